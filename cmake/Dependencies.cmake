@@ -1,0 +1,20 @@
+# External libraries, all from Debian packages (see .ci/run).
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(box2d REQUIRED)
+find_package(CURL REQUIRED)
+find_package(libzip REQUIRED)
+
+# The JDK: JAVA_HOME from javac when the environment does not give it.
+if(NOT DEFINED ENV{JAVA_HOME})
+  find_program(TARNWICK_JAVAC javac REQUIRED)
+  get_filename_component(_javac_real "${TARNWICK_JAVAC}" REALPATH)
+  get_filename_component(_java_bin "${_javac_real}" DIRECTORY)
+  get_filename_component(_java_home "${_java_bin}" DIRECTORY)
+  set(ENV{JAVA_HOME} "${_java_home}")
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(Java REQUIRED COMPONENTS Development)

@@ -1,0 +1,51 @@
+#include "engine/base/AffineTransform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Rect AffineTransform::apply(const Rect& r) const {
+    Vec2 corners[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
+                       apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+AffineTransform AffineTransform::concat(const AffineTransform& o) const {
+    AffineTransform r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    return r;
+}
+
+AffineTransform AffineTransform::inverse() const {
+    float det = a * d - b * c;
+    if (det == 0.0f) return AffineTransform{0, 0, 0, 0, 0, 0};
+    AffineTransform r;
+    r.a = d / det;
+    r.b = -b / det;
+    r.c = -c / det;
+    r.d = a / det;
+    r.tx = (c * ty - d * tx) / det;
+    r.ty = (b * tx - a * ty) / det;
+    return r;
+}
+
+AffineTransform AffineTransform::translation(float x, float y) {
+    AffineTransform t;
+    t.tx = x;
+    t.ty = y;
+    return t;
+}
+
+}  // namespace engine
