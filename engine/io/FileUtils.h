@@ -1,0 +1,57 @@
+#pragma once
+// Files: search paths tried in the order added, the writable folder, whole-file reads and atomic
+// writes. Relative search paths start from the resource root (the folder that holds res/).
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+    static void destroyInstance();
+
+    // The folder that relative search paths start from; default: the current directory.
+    void setResourceRoot(const std::string& folder);
+    const std::string& getResourceRoot() const { return _resourceRoot; }
+
+    void addSearchPath(const std::string& path, bool front = false);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    // Absolute folders, each ending with '/', in search order.
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // An absolute name is returned as it is when the file exists; a relative one is tried in each
+    // search path in order, then against the resource root. "" when nothing is found.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& path) const;
+    // Creates the folder and any missing parents.
+    bool createDirectory(const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    bool renameFile(const std::string& from, const std::string& to) const;
+    bool isAbsolutePath(const std::string& path) const;
+
+    // Whole-file reads through fullPathForFilename; empty when the file cannot be read.
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+
+    // Replaces the file at an absolute path through a temporary file in the same folder:
+    // write, flush, sync, rename. On failure the old file is left as it was and false returned.
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+
+    // The writable folder, always ending with '/'. Set by the host; created when missing.
+    std::string getWritablePath() const { return _writablePath; }
+    void setWritablePath(const std::string& path);
+
+private:
+    FileUtils();
+    std::string absoluteFolder(const std::string& path) const;
+
+    std::string _resourceRoot;
+    std::string _writablePath;
+    std::vector<std::string> _searchPaths;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The key-value store. A key never written reads false, 0 or "". Each set is kept in memory at
+// once; the file is written on flush() and when the store is destroyed, atomically.
+// The file is "UserDefault.json" in the writable folder: one JSON object of typed entries.
+// A file that does not parse is renamed aside ("UserDefault.json.corrupt") and the store starts empty.
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class UserDefault {
+public:
+    static constexpr const char* FILE_NAME = "UserDefault.json";
+
+    // Loads from the writable folder on first use.
+    static UserDefault& getInstance();
+    // Flushes and drops the instance; the next getInstance() reads the file again.
+    static void destroyInstance();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0.0f) const;
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const;
+    void deleteValueForKey(const std::string& key);
+
+    // Writes the store; false (and a log line) when the file could not be written.
+    bool flush();
+    std::string getFilePath() const { return _path; }
+
+private:
+    using Value = std::variant<bool, int, float, double, std::string>;
+    explicit UserDefault(std::string path);
+    ~UserDefault();
+    void load();
+
+    std::string _path;
+    std::map<std::string, Value> _values;
+    bool _dirty = false;
+};
+
+}  // namespace engine
