@@ -1,0 +1,216 @@
+#include "engine/io/FileUtils.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+std::unique_ptr<FileUtils>& instanceSlot() {
+    static std::unique_ptr<FileUtils> instance;
+    return instance;
+}
+
+std::string withSeparator(std::string path) {
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool writeAll(int fd, const unsigned char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Syncs the folder so that the rename itself survives a crash.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new FileUtils());
+    return *slot;
+}
+
+void FileUtils::destroyInstance() {
+    instanceSlot().reset();
+}
+
+FileUtils::FileUtils() {
+    std::error_code ec;
+    _resourceRoot = withSeparator(fs::current_path(ec).string());
+}
+
+void FileUtils::setResourceRoot(const std::string& folder) {
+    std::error_code ec;
+    fs::path p = fs::absolute(folder, ec);
+    _resourceRoot = withSeparator(p.lexically_normal().string());
+}
+
+std::string FileUtils::absoluteFolder(const std::string& path) const {
+    if (isAbsolutePath(path)) return withSeparator(fs::path(path).lexically_normal().string());
+    return withSeparator((fs::path(_resourceRoot) / path).lexically_normal().string());
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string folder = absoluteFolder(path);
+    if (front) {
+        _searchPaths.insert(_searchPaths.begin(), folder);
+    } else {
+        _searchPaths.push_back(folder);
+    }
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.clear();
+    for (const std::string& p : paths) addSearchPath(p);
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) const {
+    return !path.empty() && path[0] == '/';
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
+    for (const std::string& folder : _searchPaths) {
+        std::string candidate = folder + filename;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    std::string candidate = _resourceRoot + filename;
+    if (isRegularFile(candidate)) return candidate;
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (isAbsolutePath(path)) return fs::is_directory(path, ec);
+    for (const std::string& folder : _searchPaths) {
+        if (fs::is_directory(folder + path, ec)) return true;
+    }
+    return fs::is_directory(_resourceRoot + path, ec);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::path target = isAbsolutePath(path) ? fs::path(path) : fs::path(_writablePath) / path;
+    if (fs::is_directory(target, ec)) return true;
+    fs::create_directories(target, ec);
+    if (ec) {
+        log("FileUtils: cannot create folder %s: %s", target.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+    std::error_code ec;
+    return fs::remove(path, ec) && !ec;
+}
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        log("FileUtils: cannot rename %s to %s: %s", from.c_str(), to.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::vector<unsigned char> data = getDataFromFile(filename);
+    return std::string(data.begin(), data.end());
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
+    return writeDataToFile(std::vector<unsigned char>(data.begin(), data.end()), fullPath);
+}
+
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const {
+    if (fullPath.empty()) {
+        log("FileUtils: cannot write a file without a name");
+        return false;
+    }
+    static std::atomic<unsigned> sequence{0};
+    fs::path target(fullPath);
+    std::string folder = target.parent_path().string();
+    std::string temporary = fullPath + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(sequence++);
+
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    if (::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+        savedErrno = errno;
+        ::unlink(temporary.c_str());
+        log("FileUtils: cannot replace %s: %s", fullPath.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    _writablePath = withSeparator(path);
+    if (!_writablePath.empty()) {
+        std::error_code ec;
+        fs::create_directories(_writablePath, ec);
+        if (ec) log("FileUtils: cannot create writable folder %s: %s", _writablePath.c_str(), ec.message().c_str());
+    }
+}
+
+}  // namespace engine
