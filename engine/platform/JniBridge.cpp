@@ -169,6 +169,8 @@ bool JniBridge::getStaticMethodInfo(MethodInfo& info, const std::string& classPa
         log("JniBridge: no Java VM for %s.%s%s", classPath.c_str(), methodName.c_str(), signature.c_str());
         return false;
     }
+    // JNI forbids lookups while an exception is pending; one left by earlier code is reported.
+    clearException(env, "a call before " + classPath + "." + methodName);
     jclass cls = env->FindClass(classPath.c_str());
     if (!cls) {
         env->ExceptionClear();

@@ -153,6 +153,16 @@ TEST_F(JavaVmTest, AJavaExceptionIsClearedAndLogged) {
     // The next call works as usual.
     EXPECT_TRUE(JniBridge::callStaticVoidMethod(kActivity, "deletePush", "(I)V", 1));
     EXPECT_EQ(hostCalls(), Calls{u"HostActivity.deletePush(1)"});
+
+    // An exception that other code left pending is reported and does not stop the call.
+    jclass runtime = env()->FindClass("java/lang/IllegalStateException");
+    env()->ThrowNew(runtime, "left over");
+    env()->DeleteLocalRef(runtime);
+    EXPECT_TRUE(JniBridge::callStaticVoidMethod(kActivity, "deletePush", "(I)V", 2));
+    EXPECT_TRUE(engine::Log::contains(
+        "JniBridge: Java exception in a call before tarnwick/host/HostActivity.deletePush: "
+        "java.lang.IllegalStateException: left over"));
+    EXPECT_EQ(hostCalls().back(), u"HostActivity.deletePush(2)");
 }
 
 TEST_F(JavaVmTest, AThreadOfItsOwnIsAttachedForItsCalls) {
