@@ -27,11 +27,11 @@ protected:
     std::string resource(const std::string& relative, const std::string& content) {
         return root.write("res/" + relative, content);
     }
-    // True when one log line contains every piece.
-    static bool logged(std::initializer_list<std::string> pieces) {
+    // True when one log line contains every fragment.
+    static bool logged(std::initializer_list<std::string> fragments) {
         for (const std::string& line : engine::Log::lines()) {
             bool all = true;
-            for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
+            for (const std::string& fragment : fragments) all = all && line.find(fragment) != std::string::npos;
             if (all) return true;
         }
         return false;

@@ -106,7 +106,7 @@ TEST_F(PlistReaderTest, BrokenDocumentsGiveNothingAndNameTheFile) {
     struct Case {
         const char* what;
         std::string text;
-        const char* logPiece;
+        const char* logFragment;
     };
     const std::vector<Case> cases = {
         {"unclosed tag", plist("<dict><key>a</key><integer>1</integer>"), "not XML"},
@@ -130,7 +130,7 @@ TEST_F(PlistReaderTest, BrokenDocumentsGiveNothingAndNameTheFile) {
         SCOPED_TRACE(c.what);
         Log::clear();
         EXPECT_FALSE(read(c.text, "Broken.plist"));
-        EXPECT_TRUE(logged({"Broken.plist", c.logPiece})) << logText();
+        EXPECT_TRUE(logged({"Broken.plist", c.logFragment})) << logText();
     }
 
     Log::clear();
