@@ -1,0 +1,57 @@
+#pragma once
+// A read-only zip archive opened from memory.
+//
+// createFromData copies the bytes, so the caller's buffer may go away at once; it returns null
+// (with a log line, and the reason in *error when given) for an empty buffer, a truncated
+// archive or anything that is not a zip archive. Entry names are handed through exactly as they
+// are stored (raw bytes, no re-encoding, no clean-up): a name such as "../x" is listed as it is,
+// and whoever writes files decides what to do with it. The module itself never writes files.
+// Not thread-safe: use one ZipFile from one thread at a time.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+class ZipFile {
+public:
+    static std::unique_ptr<ZipFile> createFromData(const void* data, size_t size, std::string* error = nullptr);
+    ~ZipFile();
+
+    ZipFile(const ZipFile&) = delete;
+    ZipFile& operator=(const ZipFile&) = delete;
+
+    // Entry names in archive order.
+    const std::vector<std::string>& getEntryNames() const { return _names; }
+    size_t getEntryCount() const { return _names.size(); }
+    // Index of the first entry with exactly this name, or -1.
+    long findEntry(const std::string& name) const;
+
+    // A folder entry: its name ends with "/".
+    bool isDirectory(size_t index) const;
+
+    // Reads the whole entry (decompressed, checksum verified) into out, replacing its content.
+    // False, with a log line and getLastError(), when the index is out of range or the entry's
+    // data is damaged; out is then empty.
+    bool readEntry(size_t index, std::vector<unsigned char>& out);
+    bool readEntry(const std::string& name, std::vector<unsigned char>& out);
+
+    // Why the last failed read failed; empty after a successful one.
+    const std::string& getLastError() const { return _lastError; }
+
+private:
+    ZipFile() = default;
+    bool fail(const std::string& message);
+
+    // libzip reads straight from this copy, so it lives as long as the archive handle.
+    std::vector<unsigned char> _data;
+    zip* _archive = nullptr;
+    std::vector<std::string> _names;
+    std::string _lastError;
+};
+
+}  // namespace engine
