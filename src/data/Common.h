@@ -13,15 +13,18 @@ namespace Vesk {
 namespace Common {
 
 // The value through a default-configured string stream ("12", "-3", "0.5", "1e-05").
+// Integers take the short way; the text is the same as the stream's.
 template <typename T>
 std::string to_string(T value) {
-    std::ostringstream stream;
     if constexpr (std::is_enum_v<T>) {
-        stream << static_cast<std::underlying_type_t<T>>(value);
+        return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) {
+        return std::to_string(value);
     } else {
+        std::ostringstream stream;
         stream << value;
+        return stream.str();
     }
-    return stream.str();
 }
 
 // The leading decimal integer, read as "%d" would: blanks skipped, optional sign, digits.

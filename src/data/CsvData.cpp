@@ -1,5 +1,7 @@
 #include "data/CsvData.h"
 
+#include <algorithm>
+
 #include "data/Common.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -63,10 +65,57 @@ void CsvData::reportUnreadable() const {
     }
 }
 
+namespace {
+// The number when the text is its plain decimal form ("12", not "012", "+12" or "12a").
+bool plainNumber(const std::string& text, int& number) {
+    if (text.empty() || text.size() > 9) return false;
+    number = Vesk::Common::stoi(text);
+    return std::to_string(number) == text;
+}
+}  // namespace
+
 void CsvData::rebuildRowIndex() {
     rowIndex.clear();
     rowIndex.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) rowIndex.emplace(rows[i].front(), static_cast<int>(i));
+    firstRowOf.assign(rows.size(), 0);
+    int low = 0;
+    int high = -1;
+    bool allNumbers = !rows.empty();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto [entry, inserted] = rowIndex.emplace(rows[i].front(), static_cast<int>(i));
+        firstRowOf[i] = entry->second;
+        int number = 0;
+        if (!plainNumber(rows[i].front(), number)) {
+            allNumbers = false;
+        } else if (high < low) {
+            low = high = number;
+        } else {
+            low = std::min(low, number);
+            high = std::max(high, number);
+        }
+    }
+    numberIndex.clear();
+    firstNumber = 0;
+    if (!allNumbers || static_cast<size_t>(high - low) > 4 * rows.size() + 64) return;
+    firstNumber = low;
+    numberIndex.assign(static_cast<size_t>(high - low) + 1, -1);
+    for (size_t i = rows.size(); i-- > 0;) {
+        int number = Vesk::Common::stoi(rows[i].front());
+        numberIndex[static_cast<size_t>(number - low)] = static_cast<int>(i);
+    }
+}
+
+int CsvData::getIndexByNumber(int id) const {
+    if (numberIndex.empty()) return getIndexByID(std::to_string(id));
+    long offset = static_cast<long>(id) - firstNumber;
+    if (offset < 0 || offset >= static_cast<long>(numberIndex.size())) return -1;
+    return numberIndex[static_cast<size_t>(offset)];
+}
+
+const std::string* CsvData::cellAt(int row, int column) const {
+    if (row < 0 || static_cast<size_t>(row) >= rows.size() || column < 0) return nullptr;
+    const auto& cells = rows[static_cast<size_t>(row)];
+    return static_cast<size_t>(column) < cells.size() ? &cells[static_cast<size_t>(column)] : nullptr;
 }
 
 std::vector<std::string> CsvData::subCsvLine(const std::string& line) {
@@ -89,29 +138,33 @@ int CsvData::getIndexByID(const std::string& id) const {
     return it == rowIndex.end() ? -1 : it->second;
 }
 
+void CsvData::logMissingId(const std::string& id) const {
+    std::string message = "該当のIDが存在しません\ngetByID:" + id + "file :" + fileName;
+    engine::log("%s", message.c_str());
+}
+
 std::map<std::string, std::string> CsvData::getByID(const std::string& id) const {
     int index = getIndexByID(id);
     if (index < 0) {
-        std::string message = "該当のIDが存在しません\ngetByID:" + id + "file :" + fileName;
-        engine::log("%s", message.c_str());
+        logMissingId(id);
         return {};
     }
-    std::vector<std::string> usedKeys(keys.begin(), keys.begin() + columnCount);
-    return setKeyValue(usedKeys, rows[static_cast<size_t>(index)]);
+    return setKeyValue(keys, rows[static_cast<size_t>(index)]);
+}
+
+const std::string* CsvData::findCell(const std::string& id, int column) const {
+    int index = getIndexByID(id);
+    if (index < 0) {
+        logMissingId(id);
+        return nullptr;
+    }
+    return cellAt(index, column);
 }
 
 std::string CsvData::getValue(const std::string& id, const std::string& key) const {
-    int index = getIndexByID(id);
-    if (index < 0) {
-        std::string message = "該当のIDが存在しません\ngetByID:" + id + "file :" + fileName;
-        engine::log("%s", message.c_str());
-        return "";
-    }
     auto column = keyIndex.find(key);
-    if (column == keyIndex.end()) return "";
-    const auto& row = rows[static_cast<size_t>(index)];
-    auto c = static_cast<size_t>(column->second);
-    return c < row.size() ? row[c] : std::string();
+    const std::string* cell = findCell(id, column == keyIndex.end() ? -1 : column->second);
+    return cell ? *cell : std::string();
 }
 
 std::vector<std::string> CsvData::getValues(const std::string& key) const {
@@ -163,7 +216,13 @@ std::vector<std::string> CsvData::getNestData(const std::string& cell) {
 std::string CsvData::serialize() const {
     std::string out;
     auto append = [&out](const std::vector<std::string>& cells) {
-        out += Vesk::Common::replaceString(makeCsvLine(cells), "\n", "\\n");
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) out += ',';
+            for (char c : cells[i]) {
+                if (c == '\n') out += "\\n";
+                else out += c;
+            }
+        }
     };
     append(keys);
     for (const auto& row : rows) {
@@ -181,9 +240,18 @@ bool CsvData::save() const {
         return false;
     }
     std::string path = writable + fileName;
-    if (!files.writeStringToFile(serialize(), path)) {
+    std::string bytes = serialize();
+    std::error_code error;
+    if (savedKnown && bytes == savedBytes && std::filesystem::file_size(path, error) == bytes.size() && !error &&
+        std::filesystem::last_write_time(path, error) == savedTime && !error)
+        return true;
+    if (!files.writeStringToFile(bytes, path)) {
         engine::log("%s: could not be saved; the previous copy stays", path.c_str());
+        savedKnown = false;
         return false;
     }
+    savedTime = std::filesystem::last_write_time(path, error);
+    savedKnown = !error;
+    savedBytes = std::move(bytes);
     return true;
 }

@@ -6,6 +6,7 @@
 // a line feed inside a cell is stored as a backslash and "n". Saving writes line feeds only and
 // nothing after the last line, so a table read and saved gives the same bytes back.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -24,8 +25,19 @@ public:
     std::string getValue(const std::string& id, const std::string& key) const;
     // The column over all rows in row order; rows without the cell give "".
     std::vector<std::string> getValues(const std::string& key) const;
+    // The cell of the first row with this id in the column (from checkColumnNumber); null when
+    // the row lacks the cell or the column is -1. A missing row is logged as getByID logs it.
+    const std::string* findCell(const std::string& id, int column) const;
     int getCount() const { return static_cast<int>(rows.size()); }
     int getIndexByID(const std::string& id) const;
+    // As getIndexByID with the decimal text of the number, without building the text.
+    int getIndexByNumber(int id) const;
+    // The row that answers for the id of row `row` (the first row with that id).
+    int firstIndexOf(int row) const { return firstRowOf[static_cast<size_t>(row)]; }
+    // Row by position; null when the row lacks the column or the column is -1.
+    const std::string* cellAt(int row, int column) const;
+    // The line getByID logs for an id without a row.
+    void logMissingId(const std::string& id) const;
     // Position of the key among the header keys; -1 (and logged) when absent.
     int checkColumnNumber(const std::string& key) const;
 
@@ -37,7 +49,8 @@ public:
     static std::vector<std::string> getNestData(const std::string& cell);
 
     // Writes the table to the writable folder under its file name (atomically); false when the
-    // write failed, which is logged and leaves the old file.
+    // write failed, which is logged and leaves the old file. A file that already holds exactly
+    // these bytes from this table's last write (same size and time on disk) is left as it is.
     bool save() const;
     // The bytes save() writes.
     std::string serialize() const;
@@ -69,4 +82,13 @@ private:
     // Lookups go through these instead of scanning: first row per id, first key per name.
     std::unordered_map<std::string, int> rowIndex;
     std::unordered_map<std::string, int> keyIndex;
+    std::vector<int> firstRowOf;
+    // Ids that are plain decimal numbers in a compact range also go by number: numberIndex[n - firstNumber].
+    int firstNumber = 0;
+    std::vector<int> numberIndex;
+
+    // What the last successful save wrote, to skip rewriting a file that already holds it.
+    mutable bool savedKnown = false;
+    mutable std::string savedBytes;
+    mutable std::filesystem::file_time_type savedTime;
 };

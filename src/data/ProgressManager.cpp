@@ -105,42 +105,61 @@ Hint* ProgressManager::getHint() {
     CsvData* conditionTable = registry->getCsvData(CsvConstants::FileName::CONDITION);
     const int heldCount = ItemManager::getInstance()->getCurrentItemCount();
 
-    const std::string idKey = CsvConstants::Keys::ID;
-    const std::string conditionIdKey = CsvConstants::Keys::Hint::CONDITION_ID;
-    const std::string conditionKeyKey = CsvConstants::Keys::Hint::CONDITION_KEY;
-    const std::string isGetKey = CsvConstants::Keys::Item::IS_GET;
-    const std::string isUseKey = CsvConstants::Keys::Item::IS_USE;
-    const std::string isComplateKey = CsvConstants::Keys::Condition::IS_COMPLATE;
-    const std::string isOpenKey = CsvConstants::Keys::Hint::IS_OPEN;
-
-    const std::vector<std::string> hintIds = hints->getValues(idKey);
-    const std::string* lastId = nullptr;
-    for (const std::string& id : hintIds) {
-        if (isSubstitute(id)) continue;
-        lastId = &id;
-        // The walk reads the cells the records would read, without making a record per row.
-        const std::string ids = hints->getValue(id, conditionIdKey);
-        const std::string keys = hints->getValue(id, conditionKeyKey);
-        bool passed = false;
-        std::string_view number;
-        for (size_t i = 0; !passed && nthPiece(ids, i, number); ++i) {
-            itemFullFlg = false;
-            int n = Vesk::Common::stoi(std::string(number));
-            std::string nText = Vesk::Common::to_string(n);
-            std::string_view k;
-            bool hasKey = nthPiece(keys, i, k);
-            if (n < 2000) {
-                if (!hasKey) engine::log("hint %s: no condition key for condition %d", id.c_str(), n);
-                bool askGet = hasKey && k == isGetKey;
-                if (askGet && heldCount == FULL_BAR && n < 1200) itemFullFlg = true;
-                passed = itemTable->getValue(nText, askGet ? isGetKey : isUseKey) != "0";
-            } else if (n < 3000) {
-                passed = conditionTable->getValue(nText, isComplateKey) != "0";
-            } else {
-                passed = hints->getValue(nText, isOpenKey) != "0";
-            }
+    // The walk reads the cells the records would read, with the columns looked up once.
+    const int idColumn = hints->checkColumnNumber(CsvConstants::Keys::ID);
+    const int conditionIdColumn = hints->checkColumnNumber(CsvConstants::Keys::Hint::CONDITION_ID);
+    const int conditionKeyColumn = hints->checkColumnNumber(CsvConstants::Keys::Hint::CONDITION_KEY);
+    const int isOpenColumn = hints->checkColumnNumber(CsvConstants::Keys::Hint::IS_OPEN);
+    const int isGetColumn = itemTable->checkColumnNumber(CsvConstants::Keys::Item::IS_GET);
+    const int isUseColumn = itemTable->checkColumnNumber(CsvConstants::Keys::Item::IS_USE);
+    const int isComplateColumn = conditionTable->checkColumnNumber(CsvConstants::Keys::Condition::IS_COMPLATE);
+    auto flag = [](CsvData* table, int id, int column) {
+        int row = table->getIndexByNumber(id);
+        if (row < 0) {
+            table->logMissingId(Vesk::Common::to_string(id));
+            return true;
         }
-        if (!passed) return changeHint(Hint::createWithId(id, hints));
+        const std::string* cell = table->cellAt(row, column);
+        return !cell || *cell != "0";
+    };
+    static const std::string noCell;
+
+    const std::string* lastId = nullptr;
+    if (idColumn >= 0) {
+        const int rowCount = hints->getCount();
+        for (int r = 0; r < rowCount; ++r) {
+            const std::string* idCell = hints->cellAt(r, idColumn);
+            if (!idCell) continue;
+            const std::string& id = *idCell;
+            if (isSubstitute(id)) continue;
+            lastId = &id;
+            // A later row with the same id is read through its first row, which was passed already.
+            const int answering = idColumn == 0 ? hints->firstIndexOf(r) : hints->getIndexByID(id);
+            if (answering != r) continue;
+            const std::string* idsCell = hints->cellAt(r, conditionIdColumn);
+            const std::string* keysCell = hints->cellAt(r, conditionKeyColumn);
+            std::string_view ids = idsCell ? *idsCell : noCell;
+            std::string_view keys = keysCell ? *keysCell : noCell;
+            bool passed = false;
+            std::string_view number;
+            for (size_t i = 0; !passed && nthPiece(ids, i, number); ++i) {
+                itemFullFlg = false;
+                int n = Vesk::Common::stoi(std::string(number));
+                std::string_view k;
+                bool hasKey = nthPiece(keys, i, k);
+                if (n < 2000) {
+                    if (!hasKey) engine::log("hint %s: no condition key for condition %d", id.c_str(), n);
+                    bool askGet = hasKey && k == CsvConstants::Keys::Item::IS_GET;
+                    if (askGet && heldCount == FULL_BAR && n < 1200) itemFullFlg = true;
+                    passed = flag(itemTable, n, askGet ? isGetColumn : isUseColumn);
+                } else if (n < 3000) {
+                    passed = flag(conditionTable, n, isComplateColumn);
+                } else {
+                    passed = flag(hints, n, isOpenColumn);
+                }
+            }
+            if (!passed) return changeHint(Hint::createWithId(id, hints));
+        }
     }
     itemFullFlg = false;
     if (!lastId) {

@@ -1,5 +1,7 @@
 #include "data/CsvData.h"
 
+#include <filesystem>
+
 #include "DataFixture.h"
 #include "engine/base/RefPtr.h"
 
@@ -176,4 +178,33 @@ TEST_F(DataTest, AFailedSaveIsLoggedAndLeavesWhatWasThere) {
     EXPECT_FALSE(table->save());
     EXPECT_TRUE(engine::Log::contains("could not be saved"));
     EXPECT_EQ(writable.read("Item.csv/keep"), "x");
+}
+
+TEST_F(DataTest, NumberLookupsAgreeWithTextLookups) {
+    const std::string tables[] = {
+        "id,v\n1001,a\n1002,b\n1003,c",
+        "id,v\n5,a\n012,b\n12,c\n5,d",
+        "id,v\n1,a\n1000000,b",
+        "id,v\nx,a\n7,b",
+    };
+    for (const auto& text : tables) {
+        writeDefault("T.csv", text);
+        auto table = load("T.csv");
+        for (int n : {0, 1, 5, 7, 12, 1000, 1001, 1003, 1004, 1000000, -1})
+            EXPECT_EQ(table->getIndexByNumber(n), table->getIndexByID(std::to_string(n))) << text << " / " << n;
+        for (int r = 0; r < table->getCount(); ++r)
+            EXPECT_EQ(table->firstIndexOf(r), table->getIndexByID(table->getRows()[static_cast<size_t>(r)][0]));
+    }
+}
+
+TEST_F(DataTest, ASaveRewritesAFileThatNoLongerHoldsTheTable) {
+    writeDefault("Item.csv", "id,isGet\n1001,0");
+    auto table = load("Item.csv");
+    ASSERT_TRUE(table->save());
+    std::filesystem::remove(writable.path() + "Item.csv");
+    ASSERT_TRUE(table->save());
+    EXPECT_EQ(saved("Item.csv"), "id,isGet\n1001,0");
+    writeSaved("Item.csv", "id,isGet\n1001,9");
+    ASSERT_TRUE(table->save());
+    EXPECT_EQ(saved("Item.csv"), "id,isGet\n1001,0");
 }

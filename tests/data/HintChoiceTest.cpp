@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"every hint passed gives the last one, unrefined",
                  {{3001, "2001", "isComplate"}, {3029, "2001", "isComplate"}, {3036, "1001", "isGet"}},
                  [] { complete(2001); }, 3029},
+        WalkCase{"a repeated id reads its first row", {{3001, "1001", "isGet"}, {3001, "1005", "isGet"}, {3002, "1002", "isGet"}},
+                 [] { got(1001); }, 3002},
         WalkCase{"fewer keys than numbers: the item is asked for used",
                  {{3001, "2001|1001", "isComplate"}, {3002, "1002", "isGet"}}, [] { got(1001); }, 3001}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
