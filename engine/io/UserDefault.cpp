@@ -64,7 +64,9 @@ void UserDefault::load() {
             log("UserDefault: %s: entry \"%s\" is not a typed value; skipped", _path.c_str(), key.c_str());
             continue;
         }
-        const auto& [type, value] = *entry.items().begin();
+        auto field = entry.begin();
+        const std::string type = field.key();
+        const nlohmann::json& value = field.value();
         if (type == "bool" && value.is_boolean()) {
             _values[key] = value.get<bool>();
         } else if (type == "int" && value.is_number_integer()) {

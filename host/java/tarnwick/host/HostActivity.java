@@ -1,0 +1,27 @@
+package tarnwick.host;
+
+/** Stand-in for the host activity: records each call; the answers are set by the setters. */
+public final class HostActivity {
+    private static float frameOutHeight = 0.0f;
+
+    private HostActivity() {}
+
+    public static void jumpUrl(String url) { CallLog.record("HostActivity", "jumpUrl", url); }
+    public static void deletePush(int id) { CallLog.record("HostActivity", "deletePush", id); }
+    public static void createView(float seconds) { CallLog.record("HostActivity", "createView", seconds); }
+    public static void vibration(float value) { CallLog.record("HostActivity", "vibration", value); }
+    public static void shortVibration(float value) { CallLog.record("HostActivity", "shortVibration", value); }
+    public static void showReviewAlart() { CallLog.record("HostActivity", "showReviewAlart"); }
+    public static void setMultipleTouchEnabled(boolean enabled) {
+        CallLog.record("HostActivity", "setMultipleTouchEnabled", enabled);
+    }
+
+    public static float getFrameOutHeight() {
+        CallLog.record("HostActivity", "getFrameOutHeight");
+        return frameOutHeight;
+    }
+
+    public static void setFrameOutHeight(float height) { frameOutHeight = height; }
+
+    public static void reset() { frameOutHeight = 0.0f; }
+}
