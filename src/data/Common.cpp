@@ -31,18 +31,18 @@ int stoi(const std::string& text) {
 }
 
 std::vector<std::string> splitString(const std::string& text, const std::string& separator) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> fields;
     if (separator.empty()) {
-        pieces.push_back(text);
-        return pieces;
+        fields.push_back(text);
+        return fields;
     }
     size_t start = 0;
     for (size_t found = text.find(separator); found != std::string::npos; found = text.find(separator, start)) {
-        pieces.emplace_back(text, start, found - start);
+        fields.emplace_back(text, start, found - start);
         start = found + separator.size();
     }
-    pieces.emplace_back(text, start);
-    return pieces;
+    fields.emplace_back(text, start);
+    return fields;
 }
 
 std::string joinStrings(const std::vector<std::string>& items, const std::string& separator) {

@@ -31,7 +31,7 @@ std::string to_string(T value) {
 // No digits give 0; a number beyond the int range is clamped to it.
 int stoi(const std::string& text);
 
-// n separators give n + 1 pieces, empty ones included. An empty separator gives the text whole.
+// n separators give n + 1 fields, empty ones included. An empty separator gives the text whole.
 std::vector<std::string> splitString(const std::string& text, const std::string& separator);
 std::string joinStrings(const std::vector<std::string>& items, const std::string& separator);
 // Every occurrence, left to right, resuming after each inserted replacement.

@@ -26,8 +26,8 @@ bool CsvData::init(const std::string& name) {
         if (!fullPath.empty()) text = files.getStringFromFile(fullPath);
         engine::log("%s:デフォルトデータ", fileName.c_str());
     }
-    for (const std::string& piece : Vesk::Common::splitString(text, "\n")) {
-        std::string line = Vesk::Common::replaceString(piece, "\r", "");
+    for (const std::string& rawLine : Vesk::Common::splitString(text, "\n")) {
+        std::string line = Vesk::Common::replaceString(rawLine, "\r", "");
         line = Vesk::Common::replaceString(line, "\\n", "\n");
         line = Vesk::Common::replaceString(line, "\r", "");
         lines.push_back(std::move(line));

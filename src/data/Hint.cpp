@@ -4,12 +4,20 @@
 #include "data/CsvConstants.h"
 #include "data/CsvManager.h"
 #include "data/SentenceManager.h"
+#include "engine/base/Log.h"
 
 std::string Hint::tableName(const std::string& languageKey) { return "Hint_" + languageKey + ".csv"; }
 
 Hint* Hint::createWithId(const std::string& id) {
-    CsvData* table = CsvManager::getInstance()->getCsvData(tableName(SentenceManager::getInstance()->getKey()));
-    return createWithId(id, table);
+    std::string key = SentenceManager::getInstance()->getKey();
+    if (key.empty()) {
+        // No script chosen yet: there is no hint table to read, and none to create on the device.
+        engine::log("Hint %s: no language key; it reads as a missing row", id.c_str());
+        engine::RefPtr<CsvData> none(CsvData::create(tableName(key)));
+        none->releaseRef();
+        return createWithId(id, none.get());
+    }
+    return createWithId(id, CsvManager::getInstance()->getCsvData(tableName(key)));
 }
 
 Hint* Hint::createWithId(const std::string& id, CsvData* table) {

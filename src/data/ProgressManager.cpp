@@ -25,8 +25,8 @@ constexpr int FULL_BAR = 14;
 
 bool isSubstitute(const std::string& id) { return id == "3036" || id == "3037" || id == "3039"; }
 
-// The i-th piece of a "|" list without allocating; false when there is no such piece.
-bool nthPiece(std::string_view list, size_t n, std::string_view& piece) {
+// The i-th field of a "|" list without allocating; false when there is no such field.
+bool nthField(std::string_view list, size_t n, std::string_view& field) {
     size_t start = 0;
     for (size_t i = 0; i < n; ++i) {
         size_t bar = list.find('|', start);
@@ -34,7 +34,7 @@ bool nthPiece(std::string_view list, size_t n, std::string_view& piece) {
         start = bar + 1;
     }
     size_t end = list.find('|', start);
-    piece = list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    field = list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     return true;
 }
 
@@ -142,11 +142,11 @@ Hint* ProgressManager::getHint() {
             std::string_view keys = keysCell ? *keysCell : noCell;
             bool passed = false;
             std::string_view number;
-            for (size_t i = 0; !passed && nthPiece(ids, i, number); ++i) {
+            for (size_t i = 0; !passed && nthField(ids, i, number); ++i) {
                 itemFullFlg = false;
                 int n = Vesk::Common::stoi(std::string(number));
                 std::string_view k;
-                bool hasKey = nthPiece(keys, i, k);
+                bool hasKey = nthField(keys, i, k);
                 if (n < 2000) {
                     if (!hasKey) engine::log("hint %s: no condition key for condition %d", id.c_str(), n);
                     bool askGet = hasKey && k == CsvConstants::Keys::Item::IS_GET;

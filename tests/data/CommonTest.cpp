@@ -3,12 +3,12 @@
 #include <climits>
 #include <gtest/gtest.h>
 
-using Pieces = std::vector<std::string>;
+using Fields = std::vector<std::string>;
 
 namespace Common = Vesk::Common;
 
-TEST(CommonSplit, KeepsEveryPieceEmptyOnesIncluded) {
-    const std::tuple<std::string, std::string, Pieces> cases[] = {
+TEST(CommonSplit, KeepsEveryFieldEmptyOnesIncluded) {
+    const std::tuple<std::string, std::string, Fields> cases[] = {
         {"", ",", {""}},
         {"a", ",", {"a"}},
         {"a,b", ",", {"a", "b"}},
@@ -17,14 +17,14 @@ TEST(CommonSplit, KeepsEveryPieceEmptyOnesIncluded) {
         {"a::b::", "::", {"a", "b", ""}},
         {"abc", "", {"abc"}},
     };
-    for (const auto& [text, separator, pieces] : cases) EXPECT_EQ(Common::splitString(text, separator), pieces) << text;
+    for (const auto& [text, separator, fields] : cases) EXPECT_EQ(Common::splitString(text, separator), fields) << text;
 }
 
 TEST(CommonSplit, JoinThenSplitGivesTheListBack) {
-    const Pieces lists[] = {{"a"}, {"a", "b", ""}, {"", ""}, {"x y", "z"}};
+    const Fields lists[] = {{"a"}, {"a", "b", ""}, {"", ""}, {"x y", "z"}};
     for (const auto& list : lists) EXPECT_EQ(Common::splitString(Common::joinStrings(list, "|"), "|"), list);
     EXPECT_EQ(Common::joinStrings({}, "|"), "");
-    EXPECT_EQ(Common::splitString(Common::joinStrings({}, "|"), "|"), Pieces{""});
+    EXPECT_EQ(Common::splitString(Common::joinStrings({}, "|"), "|"), Fields{""});
 }
 
 TEST(CommonReplace, ResumesAfterEachReplacement) {

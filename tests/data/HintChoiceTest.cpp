@@ -197,6 +197,9 @@ TEST_F(DataTest, AChineseDeviceWithoutAScriptChoiceHasNoHintTable) {
     engine::Device::setLanguage(engine::LanguageType::CHINESE);
     enterPlayScene();
     EXPECT_EQ(ProgressManager::getInstance()->getHint(), nullptr);
+    Hint* unreadable = Hint::createWithId("3001");
+    EXPECT_EQ(unreadable->getHintText(), "");
+    EXPECT_TRUE(unreadable->isOpen());
     CsvManager::getInstance()->saveAll();
     EXPECT_FALSE(savedExists("Hint_.csv"));
 }
