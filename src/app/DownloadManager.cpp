@@ -116,7 +116,7 @@ void DownloadManager::destroyInstance() {
     }
 }
 
-bool DownloadManager::init() { return true; }
+bool DownloadManager::init() { return engine::Node::init(); }
 
 void DownloadManager::start() {
     const AppSettings* settings = AppSettings::getInstance();

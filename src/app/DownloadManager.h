@@ -13,14 +13,14 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 
 namespace engine {
 class HttpClient;
 class HttpResponse;
 }  // namespace engine
 
-class DownloadManager : public engine::Ref {
+class DownloadManager : public engine::Node {
 public:
     static DownloadManager* getInstance();
     // Drops the singleton; answers still on their way keep the old manager alive until they ran.
@@ -33,7 +33,7 @@ public:
 
 private:
     DownloadManager() = default;
-    bool init();
+    bool init() override;
     void start();
     void onResponse(engine::HttpClient* client, engine::HttpResponse* response);
 };
