@@ -266,7 +266,8 @@ void PhysicsWorld::step(float dt) {
     }
     finishKinematicMoves();
 
-    for (size_t i = 0; i < _bodies.size(); ++i) {
+    // A node's setPosition may be overridden; the bounds guard against bodies it adds.
+    for (size_t i = 0; i < _bodies.size() && i < before.size(); ++i) {
         PhysicsBody* body = _bodies[i].get();
         Node* node = body->_node;
         if (!body->_dynamic || !node) continue;
