@@ -89,19 +89,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) return;
-    std::vector<Node*> nodes;
-    if (recursive) {
-        collectSubtree(node, nodes);
-    } else {
-        nodes.push_back(node);
-    }
-    for (Node* n : nodes) {
-        auto it = _byNode.find(n);
-        if (it == _byNode.end()) continue;
-        std::vector<EventListener*> list = it->second;
-        for (EventListener* listener : list) detach(listener);
-    }
+    for (EventListener* listener : listenersOfTargets(node, recursive)) detach(listener);
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -111,22 +99,16 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) return;
-    std::vector<Node*> nodes;
-    if (recursive) {
-        collectSubtree(node, nodes);
-    } else {
-        nodes.push_back(node);
-    }
-    for (Node* n : nodes) {
-        auto it = _byNode.find(n);
-        if (it == _byNode.end()) continue;
-        for (EventListener* listener : it->second) listener->_paused = true;
-    }
+    for (EventListener* listener : listenersOfTargets(node, recursive)) listener->_paused = true;
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) return;
+    for (EventListener* listener : listenersOfTargets(node, recursive)) listener->_paused = false;
+}
+
+std::vector<EventListener*> EventDispatcher::listenersOfTargets(Node* node, bool recursive) const {
+    std::vector<EventListener*> result;
+    if (!node) return result;
     std::vector<Node*> nodes;
     if (recursive) {
         collectSubtree(node, nodes);
@@ -135,9 +117,9 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
     }
     for (Node* n : nodes) {
         auto it = _byNode.find(n);
-        if (it == _byNode.end()) continue;
-        for (EventListener* listener : it->second) listener->_paused = false;
+        if (it != _byNode.end()) result.insert(result.end(), it->second.begin(), it->second.end());
     }
+    return result;
 }
 
 bool EventDispatcher::hasEventListenersForTarget(const Node* node) const { return _byNode.count(node) != 0; }

@@ -60,6 +60,8 @@ public:
     std::vector<RefPtr<EventListenerPhysicsContact>> getPhysicsContactListeners() const;
 
 private:
+    // The listeners attached to the node (and, when recursive, to its subtree), copied.
+    std::vector<EventListener*> listenersOfTargets(Node* node, bool recursive) const;
     struct ActiveTouch {
         RefPtr<Touch> touch;
         std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
