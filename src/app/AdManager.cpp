@@ -1,6 +1,11 @@
 #include "app/AdManager.h"
 
+#include "chapters/evening_town/BlueBoxMeter24.h"
+#include "data/ProgressManager.h"
 #include "engine/base/Log.h"
+#include "minigames/DrawObjGame.h"
+#include "minigames/TowerOfHanoi.h"
+#include "minigames/YadokariWalk.h"
 
 namespace {
 AdManager* s_instance = nullptr;
@@ -43,3 +48,21 @@ void AdManager::hideNativeMovie() {
 void AdManager::showIntersAd(int /*percent*/, bool /*notice*/) {}
 
 void AdManager::loadAdmobMovieRewardAd() { NativeLauncher::requestRewardAd(MOVIE_REWARD_ADMOB_ID); }
+
+void AdManager::showMovie() {
+    if (NativeLauncher::isLoadedRewardedVideoAd()) {
+        // The reward comes later, when the host reports the end of the video.
+        NativeLauncher::showRewardedVideoAd();
+        return;
+    }
+    showErrorMessage();
+    loadAdmobMovieRewardAd();
+}
+
+void AdManager::showErrorMessage() {
+    // A skip the player already accepted is granted without a video.
+    if (YadokariWalk::ClearFlg || DrawObjGame::ClearFlg || TowerOfHanoi::ClearFlg || BlueBoxMeter24::ClearFlg) {
+        ProgressManager::getInstance()->provideIncentive();
+        return;
+    }
+}
