@@ -1,0 +1,23 @@
+#include "engine/actions/EaseInOut.h"
+
+#include <cmath>
+
+namespace engine {
+
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
+    auto* ease = new EaseInOut();
+    if (ease->initWithAction(action, rate)) {
+        ease->autoreleaseRef();
+        return ease;
+    }
+    delete ease;
+    return nullptr;
+}
+
+float EaseInOut::ease(float t) const {
+    float doubled = t * 2.0f;
+    if (doubled < 1.0f) return 0.5f * std::pow(doubled, _rate);
+    return 1.0f - 0.5f * std::pow(2.0f - doubled, _rate);
+}
+
+}  // namespace engine

@@ -1,0 +1,442 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+
+namespace {
+uint64_t nextOrderOfArrival() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+uint8_t multiply(uint8_t value, uint8_t parent) {
+    return static_cast<uint8_t>(static_cast<unsigned>(value) * parent / 255u);
+}
+}  // namespace
+
+Node::Node() {
+    Director* director = Director::getInstance();
+    _scheduler = director->getScheduler();
+    _actionManager = director->getActionManager();
+    _eventDispatcher = director->getEventDispatcher();
+    _scheduler->retainRef();
+    _actionManager->retainRef();
+    _eventDispatcher->retainRef();
+}
+
+Node::~Node() {
+    // Children outlive nothing of ours: detach them without callbacks.
+    for (Node* child : _children) child->_parent = nullptr;
+    _children.clear();
+    _actionManager->removeAllActionsFromTarget(this);
+    _scheduler->unscheduleAllForTarget(this);
+    _eventDispatcher->removeEventListenersForTarget(this);
+    _eventDispatcher->releaseRef();
+    _actionManager->releaseRef();
+    _scheduler->releaseRef();
+}
+
+Node* Node::create() {
+    auto* node = new Node();
+    if (node->init()) {
+        node->autoreleaseRef();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool Node::init() { return true; }
+
+Node::Description Node::describe() const { return {"Node", ""}; }
+
+// --- geometry
+
+void Node::setPosition(const Vec2& position) { _position = position; }
+
+void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+
+void Node::setContentSize(const Size& size) { _contentSize = size; }
+
+void Node::setScale(float scale) {
+    _scaleX = scale;
+    _scaleY = scale;
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+    setScaleX(scaleX);
+    setScaleY(scaleY);
+}
+
+void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+
+void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+
+void Node::setRotation(float degrees) { _rotation = degrees; }
+
+// --- display state
+
+void Node::setVisible(bool visible) { _visible = visible; }
+
+uint8_t Node::parentDisplayedOpacity() const {
+    return (_parent && _parent->_cascadeOpacity) ? _parent->_displayedOpacity : 255;
+}
+
+Color3B Node::parentDisplayedColor() const {
+    return (_parent && _parent->_cascadeColor) ? _parent->_displayedColor : Color3B::WHITE;
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    _realOpacity = opacity;
+    updateDisplayedOpacity(parentDisplayedOpacity());
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    _displayedOpacity = multiply(_realOpacity, parentOpacity);
+    uint8_t passed = _cascadeOpacity ? _displayedOpacity : 255;
+    for (Node* child : _children) child->updateDisplayedOpacity(passed);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (_cascadeOpacity == enabled) return;
+    _cascadeOpacity = enabled;
+    updateDisplayedOpacity(parentDisplayedOpacity());
+}
+
+void Node::setColor(const Color3B& color) {
+    _realColor = color;
+    updateDisplayedColor(parentDisplayedColor());
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    _displayedColor = Color3B(multiply(_realColor.r, parentColor.r), multiply(_realColor.g, parentColor.g),
+                              multiply(_realColor.b, parentColor.b));
+    Color3B passed = _cascadeColor ? _displayedColor : Color3B::WHITE;
+    for (Node* child : _children) child->updateDisplayedColor(passed);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (_cascadeColor == enabled) return;
+    _cascadeColor = enabled;
+    updateDisplayedColor(parentDisplayedColor());
+}
+
+// --- z order and children
+
+void Node::setLocalZOrder(int z) {
+    if (_parent) {
+        _parent->reorderChild(this, z);
+    } else {
+        _localZOrder = z;
+    }
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = nextOrderOfArrival();
+    // After every sibling of lower or equal z: local z, then insertion order.
+    auto position = std::upper_bound(_children.begin(), _children.end(), localZOrder,
+                                     [](int z, const Node* sibling) { return z < sibling->_localZOrder; });
+    _children.insert(static_cast<size_t>(position - _children.begin()), child);
+}
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!child) {
+        log("Node::addChild: null child ignored (parent \"%s\")", _name.c_str());
+        return;
+    }
+    addChild(child, localZOrder, child->_name);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) {
+        log("Node::addChild: null child ignored (parent \"%s\")", _name.c_str());
+        return;
+    }
+    child->_tag = tag;
+    addChild(child, localZOrder, child->_name);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) {
+        log("Node::addChild: null child ignored (parent \"%s\")", _name.c_str());
+        return;
+    }
+    if (child->_parent) {
+        log("Node::addChild: \"%s\" already has a parent; ignored", child->_name.c_str());
+        return;
+    }
+    for (const Node* ancestor = this; ancestor; ancestor = ancestor->_parent) {
+        if (ancestor == child) {
+            log("Node::addChild: \"%s\" cannot be added under itself; ignored", child->_name.c_str());
+            return;
+        }
+    }
+    child->_name = name;
+    child->_parent = this;
+    insertChild(child, localZOrder);
+    child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);
+    child->updateDisplayedColor(_cascadeColor ? _displayedColor : Color3B::WHITE);
+    if (_running) {
+        child->onEnter();
+        if (_transitionFinished) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) {
+        log("Node::reorderChild: not a child of \"%s\"", _name.c_str());
+        return;
+    }
+    child->retainRef();
+    _children.eraseObject(child);
+    insertChild(child, localZOrder);
+    child->releaseRef();
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    // The child may be running a callback right now: the caller of that callback holds it.
+    child->retainRef();
+    if (child->_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->_parent = nullptr;
+    _children.eraseObject(child);
+    child->releaseRef();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->_parent != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) {
+        removeChild(child, cleanup);
+    } else {
+        log("Node::removeChildByTag: no child with tag %d in \"%s\"", tag, _name.c_str());
+    }
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) {
+        removeChild(child, cleanup);
+    } else {
+        log("Node::removeChildByName: no child \"%s\" in \"%s\"", name.c_str(), _name.c_str());
+    }
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    Vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this) detachChild(child, cleanup);
+    }
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : _children) {
+        if (child->_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : _children) {
+        if (child->_name == name) return child;
+    }
+    return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->_parent) root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+// --- life cycle
+
+void Node::onEnter() {
+    _running = true;
+    Vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this && !child->_running) child->onEnter();
+    }
+    _scheduler->resumeTarget(this);
+    _actionManager->resumeTarget(this);
+    _eventDispatcher->resumeEventListenersForTarget(this);
+}
+
+void Node::onEnterTransitionDidFinish() {
+    _transitionFinished = true;
+    Vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::onExitTransitionDidStart() {
+    Vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this) child->onExitTransitionDidStart();
+    }
+}
+
+void Node::onExit() {
+    _scheduler->pauseTarget(this);
+    _actionManager->pauseTarget(this);
+    _eventDispatcher->pauseEventListenersForTarget(this);
+    _running = false;
+    _transitionFinished = false;
+    Vector<Node*> children = _children;
+    for (Node* child : children) {
+        if (child->_parent == this && child->_running) child->onExit();
+    }
+}
+
+void Node::cleanup() {
+    _actionManager->removeAllActionsFromTarget(this);
+    _scheduler->unscheduleAllForTarget(this);
+    _eventDispatcher->removeEventListenersForTarget(this);
+    Vector<Node*> children = _children;
+    for (Node* child : children) child->cleanup();
+}
+
+// --- transforms
+
+AffineTransform Node::getNodeToParentTransform() const {
+    double radians = static_cast<double>(_rotation) * std::numbers::pi / 180.0;
+    float cosine = static_cast<float>(std::cos(radians));
+    float sine = static_cast<float>(std::sin(radians));
+    if (_rotation == 0.0f) {
+        cosine = 1.0f;
+        sine = 0.0f;
+    }
+    // Clockwise with y up: x' = x cos + y sin, y' = -x sin + y cos, after scaling.
+    AffineTransform t;
+    t.a = cosine * _scaleX;
+    t.b = -sine * _scaleX;
+    t.c = sine * _scaleY;
+    t.d = cosine * _scaleY;
+    Vec2 anchor = _ignoreAnchorPointForPosition ? Vec2::ZERO : getAnchorPointInPoints();
+    t.tx = _position.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = _position.y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
+}
+
+AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform().concat(t);
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().apply(Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height));
+}
+
+void Node::updateWorldTransforms(const AffineTransform& parentToWorld) {
+    _cachedWorldTransform = parentToWorld.concat(getNodeToParentTransform());
+    for (Node* child : _children) child->updateWorldTransforms(_cachedWorldTransform);
+}
+
+// --- actions
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node::runAction: null action ignored (\"%s\")", _name.c_str());
+        return nullptr;
+    }
+    _actionManager->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAction(Action* action) {
+    if (action && action->getOriginalTarget() == this) _actionManager->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) { _actionManager->removeActionByTag(tag, this); }
+
+void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
+
+Action* Node::getActionByTag(int tag) const { return _actionManager->getActionByTag(tag, this); }
+
+size_t Node::getNumberOfRunningActions() const { return _actionManager->getNumberOfRunningActionsInTarget(this); }
+
+// --- scheduling
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    _scheduler->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() { _scheduler->unscheduleUpdate(this); }
+
+bool Node::isUpdateScheduled() const { return _scheduler->isUpdateScheduled(this); }
+
+void Node::update(float) {}
+
+void Node::schedule(const SchedulerCallback& callback, const std::string& key) {
+    schedule(callback, 0.0f, Scheduler::REPEAT_FOREVER, 0.0f, key);
+}
+
+void Node::schedule(const SchedulerCallback& callback, float interval, const std::string& key) {
+    schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0.0f, key);
+}
+
+void Node::schedule(const SchedulerCallback& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    _scheduler->schedule(callback, this, interval, repeat, delay, !_running, key);
+}
+
+void Node::scheduleOnce(const SchedulerCallback& callback, float delay, const std::string& key) {
+    schedule(callback, 0.0f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { _scheduler->unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const { return _scheduler->isScheduled(key, this); }
+
+void Node::unscheduleAllCallbacks() { _scheduler->unscheduleAllForTarget(this); }
+
+}  // namespace engine

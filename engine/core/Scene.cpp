@@ -1,0 +1,48 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Director.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Scene::Scene() {
+    _ignoreAnchorPointForPosition = true;
+    _anchorPoint = Vec2::ANCHOR_MIDDLE;
+}
+
+Scene::~Scene() = default;
+
+Scene* Scene::create() {
+    auto* scene = new Scene();
+    if (scene->init()) {
+        scene->autoreleaseRef();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+Scene* Scene::createWithPhysics() {
+    auto* scene = new Scene();
+    if (scene->initWithPhysics()) {
+        scene->autoreleaseRef();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+bool Scene::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+bool Scene::initWithPhysics() {
+    if (!init()) return false;
+    _physicsWorld = std::make_unique<PhysicsWorld>(this);
+    return true;
+}
+
+Node::Description Scene::describe() const { return {"Scene", ""}; }
+
+}  // namespace engine

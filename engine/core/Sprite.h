@@ -1,0 +1,47 @@
+#pragma once
+// A picture from a file. Nothing is decoded: the sprite keeps the file name (what a renderer would
+// bind) and a content size — the rectangle given, else the texture's size as known to the engine
+// (0 x 0 until texture sizes are wired in).
+
+#include <string>
+
+#include "engine/base/Rect.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    static Sprite* create();
+    static Sprite* create(const std::string& file);
+    // The part `rect` of the picture; content size = rect's size.
+    static Sprite* create(const std::string& file, const Rect& rect);
+
+    bool init() override;
+    virtual bool initWithFile(const std::string& file);
+    virtual bool initWithFile(const std::string& file, const Rect& rect);
+    Description describe() const override;
+
+    // The one place a sprite's picture changes: sets the file and the content size from the
+    // texture. "" clears the picture.
+    virtual void setTextureFile(const std::string& file);
+    const std::string& getTextureFile() const { return _textureFile; }
+    // The part of the picture shown; sets the content size.
+    virtual void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return _textureRect; }
+
+    void setFlippedX(bool flipped) { _flippedX = flipped; }
+    void setFlippedY(bool flipped) { _flippedY = flipped; }
+    bool isFlippedX() const { return _flippedX; }
+    bool isFlippedY() const { return _flippedY; }
+
+protected:
+    Sprite() = default;
+
+    std::string _textureFile;
+    Rect _textureRect;
+    bool _flippedX = false;
+    bool _flippedY = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,290 @@
+#include "engine/input/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/EventListenerPhysicsContact.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+namespace {
+// Nodes of the tree in draw order: children with negative z, the node, the other children.
+void collectInDrawOrder(Node* node, std::vector<Node*>& out) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder(children[i], out);
+    out.push_back(node);
+    for (; i < children.size(); ++i) collectInDrawOrder(children[i], out);
+}
+
+void collectSubtree(Node* node, std::vector<Node*>& out) {
+    out.push_back(node);
+    for (Node* child : node->getChildren()) collectSubtree(child, out);
+}
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) {
+        log("EventDispatcher: a scene-graph listener needs a listener and a node; ignored");
+        return;
+    }
+    if (listener->_registered) {
+        log("EventDispatcher: the listener is registered already; ignored");
+        return;
+    }
+    listener->retainRef();
+    listener->_registered = true;
+    listener->_node = node;
+    listener->_fixedPriority = 0;
+    listener->_paused = !node->isRunning();
+    _listeners.push_back(listener);
+    _byNode[node].push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || priority == 0) {
+        log("EventDispatcher: a fixed-priority listener needs a listener and a priority other than 0; ignored");
+        return;
+    }
+    if (listener->_registered) {
+        log("EventDispatcher: the listener is registered already; ignored");
+        return;
+    }
+    listener->retainRef();
+    listener->_registered = true;
+    listener->_node = nullptr;
+    listener->_fixedPriority = priority;
+    listener->_paused = false;
+    _listeners.push_back(listener);
+}
+
+void EventDispatcher::detach(EventListener* listener) {
+    listener->_registered = false;
+    if (Node* node = listener->_node) {
+        auto it = _byNode.find(node);
+        if (it != _byNode.end()) {
+            auto& list = it->second;
+            list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+            if (list.empty()) _byNode.erase(it);
+        }
+    }
+    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
+    listener->releaseRef();
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->_registered) return;
+    detach(listener);
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) return;
+    std::vector<Node*> nodes;
+    if (recursive) {
+        collectSubtree(node, nodes);
+    } else {
+        nodes.push_back(node);
+    }
+    for (Node* n : nodes) {
+        auto it = _byNode.find(n);
+        if (it == _byNode.end()) continue;
+        std::vector<EventListener*> list = it->second;
+        for (EventListener* listener : list) detach(listener);
+    }
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<EventListener*> all = _listeners;
+    for (EventListener* listener : all) detach(listener);
+    _touches.clear();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) return;
+    std::vector<Node*> nodes;
+    if (recursive) {
+        collectSubtree(node, nodes);
+    } else {
+        nodes.push_back(node);
+    }
+    for (Node* n : nodes) {
+        auto it = _byNode.find(n);
+        if (it == _byNode.end()) continue;
+        for (EventListener* listener : it->second) listener->_paused = true;
+    }
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) return;
+    std::vector<Node*> nodes;
+    if (recursive) {
+        collectSubtree(node, nodes);
+    } else {
+        nodes.push_back(node);
+    }
+    for (Node* n : nodes) {
+        auto it = _byNode.find(n);
+        if (it == _byNode.end()) continue;
+        for (EventListener* listener : it->second) listener->_paused = false;
+    }
+}
+
+bool EventDispatcher::hasEventListenersForTarget(const Node* node) const { return _byNode.count(node) != 0; }
+
+bool EventDispatcher::isNodeInRunningScene(const Node* node) const {
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (!running || !node->isRunning()) return false;
+    const Node* root = node;
+    while (root->getParent()) root = root->getParent();
+    return root == running;
+}
+
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::getTouchListenersInOrder() const {
+    std::vector<EventListenerTouchOneByOne*> negative;
+    std::vector<EventListenerTouchOneByOne*> positive;
+    for (EventListener* listener : _listeners) {
+        if (listener->_type != EventListener::Type::TOUCH_ONE_BY_ONE || listener->_node) continue;
+        auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
+        (listener->_fixedPriority < 0 ? negative : positive).push_back(touchListener);
+    }
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        return a->getFixedPriority() < b->getFixedPriority();
+    };
+    std::stable_sort(negative.begin(), negative.end(), byPriority);
+    std::stable_sort(positive.begin(), positive.end(), byPriority);
+
+    // Node listeners: only nodes of the running scene are reached by the walk.
+    struct Ranked {
+        float globalZ;
+        size_t drawIndex;
+        size_t added;
+        EventListenerTouchOneByOne* listener;
+    };
+    std::vector<Ranked> ranked;
+    if (Scene* running = Director::getInstance()->getRunningScene(); running && !_byNode.empty()) {
+        std::vector<Node*> order;
+        collectInDrawOrder(running, order);
+        for (size_t i = 0; i < order.size(); ++i) {
+            auto it = _byNode.find(order[i]);
+            if (it == _byNode.end() || !order[i]->isRunning()) continue;
+            size_t added = 0;
+            for (EventListener* listener : it->second) {
+                if (listener->_type != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+                ranked.push_back({order[i]->getGlobalZOrder(), i, added++,
+                                  static_cast<EventListenerTouchOneByOne*>(listener)});
+            }
+        }
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+        if (a.drawIndex != b.drawIndex) return a.drawIndex > b.drawIndex;
+        return a.added < b.added;
+    });
+
+    std::vector<EventListenerTouchOneByOne*> result = std::move(negative);
+    for (const Ranked& r : ranked) result.push_back(r.listener);
+    result.insert(result.end(), positive.begin(), positive.end());
+    return result;
+}
+
+std::vector<RefPtr<EventListenerPhysicsContact>> EventDispatcher::getPhysicsContactListeners() const {
+    std::vector<RefPtr<EventListenerPhysicsContact>> result;
+    for (EventListener* listener : _listeners) {
+        if (listener->_type != EventListener::Type::PHYSICS_CONTACT || !listener->_enabled || listener->_paused)
+            continue;
+        if (listener->_node && !isNodeInRunningScene(listener->_node)) continue;
+        result.emplace_back(static_cast<EventListenerPhysicsContact*>(listener));
+    }
+    return result;
+}
+
+std::vector<int> EventDispatcher::getActiveTouchIds() const {
+    std::vector<int> ids;
+    for (const auto& entry : _touches) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void EventDispatcher::touchBegan(int id, const Vec2& point) {
+    if (Director::getInstance()->isInTransition()) return;
+    if (_touches.count(id)) {
+        log("EventDispatcher: touch %d began twice; the first one is cancelled", id);
+        dispatchFollowUp(id, _touches[id].touch->getLocation(), Phase::CANCELLED);
+    }
+    if (!_multiTouch && !_touches.empty()) return;  // a second finger
+
+    ActiveTouch& active = _touches[id];
+    active.touch = Touch::create(id, point);
+    RefPtr<Touch> touch = active.touch;
+
+    std::vector<RefPtr<EventListenerTouchOneByOne>> order;
+    for (EventListenerTouchOneByOne* listener : getTouchListenersInOrder()) order.emplace_back(listener);
+
+    std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
+    for (const RefPtr<EventListenerTouchOneByOne>& listener : order) {
+        // Earlier callbacks may have removed, disabled or moved it off the scene.
+        if (!listener->isRegistered() || !listener->isEnabled() || listener->isPaused()) continue;
+        if (Node* node = listener->getAssociatedNode(); node && !isNodeInRunningScene(node)) continue;
+        if (!listener->onTouchBegan) continue;
+        Event event(Event::Type::TOUCH, listener->getAssociatedNode());
+        bool claimed = listener->onTouchBegan(touch.get(), &event);
+        if (!claimed || !listener->isRegistered() || !listener->isEnabled()) continue;
+        claimers.push_back(listener);
+        if (listener->isSwallowTouches()) break;
+    }
+    auto it = _touches.find(id);
+    if (it == _touches.end()) return;  // everything was reset from a callback
+    if (claimers.empty()) {
+        // Nobody listens to the rest of it, but the finger still blocks a second one.
+        it->second.claimers.clear();
+        return;
+    }
+    it->second.claimers = std::move(claimers);
+}
+
+void EventDispatcher::touchMoved(int id, const Vec2& point) { dispatchFollowUp(id, point, Phase::MOVED); }
+
+void EventDispatcher::touchEnded(int id, const Vec2& point) { dispatchFollowUp(id, point, Phase::ENDED); }
+
+void EventDispatcher::touchCancelled(int id, const Vec2& point) { dispatchFollowUp(id, point, Phase::CANCELLED); }
+
+void EventDispatcher::dispatchFollowUp(int id, const Vec2& point, Phase phase) {
+    auto it = _touches.find(id);
+    if (it == _touches.end()) return;
+    RefPtr<Touch> touch = it->second.touch;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> claimers = it->second.claimers;
+    if (phase != Phase::MOVED) _touches.erase(it);
+    if (Director::getInstance()->isInTransition()) {
+        if (phase == Phase::MOVED) _touches.erase(id);
+        return;
+    }
+    touch->moveTo(point);
+    for (const RefPtr<EventListenerTouchOneByOne>& listener : claimers) {
+        if (!listener->isRegistered() || !listener->isEnabled()) continue;
+        Event event(Event::Type::TOUCH, listener->getAssociatedNode());
+        switch (phase) {
+            case Phase::MOVED:
+                if (listener->onTouchMoved) listener->onTouchMoved(touch.get(), &event);
+                break;
+            case Phase::ENDED:
+                if (listener->onTouchEnded) listener->onTouchEnded(touch.get(), &event);
+                break;
+            case Phase::CANCELLED:
+                if (listener->onTouchCancelled) listener->onTouchCancelled(touch.get(), &event);
+                break;
+        }
+    }
+}
+
+}  // namespace engine
