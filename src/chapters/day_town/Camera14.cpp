@@ -1,0 +1,3 @@
+#include "chapters/day_town/Camera14.h"
+
+int Camera14::Pose = 0;

@@ -1,0 +1,257 @@
+#include "data/CsvData.h"
+
+#include <algorithm>
+
+#include "data/Common.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+CsvData* CsvData::create(const std::string& fileName) {
+    auto* table = new CsvData();
+    table->init(fileName);
+    return table;
+}
+
+bool CsvData::init(const std::string& name) {
+    fileName = name;
+    auto& files = engine::FileUtils::getInstance();
+    std::string writable = files.getWritablePath();
+    std::string text;
+    // Without a writable folder a relative name would be looked up among the resources.
+    if (!writable.empty()) text = files.getStringFromFile(writable + fileName);
+    if (!text.empty()) {
+        engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
+    } else {
+        std::string fullPath = files.fullPathForFilename(fileName);
+        if (!fullPath.empty()) text = files.getStringFromFile(fullPath);
+        engine::log("%s:デフォルトデータ", fileName.c_str());
+    }
+    for (const std::string& rawLine : Vesk::Common::splitString(text, "\n")) {
+        std::string line = Vesk::Common::replaceString(rawLine, "\r", "");
+        line = Vesk::Common::replaceString(line, "\\n", "\n");
+        line = Vesk::Common::replaceString(line, "\r", "");
+        lines.push_back(std::move(line));
+    }
+    setCsvData(lines);
+    columnCount = static_cast<int>(keys.size());
+    keyIndex.clear();
+    for (int i = 0; i < columnCount; ++i) keyIndex.emplace(keys[static_cast<size_t>(i)], i);
+    reportUnreadable();
+    return true;
+}
+
+void CsvData::setCsvData(const std::vector<std::string>& csvLines) {
+    keys.clear();
+    rows.clear();
+    if (csvLines.empty()) {
+        keys.emplace_back();
+    } else {
+        keys = subCsvLine(csvLines.front());
+        for (size_t i = 1; i < csvLines.size(); ++i) rows.push_back(subCsvLine(csvLines[i]));
+    }
+    rebuildRowIndex();
+}
+
+// A damaged saved copy still loads; say which rows cannot be read as the header promises.
+void CsvData::reportUnreadable() const {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        if (row.size() < keys.size()) {
+            engine::log("%s: line %zu has %zu of %zu cells; the missing cells read as empty", fileName.c_str(),
+                        i + 2, row.size(), keys.size());
+        } else if (row.front().empty()) {
+            engine::log("%s: line %zu has no id", fileName.c_str(), i + 2);
+        }
+    }
+}
+
+namespace {
+// The number when the text is its plain decimal form ("12", not "012", "+12" or "12a").
+bool plainNumber(const std::string& text, int& number) {
+    if (text.empty() || text.size() > 9) return false;
+    number = Vesk::Common::stoi(text);
+    return std::to_string(number) == text;
+}
+}  // namespace
+
+void CsvData::rebuildRowIndex() {
+    rowIndex.clear();
+    rowIndex.reserve(rows.size());
+    firstRowOf.assign(rows.size(), 0);
+    int low = 0;
+    int high = -1;
+    bool allNumbers = !rows.empty();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto [entry, inserted] = rowIndex.emplace(rows[i].front(), static_cast<int>(i));
+        firstRowOf[i] = entry->second;
+        int number = 0;
+        if (!plainNumber(rows[i].front(), number)) {
+            allNumbers = false;
+        } else if (high < low) {
+            low = high = number;
+        } else {
+            low = std::min(low, number);
+            high = std::max(high, number);
+        }
+    }
+    numberIndex.clear();
+    firstNumber = 0;
+    if (!allNumbers || static_cast<size_t>(high - low) > 4 * rows.size() + 64) return;
+    firstNumber = low;
+    numberIndex.assign(static_cast<size_t>(high - low) + 1, -1);
+    for (size_t i = rows.size(); i-- > 0;) {
+        int number = Vesk::Common::stoi(rows[i].front());
+        numberIndex[static_cast<size_t>(number - low)] = static_cast<int>(i);
+    }
+}
+
+int CsvData::getIndexByNumber(int id) const {
+    if (numberIndex.empty()) return getIndexByID(std::to_string(id));
+    long offset = static_cast<long>(id) - firstNumber;
+    if (offset < 0 || offset >= static_cast<long>(numberIndex.size())) return -1;
+    return numberIndex[static_cast<size_t>(offset)];
+}
+
+const std::string* CsvData::cellAt(int row, int column) const {
+    if (row < 0 || static_cast<size_t>(row) >= rows.size() || column < 0) return nullptr;
+    const auto& cells = rows[static_cast<size_t>(row)];
+    return static_cast<size_t>(column) < cells.size() ? &cells[static_cast<size_t>(column)] : nullptr;
+}
+
+std::vector<std::string> CsvData::subCsvLine(const std::string& line) {
+    return Vesk::Common::splitString(line, ",");
+}
+
+std::string CsvData::makeCsvLine(const std::vector<std::string>& cells) {
+    return Vesk::Common::joinStrings(cells, ",");
+}
+
+std::map<std::string, std::string> CsvData::setKeyValue(const std::vector<std::string>& keyList,
+                                                        const std::vector<std::string>& row) {
+    std::map<std::string, std::string> result;
+    for (size_t i = 0; i < keyList.size() && i < row.size(); ++i) result.emplace(keyList[i], row[i]);
+    return result;
+}
+
+int CsvData::getIndexByID(const std::string& id) const {
+    auto it = rowIndex.find(id);
+    return it == rowIndex.end() ? -1 : it->second;
+}
+
+void CsvData::logMissingId(const std::string& id) const {
+    std::string message = "該当のIDが存在しません\ngetByID:" + id + "file :" + fileName;
+    engine::log("%s", message.c_str());
+}
+
+std::map<std::string, std::string> CsvData::getByID(const std::string& id) const {
+    int index = getIndexByID(id);
+    if (index < 0) {
+        logMissingId(id);
+        return {};
+    }
+    return setKeyValue(keys, rows[static_cast<size_t>(index)]);
+}
+
+const std::string* CsvData::findCell(const std::string& id, int column) const {
+    int index = getIndexByID(id);
+    if (index < 0) {
+        logMissingId(id);
+        return nullptr;
+    }
+    return cellAt(index, column);
+}
+
+std::string CsvData::getValue(const std::string& id, const std::string& key) const {
+    auto column = keyIndex.find(key);
+    const std::string* cell = findCell(id, column == keyIndex.end() ? -1 : column->second);
+    return cell ? *cell : std::string();
+}
+
+std::vector<std::string> CsvData::getValues(const std::string& key) const {
+    std::vector<std::string> values;
+    auto column = keyIndex.find(key);
+    if (column == keyIndex.end()) {
+        engine::log("key = %s", key.c_str());
+        return values;
+    }
+    auto c = static_cast<size_t>(column->second);
+    values.reserve(rows.size());
+    for (const auto& row : rows) values.push_back(c < row.size() ? row[c] : std::string());
+    return values;
+}
+
+int CsvData::checkColumnNumber(const std::string& key) const {
+    auto column = keyIndex.find(key);
+    if (column == keyIndex.end()) {
+        engine::log("key = %s", key.c_str());
+        return -1;
+    }
+    return column->second;
+}
+
+void CsvData::setValue(const std::string& id, const std::string& key, const std::string& value) {
+    int column = checkColumnNumber(key);
+    int index = getIndexByID(id);
+    if (column < 0 || index < 0) return;
+    std::vector<std::string> copy = rows[static_cast<size_t>(index)];
+    if (copy.size() <= static_cast<size_t>(column)) copy.resize(static_cast<size_t>(column) + 1);
+    copy[static_cast<size_t>(column)] = value;
+    setValue(id, copy);
+}
+
+void CsvData::setValue(const std::string& id, const std::vector<std::string>& row) {
+    int index = getIndexByID(id);
+    if (index < 0) return;
+    // A row always has a first cell; an empty list would leave it without an id.
+    std::vector<std::string> stored = row.empty() ? std::vector<std::string>{std::string()} : row;
+    bool idChanged = stored.front() != id;
+    rows[static_cast<size_t>(index)] = std::move(stored);
+    if (idChanged) rebuildRowIndex();
+}
+
+std::vector<std::string> CsvData::getNestData(const std::string& cell) {
+    return Vesk::Common::splitString(cell, "|");
+}
+
+std::string CsvData::serialize() const {
+    std::string out;
+    auto append = [&out](const std::vector<std::string>& cells) {
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) out += ',';
+            for (char c : cells[i]) {
+                if (c == '\n') out += "\\n";
+                else out += c;
+            }
+        }
+    };
+    append(keys);
+    for (const auto& row : rows) {
+        out += '\n';
+        append(row);
+    }
+    return out;
+}
+
+bool CsvData::save() const {
+    auto& files = engine::FileUtils::getInstance();
+    std::string writable = files.getWritablePath();
+    if (writable.empty()) {
+        engine::log("%s: no writable folder; not saved", fileName.c_str());
+        return false;
+    }
+    std::string path = writable + fileName;
+    std::string bytes = serialize();
+    std::error_code error;
+    if (savedKnown && bytes == savedBytes && std::filesystem::file_size(path, error) == bytes.size() && !error &&
+        std::filesystem::last_write_time(path, error) == savedTime && !error)
+        return true;
+    if (!files.writeStringToFile(bytes, path)) {
+        engine::log("%s: could not be saved; the previous copy stays", path.c_str());
+        savedKnown = false;
+        return false;
+    }
+    savedTime = std::filesystem::last_write_time(path, error);
+    savedKnown = !error;
+    savedBytes = std::move(bytes);
+    return true;
+}

@@ -1,0 +1,54 @@
+#include "data/CsvManager.h"
+
+#include "engine/base/RefPtr.h"
+
+namespace {
+CsvManager* instance = nullptr;
+}
+
+CsvManager* CsvManager::getInstance() {
+    if (!instance) instance = create();
+    return instance;
+}
+
+void CsvManager::destroyInstance() {
+    if (instance) {
+        instance->releaseRef();
+        instance = nullptr;
+    }
+}
+
+CsvManager* CsvManager::create() {
+    auto* manager = new CsvManager();
+    manager->init();
+    return manager;
+}
+
+bool CsvManager::init() {
+    fix();
+    return true;
+}
+
+void CsvManager::fix() {
+    engine::RefPtr<CsvData> hints(CsvData::create("Hint_Japanese.csv"));
+    hints->releaseRef();
+    hints->save();
+}
+
+CsvData* CsvManager::createCsvData(const std::string& fileName) {
+    CsvData* table = CsvData::create(fileName);
+    csvMap.insert(fileName, table);
+    table->releaseRef();
+    return table;
+}
+
+CsvData* CsvManager::getCsvData(const std::string& fileName) {
+    if (CsvData* cached = csvMap.at(fileName)) return cached;
+    return createCsvData(fileName);
+}
+
+bool CsvManager::saveAll() {
+    bool allSaved = true;
+    for (const auto& entry : csvMap) allSaved = entry.second->save() && allSaved;
+    return allSaved;
+}

@@ -1,0 +1,3 @@
+#include "minigames/DrawObjGame.h"
+
+bool DrawObjGame::ClearFlg = false;

@@ -1,0 +1,3 @@
+#include "minigames/TowerOfHanoi.h"
+
+bool TowerOfHanoi::ClearFlg = false;

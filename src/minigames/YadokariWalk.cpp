@@ -1,0 +1,3 @@
+#include "minigames/YadokariWalk.h"
+
+bool YadokariWalk::ClearFlg = false;
