@@ -50,10 +50,7 @@ void ActionManager::removeSlot(Entry* entry, size_t index) {
     entry->holes = true;
     action->stop();
     action->releaseRef();
-    if (!_updating) {
-        compact(entry);
-        purge();
-    }
+    if (!_updating) compact(entry);  // the emptied entry itself goes at the next update
 }
 
 void ActionManager::compact(Entry* entry) {
@@ -114,10 +111,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     _updating = true;  // compact once, at the end
     for (size_t i = 0; i < entry->actions.size(); ++i) removeSlot(entry, i);
     _updating = updating;
-    if (!_updating) {
-        compact(entry);
-        purge();
-    }
+    if (!_updating) compact(entry);
     target->releaseRef();
 }
 
@@ -160,6 +154,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(float dt) {
     bool outer = !_updating;
+    if (outer) purge();
     _updating = true;
     // Entries and actions added during the loop sit past the sizes taken here.
     for (size_t e = 0, entryCount = _entries.size(); e < entryCount; ++e) {

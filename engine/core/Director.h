@@ -47,7 +47,7 @@ public:
 
     // The design size (DEFAULT_WIDTH x DEFAULT_HEIGHT without a view).
     Size getWinSize() const;
-    // The part of the design area on screen, from the view (the whole window without a view).
+    // The area of the design space on screen, from the view (the whole window without a view).
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
 

@@ -329,12 +329,12 @@ void Node::cleanup() {
 // --- transforms
 
 AffineTransform Node::getNodeToParentTransform() const {
-    double radians = static_cast<double>(_rotation) * std::numbers::pi / 180.0;
-    float cosine = static_cast<float>(std::cos(radians));
-    float sine = static_cast<float>(std::sin(radians));
-    if (_rotation == 0.0f) {
-        cosine = 1.0f;
-        sine = 0.0f;
+    float cosine = 1.0f;
+    float sine = 0.0f;
+    if (_rotation != 0.0f) {
+        double radians = static_cast<double>(_rotation) * std::numbers::pi / 180.0;
+        cosine = static_cast<float>(std::cos(radians));
+        sine = static_cast<float>(std::sin(radians));
     }
     // Clockwise with y up: x' = x cos + y sin, y' = -x sin + y cos, after scaling.
     AffineTransform t;

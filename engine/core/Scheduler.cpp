@@ -79,7 +79,6 @@ void Scheduler::unscheduleUpdate(Ref* target) {
     it->second.update = nullptr;
     _needsPurge = true;
     dropTargetIfEmpty(target);
-    if (!_ticking) purge();
 }
 
 bool Scheduler::isUpdateScheduled(const Ref* target) const {
@@ -138,7 +137,6 @@ void Scheduler::unschedule(const std::string& key, const Ref* target) {
         }
     }
     dropTargetIfEmpty(target);
-    if (!_ticking) purge();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
@@ -160,7 +158,6 @@ void Scheduler::unscheduleAllForTarget(const Ref* target) {
     std::vector<Timer*> timers = it->second.timers;
     for (Timer* timer : timers) removeTimer(timer);
     _targets.erase(target);
-    if (!_ticking) purge();
 }
 
 void Scheduler::unscheduleAll() {
@@ -169,7 +166,6 @@ void Scheduler::unscheduleAll() {
     for (Timer* timer : _timers) timer->dead = true;
     _targets.clear();
     _needsPurge = true;
-    if (!_ticking) purge();
 }
 
 void Scheduler::dropTargetIfEmpty(const Ref* target) {
@@ -221,6 +217,8 @@ void Scheduler::purge() {
 }
 
 void Scheduler::update(float dt) {
+    // Removals between ticks only mark entries; they are dropped here, once.
+    purge();
     _ticking = true;
 
     // Update callbacks; the vector does not change during the loop (additions wait in _newUpdates).

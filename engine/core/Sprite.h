@@ -14,7 +14,7 @@ class Sprite : public Node {
 public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
-    // The part `rect` of the picture; content size = rect's size.
+    // The region `rect` of the picture; content size = rect's size.
     static Sprite* create(const std::string& file, const Rect& rect);
 
     bool init() override;
@@ -26,7 +26,7 @@ public:
     // texture. "" clears the picture.
     virtual void setTextureFile(const std::string& file);
     const std::string& getTextureFile() const { return _textureFile; }
-    // The part of the picture shown; sets the content size.
+    // The region of the picture shown; sets the content size.
     virtual void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return _textureRect; }
 

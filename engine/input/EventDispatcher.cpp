@@ -237,6 +237,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& point) {
         if (!listener->isRegistered() || !listener->isEnabled() || listener->isPaused()) continue;
         if (Node* node = listener->getAssociatedNode(); node && !isNodeInRunningScene(node)) continue;
         if (!listener->onTouchBegan) continue;
+        RefPtr<Node> keepNode(listener->getAssociatedNode());  // alive until the callback returns
         Event event(Event::Type::TOUCH, listener->getAssociatedNode());
         bool claimed = listener->onTouchBegan(touch.get(), &event);
         if (!claimed || !listener->isRegistered() || !listener->isEnabled()) continue;
@@ -272,6 +273,7 @@ void EventDispatcher::dispatchFollowUp(int id, const Vec2& point, Phase phase) {
     touch->moveTo(point);
     for (const RefPtr<EventListenerTouchOneByOne>& listener : claimers) {
         if (!listener->isRegistered() || !listener->isEnabled()) continue;
+        RefPtr<Node> keepNode(listener->getAssociatedNode());
         Event event(Event::Type::TOUCH, listener->getAssociatedNode());
         switch (phase) {
             case Phase::MOVED:
