@@ -3,6 +3,7 @@
 #include "app/AdManager.h"
 #include "app/AppSettings.h"
 #include "data/Constants.h"
+#include "engine/audio/AudioEngine.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -75,6 +76,7 @@ void resetState() {
     SceneManager::destroyInstance();
     SoundManager::destroyInstance();
     engine::Director::destroyInstance();
+    engine::AudioEngine::destroyInstance();
     engine::TaskQueue::getInstance().clear();
     DataHooks::destroyInstance();
     DataManager::destroyInstance();
