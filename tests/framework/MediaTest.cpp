@@ -49,6 +49,7 @@ TEST_F(MediaTest, MoviePlaysFullScreenBehindABlockForItsLength) {
     Animator::getInstance()->showMovie("ending_movie.mp4", 2.0f);
     auto* player = dynamic_cast<engine::ui::VideoPlayer*>(Animator::getInstance()->getMoviePlayer());
     ASSERT_NE(player, nullptr);
+    engine::RefPtr<engine::ui::VideoPlayer> held(player);
     EXPECT_EQ(player->getParent(), main);
     EXPECT_EQ(player->getPosition(), engine::Vec2(320, 692));
     EXPECT_FLOAT_EQ(player->getScale(), 1.0f);
