@@ -22,7 +22,8 @@ std::unique_ptr<b2Shape> PhysicsShapeEdgeBox::createB2Shape() const {
     constexpr float scale = PhysicsWorld::POINTS_PER_METRE;
     float x = getOffset().x / scale, y = getOffset().y / scale;
     float w = _size.width / 2.0f / scale, h = _size.height / 2.0f / scale;
-    const b2Vec2 corners[4] = {{x - w, y - h}, {x + w, y - h}, {x + w, y + h}, {x - w, y + h}};
+    // Clockwise: Box2D's loop edges are solid from their right-hand side, here the inside.
+    const b2Vec2 corners[4] = {{x - w, y - h}, {x - w, y + h}, {x + w, y + h}, {x + w, y - h}};
     auto loop = std::make_unique<b2ChainShape>();
     loop->CreateLoop(corners, 4);
     return loop;

@@ -1,6 +1,7 @@
 #pragma once
 // The outline of a box (a closed loop of four edges) of a size in points, centred at the offset
-// from the body's origin; a container for other bodies. It has no area, so it adds no mass.
+// from the body's origin; a container: its edges stop bodies inside it (from the outside they
+// let bodies in). It has no area, so it adds no mass.
 
 #include "engine/base/Size.h"
 #include "engine/physics/PhysicsShape.h"

@@ -48,14 +48,14 @@ void fillData(const b2WorldManifold& manifold, int count, bool flip, PhysicsCont
 // Contact points of two overlapping children, computed as Box2D would for a contact.
 void manifoldOf(const b2Shape* a, int childA, const b2Transform& xfA, const b2Shape* b, int childB,
                 const b2Transform& xfB, PhysicsContactData& data) {
-    b2EdgeShape edgeA, edgeB;
+    b2EdgeShape childEdgeA, childEdgeB;
     if (a->GetType() == b2Shape::e_chain) {
-        static_cast<const b2ChainShape*>(a)->GetChildEdge(&edgeA, childA);
-        a = &edgeA;
+        static_cast<const b2ChainShape*>(a)->GetChildEdge(&childEdgeA, childA);
+        a = &childEdgeA;
     }
     if (b->GetType() == b2Shape::e_chain) {
-        static_cast<const b2ChainShape*>(b)->GetChildEdge(&edgeB, childB);
-        b = &edgeB;
+        static_cast<const b2ChainShape*>(b)->GetChildEdge(&childEdgeB, childB);
+        b = &childEdgeB;
     }
     // Box2D's collide functions take edges before polygons before circles.
     auto rank = [](const b2Shape* s) { return s->GetType() == b2Shape::e_edge ? 0 : s->GetType() == b2Shape::e_polygon ? 1 : 2; };
@@ -68,14 +68,16 @@ void manifoldOf(const b2Shape* a, int childA, const b2Transform& xfA, const b2Sh
     }
     b2Manifold manifold;
     manifold.pointCount = 0;
-    const auto* circleB = static_cast<const b2CircleShape*>(b);
-    const auto* polygonB = static_cast<const b2PolygonShape*>(b);
+    auto edgeA = [a] { return static_cast<const b2EdgeShape*>(a); };
+    auto polygonA = [a] { return static_cast<const b2PolygonShape*>(a); };
+    auto circleB = [b] { return static_cast<const b2CircleShape*>(b); };
+    auto polygonB = [b] { return static_cast<const b2PolygonShape*>(b); };
     switch (rank(a) * 3 + rank(b)) {
-        case 1: b2CollideEdgeAndPolygon(&manifold, static_cast<const b2EdgeShape*>(a), *xa, polygonB, *xb); break;
-        case 2: b2CollideEdgeAndCircle(&manifold, static_cast<const b2EdgeShape*>(a), *xa, circleB, *xb); break;
-        case 4: b2CollidePolygons(&manifold, static_cast<const b2PolygonShape*>(a), *xa, polygonB, *xb); break;
-        case 5: b2CollidePolygonAndCircle(&manifold, static_cast<const b2PolygonShape*>(a), *xa, circleB, *xb); break;
-        case 8: b2CollideCircles(&manifold, static_cast<const b2CircleShape*>(a), *xa, circleB, *xb); break;
+        case 1: b2CollideEdgeAndPolygon(&manifold, edgeA(), *xa, polygonB(), *xb); break;
+        case 2: b2CollideEdgeAndCircle(&manifold, edgeA(), *xa, circleB(), *xb); break;
+        case 4: b2CollidePolygons(&manifold, polygonA(), *xa, polygonB(), *xb); break;
+        case 5: b2CollidePolygonAndCircle(&manifold, polygonA(), *xa, circleB(), *xb); break;
+        case 8: b2CollideCircles(&manifold, static_cast<const b2CircleShape*>(a), *xa, circleB(), *xb); break;
         default: break;  // two edges touch without contact points
     }
     b2WorldManifold world;
@@ -264,7 +266,8 @@ void PhysicsWorld::step(float dt) {
     }
     finishKinematicMoves();
 
-    for (size_t i = 0; i < _bodies.size(); ++i) {
+    // A node's setPosition may be overridden; the bounds guard against bodies it adds.
+    for (size_t i = 0; i < _bodies.size() && i < before.size(); ++i) {
         PhysicsBody* body = _bodies[i].get();
         Node* node = body->_node;
         if (!body->_dynamic || !node) continue;

@@ -65,13 +65,13 @@ TEST_F(PhysicsMaskTest, OverlappingStaticBodies) {
 
 TEST_F(PhysicsMaskTest, CategoryChangedWhileOverlappingEndsAndRestartsTheContact) {
     box("blade", Size(40.0f, 40.0f), Vec2(100.0f, 100.0f), {1, 0, 6});
-    engine::Node* piece = box("piece", Size(40.0f, 40.0f), Vec2(110.0f, 100.0f), {2, 0, 1});
+    engine::Node* target = box("target", Size(40.0f, 40.0f), Vec2(110.0f, 100.0f), {2, 0, 1});
     frames(1);
-    piece->getPhysicsBody()->setCategoryBitmask(0);
+    target->getPhysicsBody()->setCategoryBitmask(0);
     frames(1);
-    piece->getPhysicsBody()->setCategoryBitmask(2);
+    target->getPhysicsBody()->setCategoryBitmask(2);
     frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"begin blade piece", "separate blade piece", "begin blade piece"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin blade target", "separate blade target", "begin blade target"}));
 }
 
 TEST_F(PhysicsMaskTest, BodySettingsMayChangeBeforeAndAfterEnteringTheWorld) {

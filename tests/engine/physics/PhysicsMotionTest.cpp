@@ -115,3 +115,26 @@ TEST_F(PhysicsMotionTest, AStaticBallFallsOnceMadeDynamic) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Edge shapes stop a ball like a box does, and report overlaps with static boxes.
+TEST_F(PhysicsMotionTest, EdgesStopABallAndReportOverlaps) {
+    world->setGravity(Vec2(0.0f, -550.0f));
+    Node* onSegment = ball("a", Vec2(100.0f, 150.0f), {ALL, ALL, 0});
+    place("segment", engine::PhysicsBody::createEdgeSegment(Vec2(-100.0f, 0.0f), Vec2(100.0f, 0.0f), kDull),
+          Vec2(100.0f, 100.0f), false, {ALL, ALL, 0});
+    Node* inBox = ball("b", Vec2(400.0f, 150.0f), {ALL, ALL, 0});
+    place("frame", engine::PhysicsBody::createEdgeBox(Size(200.0f, 200.0f), kDull), Vec2(400.0f, 200.0f), false,
+          {1, ALL, 2});
+    box("marker", Size(20.0f, 20.0f), Vec2(400.0f, 300.0f), {2, 0, 1});  // across the top edge
+    box("inside", Size(20.0f, 20.0f), Vec2(400.0f, 200.0f), {2, 0, 1});  // touches no edge
+    frames(60);
+    EXPECT_NEAR(onSegment->getPositionY(), 110.0f, 1.0f);
+    EXPECT_NEAR(inBox->getPositionY(), 110.0f, 1.0f);
+    EXPECT_EQ(journal, std::vector<std::string>{"begin frame marker"});
+}
+
+}  // namespace
+}  // namespace physics_test
