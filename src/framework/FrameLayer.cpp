@@ -35,12 +35,6 @@ constexpr std::array<const char*, 6> TEXT_MESSAGES = {
 
 bool isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
 
-// What AdManager::showPanelView does: only the play scene has a native panel to hide.
-void showPanelView() {
-    if (dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()))
-        AdManager::getInstance()->hideNativeMovie();
-}
-
 // A node of the dialog's scene file; the reader logs the file and the path when it is missing.
 template <typename T>
 T* require(engine::Node* root, const std::string& path) {
@@ -51,7 +45,7 @@ T* require(engine::Node* root, const std::string& path) {
 
 FrameLayer::FrameLayer() { AdManager::getInstance()->hideNativeMovie(); }
 
-FrameLayer::~FrameLayer() { showPanelView(); }
+FrameLayer::~FrameLayer() { AdManager::getInstance()->showPanelView(); }
 
 FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& message, const std::string& icon) {
     auto* layer = new FrameLayer();
@@ -182,7 +176,7 @@ void FrameLayer::runAnimation(bool showing) {
     if (frame) frame->setOpacity(showing ? 255 : 0);
     if (showing) return;
     closed = true;
-    showPanelView();
+    AdManager::getInstance()->showPanelView();
     engine::RefPtr<FrameLayer> keep(this);
     removeFromParent();
 }
