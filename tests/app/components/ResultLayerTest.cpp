@@ -75,8 +75,9 @@ TEST_F(ResultLayerTest, YesAndNoEachCloseThePanelWithTheirSound) {
     };
     for (const Case& c : {Case{"yes", SoundManager::fileName::YES_BTN, true},
                           Case{"no", SoundManager::fileName::NO_BTN, false}}) {
-        auto* panelLayer = ResultLayer::create();
-        main->addChild(panelLayer);
+        // Held here, so that the test can look at it after the panel has removed itself.
+        engine::RefPtr<ResultLayer> panelLayer = ResultLayer::create();
+        main->addChild(panelLayer.get());
         engine::Log::clear();
         seconds(3.6);
         int soundsBefore = effectsPlayed(c.sound);
