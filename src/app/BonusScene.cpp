@@ -1,5 +1,16 @@
 #include "app/BonusScene.h"
 
+#include "app/BonusLayer.h"
+#include "app/NativeLauncher.h"
+#include "engine/base/Log.h"
+#include "engine/io/SceneReader.h"
+#include "engine/ui/Widget.h"
+#include "framework/GameManager.h"
+
+namespace {
+constexpr const char* SCENE_FILE = "BonusScene.csb";
+}
+
 BonusScene* BonusScene::create() {
     auto* layer = new BonusScene();
     if (layer->init()) {
@@ -10,4 +21,30 @@ BonusScene* BonusScene::create() {
     return nullptr;
 }
 
-bool BonusScene::init() { return Vesk::Scene::init(); }
+BonusScene::~BonusScene() = default;
+
+bool BonusScene::init() {
+    if (!Vesk::Scene::init()) return false;
+    engine::Node* root = engine::SceneReader::createNodeWithFile(SCENE_FILE);
+    if (!root) {
+        engine::log("BonusScene: cannot build %s", SCENE_FILE);
+        return false;
+    }
+    addChild(root);
+    NativeLauncher::setMultipleTouchEnabled(true);
+    BonusLayer* map = BonusLayer::create();
+    if (!map) return false;
+    addChild(map);
+    return true;
+}
+
+void BonusScene::setWidgetEvent(engine::ui::Widget* button, std::function<void()> callback) {
+    if (!button) {
+        engine::log("BonusScene::setWidgetEvent: no button");
+        return;
+    }
+    button->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED || GameManager::isTouch) return;
+        if (callback) callback();
+    });
+}
