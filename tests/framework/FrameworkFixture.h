@@ -116,6 +116,13 @@ protected:
         return SceneManager::getInstance()->getMainLayer();
     }
     GameScene* startPlay() { return dynamic_cast<GameScene*>(start(SceneManager::GAME)); }
+    // The play scene past the tutorial offer and the first opening, so that nothing of the
+    // scene's own start (the offer's dialog, an opening) covers what a test looks at.
+    GameScene* startSettledPlay() {
+        ProgressManager::getInstance()->complateCondition(2001);
+        ProgressManager::getInstance()->complateCondition(2124);
+        return startPlay();
+    }
 
     // A probe over the whole design area on the main layer, below any block.
     ProbeLayer* addProbe() {

@@ -9,7 +9,7 @@ namespace {
 using InputBlockTest = FrameworkTest;
 
 TEST_F(InputBlockTest, SharedBlockIsOneLayerThatTheFirstEndLifts) {
-    startPlay();
+    startSettledPlay();
     ProbeLayer* probe = addProbe();
     auto* manager = GameManager::getInstance();
     manager->beginIgnoringInteractionEvents();
@@ -31,7 +31,7 @@ TEST_F(InputBlockTest, SharedBlockIsOneLayerThatTheFirstEndLifts) {
 }
 
 TEST_F(InputBlockTest, BlockLeftInAReplacedSceneCountsAsAbsent) {
-    startPlay();
+    startSettledPlay();
     auto* manager = GameManager::getInstance();
     manager->beginIgnoringInteractionEvents();
     SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
@@ -51,7 +51,7 @@ TEST_F(InputBlockTest, BlockLeftInAReplacedSceneCountsAsAbsent) {
 }
 
 TEST_F(InputBlockTest, TimedBlocksOverlapAndRemoveThemselves) {
-    startPlay();
+    startSettledPlay();
     ProbeLayer* probe = addProbe();
     auto* manager = GameManager::getInstance();
     manager->createTouchBlockLayer(1.0f);
@@ -91,7 +91,7 @@ TEST_F(InputBlockTest, StageFollowsProgressFirstMatchWins) {
 }
 
 TEST_F(InputBlockTest, TimedHideKeepsToTheHiddenFlag) {
-    GameScene* game = startPlay();
+    GameScene* game = startSettledPlay();
     engine::Node* header = game->getChildByName(Constants::GameScene::HEADER);
     engine::Node* footer = game->getChildByName(Constants::GameScene::FOOTER);
     auto* manager = GameManager::getInstance();
@@ -134,7 +134,7 @@ TEST_F(InputBlockTest, ConcentPlaceIsStoredAtOnce) {
 }
 
 TEST_F(InputBlockTest, ParticleAndTutorialPagesGoOnTheMainLayer) {
-    Vesk::Scene* main = startPlay();
+    Vesk::Scene* main = startSettledPlay();
     size_t before = main->getChildrenCount();
     GameManager::getInstance()->showParticle(engine::Vec2(100, 200), "missing.plist", 0.5f, true);
     EXPECT_EQ(main->getChildrenCount(), before);

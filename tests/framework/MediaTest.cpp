@@ -44,7 +44,7 @@ TEST_F(MediaTest, MovieNeedsMusicOnAndTheFile) {
 }
 
 TEST_F(MediaTest, MoviePlaysFullScreenBehindABlockForItsLength) {
-    Vesk::Scene* main = startPlay();
+    Vesk::Scene* main = startSettledPlay();
     ProbeLayer* probe = addProbe();
     Animator::getInstance()->showMovie("ending_movie.mp4", 2.0f);
     auto* player = dynamic_cast<engine::ui::VideoPlayer*>(Animator::getInstance()->getMoviePlayer());
@@ -65,7 +65,7 @@ TEST_F(MediaTest, MoviePlaysFullScreenBehindABlockForItsLength) {
 }
 
 TEST_F(MediaTest, SkipWorksOnTheTitleOnly) {
-    startPlay();
+    startSettledPlay();
     Animator::getInstance()->showMovie("title.mp4", 29.0f);
     Animator::getInstance()->stopVideo();
     EXPECT_NE(Animator::getInstance()->getMoviePlayer(), nullptr) << "not the title: nothing";

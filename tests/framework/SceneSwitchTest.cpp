@@ -19,7 +19,7 @@ TEST_F(SceneSwitchTest, CrossFadeRunsItsStepAtHalfwayAndSwallowsTapsUntilItEnds)
         SCOPED_TRACE(t);
         dropSingletons();
         SetUp();
-        startPlay();
+        startSettledPlay();
         ProbeLayer* probe = addProbe();
         int calls = 0;
         SceneManager::getInstance()->fade([&] { ++calls; }, t);
@@ -43,7 +43,7 @@ TEST_F(SceneSwitchTest, CrossFadeRunsItsStepAtHalfwayAndSwallowsTapsUntilItEnds)
 }
 
 TEST_F(SceneSwitchTest, CrossFadeHidesTheBarsOnlyWhenNobodyElseHasHiddenThem) {
-    GameScene* game = startPlay();
+    GameScene* game = startSettledPlay();
     engine::Node* header = game->getChildByName(Constants::GameScene::HEADER);
     SceneManager::getInstance()->fade(nullptr);
     EXPECT_FALSE(header->isVisible());
@@ -159,7 +159,7 @@ TEST_F(SceneSwitchTest, ContactsReachTheTopReceiverOnly) {
     auto* scenes = SceneManager::getInstance();
     EXPECT_TRUE(scenes->onContactBegin(contact)) << "no play scene: ignored, still true";
 
-    GameScene* game = startPlay();
+    GameScene* game = startSettledPlay();
     EXPECT_TRUE(scenes->onContactBegin(contact)) << "empty stack";
 
     auto* cardboard = RecordingCardboard::create();
