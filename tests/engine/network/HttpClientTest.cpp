@@ -14,8 +14,8 @@
 #include <optional>
 #include <thread>
 
-#include "LocalHttpServer.h"
-#include "TlsServer.h"
+#include "support/LocalHttpServer.h"
+#include "support/TlsServer.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/network/Network.h"

@@ -5,8 +5,11 @@
 //   /missing   404 with a body         /broken   500 with a body
 //   /redirect  302 to /hello           /loop     302 to itself
 //   /stall     reads the request and never answers (kept open until the server stops)
+// Further paths can be added with route(); every request path is recorded in arrival order.
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +25,11 @@ public:
     // How many /stall requests have arrived.
     int stalledCount() const { return _stalled.load(); }
 
+    // Answers path with the status line ("200 OK", "404 Not Found", ...) and body from now on.
+    void route(const std::string& path, const std::string& status, const std::string& body);
+    // The paths of all requests received so far, oldest first.
+    std::vector<std::string> requestedPaths() const;
+
     static std::string helloBody();
     static std::string binaryBody();
 
@@ -36,5 +44,8 @@ private:
     int _port = 0;
     std::atomic<int> _stalled{0};
     std::vector<int> _heldOpen;
+    mutable std::mutex _mutex;
+    std::map<std::string, std::pair<std::string, std::string>> _routes;
+    std::vector<std::string> _requested;
     std::thread _thread;
 };

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -62,6 +62,16 @@ std::string LocalHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
 
+void LocalHttpServer::route(const std::string& path, const std::string& status, const std::string& body) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _routes[path] = {status, body};
+}
+
+std::vector<std::string> LocalHttpServer::requestedPaths() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _requested;
+}
+
 std::string LocalHttpServer::helloBody() { return "hello from the test server\n"; }
 
 std::string LocalHttpServer::binaryBody() {
@@ -89,6 +99,10 @@ void LocalHttpServer::serve() {
         // "GET /path HTTP/1.1"
         const size_t start = head.find(' ') + 1;
         const std::string path = head.substr(start, head.find(' ', start) - start);
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _requested.push_back(path);
+        }
         if (path == "/stall") {
             _heldOpen.push_back(client);
             ++_stalled;
@@ -116,6 +130,15 @@ bool LocalHttpServer::readHead(int fd, std::string& head) {
 }
 
 void LocalHttpServer::answer(int fd, const std::string& path) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    auto found = _routes.find(path);
+    if (found != _routes.end()) {
+        const auto [status, body] = found->second;
+        lock.unlock();
+        writeAll(fd, response(status, body));
+        return;
+    }
+    lock.unlock();
     if (path == "/hello") {
         writeAll(fd, response("200 OK", helloBody()));
     } else if (path == "/binary") {

@@ -1,4 +1,4 @@
-#include "TlsServer.h"
+#include "support/TlsServer.h"
 
 #include <fcntl.h>
 #include <poll.h>

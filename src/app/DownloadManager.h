@@ -1,0 +1,39 @@
+#pragma once
+// Fetches the asset packs that are missing from the writable folder and unpacks them there.
+//
+// Created once by getInstance(), which checks the packs in table order and sends one GET per
+// missing pack (addresses, CA file and time-outs from AppSettings); it never waits. Each answer
+// arrives on the main thread: no answer logs "ダウンロードエラー2" and the error text, any status
+// but 200 logs the address and "ダウンロードエラー1", and a 200 body is unpacked.
+//
+// Unpacking refuses entry names that could land outside the writable folder, writes every file
+// through a temporary name, and writes a pack's marker file only after all its other entries
+// were written, so a pack counts as present only when it arrived whole.
+
+#include <cstddef>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}  // namespace engine
+
+class DownloadManager : public engine::Ref {
+public:
+    static DownloadManager* getInstance();
+    // Drops the singleton; answers still on their way keep the old manager alive until they ran.
+    static void destroyInstance();
+
+    // One GET of the address; the answer is handled by onResponse.
+    void download(const std::string& address);
+    // Unpacks a zip archive held in memory into the writable folder.
+    void unzip(const unsigned char* bytes, size_t length);
+
+private:
+    DownloadManager() = default;
+    bool init();
+    void start();
+    void onResponse(engine::HttpClient* client, engine::HttpResponse* response);
+};
