@@ -1,5 +1,7 @@
 #include "engine/core/Sprite.h"
 
+#include "engine/io/TextureCache.h"
+
 namespace engine {
 
 Sprite* Sprite::create() {
@@ -54,8 +56,8 @@ Node::Description Sprite::describe() const { return {"Sprite", _textureFile}; }
 
 void Sprite::setTextureFile(const std::string& file) {
     _textureFile = file;
-    // No texture sizes are known yet: the picture's size is 0 x 0 until the texture cache says more.
-    Size size = Size::ZERO;
+    _texture = file.empty() ? nullptr : TextureCache::getInstance().addImage(file);
+    Size size = _texture ? _texture->getContentSize() : Size::ZERO;
     _textureRect = Rect(Vec2::ZERO, size);
     setContentSize(size);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A picture from a file. Nothing is decoded: the sprite keeps the file name (what a renderer would
-// bind) and a content size — the rectangle given, else the texture's size as known to the engine
-// (0 x 0 until texture sizes are wired in).
+// bind), holds its texture from the TextureCache (so removal from the cache never breaks it) and
+// has a content size — the rectangle given, else the texture's header size (0 x 0 for a missing
+// file, which the cache logs).
 
 #include <string>
 
 #include "engine/base/Rect.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Node.h"
+#include "engine/io/Texture2D.h"
 
 namespace engine {
 
@@ -14,7 +17,7 @@ class Sprite : public Node {
 public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
-    // The region `rect` of the picture; content size = rect's size.
+    // The part `rect` of the picture; content size = rect's size.
     static Sprite* create(const std::string& file, const Rect& rect);
 
     bool init() override;
@@ -26,7 +29,9 @@ public:
     // texture. "" clears the picture.
     virtual void setTextureFile(const std::string& file);
     const std::string& getTextureFile() const { return _textureFile; }
-    // The region of the picture shown; sets the content size.
+    // Null when no picture is set or the file is missing.
+    Texture2D* getTexture() const { return _texture.get(); }
+    // The part of the picture shown; sets the content size.
     virtual void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return _textureRect; }
 
@@ -39,6 +44,7 @@ protected:
     Sprite() = default;
 
     std::string _textureFile;
+    RefPtr<Texture2D> _texture;
     Rect _textureRect;
     bool _flippedX = false;
     bool _flippedY = false;

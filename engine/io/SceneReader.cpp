@@ -1,0 +1,182 @@
+#include "engine/io/SceneReader.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/Layer.h"
+#include "engine/core/ParticleSystemQuad.h"
+#include "engine/core/Sprite.h"
+#include "engine/io/SceneFileReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+namespace {
+using Type = SceneFileNode::Type;
+
+Rect capInsets(const SceneFileNode::NineSlice& slice, const Size& picture) {
+    return Rect(slice.left, slice.top, std::max(0.0f, picture.width - slice.left - slice.right),
+                std::max(0.0f, picture.height - slice.top - slice.bottom));
+}
+
+ui::ScrollView::Direction direction(SceneFileNode::Direction d) {
+    switch (d) {
+        case SceneFileNode::Direction::None: return ui::ScrollView::Direction::NONE;
+        case SceneFileNode::Direction::Vertical: return ui::ScrollView::Direction::VERTICAL;
+        case SceneFileNode::Direction::Horizontal: return ui::ScrollView::Direction::HORIZONTAL;
+        case SceneFileNode::Direction::Both: return ui::ScrollView::Direction::BOTH;
+    }
+    return ui::ScrollView::Direction::VERTICAL;
+}
+
+// The node of the description's type with what only that type has; size and common fields follow.
+Node* createTyped(const SceneFileNode& d, const std::string& file) {
+    switch (d.type) {
+        case Type::Node: return Node::create();
+        case Type::Layer: return Layer::create();
+        case Type::Widget: return ui::Widget::create();
+        case Type::ImageView: {
+            ui::ImageView* view = ui::ImageView::create();
+            if (!view) return nullptr;
+            if (!d.file.empty()) view->loadTexture(d.file);
+            view->setScale9Enabled(d.nineSlice.enabled);
+            view->setCapInsets(capInsets(d.nineSlice, view->getTextureSize()));
+            return view;
+        }
+        case Type::Button: {
+            ui::Button* button = ui::Button::create();
+            if (!button) return nullptr;
+            if (!d.file.empty()) button->loadTextureNormal(d.file);
+            if (!d.pressedFile.empty()) button->loadTexturePressed(d.pressedFile);
+            if (!d.disabledFile.empty()) button->loadTextureDisabled(d.disabledFile);
+            button->setScale9Enabled(d.nineSlice.enabled);
+            button->setCapInsets(capInsets(d.nineSlice, button->getNormalTextureSize()));
+            button->setTitleFontName(d.title.font);
+            button->setTitleFontSize(d.title.size);
+            button->setTitleColor(d.title.color);
+            button->setTitleText(d.title.text);
+            return button;
+        }
+        case Type::Text: {
+            ui::Text* text = ui::Text::create(d.text.text, d.text.font, d.text.size);
+            if (text) text->setTextColor(Color4B(d.text.color));
+            return text;
+        }
+        case Type::Sprite: return d.file.empty() ? Sprite::create() : Sprite::create(d.file);
+        case Type::ParticleSystemQuad: {
+            ParticleSystemQuad* system = d.file.empty() ? nullptr : ParticleSystemQuad::create(d.file);
+            if (!system) {
+                if (!d.file.empty())
+                    log("%s: particle node \"%s\": \"%s\" unreadable; empty system", file.c_str(), d.name.c_str(),
+                        d.file.c_str());
+                system = ParticleSystemQuad::createWithTotalParticles(0);
+            }
+            return system;
+        }
+        case Type::ScrollView: return ui::ScrollView::create();
+        case Type::ListView: return ui::ListView::create();
+    }
+    return nullptr;
+}
+
+void applySize(Node* node, const SceneFileNode& d) {
+    if (auto* list = dynamic_cast<ui::ScrollView*>(node)) {
+        if (d.size) list->setViewSize(*d.size);
+        Size inner = d.innerSize ? *d.innerSize : (d.size ? *d.size : list->getViewSize());
+        list->setInnerContainerSize(inner);
+        list->setDirection(direction(d.direction));
+        list->setBounceEnabled(d.bounce);
+        list->setClippingEnabled(d.clipping);
+        return;
+    }
+    if (!d.size) return;
+    if (auto* text = dynamic_cast<ui::Text*>(node)) {
+        // A text's size is its text area.
+        text->setTextAreaSize(*d.size);
+        return;
+    }
+    node->setContentSize(*d.size);
+}
+
+Node* build(const SceneFileNode& d, const std::string& file) {
+    Node* node = createTyped(d, file);
+    if (!node) {
+        log("%s: node \"%s\" (%s) could not be created", file.c_str(), d.name.c_str(), SceneFileNode::typeName(d.type));
+        return nullptr;
+    }
+    node->setName(d.name);
+    node->setTag(d.tag);
+    applySize(node, d);
+    node->setAnchorPoint(d.anchor);
+    node->setPosition(d.position);
+    node->setScaleX(d.scaleX);
+    node->setScaleY(d.scaleY);
+    node->setRotation(d.rotation);
+    node->setVisible(d.visible);
+    node->setCascadeOpacityEnabled(d.cascadeOpacity);
+    node->setCascadeColorEnabled(d.cascadeColor);
+    node->setOpacity(static_cast<uint8_t>(d.opacity));
+    node->setColor(d.color);
+    node->setLocalZOrder(d.z);
+    if (auto* widget = dynamic_cast<ui::Widget*>(node)) widget->setTouchEnabled(d.touchEnabled);
+
+    auto* list = dynamic_cast<ui::ListView*>(node);
+    for (const SceneFileNode& childDescription : d.children) {
+        Node* child = build(childDescription, file);
+        if (!child) continue;
+        auto* item = dynamic_cast<ui::Widget*>(child);
+        if (list && item) {
+            list->pushBackCustomItem(item);
+        } else {
+            node->addChild(child, childDescription.z);
+        }
+    }
+    return node;
+}
+}  // namespace
+
+Node* SceneReader::createNodeWithFile(const std::string& file) {
+    std::unique_ptr<SceneFileNode> description = SceneFileReader::readFile(file);
+    if (!description) return nullptr;
+    return build(*description, file);
+}
+
+Node* SceneReader::createNode(const SceneFileNode& description, const std::string& file) {
+    return build(description, file);
+}
+
+Node* SceneReader::findNode(Node* root, const std::string& path, const std::string& file) {
+    if (!root) {
+        log("%s: no node \"%s\" (no root)", file.c_str(), path.c_str());
+        return nullptr;
+    }
+    Node* node = root;
+    size_t start = 0;
+    while (start <= path.size() && !path.empty()) {
+        size_t slash = path.find('/', start);
+        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        Node* next = node->getChildByName(name);
+        if (!next) {
+            if (auto* scroll = dynamic_cast<ui::ScrollView*>(node)) next = scroll->getInnerContainer()->getChildByName(name);
+        }
+        if (!next) {
+            log("%s: no node \"%s\"", file.c_str(), path.c_str());
+            return nullptr;
+        }
+        node = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node;
+}
+
+void SceneReader::logWrongType(const Node* node, const std::string& path, const std::string& file) {
+    log("%s: \"%s\" is a %s", file.c_str(), path.c_str(), node->describe().type.c_str());
+}
+
+}  // namespace engine
