@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppSettings.h"
+#include "data/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
@@ -12,12 +13,6 @@
 #include "engine/platform/Device.h"
 #include "engine/zip/ZipFile.h"
 
-#if __has_include("data/TimeManager.h")
-#include "data/TimeManager.h"
-#define TARNWICK_HAS_TIME_MANAGER 1
-#else
-#include <ctime>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -58,19 +53,6 @@ bool isMarker(const std::string& relative) {
         if (relative == pack.marker) return true;
     }
     return false;
-}
-
-std::string currentTime() {
-#ifdef TARNWICK_HAS_TIME_MANAGER
-    return TimeManager::getInstance()->getCurrentTime();
-#else
-    char text[32] = {};
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(text, sizeof(text), "%Y/%m/%d %H:%M:%S", &local);
-    return text;
-#endif
 }
 
 // The entry name as a clean relative path ("a/./b/" -> "a/b"), or "" when the name could reach
@@ -224,7 +206,7 @@ void DownloadManager::unzip(const unsigned char* bytes, size_t length) {
         content.clear();
         content.shrink_to_fit();
         engine::log("filename %s", name.c_str());
-        engine::log("%s", currentTime().c_str());
+        engine::log("%s", TimeManager::getInstance()->getCurrentTime().c_str());
         return true;
     };
 

@@ -18,6 +18,7 @@
 
 #include "app/AppSettings.h"
 #include "app/DownloadManager.h"
+#include "data/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/io/FileUtils.h"
@@ -157,10 +158,13 @@ protected:
         FileUtils::getInstance().setResourceRoot(_resources.path());
         FileUtils::getInstance().setWritablePath(_writable.path());
         ASSERT_TRUE(_server.isRunning());
+        // Created up front so that its own start-up lines do not land between the unpack lines.
+        TimeManager::getInstance();
         Log::clear();
     }
     void TearDown() override {
         resetManagers();
+        TimeManager::destroyInstance();
         Device::reset();
         FileUtils::destroyInstance();
     }
