@@ -29,7 +29,7 @@ public:
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return _scale9; }
-    // The picture's middle part, in its pixels from its top-left corner: (left, top, width - left -
+    // The picture's stretched middle, in its pixels from its top-left corner: (left, top, width - left -
     // right, height - top - bottom).
     void setCapInsets(const Rect& insets) { _capInsets = insets; }
     const Rect& getCapInsets() const { return _capInsets; }

@@ -87,7 +87,7 @@ void ListView::doLayout() {
         item->setPosition(item->getAnchorPoint().x * width, top - (1.0f - item->getAnchorPoint().y) * height);
         top -= height + _margin;
     }
-    // Keep the part of the list on show where it was (measured from the top).
+    // Keep the rows on show where they were (measured from the top).
     _container->setPosition(clampedPosition(Vec2(position.x, oldTop - _container->getContentSize().height)));
 }
 

@@ -53,7 +53,7 @@ public:
     void addTouchEventListener(const ccWidgetTouchCallback& callback) { _touchCallback = callback; }
     void addClickEventListener(const ccWidgetClickCallback& callback) { _clickCallback = callback; }
 
-    // The hit test for a world point (the box part only; see isTouchable()).
+    // The hit test for a world point (the box test only; see isTouchable()).
     virtual bool hitTest(const Vec2& worldPoint) const;
     // Visible with every ancestor, enabled and touch-enabled.
     bool isTouchable() const;
