@@ -89,10 +89,14 @@ void ClearScene::createButtons() {
     message = sentence;
 
     const LanguageType language = Device::getLanguage();
+    // A picture that is not there would leave the message 0 x 0 and untappable: keep the file's size.
+    const Size size = message->getContentSize();
     if (language == LanguageType::CHINESE || language == LanguageType::KOREAN)
         message->loadTexture("clear" + SentenceManager::getInstance()->getKey() + ".png");
     else
         message->loadTexture("clearEnglish.png");
+    if (message->getContentSize().width <= 0.0f || message->getContentSize().height <= 0.0f)
+        message->setContentSize(size);
     setWidgetEvent(message, [this] { showNextLayer(); });
     runAnimation();
 }

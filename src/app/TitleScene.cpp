@@ -180,7 +180,11 @@ void TitleScene::leave(int type, const Color3B& color) {
 
 void TitleScene::localize(ui::Button* button, const std::string& file) {
     removePicture(button->getNormalFile());
+    // A picture that is not there would leave the button 0 x 0 and untappable: keep its size.
+    const Size size = button->getContentSize();
     button->loadTextureNormal(file);
+    if (button->getContentSize().width <= 0.0f || button->getContentSize().height <= 0.0f)
+        button->setContentSize(size);
 }
 
 void TitleScene::showSelect() {
