@@ -17,7 +17,7 @@ class Sprite : public Node {
 public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
-    // The region `rect` of the picture; content size = rect's size.
+    // The part `rect` of the picture; content size = rect's size.
     static Sprite* create(const std::string& file, const Rect& rect);
 
     bool init() override;

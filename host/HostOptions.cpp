@@ -1,0 +1,128 @@
+#include "HostOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+bool toFloat(const std::string& text, float& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+}  // namespace
+
+bool HostOptions::languageFromCode(const std::string& code, engine::LanguageType& language) {
+    using engine::LanguageType;
+    static const std::pair<const char*, LanguageType> codes[] = {
+        {"en", LanguageType::ENGLISH},    {"zh", LanguageType::CHINESE},   {"fr", LanguageType::FRENCH},
+        {"it", LanguageType::ITALIAN},    {"de", LanguageType::GERMAN},    {"es", LanguageType::SPANISH},
+        {"nl", LanguageType::DUTCH},      {"ru", LanguageType::RUSSIAN},   {"ko", LanguageType::KOREAN},
+        {"ja", LanguageType::JAPANESE},   {"hu", LanguageType::HUNGARIAN}, {"pt", LanguageType::PORTUGUESE},
+        {"ar", LanguageType::ARABIC},     {"nb", LanguageType::NORWEGIAN}, {"no", LanguageType::NORWEGIAN},
+        {"pl", LanguageType::POLISH},     {"tr", LanguageType::TURKISH},   {"uk", LanguageType::UKRAINIAN},
+        {"ro", LanguageType::ROMANIAN},   {"bg", LanguageType::BULGARIAN},
+    };
+    for (const auto& [name, type] : codes) {
+        if (code == name) {
+            language = type;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options, std::string& error) {
+    options = HostOptions();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--tablet") {
+            options.tablet = true;
+            options.jvm = true;
+        } else if (arg == "--jvm") {
+            options.jvm = true;
+        } else if (arg == "--data") {
+            if (!value(options.dataFolder)) return false;
+        } else if (arg == "--resources") {
+            if (!value(options.resourceRoot)) return false;
+        } else if (arg == "--script") {
+            if (!value(options.scriptFile)) return false;
+        } else if (arg == "--language") {
+            if (!value(v)) return false;
+            if (!languageFromCode(v, options.language)) {
+                error = "unknown language \"" + v + "\"";
+                return false;
+            }
+        } else if (arg == "--band") {
+            if (!value(v)) return false;
+            if (!toFloat(v, options.band)) {
+                error = "bad band height \"" + v + "\"";
+                return false;
+            }
+            options.bandGiven = true;
+            options.jvm = true;
+        } else if (arg == "--frame") {
+            if (!value(v)) return false;
+            size_t x = v.find('x');
+            if (x == std::string::npos || !toFloat(v.substr(0, x), options.frameWidth) ||
+                !toFloat(v.substr(x + 1), options.frameHeight) || options.frameWidth <= 0 ||
+                options.frameHeight <= 0) {
+                error = "bad frame size \"" + v + "\" (expected WxH, e.g. 1080x2340)";
+                return false;
+            }
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string HostOptions::usage() {
+    return "Usage: tarnwick [options]\n"
+           "Runs the game headless, as the Android host would, at 1/60 s a frame and as fast as it can.\n"
+           "Prints the log and, at the end, the running scene's tree.\n"
+           "\n"
+           "Options:\n"
+           "  --data DIR         the writable folder (default $XDG_DATA_HOME/tarnwick or ~/.local/share/tarnwick)\n"
+           "  --resources DIR    the folder that holds res/ (default: found from the executable's location)\n"
+           "  --language CODE    the device language: ja, en, ko, zh, ar, fr, de, ... (default en)\n"
+           "  --frame WxH        the screen in pixels; the host then supplies the view (default: the app makes\n"
+           "                     its own 640x1385 view)\n"
+           "  --tablet           report a tablet (starts the Java VM)\n"
+           "  --band H           the band outside the design area that the host reports, in design points\n"
+           "                     (starts the Java VM)\n"
+           "  --jvm              start a Java VM with the stand-in host classes; without it every host call\n"
+           "                     finds no VM and answers false or 0, as a failed lookup does\n"
+           "  --script FILE      play a script instead of the default run\n"
+           "  --help             this text\n"
+           "\n"
+           "Script lines ('#' starts a comment):\n"
+           "  wait SECONDS              run frames for that long\n"
+           "  frames N                  run N frames\n"
+           "  tap PATH                  tap the node at PATH (node names from the running scene, '/' between)\n"
+           "  touch X Y                 tap the design point (X, Y)\n"
+           "  drag X1 Y1 X2 Y2 [STEPS]  press, move in STEPS moves (default 10), lift\n"
+           "  background | foreground   the app leaves for the background or comes back\n"
+           "  dump                      print the running scene's tree\n"
+           "\n"
+           "Without a script: the splash, the title, the tap into the play scene and the tutorial offer.\n"
+           "Exit code 0 on success, 1 on a script error, 2 on a bad command line.\n";
+}
+
+}  // namespace host

@@ -1,0 +1,250 @@
+#include "HostRun.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "HostJvm.h"
+#include "HostStage.h"
+#include "PlayScript.h"
+#include "app/AppDelegate.h"
+#include "app/TitleScene.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/GLView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+#include "framework/FrameLayer.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Prints the log lines added since the last call.
+class LogPrinter {
+public:
+    explicit LogPrinter(std::ostream& out) : _out(out) {}
+    void flush() {
+        const std::vector<std::string> lines = engine::Log::lines();
+        for (size_t i = _printed; i < lines.size(); ++i) _out << lines[i] << "\n";
+        _printed = lines.size();
+    }
+
+private:
+    std::ostream& _out;
+    size_t _printed = 0;
+};
+
+std::string executableFolderOf(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0, ec);
+    return self.parent_path().string();
+}
+
+bool titleRuns() {
+    return SceneManager::getInstance()->getSceneType() == SceneManager::TITLE &&
+           !engine::Director::getInstance()->isInTransition();
+}
+
+bool playSceneRuns() {
+    return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()) &&
+           !engine::Director::getInstance()->isInTransition();
+}
+
+// Runs frames until the test holds, for at most `limit` seconds.
+bool stepUntil(const std::function<bool()>& test, double limit) {
+    const int most = static_cast<int>(limit / HostStage::FRAME);
+    for (int i = 0; i < most; ++i) {
+        if (test()) return true;
+        HostStage::frames(1);
+    }
+    return test();
+}
+
+template <typename T>
+T* findFirst(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* typed = dynamic_cast<T*>(node)) return typed;
+    for (engine::Node* child : node->getChildren())
+        if (T* found = findFirst<T>(child)) return found;
+    return nullptr;
+}
+
+bool runCommand(const ScriptCommand& c, std::ostream& out, std::string& error) {
+    auto* app = engine::Application::getInstance();
+    switch (c.kind) {
+        case ScriptCommand::Kind::WAIT: HostStage::seconds(c.seconds); return true;
+        case ScriptCommand::Kind::FRAMES: HostStage::frames(c.count); return true;
+        case ScriptCommand::Kind::TAP: return HostStage::tapPath(c.path, error);
+        case ScriptCommand::Kind::TOUCH: HostStage::tap(engine::Vec2(c.x1, c.y1)); return true;
+        case ScriptCommand::Kind::DRAG:
+            HostStage::drag(engine::Vec2(c.x1, c.y1), engine::Vec2(c.x2, c.y2), c.count);
+            return true;
+        case ScriptCommand::Kind::BACKGROUND: app->enterBackground(); return true;
+        case ScriptCommand::Kind::FOREGROUND: app->enterForeground(); return true;
+        case ScriptCommand::Kind::DUMP: out << HostStage::dump(); return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string HostRun::findResourceRoot(const std::string& start) {
+    std::error_code ec;
+    for (fs::path dir = fs::absolute(start, ec); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_regular_file(dir / "res" / "Settings.json", ec)) return dir.string();
+        if (dir == dir.parent_path()) break;
+    }
+    return "";
+}
+
+std::string HostRun::defaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return (fs::path(xdg) / "tarnwick").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "tarnwick").string();
+}
+
+bool HostRun::defaultRun(std::ostream& out, std::string& error) {
+    if (!stepUntil(titleRuns, 15.0)) {
+        error = "the title scene did not come";
+        return false;
+    }
+    auto* title = dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer());
+    auto* cover = title ? dynamic_cast<engine::ui::Widget*>(HostStage::find("TitleScene/fade")) : nullptr;
+    if (!cover) {
+        error = "the title has no \"fade\"";
+        return false;
+    }
+    if (!stepUntil([cover] { return cover->isTouchEnabled(); }, 15.0)) {
+        error = "the title never took taps";
+        return false;
+    }
+    // The follow pop-up of some devices covers the title until it is closed.
+    if (HostStage::find("LineAt/frame/close")) {
+        if (!HostStage::tapPath("LineAt/frame/close", error)) return false;
+        HostStage::seconds(1.0);
+    }
+    out << "tarnwick: tap on the title\n";
+    if (!HostStage::tapPath("TitleScene/fade", error)) return false;
+    if (!stepUntil(playSceneRuns, 40.0)) {
+        error = "the play scene did not come";
+        return false;
+    }
+    HostStage::seconds(1.0);
+    auto* offer = findFirst<FrameLayer>(SceneManager::getInstance()->getMainLayer());
+    if (!offer || !offer->getNoButton()) {
+        out << "tarnwick: no tutorial offer in the play scene\n";
+        return true;
+    }
+    out << "tarnwick: the tutorial offer, answered No\n";
+    HostStage::tap(HostStage::centreOf(offer->getNoButton()));
+    HostStage::seconds(0.1);
+    if (!stepUntil(playSceneRuns, 10.0)) {
+        error = "the play scene did not come back after the offer";
+        return false;
+    }
+    HostStage::seconds(2.0);
+    return true;
+}
+
+int HostRun::run(const HostOptions& options, const std::string& executableFolder, std::ostream& out,
+                 std::ostream& err) {
+    const std::string root = options.resourceRoot.empty() ? findResourceRoot(executableFolder) : options.resourceRoot;
+    std::error_code ec;
+    if (root.empty() || !fs::is_directory(fs::path(root) / "res", ec)) {
+        err << "tarnwick: no res/ folder found" << (root.empty() ? "" : " in " + root) << "; use --resources DIR\n";
+        return USAGE_ERROR;
+    }
+    std::vector<ScriptCommand> commands;
+    if (!options.scriptFile.empty()) {
+        std::ifstream file(options.scriptFile);
+        if (!file) {
+            err << "tarnwick: cannot read the script " << options.scriptFile << "\n";
+            return SCRIPT_ERROR;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        if (!PlayScript::parse(text.str(), commands, error)) {
+            err << "tarnwick: " << options.scriptFile << ": " << error << "\n";
+            return SCRIPT_ERROR;
+        }
+    }
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(root);
+    files.setWritablePath(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder);
+    engine::Device::setLanguage(options.language);
+    if (options.jvm) {
+        std::string error;
+        if (!HostJvm::start(HostJvm::jarBeside(executableFolder), error) ||
+            !HostJvm::setAnswers(options.tablet, options.band, error)) {
+            err << "tarnwick: " << error << "\n";
+            return USAGE_ERROR;
+        }
+    }
+    if (options.frameGiven()) {
+        engine::GLView* view = engine::GLView::create(AppDelegate::WINDOW_NAME);
+        view->setFrameSize(options.frameWidth, options.frameHeight);
+        engine::Director::getInstance()->setOpenGLView(view);
+    }
+
+    LogPrinter log(out);
+    AppDelegate app;
+    app.launch();
+    log.flush();
+
+    int code = OK;
+    if (options.scriptFile.empty()) {
+        std::string error;
+        const bool done = defaultRun(out, error);
+        log.flush();
+        if (!done) {
+            err << "tarnwick: default run: " << error << "\n";
+            code = SCRIPT_ERROR;
+        }
+    } else {
+        for (const ScriptCommand& c : commands) {
+            std::string error;
+            const bool done = runCommand(c, out, error);
+            log.flush();
+            if (!done) {
+                err << "tarnwick: " << options.scriptFile << ": line " << c.line << ": " << error << "\n";
+                code = SCRIPT_ERROR;
+                break;
+            }
+        }
+    }
+    out << "--- running scene\n" << HostStage::dump();
+    return code;
+}
+
+int HostRun::main(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    HostOptions options;
+    std::string error;
+    if (!HostOptions::parse(argc, argv, options, error)) {
+        err << "tarnwick: " << error << "\n" << HostOptions::usage();
+        return USAGE_ERROR;
+    }
+    if (options.help) {
+        out << HostOptions::usage();
+        return OK;
+    }
+    return run(options, executableFolderOf(argc > 0 ? argv[0] : "tarnwick"), out, err);
+}
+
+}  // namespace host

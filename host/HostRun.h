@@ -1,0 +1,36 @@
+#pragma once
+// One run of the headless host: the writable folder, the device, the resource root, the
+// application delegate's launch, then a play script or the default run; the log is printed as it
+// grows and the running scene's tree at the end.
+//
+// The default run: the splash, the title, the tap into the play scene (through the title movie
+// when the writable folder holds it), and the tutorial offer, answered No so that the play scene
+// starts again on its room.
+
+#include <ostream>
+#include <string>
+
+#include "HostOptions.h"
+
+namespace host {
+
+class HostRun {
+public:
+    static constexpr int OK = 0;
+    static constexpr int SCRIPT_ERROR = 1;
+    static constexpr int USAGE_ERROR = 2;
+
+    static int main(int argc, char** argv, std::ostream& out, std::ostream& err);
+    // `executableFolder` finds the resource root and the stand-in jar when options leave them.
+    static int run(const HostOptions& options, const std::string& executableFolder, std::ostream& out,
+                   std::ostream& err);
+
+    // The default run; false with `error` when a step did not come.
+    static bool defaultRun(std::ostream& out, std::string& error);
+
+    // The first folder from `start` upwards that holds res/Settings.json; "" when none does.
+    static std::string findResourceRoot(const std::string& start);
+    static std::string defaultDataFolder();
+};
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#pragma once
+// A play script for the headless host: one command a line, "#" starts a comment line.
+//
+//   wait SECONDS            run frames for that long (whole 1/60 s frames)
+//   frames N                run N frames
+//   tap PATH                tap the centre of the node at PATH (names from the running scene)
+//   touch X Y               tap the design point (X, Y)
+//   drag X1 Y1 X2 Y2 [STEPS] press at (X1, Y1), move to (X2, Y2) in STEPS moves (default 10), lift
+//   background, foreground  the app leaves for the background or comes back
+//   dump                    print the running scene's tree
+//
+// Parsing stops at the first bad line; the error names it ("line 3: ...").
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScriptCommand {
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP };
+    Kind kind = Kind::WAIT;
+    int line = 0;
+    double seconds = 0.0;
+    int count = 0;
+    std::string path;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+class PlayScript {
+public:
+    // False with `error` set ("line N: ...") when a line cannot be read.
+    static bool parse(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
+
+    static constexpr int DEFAULT_DRAG_STEPS = 10;
+};
+
+}  // namespace host

@@ -1,0 +1,64 @@
+#include "app/AppDelegate.h"
+
+#include "app/DownloadManager.h"
+#include "app/NativeLauncher.h"
+#include "data/Constants.h"
+#include "data/CsvManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Rect.h"
+#include "engine/core/Director.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "framework/TextureManager.h"
+
+namespace {
+
+// The play scene's save lands with the play scene itself; until then there is nothing to store.
+template <typename T>
+void saveCounters(T* scene) {
+    if constexpr (requires { scene->save(); }) scene->save();
+}
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director* director = engine::Director::getInstance();
+    // A view the host supplied is kept as it is.
+    if (!director->getOpenGLView()) {
+        director->setOpenGLView(engine::GLView::createWithRect(
+            WINDOW_NAME, engine::Rect(0.0f, 0.0f, DESIGN_WIDTH, DESIGN_HEIGHT), 1.0f));
+    }
+    director->getOpenGLView()->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::NO_BORDER);
+    // The headless engine has no screen to keep awake; the host's activity owns that flag.
+    director->setAnimationInterval(1.0 / 60.0);
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    for (const std::string& folder : Constants::SearchPath::LIST) {
+        engine::log("%s", folder.c_str());
+        files.addSearchPath(folder);
+    }
+
+    TextureManager::getInstance();
+    if (engine::Scene* splash = SceneManager::getInstance()->scene(SceneManager::SPLASH)) {
+        director->runWithScene(splash);
+    }
+    DownloadManager::getInstance();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    NativeLauncher::cancel();
+    CsvManager::getInstance()->saveAll();
+    engine::AudioEngine::getInstance().pauseBackgroundMusic();
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) saveCounters(game);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    NativeLauncher::cancel();
+    engine::AudioEngine::getInstance().resumeBackgroundMusic();
+}

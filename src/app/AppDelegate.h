@@ -1,0 +1,27 @@
+#pragma once
+// The application delegate: the one object through which the engine hands the app its
+// lifecycle. The host creates it once before the engine starts and then reports the launch and
+// each trip to the background and back; all three handlers run on the main thread.
+//
+// The resource root (the folder that holds res/) and the writable folder are the host's to set
+// before the launch; the launch adds the resource folders as search paths below that root.
+
+#include "engine/platform/Application.h"
+
+class AppDelegate : public engine::Application {
+public:
+    static constexpr const char* WINDOW_NAME = "Tarnwick";
+    static constexpr float DESIGN_WIDTH = 640.0f;
+    static constexpr float DESIGN_HEIGHT = 1385.0f;
+
+    AppDelegate() = default;
+    ~AppDelegate() override = default;
+
+    // Screen and search paths, sprite sheets, the splash scene, the asset packs. Never fails.
+    bool applicationDidFinishLaunching() override;
+    // Stops the frame loop, cancels the notification, saves, pauses the music, saves the play
+    // scene's counters when it runs.
+    void applicationDidEnterBackground() override;
+    // Restarts the frame loop, cancels the notification, resumes the music.
+    void applicationWillEnterForeground() override;
+};

@@ -1,0 +1,212 @@
+// The app's flows through the frame loop: launch, splash, title, background and foreground, the
+// clear scene, the follow pop-up, and the host's default run.
+
+#include <sstream>
+
+#include "HostRun.h"
+#include "ShellFixture.h"
+#include "app/ClearScene.h"
+#include "app/LineAt.h"
+#include "app/SplashScene.h"
+#include "app/TitleScene.h"
+#include "data/Condition.h"
+#include "data/Constants.h"
+#include "data/Item.h"
+#include "engine/platform/GLView.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Button.h"
+#include "framework/FrameLayer.h"
+#include "engine/input/EventDispatcher.h"
+
+using namespace shelltest;
+using host::HostStage;
+
+namespace {
+
+// Runs the app from launch until the title is the running main layer, and returns it.
+TitleScene* reachTitle() {
+    for (int i = 0; i < 60 * 8 && !dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer()); ++i)
+        HostStage::frames(1);
+    return dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer());
+}
+
+}  // namespace
+
+TEST_F(ShellTest, LaunchLogsEverySearchPathInOrderThenRunsTheSplash) {
+    launch();
+    const auto& list = Constants::SearchPath::LIST;
+    ASSERT_EQ(list.size(), 97u);
+    std::vector<std::string> lines = engine::Log::lines();
+    std::vector<std::string> logged(lines.begin(), lines.begin() + static_cast<long>(std::min(lines.size(), list.size())));
+    EXPECT_EQ(logged, list);
+    const auto& paths = engine::FileUtils::getInstance().getSearchPaths();
+    ASSERT_GE(paths.size(), list.size());
+    EXPECT_EQ(paths.back(), std::string(TARNWICK_SOURCE_DIR) + "/res/CsvData/");
+    EXPECT_EQ(sceneType(), SceneManager::SPLASH);
+    EXPECT_NE(dynamic_cast<SplashScene*>(mainLayer()), nullptr);
+    auto* director = engine::Director::getInstance();
+    ASSERT_NE(director->getOpenGLView(), nullptr);
+    EXPECT_EQ(director->getOpenGLView()->getViewName(), AppDelegate::WINDOW_NAME);
+    EXPECT_EQ(director->getOpenGLView()->getDesignResolutionSize().height, 1385.0f);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+}
+
+TEST_F(ShellTest, AViewFromTheHostIsKept) {
+    engine::GLView* view = engine::GLView::create("host");
+    view->setFrameSize(1080.0f, 2400.0f);
+    engine::Director::getInstance()->setOpenGLView(view);
+    launch();
+    EXPECT_EQ(engine::Director::getInstance()->getOpenGLView(), view);
+    EXPECT_EQ(view->getDesignResolutionSize().width, 640.0f);
+    EXPECT_EQ(sceneType(), SceneManager::SPLASH);
+}
+
+TEST_F(ShellTest, SplashLeavesForTheTitleAtThreePointTwoSeconds) {
+    launch();
+    auto* splash = dynamic_cast<SplashScene*>(mainLayer());
+    ASSERT_NE(splash, nullptr);
+    seconds(3.15);
+    EXPECT_EQ(sceneType(), SceneManager::SPLASH);
+    EXPECT_EQ(countLogged("update "), 1);
+    seconds(0.1);
+    EXPECT_EQ(sceneType(), SceneManager::TITLE);
+    // The update ran once although it was scheduled for every frame.
+    EXPECT_EQ(countLogged("update "), 1);
+}
+
+TEST_F(ShellTest, SplashOnAChineseDeviceAsksForTheScriptOnlyWithoutAStoredOne) {
+    for (bool stored : {false, true}) {
+        TearDown();
+        SetUp();
+        engine::Device::setLanguage(engine::LanguageType::CHINESE);
+        if (stored) engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, "Simplified");
+        launch();
+        seconds(3.3);
+        EXPECT_EQ(sceneType(), stored ? SceneManager::TITLE : SceneManager::SPLASH) << stored;
+    }
+}
+
+TEST_F(ShellTest, TitleTapAtSevenSecondsIsIgnoredAndAtSevenAndAHalfTaken) {
+    launch();
+    TitleScene* title = reachTitle();
+    ASSERT_NE(title, nullptr);
+    // The title was built when the splash left; count its time from there.
+    seconds(7.0 - 1.0 / 60.0);
+    std::string error;
+    ASSERT_TRUE(HostStage::tapPath("TitleScene/fade", error)) << error;
+    seconds(2.5);
+    EXPECT_EQ(title->getOverlay(), nullptr) << "a tap at 7.0 s started the way out";
+    ASSERT_TRUE(HostStage::tapPath("TitleScene/fade", error)) << error;
+    ASSERT_NE(title->getOverlay(), nullptr);
+    EXPECT_FALSE(title->isSkipMovie());
+    // White overlay 2 s, then the 2 s white fade into the play scene.
+    seconds(2.1);
+    EXPECT_EQ(sceneType(), SceneManager::GAME);
+    seconds(2.0);
+    EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
+}
+
+TEST_F(ShellTest, BackgroundSavesAndPausesMusicAndForegroundResumes) {
+    launch();
+    auto& audio = engine::AudioEngine::getInstance();
+    audio.playBackgroundMusic(writable.write("Sound/tune.mp3", "x"), true);
+    ProgressManager::getInstance()->getCondition(2003);  // loads the table
+    engine::Log::clear();
+    app->enterBackground();
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PAUSED);
+    EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(writable.path() + "Condition.csv"));
+    app->enterForeground();
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PLAYING);
+    // Without a host the notification cancel is the failed lookup, once on leaving and once on return.
+    EXPECT_EQ(countLogged("HostActivity.deletePush(I)V"), 2);
+}
+
+TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps) {
+    struct Case {
+        int found;
+        engine::Vec2 end;
+        float scale;
+        int tapsToTitle;
+    };
+    for (const Case& c : {Case{3, {523.0f, 435.5f}, 2.45f, 3}, Case{10, {651.0f, 2742.0f}, 2.63f, 2}}) {
+        TearDown();
+        SetUp();
+        launch();
+        for (int i = 0; i < c.found; ++i) ItemManager::getInstance()->getItem(1201 + i)->obtainItem();
+        engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(SceneManager::CLEAR));
+        frames(1);
+        auto* clear = dynamic_cast<ClearScene*>(mainLayer());
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->isAllFound(), c.found == 10);
+        EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2002)->isComplate());
+        EXPECT_EQ(ClearScene::countFoundCollectibles(), 0);
+        EXPECT_EQ(clear->getMessage()->getRenderFile(), "clearEnglish.png");
+
+        seconds(12.9);
+        std::string error;
+        ASSERT_TRUE(HostStage::tapPath("ClearScene/sentence", error)) << error;
+        EXPECT_EQ(clear->getClearTapCount(), 0.0f) << "a tap before 13 s counts";
+        seconds(0.2);
+        ASSERT_TRUE(clear->getMessage()->isTouchEnabled());
+        EXPECT_EQ(clear->getBackground()->getPosition(), c.end);
+        EXPECT_FLOAT_EQ(clear->getBackground()->getScale(), c.scale);
+        for (int tap = 1; tap <= c.tapsToTitle; ++tap) {
+            // The bonus notice covers the message: close it with its one button.
+            for (engine::Node* child : clear->getChildren()) {
+                if (auto* notice = dynamic_cast<FrameLayer*>(child)) {
+                    HostStage::tap(HostStage::centreOf(notice->getYesButton()));
+                    frames(1);
+                    break;
+                }
+            }
+            HostStage::tap(HostStage::centreOf(clear->getMessage()));
+            frames(1);
+            if (c.found < 10 && tap == 1) {
+                EXPECT_EQ(clear->getClearTapCount(), 1.0f);
+                EXPECT_EQ(countLogged("HostActivity.showReviewAlart"), 0);
+            }
+        }
+        EXPECT_EQ(countLogged("HostActivity.showReviewAlart()V"), 1);
+        EXPECT_EQ(sceneType(), SceneManager::TITLE) << c.found;
+    }
+}
+
+namespace {
+
+// Lines that tell of a fault: a missing or broken scene file or node, or a failed step. Missing
+// pictures (none are shipped) and host lookups without a Java VM are expected headless.
+bool isErrorLine(const std::string& line) {
+    for (const char* mark : {": no node \"", "scene file not found", ": not JSON", "unknown field", "could not be created",
+                             "not a field of", "\" is a ", "error", "Error", "failed", "エラー"})
+        if (line.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, HostDefaultRunReachesThePlaySceneWithACleanLog) {
+    host::HostOptions options;
+    options.dataFolder = writable.path();
+    options.resourceRoot = TARNWICK_SOURCE_DIR;
+    std::ostringstream out;
+    std::ostringstream err;
+    // The host sets the writable folder again; give it the packs and no music as the fixture does.
+    EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::OK) << err.str();
+    EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
+    EXPECT_NE(out.str().find("tarnwick: tap on the title"), std::string::npos);
+    EXPECT_NE(out.str().find("--- running scene\nScene"), std::string::npos);
+    for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
+}
+
+TEST_F(ShellTest, HostExecutableExitCodes) {
+    const std::string exe = TARNWICK_HOST_EXECUTABLE;
+    const std::string script = writable.write("bad.txt", "wait 1\nfly away\n");
+    const std::string quiet = " >/dev/null 2>&1";
+    EXPECT_EQ(std::system((exe + " --help" + quiet).c_str()), 0);
+    EXPECT_NE(std::system((exe + " --data " + writable.path() + " --script " + script + quiet).c_str()), 0);
+    EXPECT_NE(std::system((exe + " --bogus" + quiet).c_str()), 0);
+    const std::string good = writable.write("good.txt", "# a short look\nwait 0.5\ndump\nbackground\nforeground\n");
+    EXPECT_EQ(std::system((exe + " --data " + writable.path() + " --script " + good + quiet).c_str()), 0);
+}
