@@ -14,16 +14,6 @@
 #include "framework/SceneManager.h"
 #include "framework/TextureManager.h"
 
-namespace {
-
-// The play scene's save lands with the play scene itself; until then there is nothing to store.
-template <typename T>
-void saveCounters(T* scene) {
-    if constexpr (requires { scene->save(); }) scene->save();
-}
-
-}  // namespace
-
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     // A view the host supplied is kept as it is.
@@ -54,7 +44,7 @@ void AppDelegate::applicationDidEnterBackground() {
     NativeLauncher::cancel();
     CsvManager::getInstance()->saveAll();
     engine::AudioEngine::getInstance().pauseBackgroundMusic();
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) saveCounters(game);
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) game->save();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

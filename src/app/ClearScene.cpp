@@ -1,7 +1,5 @@
 #include "app/ClearScene.h"
 
-#include <charconv>
-
 #include "app/AdManager.h"
 #include "app/NativeLauncher.h"
 #include "data/Constants.h"
@@ -22,6 +20,7 @@
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
+#include "ui/BonusListLayer.h"
 
 using namespace engine;
 
@@ -44,23 +43,10 @@ ClearScene* ClearScene::create() {
 
 ClearScene::~ClearScene() = default;
 
-int ClearScene::countFoundCollectibles() {
-    CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::ITEM);
-    if (!table) return 0;
-    int found = 0;
-    for (const std::string& id : table->getValues(CsvConstants::Keys::ID)) {
-        int number = 0;
-        auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-        if (error != std::errc() || end != id.data() + id.size()) continue;
-        if (number >= 1201 && number <= 1299 && ItemManager::getInstance()->getItem(number)->isGet()) ++found;
-    }
-    return found;
-}
-
 bool ClearScene::init() {
     if (!Vesk::Scene::init()) return false;
     // Counted before the reset below, so it tells about the play that led here.
-    allFound = countFoundCollectibles() == TOTAL_OBJECT_COUNT;
+    allFound = BonusListLayer::getGingerCount() == BonusListLayer::TotalObjectCount;
     createButtons();
     if (!message) return false;
     GameManager::getInstance()->buttonsHidden = false;

@@ -17,9 +17,6 @@ class Widget;
 
 class ClearScene : public Vesk::Scene {
 public:
-    // The bonus collectibles of the bonus stage.
-    static constexpr int TOTAL_OBJECT_COUNT = 10;
-
     static ClearScene* create();
     ~ClearScene() override;
 
@@ -32,9 +29,6 @@ public:
     void sceneTransition();
     // Fires on the end of a touch on the widget; GameManager::isTouch is not consulted.
     static void setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback);
-
-    // Bonus collectibles found: items 1201..1299 of the item table that are got.
-    static int countFoundCollectibles();
 
     bool isAllFound() const { return allFound; }
     float getClearTapCount() const { return clearTapCount; }

@@ -6,6 +6,7 @@
 #include "HostRun.h"
 #include "ShellFixture.h"
 #include "app/ClearScene.h"
+#include "ui/BonusListLayer.h"
 #include "app/LineAt.h"
 #include "app/SplashScene.h"
 #include "app/TitleScene.h"
@@ -141,7 +142,7 @@ TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps)
         ASSERT_NE(clear, nullptr);
         EXPECT_EQ(clear->isAllFound(), c.found == 10);
         EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2002)->isComplate());
-        EXPECT_EQ(ClearScene::countFoundCollectibles(), 0);
+        EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
         EXPECT_EQ(clear->getMessage()->getRenderFile(), "clearEnglish.png");
 
         seconds(12.9);
