@@ -9,9 +9,11 @@
 //   call, the hint request and the memo pad are refused (logged) while it is false or unset.
 // - the bar* hooks: the play scene's inventory bar, one per bar operation of the same role.
 // - vibrate: the host bridge's vibration, which itself honours the vibration setting.
-// - giveLayerHint: when the top layer is the evening-town meter lock or a mini-game and its
-//   canShowHint() is true, call its incentive(), close the menu if it is open, answer true;
-//   otherwise answer false and change nothing.
+// - giveLayerHint: test the top layer in this order: the evening-town meter lock
+//   (BlueBoxMeter24), then a mini-game (GameLayer). For the first that is the top layer and whose
+//   canShowHint() is true, call its incentive(), close the menu (tag 100) if it is open, answer
+//   true. Otherwise, an empty stack included, answer false and change nothing: the story hint
+//   is given.
 // - showHintView: add the hint view for the hint to the main layer at z-order 120.
 // - openMemoPad: show the main layer's child "MemoLayer", or create one and add it at z-order 200.
 // - showScriptDialog: build a dialog of type 2 from the description and add it to the running

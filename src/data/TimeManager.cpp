@@ -72,7 +72,7 @@ long TimeManager::toUnixTime(const std::string& text, const std::string& format)
     std::tm parsed{};
     parsed.tm_isdst = -1;
     const char* end = strptime(text.c_str(), format.c_str(), &parsed);
-    if (!end || *end != '\0') {
+    if (!end) {
         std::puts("文字列からUnixTimeへの変換に失敗しました");
         engine::log("文字列からUnixTimeへの変換に失敗しました");
         return 0;

@@ -24,7 +24,7 @@ public:
     // Hours unpadded, minutes and seconds two digits: 90061 -> "25:01:01".
     std::string toTime(long seconds);
     // The moment the text names in the format, as local time; 0 when the text does not match
-    // the format (all of it).
+    // the format. Text after the part the format reads is ignored, as strptime ignores it.
     long toUnixTime(const std::string& text, const std::string& format);
 
 protected:

@@ -1,20 +1,35 @@
 #include "data/Constants.h"
 
 #include <gtest/gtest.h>
-#include <set>
+#include <string>
+#include <vector>
 
 TEST(Constants, SearchPathsInTheirFixedOrder) {
+    std::vector<std::string> expected = {
+        "res",
+        "res/TitleScene", "res/TitleScene/Images",
+        "res/GameScene", "res/GameScene/SettingLayer",
+        "res/ClearScene", "res/ClearScene/Images",
+        "res/SplashScene", "res/SplashScene/Images",
+        "res/BonusScene", "res/BonusScene/Images",
+        "res/GameScene/Images", "res/GameScene/Images/menu_icon/Buttons", "res/GameScene/Images/menu_icon/Labels",
+        "res/GameScene/Images/number",
+        "res/ObjectLayers", "res/ObjectLayers/Game", "res/ObjectLayers/Game/Images", "res/ObjectLayers/Images",
+    };
+    for (int view = 1; view <= 33; ++view) {
+        expected.push_back("res/ObjectLayers/View" + std::to_string(view));
+        expected.push_back("res/ObjectLayers/View" + std::to_string(view) + "/Images");
+    }
+    for (const char* folder : {"res/ObjectLayers/Tutorial", "res/ObjectLayers/View/Images", "res/ObjectLayers/TexturePiece",
+                               "res/ObjectLayers/Images/fusuma", "res/TitleScene/Images/Localize",
+                               "res/ClearScene/Images/Localize", "res/Items", "res/Items/Images", "res/Images",
+                               "res/Sound", "res/Particle", "res/CsvData"})
+        expected.emplace_back(folder);
+    ASSERT_EQ(expected.size(), 97u);
+
     const auto& list = Constants::SearchPath::LIST;
-    ASSERT_EQ(list.size(), 97u);
-    EXPECT_EQ(list.front(), "res");
-    EXPECT_EQ(list.back(), "res/CsvData");
-    EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), 97u);
-    // The view folders start after the 19 fixed ones, each followed by its pictures.
-    EXPECT_EQ(list[18], "res/ObjectLayers/Images");
-    EXPECT_EQ(list[19], "res/ObjectLayers/View1");
-    EXPECT_EQ(list[20], "res/ObjectLayers/View1/Images");
-    EXPECT_EQ(list[84], "res/ObjectLayers/View33/Images");
-    EXPECT_EQ(list[85], "res/ObjectLayers/Tutorial");
+    ASSERT_EQ(list.size(), expected.size());
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i], expected[i]) << "entry " << i;
 }
 
 TEST(Constants, NumberedNames) {

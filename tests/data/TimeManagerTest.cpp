@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "DataFixture.h"
+#include "app/AppSettings.h"
 
 using datatest::DataTest;
 
@@ -65,9 +66,27 @@ TEST_F(LocalTime, FieldsTheFormatLeavesOutStartFromZero) {
 TEST_F(LocalTime, TextsThatDoNotMatchGiveZero) {
     engine::Log::clear();
     EXPECT_EQ(time()->toUnixTime("05.03.2024", TimeManager::formatList::DEFALUT), 0);
-    EXPECT_EQ(time()->toUnixTime("2024/03/05 12:00:00 and more", TimeManager::formatList::DEFALUT), 0);
+    EXPECT_EQ(time()->toUnixTime("2024/03/05", TimeManager::formatList::DEFALUT), 0);
     EXPECT_EQ(time()->toUnixTime("", TimeManager::formatList::DEFALUT), 0);
     EXPECT_EQ(engine::Log::count("文字列からUnixTimeへの変換に失敗しました"), 3u);
+}
+
+TEST_F(LocalTime, TextAfterTheFormatIsIgnored) {
+    zone("UTC0");
+    engine::Log::clear();
+    EXPECT_EQ(time()->toUnixTime("2024/03/05 12:00:00 and more", TimeManager::formatList::DEFALUT), 1709640000L);
+    EXPECT_EQ(engine::Log::count("文字列からUnixTimeへの変換に失敗しました"), 0u);
+}
+
+// The constant cannot read the settings file (the data layer does not reach the app layer), so
+// the two are held together here.
+TEST_F(LocalTime, TheReleaseDateAgreesWithTheSettings) {
+    AppSettings::destroyInstance();
+    EXPECT_EQ(AppSettings::getInstance()->getReleaseDate(), TimeManager::RELEASE_DATE);
+    AppSettings::destroyInstance();
+    engine::FileUtils::getInstance().setResourceRoot(TARNWICK_SOURCE_DIR);
+    EXPECT_EQ(AppSettings::getInstance()->getReleaseDate(), TimeManager::RELEASE_DATE);
+    AppSettings::destroyInstance();
 }
 
 TEST_F(LocalTime, TheCurrentTimeUsesTheDefaultLayout) {
