@@ -7,10 +7,12 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/physics/PhysicsBody.h"
 
 namespace engine {
 
@@ -42,6 +44,10 @@ Node::~Node() {
     _actionManager->removeAllActionsFromTarget(this);
     _scheduler->unscheduleAllForTarget(this);
     _eventDispatcher->removeEventListenersForTarget(this);
+    if (_physicsBody) {
+        _physicsBody->detachFromNode();
+        _physicsBody->releaseRef();
+    }
     _eventDispatcher->releaseRef();
     _actionManager->releaseRef();
     _scheduler->releaseRef();
@@ -282,6 +288,7 @@ Scene* Node::getScene() const {
 
 void Node::onEnter() {
     _running = true;
+    if (_physicsBody) _physicsBody->nodeEntered();
     Vector<Node*> children = _children;
     for (Node* child : children) {
         if (child->_parent == this && !child->_running) child->onEnter();
@@ -307,6 +314,7 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+    if (_physicsBody) _physicsBody->nodeExited();
     _scheduler->pauseTarget(this);
     _actionManager->pauseTarget(this);
     _eventDispatcher->pauseEventListenersForTarget(this);
@@ -324,6 +332,23 @@ void Node::cleanup() {
     _eventDispatcher->removeEventListenersForTarget(this);
     Vector<Node*> children = _children;
     for (Node* child : children) child->cleanup();
+}
+
+// --- physics
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == _physicsBody) return;
+    RefPtr<PhysicsBody> keep(body);
+    if (body && body->getNode()) body->getNode()->setPhysicsBody(nullptr);
+    if (_physicsBody) {
+        _physicsBody->detachFromNode();
+        _physicsBody->releaseRef();
+    }
+    _physicsBody = body;
+    if (!body) return;
+    body->retainRef();
+    body->attachToNode(this);
+    if (_running) body->nodeEntered();
 }
 
 // --- transforms

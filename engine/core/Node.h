@@ -33,6 +33,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class PhysicsBody;
 class Scene;
 class Scheduler;
 
@@ -206,6 +207,12 @@ public:
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
 
+    // --- physics
+    // Retains the body (a body belongs to one node; null detaches). The body joins the scene's
+    // physics world while this node is in the running scene, and follows this node.
+    void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+
     Scheduler* getScheduler() const { return _scheduler; }
     ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
@@ -251,6 +258,7 @@ protected:
     Scheduler* _scheduler = nullptr;          // retained
     ActionManager* _actionManager = nullptr;  // retained
     EventDispatcher* _eventDispatcher = nullptr;  // retained
+    PhysicsBody* _physicsBody = nullptr;          // retained
 
 private:
     void insertChild(Node* child, int localZOrder);

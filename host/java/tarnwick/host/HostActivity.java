@@ -23,5 +23,13 @@ public final class HostActivity {
 
     public static void setFrameOutHeight(float height) { frameOutHeight = height; }
 
+    // Entry points into the game's native library.
+    public static native void executeCpp(String text);
+    public static native void provideIncentive();
+    public static native void showFrameLayer();
+    public static native void stopVideo();
+    public static native void showAlert(String text);
+    public static native boolean isJapan();
+
     public static void reset() { frameOutHeight = 0.0f; }
 }

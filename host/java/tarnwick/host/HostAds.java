@@ -45,6 +45,9 @@ public final class HostAds {
     public static void setPersonalizedAds(boolean personalized) { personalizedAds = personalized; }
     public static void setTablet(boolean isTablet) { tablet = isTablet; }
 
+    // Entry point into the game's native library.
+    public static native void finishPersonalized();
+
     public static void reset() {
         loadedRewardedVideoAd = false;
         rewardedVideoAdFlg = false;

@@ -1,0 +1,123 @@
+#include "framework/Animator.h"
+
+#include "data/Condition.h"
+#include "data/DataManager.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "framework/GameManager.h"
+#include "framework/SceneManager.h"
+
+#if __has_include("engine/ui/VideoPlayer.h")
+#include "engine/ui/VideoPlayer.h"
+#define TARNWICK_HAVE_VIDEO 1
+#endif
+#if __has_include("app/NativeLauncher.h")
+#include "app/NativeLauncher.h"
+#define TARNWICK_HAVE_NATIVE_LAUNCHER 1
+#endif
+
+namespace {
+
+Animator* instance = nullptr;
+
+constexpr float HOST_NOTICE_DELAY = 1.0f;
+constexpr float SKIP_DELAY = 0.1f;
+constexpr float SKIP_FADE = 2.0f;
+
+[[maybe_unused]] bool isTablet() {
+#ifdef TARNWICK_HAVE_NATIVE_LAUNCHER
+    return NativeLauncher::isTablet();
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+Animator* Animator::getInstance() {
+    if (!instance) {
+        instance = new Animator();
+        instance->init();
+    }
+    return instance;
+}
+
+void Animator::destroyInstance() {
+    if (!instance) return;
+    auto* manager = instance;
+    instance = nullptr;
+    manager->releaseRef();
+}
+
+bool Animator::init() { return engine::Node::init(); }
+
+bool Animator::canShow(std::string name) {
+    if (DataManager::getInstance()->getBgmVolume() == 0) return false;
+    auto& files = engine::FileUtils::getInstance();
+    return files.isFileExist(files.getWritablePath() + name);
+}
+
+void Animator::showMovie(const std::string& name, float duration) {
+    GameManager::getInstance()->createTouchBlockLayer(duration);
+    Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
+    if (!main) {
+        engine::log("Animator::showMovie: no main layer for %s", name.c_str());
+        return;
+    }
+    std::string path = engine::FileUtils::getInstance().getWritablePath() + name;
+#ifdef TARNWICK_HAVE_VIDEO
+    auto* player = engine::ui::VideoPlayer::create();
+    moviePlayer = player;
+    bool tablet = isTablet();
+    player->setContentSize(engine::Size(640, 1385));
+    player->setPosition(engine::Vec2(tablet ? 320.5f : 320.0f, 692.0f));
+    player->setTouchEnabled(false);
+    player->setScale(tablet ? 1.001f : 1.0f);
+    player->setKeepAspectRatioEnabled(true);
+    main->addChild(player);
+    player->setFileName(path);
+    player->play();
+#else
+    (void)isTablet;
+    engine::log("Animator::showMovie: no video player in this build (%s)", path.c_str());
+#endif
+    main->runAction(engine::Sequence::create(engine::DelayTime::create(duration), engine::CallFunc::create([] {
+                                                 auto* animator = Animator::getInstance();
+                                                 if (animator->moviePlayer) animator->moviePlayer->removeFromParent();
+                                                 animator->moviePlayer = nullptr;
+                                             })));
+    if (ProgressManager::getInstance()->getCondition(2001)->isComplate()) {
+        main->runAction(engine::Sequence::create(engine::DelayTime::create(HOST_NOTICE_DELAY),
+                                                 engine::CallFunc::create([duration] {
+#ifdef TARNWICK_HAVE_NATIVE_LAUNCHER
+                                                     NativeLauncher::createView(duration);
+#else
+                                                     engine::log("Animator: host not told of a %f s movie", duration);
+#endif
+                                                 })));
+    }
+}
+
+void Animator::stopVideo() {
+    auto* scenes = SceneManager::getInstance();
+    if (scenes->getSceneType() != SceneManager::TITLE) return;
+    if (moviePlayer) {
+#ifdef TARNWICK_HAVE_VIDEO
+        static_cast<engine::ui::VideoPlayer*>(moviePlayer.get())->stop();
+#endif
+        moviePlayer->removeFromParent();
+        moviePlayer = nullptr;
+    }
+    Vesk::Scene* main = scenes->getMainLayer();
+    if (!main) return;
+    // Also cancels the title's own switch and the movie's timed steps; the movie's touch block
+    // stays until the title scene is gone.
+    main->stopAllActions();
+    main->runAction(engine::Sequence::create(engine::DelayTime::create(SKIP_DELAY), engine::CallFunc::create([] {
+                                                 GameManager::getInstance()->endIgnoringInteractionEvents();
+                                                 SceneManager::getInstance()->sceneWithFade(
+                                                     SceneManager::GAME, SKIP_FADE, engine::Color3B::BLACK);
+                                             })));
+}

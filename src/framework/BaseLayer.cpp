@@ -1,0 +1,78 @@
+#include "framework/BaseLayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "framework/GameManager.h"
+
+#if __has_include("engine/ui/Widget.h")
+#include "engine/ui/Widget.h"
+#define TARNWICK_HAVE_WIDGETS 1
+#endif
+
+BaseLayer* BaseLayer::create() { return create(engine::Color4B(0, 0, 0, 0)); }
+
+BaseLayer* BaseLayer::create(const engine::Color4B& color) {
+    auto* layer = new BaseLayer();
+    if (layer->init(color)) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool BaseLayer::init() { return init(engine::Color4B(0, 0, 0, 0)); }
+
+bool BaseLayer::init(const engine::Color4B& color) {
+    if (!initWithColor(color)) return false;
+    listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    // Through the virtual handlers, so that a subclass override is the one that runs.
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    _eventDispatcher->addEventListenerWithSceneGraphPriority(listener.get(), this);
+    return true;
+}
+
+void BaseLayer::touch(const engine::Vec2&) {}
+void BaseLayer::touchMoved(const engine::Vec2&) {}
+void BaseLayer::touchEnded(const engine::Vec2&) {}
+void BaseLayer::touchCanceled(const engine::Vec2&) {}
+
+bool BaseLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // The scene location against the box in the parent's space: the layers that rely on this
+    // sit on full-screen parents at the origin.
+    return getBoundingBox().containsPoint(touch->getLocation());
+}
+
+void BaseLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+void BaseLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
+void BaseLayer::onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+void BaseLayer::setSwallowTouches(bool swallow) {
+    if (listener) listener->setSwallowTouches(swallow);
+}
+
+bool BaseLayer::isSwallowTouches() const { return listener && listener->isSwallowTouches(); }
+
+void BaseLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
+#ifdef TARNWICK_HAVE_WIDGETS
+    if (!widget) {
+        engine::log("BaseLayer::setWidgetEvent: no widget");
+        return;
+    }
+    widget->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+        if (GameManager::isTouch) return;
+        if (callback) callback();
+    });
+#else
+    (void)widget;
+    (void)callback;
+    engine::log("BaseLayer::setWidgetEvent: widgets are not available in this build");
+#endif
+}
