@@ -1,22 +1,16 @@
 #include "framework/Animator.h"
 
+#include "app/NativeLauncher.h"
 #include "data/Condition.h"
 #include "data/DataManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/ui/VideoPlayer.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 
-#if __has_include("engine/ui/VideoPlayer.h")
-#include "engine/ui/VideoPlayer.h"
-#define TARNWICK_HAVE_VIDEO 1
-#endif
-#if __has_include("app/NativeLauncher.h")
-#include "app/NativeLauncher.h"
-#define TARNWICK_HAVE_NATIVE_LAUNCHER 1
-#endif
 
 namespace {
 
@@ -25,14 +19,6 @@ Animator* instance = nullptr;
 constexpr float HOST_NOTICE_DELAY = 1.0f;
 constexpr float SKIP_DELAY = 0.1f;
 constexpr float SKIP_FADE = 2.0f;
-
-[[maybe_unused]] bool isTablet() {
-#ifdef TARNWICK_HAVE_NATIVE_LAUNCHER
-    return NativeLauncher::isTablet();
-#else
-    return false;
-#endif
-}
 
 }  // namespace
 
@@ -67,10 +53,9 @@ void Animator::showMovie(const std::string& name, float duration) {
         return;
     }
     std::string path = engine::FileUtils::getInstance().getWritablePath() + name;
-#ifdef TARNWICK_HAVE_VIDEO
     auto* player = engine::ui::VideoPlayer::create();
     moviePlayer = player;
-    bool tablet = isTablet();
+    bool tablet = NativeLauncher::isTablet();
     player->setContentSize(engine::Size(640, 1385));
     player->setPosition(engine::Vec2(tablet ? 320.5f : 320.0f, 692.0f));
     player->setTouchEnabled(false);
@@ -79,10 +64,6 @@ void Animator::showMovie(const std::string& name, float duration) {
     main->addChild(player);
     player->setFileName(path);
     player->play();
-#else
-    (void)isTablet;
-    engine::log("Animator::showMovie: no video player in this build (%s)", path.c_str());
-#endif
     main->runAction(engine::Sequence::create(engine::DelayTime::create(duration), engine::CallFunc::create([] {
                                                  auto* animator = Animator::getInstance();
                                                  if (animator->moviePlayer) animator->moviePlayer->removeFromParent();
@@ -91,11 +72,7 @@ void Animator::showMovie(const std::string& name, float duration) {
     if (ProgressManager::getInstance()->getCondition(2001)->isComplate()) {
         main->runAction(engine::Sequence::create(engine::DelayTime::create(HOST_NOTICE_DELAY),
                                                  engine::CallFunc::create([duration] {
-#ifdef TARNWICK_HAVE_NATIVE_LAUNCHER
                                                      NativeLauncher::createView(duration);
-#else
-                                                     engine::log("Animator: host not told of a %f s movie", duration);
-#endif
                                                  })));
     }
 }
@@ -104,9 +81,7 @@ void Animator::stopVideo() {
     auto* scenes = SceneManager::getInstance();
     if (scenes->getSceneType() != SceneManager::TITLE) return;
     if (moviePlayer) {
-#ifdef TARNWICK_HAVE_VIDEO
         static_cast<engine::ui::VideoPlayer*>(moviePlayer.get())->stop();
-#endif
         moviePlayer->removeFromParent();
         moviePlayer = nullptr;
     }

@@ -4,12 +4,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/Widget.h"
 #include "framework/GameManager.h"
 
-#if __has_include("engine/ui/Widget.h")
-#include "engine/ui/Widget.h"
-#define TARNWICK_HAVE_WIDGETS 1
-#endif
 
 BaseLayer* BaseLayer::create() { return create(engine::Color4B(0, 0, 0, 0)); }
 
@@ -60,7 +57,6 @@ void BaseLayer::setSwallowTouches(bool swallow) {
 bool BaseLayer::isSwallowTouches() const { return listener && listener->isSwallowTouches(); }
 
 void BaseLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
-#ifdef TARNWICK_HAVE_WIDGETS
     if (!widget) {
         engine::log("BaseLayer::setWidgetEvent: no widget");
         return;
@@ -70,9 +66,4 @@ void BaseLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()>
         if (GameManager::isTouch) return;
         if (callback) callback();
     });
-#else
-    (void)widget;
-    (void)callback;
-    engine::log("BaseLayer::setWidgetEvent: widgets are not available in this build");
-#endif
 }

@@ -11,21 +11,13 @@
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
-#if __has_include("engine/ui/Button.h") && __has_include("engine/io/SceneReader.h")
+#include "app/AdManager.h"
+#include "app/NativeLauncher.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#define TARNWICK_HAVE_WIDGETS 1
-#endif
-#if __has_include("app/AdManager.h")
-#include "app/AdManager.h"
-#define TARNWICK_HAVE_AD_MANAGER 1
-#endif
-#if __has_include("app/NativeLauncher.h")
-#include "app/NativeLauncher.h"
-#define TARNWICK_HAVE_NATIVE_LAUNCHER 1
-#endif
+#include "framework/GameScene.h"
 
 namespace {
 
@@ -41,41 +33,23 @@ constexpr std::array<const char*, 6> TEXT_MESSAGES = {
     "動画を視聴してメモを使う？", "動画を見て続きから始める？", "動画を見てミニゲームをスキップしますか？",
 };
 
-[[maybe_unused]] bool isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
+bool isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
 
-[[maybe_unused]] bool isTablet() {
-#ifdef TARNWICK_HAVE_NATIVE_LAUNCHER
-    return NativeLauncher::isTablet();
-#else
-    return false;
-#endif
-}
-
+// What AdManager::showPanelView does: only the play scene has a native panel to hide.
 void showPanelView() {
-#ifdef TARNWICK_HAVE_AD_MANAGER
-    AdManager::getInstance()->showPanelView();
-#endif
+    if (dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()))
+        AdManager::getInstance()->hideNativeMovie();
 }
 
-void hideNativeMovie() {
-#ifdef TARNWICK_HAVE_AD_MANAGER
-    AdManager::getInstance()->hideNativeMovie();
-#endif
-}
-
-#ifdef TARNWICK_HAVE_WIDGETS
-// A required node of the dialog's scene file; logs the file and the node when it is missing.
+// A node of the dialog's scene file; the reader logs the file and the path when it is missing.
 template <typename T>
-T* require(engine::Node* parent, const char* name) {
-    T* node = parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-    if (!node) engine::log("%s: missing node \"%s\"", Constants::FrameLayer::NAME, name);
-    return node;
+T* require(engine::Node* root, const std::string& path) {
+    return root ? engine::SceneReader::findNode<T>(root, path, Constants::FrameLayer::NAME) : nullptr;
 }
-#endif
 
 }  // namespace
 
-FrameLayer::FrameLayer() { hideNativeMovie(); }
+FrameLayer::FrameLayer() { AdManager::getInstance()->hideNativeMovie(); }
 
 FrameLayer::~FrameLayer() { showPanelView(); }
 
@@ -91,23 +65,26 @@ FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& messag
 
 bool FrameLayer::initWithText(FrameType frameType, const std::string& message, const std::string& icon) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-#ifdef TARNWICK_HAVE_WIDGETS
     engine::Node* root = engine::SceneReader::createNodeWithFile(Constants::FrameLayer::NAME);
-    if (!root) {
-        engine::log("FrameLayer: cannot load %s", Constants::FrameLayer::NAME);
-        return false;
-    }
-    frame = require<engine::Node>(root, Constants::FrameLayer::FRAME);
-    text = require<engine::ui::Text>(frame, Constants::FrameLayer::TEXT);
-    closeBtn = require<engine::ui::Button>(frame, "close");
-    auto* image = require<engine::ui::ImageView>(frame, Constants::FrameLayer::IMAGE);
-    yesBtn = require<engine::ui::Button>(frame, "Yes");
-    noBtn = require<engine::ui::Button>(frame, "No");
-    auto* closeLabel = require<engine::ui::Text>(closeBtn, "label");
-    auto* innerFrame = frame ? frame->getChildByName(Constants::FrameLayer::FRAME) : nullptr;
-    auto* badge = require<engine::Node>(frame, "ad");
-    if (!frame || !text || !closeBtn || !image || !yesBtn || !noBtn || !closeLabel || !innerFrame || !badge) {
-        if (frame && !innerFrame) engine::log("%s: missing node \"frame/frame\"", Constants::FrameLayer::NAME);
+    if (!root) return false;
+    frame = require<engine::Node>(root, "frame");
+    text = require<engine::ui::Text>(root, "frame/text");
+    closeBtn = require<engine::ui::Button>(root, "frame/close");
+    auto* image = require<engine::ui::ImageView>(root, "frame/image");
+    yesBtn = require<engine::ui::Button>(root, "frame/Yes");
+    noBtn = require<engine::ui::Button>(root, "frame/No");
+    auto* closeLabel = require<engine::ui::Text>(root, "frame/close/label");
+    auto* innerFrame = require<engine::Node>(root, "frame/frame");
+    auto* badge = require<engine::Node>(root, "frame/ad");
+    bool pictures = true;
+    for (const char* path : {"frame/hint", "frame/restart", "frame/item", "frame/movie", "frame/bonus", "frame/title",
+                             "frame/Yes/hint", "frame/No/hint"})
+        pictures = require<engine::Node>(root, path) && pictures;
+    if (!frame || !text || !closeBtn || !image || !yesBtn || !noBtn || !closeLabel || !innerFrame || !badge || !pictures) {
+        engine::log("FrameLayer: %s is incomplete; no dialog", Constants::FrameLayer::NAME);
+        yesBtn = noBtn = closeBtn = nullptr;
+        frame = nullptr;
+        text = nullptr;
         return false;
     }
     type = frameType;
@@ -115,7 +92,7 @@ bool FrameLayer::initWithText(FrameType frameType, const std::string& message, c
     auto* sentences = SentenceManager::getInstance();
     closeLabel->setFontName(sentences->getFontName());
     closeLabel->setString(sentences->getSentence(CLOSE_SENTENCE));
-    if (!isTablet()) closeBtn->setPositionY(closeBtn->getPositionY() + PHONE_CLOSE_RAISE);
+    if (!NativeLauncher::isTablet()) closeBtn->setPositionY(closeBtn->getPositionY() + PHONE_CLOSE_RAISE);
     if (!icon.empty()) image->loadTexture(icon);
 
     bindButton(yesBtn, [this] {
@@ -155,16 +132,9 @@ bool FrameLayer::initWithText(FrameType frameType, const std::string& message, c
     badge->setVisible(message == "ad");
     text->setFontName(sentences->getFontName());
     return true;
-#else
-    (void)frameType;
-    (void)icon;
-    engine::log("FrameLayer: no widgets in this build; \"%s\" not shown", message.c_str());
-    return false;
-#endif
 }
 
 void FrameLayer::bindButton(engine::ui::Button* button, std::function<void()> action) {
-#ifdef TARNWICK_HAVE_WIDGETS
     button->addTouchEventListener([this, button, action](engine::Ref*, engine::ui::Widget::TouchEventType event) {
         if (event != engine::ui::Widget::TouchEventType::ENDED) return;
         // The action may close the dialog: keep it and the button alive until this returns.
@@ -175,10 +145,6 @@ void FrameLayer::bindButton(engine::ui::Button* button, std::function<void()> ac
         button->runAction(engine::Sequence::create(engine::DelayTime::create(BUTTON_REST),
                                                    engine::CallFunc::create([button] { button->setTouchEnabled(true); })));
     });
-#else
-    (void)button;
-    (void)action;
-#endif
 }
 
 void FrameLayer::show() {
@@ -211,10 +177,8 @@ void FrameLayer::close() { runAnimation(false); }
 
 void FrameLayer::runAnimation(bool showing) {
     if (closed) return;
-#ifdef TARNWICK_HAVE_WIDGETS
     if (yesBtn) yesBtn->setTouchEnabled(showing);
     if (noBtn) noBtn->setTouchEnabled(showing);
-#endif
     if (frame) frame->setOpacity(showing ? 255 : 0);
     if (showing) return;
     closed = true;
@@ -224,7 +188,6 @@ void FrameLayer::runAnimation(bool showing) {
 }
 
 void FrameLayer::setMessage(const std::string& message) {
-#ifdef TARNWICK_HAVE_WIDGETS
     if (!text) return;
     bool japanese = isJapanese();
     text->setString(japanese ? "" : message);
@@ -238,14 +201,9 @@ void FrameLayer::setMessage(const std::string& message) {
     noBtn->setTitleText("");
     bool hint = message == sentences->getSentence(2);
     for (engine::Node* holder : {frame, static_cast<engine::Node*>(yesBtn), static_cast<engine::Node*>(noBtn)})
-        if (auto* picture = require<engine::Node>(holder, "hint")) picture->setVisible(hint);
+        if (auto* picture = holder->getChildByName("hint")) picture->setVisible(hint);
     const std::array<std::pair<const char*, int>, 5> pictures = {
         {{"restart", 13}, {"item", 4}, {"movie", 3}, {"bonus", 10}, {"title", 8}}};
     for (auto [name, sentence] : pictures)
-        if (auto* picture = require<engine::Node>(frame, name))
-            picture->setVisible(message == sentences->getSentence(sentence));
-#else
-    (void)message;
-    (void)TEXT_SENTENCE;
-#endif
+        if (auto* picture = frame->getChildByName(name)) picture->setVisible(message == sentences->getSentence(sentence));
 }

@@ -6,16 +6,13 @@
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/core/ParticleSystemQuad.h"
 #include "engine/io/UserDefault.h"
 #include "framework/BaseLayer.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "ui/TutorialLayer.h"
 
-#if __has_include("engine/core/ParticleSystemQuad.h")
-#include "engine/core/ParticleSystemQuad.h"
-#define TARNWICK_HAVE_PARTICLES 1
-#endif
 
 bool GameManager::isTouch = false;
 
@@ -146,7 +143,6 @@ void GameManager::showTutorialLayer() {
 void GameManager::showParticle(const engine::Vec2& point, const std::string& file, float scale, bool additive) {
     Vesk::Scene* main = mainLayer("showParticle");
     if (!main) return;
-#ifdef TARNWICK_HAVE_PARTICLES
     auto* particle = engine::ParticleSystemQuad::create(file);
     if (!particle) {
         engine::log("GameManager::showParticle: cannot load %s", file.c_str());
@@ -158,13 +154,6 @@ void GameManager::showParticle(const engine::Vec2& point, const std::string& fil
     particle->setBlendAdditive(additive);
     main->addChild(particle);
     particle->runAction(engine::Sequence::create(engine::DelayTime::create(PARTICLE_LIFE), engine::RemoveSelf::create()));
-#else
-    (void)point;
-    (void)scale;
-    (void)additive;
-    (void)PARTICLE_LIFE;
-    engine::log("GameManager::showParticle: no particle systems in this build (%s)", file.c_str());
-#endif
 }
 
 int GameManager::getStage() {

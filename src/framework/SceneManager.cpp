@@ -3,6 +3,7 @@
 #include "app/BonusScene.h"
 #include "app/ClearScene.h"
 #include "app/CreditScene.h"
+#include "app/NativeLauncher.h"
 #include "app/SplashScene.h"
 #include "app/TitleScene.h"
 #include "chapters/night_town/Cardboard2.h"
@@ -14,6 +15,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
 #include "framework/BaseLayer.h"
 #include "framework/FrameLayer.h"
 #include "framework/GameManager.h"
@@ -22,14 +24,6 @@
 #include "minigames/DrawObjGame.h"
 #include "minigames/YadokariWalk.h"
 
-#if __has_include("engine/ui/Button.h")
-#include "engine/ui/Button.h"
-#define TARNWICK_HAVE_WIDGETS 1
-#endif
-#if __has_include("app/NativeLauncher.h")
-#include "app/NativeLauncher.h"
-#define TARNWICK_HAVE_NATIVE_LAUNCHER 1
-#endif
 
 namespace {
 
@@ -210,7 +204,6 @@ void SceneManager::installDataHooks() {
             dialog->close();
             SceneManager::getInstance()->sceneWithFade(TITLE);
         });
-#ifdef TARNWICK_HAVE_WIDGETS
         for (auto [button, title] : {std::pair{dialog->getYesButton(), description.yesTitle},
                                      std::pair{dialog->getNoButton(), description.noTitle}}) {
             if (!button) continue;
@@ -218,10 +211,7 @@ void SceneManager::installDataHooks() {
             if (!description.buttonImage.empty()) button->loadTextureNormal(description.buttonImage);
             button->setContentSize(description.buttonSize);
         }
-#endif
         main->addChild(dialog);
     };
-#ifdef TARNWICK_HAVE_NATIVE_LAUNCHER
     hooks.vibrate = [] { NativeLauncher::vibration(); };
-#endif
 }
