@@ -153,7 +153,9 @@ void GameManager::showParticle(const engine::Vec2& point, const std::string& fil
     particle->setScale(scale);
     particle->setBlendAdditive(additive);
     main->addChild(particle);
-    particle->runAction(engine::Sequence::create(engine::DelayTime::create(PARTICLE_LIFE), engine::RemoveSelf::create()));
+    engine::RefPtr<engine::Node> held(particle);
+    main->runAction(engine::Sequence::create(engine::DelayTime::create(PARTICLE_LIFE),
+                                             engine::CallFunc::create([held] { held->removeFromParent(); })));
 }
 
 int GameManager::getStage() {

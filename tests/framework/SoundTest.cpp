@@ -1,0 +1,130 @@
+#include "FrameworkFixture.h"
+
+#include "data/Condition.h"
+#include "data/Item.h"
+
+#include <regex>
+
+namespace fwtest {
+namespace {
+
+class SoundTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        for (const char* sound : {SoundManager::fileName::BGM_GAME1, SoundManager::fileName::BGM_GAME2,
+                                  SoundManager::fileName::BGM_GAME6, SoundManager::fileName::BGM_STAGE_CLEAR,
+                                  SoundManager::fileName::BGM_MINI_GAME_1, SoundManager::fileName::YES_BTN})
+            writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+    }
+    engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
+    std::string music() const { return engine::AudioEngine::getInstance().getBackgroundMusicFile(); }
+    std::string path(const char* sound) const { return SoundManager::fullPath(sound); }
+};
+
+TEST_F(SoundTest, AnyRequestButTheTwoSpecialTunesPlaysTheStageTune) {
+    start(SceneManager::TITLE);
+    auto* sound = SoundManager::getInstance();
+    sound->play(SoundManager::fileName::BGM_TITLE, SoundManager::BGM_TITLE_VOLUME);
+    EXPECT_EQ(music(), path(SoundManager::fileName::BGM_GAME1));
+    EXPECT_TRUE(audio().isBackgroundMusicLooping());
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(sound->getDefaultBgmVolume(), 0.1f);
+
+    sound->play(SoundManager::fileName::BGM_MINI_GAME_1, 1.0f);
+    EXPECT_EQ(music(), path(SoundManager::fileName::BGM_GAME1)) << "a running tune is never interrupted";
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(sound->getDefaultBgmVolume(), 1.0f);
+
+    // Identity, not file text: STAGE_CLEAR names the clear tune's file but is a plain request.
+    struct Case {
+        const char* request;
+        const char* played;
+        bool loop;
+    };
+    ProgressManager::getInstance()->getCondition(2002)->complate();
+    for (const Case& c : {Case{SoundManager::fileName::BGM_TITLE, SoundManager::fileName::BGM_GAME6, true},
+                          Case{SoundManager::fileName::STAGE_CLEAR, SoundManager::fileName::BGM_GAME6, true},
+                          Case{SoundManager::fileName::BGM_STAGE_CLEAR, SoundManager::fileName::BGM_STAGE_CLEAR, false},
+                          Case{SoundManager::fileName::BGM_MINI_GAME_1, SoundManager::fileName::BGM_MINI_GAME_1, true}}) {
+        audio().stopBackgroundMusic();
+        sound->play(c.request, 0.7f);
+        EXPECT_EQ(music(), path(c.played)) << c.request;
+        EXPECT_EQ(audio().isBackgroundMusicLooping(), c.loop) << c.request;
+    }
+}
+
+TEST_F(SoundTest, MusicSettingScalesAndVolumesAreClamped) {
+    start(SceneManager::TITLE);
+    auto* sound = SoundManager::getInstance();
+    sound->play(SoundManager::fileName::BGM_MINI_GAME_1, 1.5f);
+    EXPECT_FLOAT_EQ(sound->getDefaultBgmVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 1.0f);
+
+    audio().stopBackgroundMusic();
+    DataManager::getInstance()->saveBgmVolume(0);
+    sound->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+    EXPECT_EQ(music(), path(SoundManager::fileName::BGM_GAME1)) << "plays silently";
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.0f);
+
+    sound->soundEffect(SoundManager::fileName::YES_BTN, 1.5f);
+    EXPECT_FLOAT_EQ(audio().getEffectsVolume(), 1.0f);
+    sound->soundEffect(SoundManager::fileName::YES_BTN, -2.0f);
+    EXPECT_FLOAT_EQ(audio().getEffectsVolume(), 0.0f);
+}
+
+TEST_F(SoundTest, StageClearTunePlaysOnceAndThenMakesRoom) {
+    start(SceneManager::TITLE);
+    auto* sound = SoundManager::getInstance();
+    sound->play(SoundManager::fileName::BGM_STAGE_CLEAR, SoundManager::BGM_CLEAR_VOLUME);
+    ASSERT_TRUE(audio().isBackgroundMusicPlaying());
+    seconds(engine::AudioEngine::DEFAULT_DURATION + 0.1);
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying()) << "the manager keeps the audio clock running";
+    sound->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+    EXPECT_EQ(music(), path(SoundManager::fileName::BGM_GAME1));
+}
+
+TEST_F(SoundTest, FadeStopsAtItsNinthStepAndEveryFadeStopsAgain) {
+    start(SceneManager::TITLE);
+    auto* sound = SoundManager::getInstance();
+    sound->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+    sound->stopMusic(2.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.45f) << "the first step comes at once";
+    seconds(1.93);
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+    seconds(0.1);
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+    seconds(0.5);
+    size_t steps = 0;
+    for (const std::string& line : engine::Log::lines()) steps += std::regex_match(line, std::regex(R"(-?\d+\.\d{6})"));
+    EXPECT_EQ(steps, 10u) << "ten steps logged";
+    EXPECT_NEAR(audio().getBackgroundMusicVolume(), 0.0f, 1e-5f);
+
+    sound->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.5f) << "the next play sets the volume again";
+    sound->stopMusic();
+    seconds(0.85);
+    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
+}
+
+TEST_F(SoundTest, EffectsFollowTheSettingWhenTheyPlay) {
+    start(SceneManager::TITLE);
+    auto* sound = SoundManager::getInstance();
+    sound->soundEffect(SoundManager::fileName::YES_BTN, 1.0f);
+    ASSERT_EQ(audio().getPlayed().size(), 1u);
+    EXPECT_EQ(audio().getPlayed()[0].file, path(SoundManager::fileName::YES_BTN));
+
+    sound->soundEffect(SoundManager::fileName::YES_BTN, 1.0f, 0.5f);
+    DataManager::getInstance()->saveSeVolume(0);
+    seconds(1.0);
+    sound->soundEffect(SoundManager::fileName::YES_BTN, 1.0f);
+    EXPECT_EQ(audio().getPlayed().size(), 1u) << "switched off before the delay ended";
+
+    DataManager::getInstance()->saveSeVolume(100);
+    sound->soundEffect(SoundManager::fileName::NO_BTN, 1.0f);
+    EXPECT_EQ(audio().getPlayed().size(), 1u) << "a missing file plays nothing";
+}
+
+}  // namespace
+}  // namespace fwtest
