@@ -4,11 +4,15 @@
 
 #include "app/AppSettings.h"
 #include "data/DataManager.h"
+#include "data/MessageConstants.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/JniBridge.h"
+#include "framework/Animator.h"
+#include "framework/FrameLayer.h"
+#include "framework/SceneManager.h"
 
 using engine::JniBridge;
 using engine::TaskQueue;
@@ -23,6 +27,23 @@ JNIEXPORT void JNICALL Java_tarnwick_host_HostActivity_executeCpp(JNIEnv* env, j
 // The data side refuses (and logs) off the play scene and falls back on the story hint.
 JNIEXPORT void JNICALL Java_tarnwick_host_HostActivity_provideIncentive(JNIEnv*, jclass) {
     TaskQueue::getInstance().post([] { ProgressManager::getInstance()->provideIncentive(); });
+}
+
+// The same notice on every device language; each call adds one more dialog.
+JNIEXPORT void JNICALL Java_tarnwick_host_HostActivity_showFrameLayer(JNIEnv*, jclass) {
+    TaskQueue::getInstance().post([] {
+        if (!SceneManager::getInstance()->getMainLayer()) {
+            engine::log("NativeEntryPoints: showFrameLayer without a main layer; nothing shown");
+            return;
+        }
+        if (FrameLayer* dialog = FrameLayer::createWithText(
+                FrameLayer::ONE_BUTTON, MessageConstants::FrameLayer::NOT_HINT_MOVIE, FrameLayer::fileName::WARNING))
+            dialog->show();
+    });
+}
+
+JNIEXPORT void JNICALL Java_tarnwick_host_HostActivity_stopVideo(JNIEnv*, jclass) {
+    TaskQueue::getInstance().post([] { Animator::getInstance()->stopVideo(); });
 }
 
 JNIEXPORT void JNICALL Java_tarnwick_host_HostActivity_showAlert(JNIEnv* env, jclass, jstring text) {
@@ -82,6 +103,8 @@ bool NativeEntryPoints::registerNatives(JNIEnv* env) {
     const Entry activity[] = {
         {"executeCpp", "(Ljava/lang/String;)V", reinterpret_cast<void*>(&Java_tarnwick_host_HostActivity_executeCpp)},
         {"provideIncentive", "()V", reinterpret_cast<void*>(&Java_tarnwick_host_HostActivity_provideIncentive)},
+        {"showFrameLayer", "()V", reinterpret_cast<void*>(&Java_tarnwick_host_HostActivity_showFrameLayer)},
+        {"stopVideo", "()V", reinterpret_cast<void*>(&Java_tarnwick_host_HostActivity_stopVideo)},
         {"showAlert", "(Ljava/lang/String;)V", reinterpret_cast<void*>(&Java_tarnwick_host_HostActivity_showAlert)},
         {"isJapan", "()Z", reinterpret_cast<void*>(&Java_tarnwick_host_HostActivity_isJapan)},
     };

@@ -1,10 +1,269 @@
 #include "framework/GameScene.h"
 
+#include <concepts>
+
+#include "app/AdManager.h"
+#include "app/NativeLauncher.h"
+#include "chapters/beach/Beach17_20.h"
+#include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/Opening5.h"
+#include "chapters/day_town/KarsunDaytime13_16.h"
+#include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
+#include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
+#include "chapters/day_town/Opening4.h"
+#include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
+#include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_hotel/HotelEvening25_28.h"
+#include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/KarsunEvening21_24.h"
+#include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
+#include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/evening_town/OverThere21.h"
+#include "chapters/hotel_day/HotelDaytime9_12.h"
+#include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
+#include "chapters/hotel_day/Opening3.h"
+#include "chapters/hotel_night/HotelNight5_8.h"
+#include "chapters/hotel_night/HotelNight5_8_BackScroll.h"
+#include "chapters/hotel_night/Opening2.h"
+#include "chapters/night_town/KarsunNight1_4.h"
+#include "chapters/night_town/KarsunNight1_4_BackScroll.h"
+#include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
+#include "chapters/night_town/Opening1.h"
+#include "chapters/night_town/TutorialRoom.h"
+#include "chapters/night_town/TutorialSentence.h"
 #include "data/Constants.h"
+#include "data/CsvManager.h"
+#include "data/DataHooks.h"
+#include "data/DataManager.h"
+#include "data/Item.h"
+#include "data/MemoManager.h"
+#include "data/ProgressManager.h"
+#include "data/SentenceManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "framework/ObjectLayer.h"
+#include "engine/input/Touch.h"
+#include "engine/io/SceneReader.h"
+#include "framework/FrameLayer.h"
+#include "framework/GameManager.h"
+#include "framework/Interface.h"
+#include "framework/SceneManager.h"
+#include "framework/SoundManager.h"
+#include "minigames/DrawObjGame.h"
+#include "minigames/TowerOfHanoi.h"
+#include "minigames/YadokariWalk.h"
+#include "ui/BonusListLayer.h"
+#include "ui/HintViewLayer.h"
+#include "ui/HowToMoveRoom.h"
+#include "ui/ItemListLayer.h"
+#include "ui/MemoLayer.h"
+#include "ui/MenuLayer.h"
+
+#if __has_include("minigames/EffectorGame.h")
+#include "minigames/EffectorGame.h"
+#define TARNWICK_HAVE_EFFECTOR_GAME 1
+#endif
+#if __has_include("framework/GameLayer.h")
+#include "framework/GameLayer.h"
+#define TARNWICK_HAVE_GAME_LAYER 1
+#endif
 
 int GameScene::miniGame = 0;
+
+namespace {
+
+constexpr int TUTORIAL_DONE = 2001;
+constexpr int STORY_CLEARED = 2002;
+constexpr int HOW_TO_MOVE_SHOWN = 2003;
+constexpr int HOTEL_DAY_REACHED = 2084;
+constexpr int FIRST_OPENING_DONE = 2124;
+constexpr int OVER_THERE_DONE = 2244;
+constexpr int BEACH_ITEM = 1082;
+constexpr int DAY_TOWN_ITEM = 1061;
+constexpr int HOTEL_NIGHT_ITEM = 1032;
+constexpr int TUTORIAL_ITEM = 1164;
+constexpr int TUTORIAL_OFFER_SENTENCE = 34;
+constexpr float SWITCH_VOLUME = 0.5f;
+constexpr float START_STEP = 0.1f;
+constexpr float ADS_STEP = 2.0f;
+constexpr float OFFER_STEP = 1.0f;
+constexpr float REWARD_POLL = 0.5f;
+constexpr const char* REWARD_KEY = "GameScene::rewardUpdate";
+
+bool complete(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
+bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
+
+GameScene* runningPlayScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
+
+template <typename T>
+bool is(ObjectLayer* layer) {
+    return dynamic_cast<T*>(layer) != nullptr;
+}
+
+// The rooms that lie at the bottom of a stack.
+bool isBottomRoom(ObjectLayer* layer) {
+    return is<KarsunNight1_4>(layer) || is<HotelNight5_8>(layer) || is<HotelDaytime9_12>(layer) ||
+           is<KarsunDaytime13_16>(layer) || is<Beach17_20>(layer) || is<KarsunEvening21_24>(layer);
+}
+
+bool isRoom(ObjectLayer* layer) {
+    return isBottomRoom(layer) || is<HotelEvening25_28>(layer) || is<BeachEvening_29_33>(layer);
+}
+
+// Rooms and openings that the story pushes without the switch sound.
+bool isSilentBeforeClear(ObjectLayer* layer) {
+    return is<KarsunNight1_4>(layer) || is<HotelNight5_8>(layer) || is<KarsunDaytime13_16>(layer) ||
+           is<Beach17_20>(layer) || is<KarsunEvening21_24>(layer) || is<HotelEvening25_28>(layer) ||
+           is<BeachEvening_29_33>(layer) || is<Opening1>(layer) || is<Opening2>(layer) || is<Opening3>(layer) ||
+           is<Opening4>(layer);
+}
+
+// A mini-game class that does not build a layer yet gives null (logged by the caller).
+template <typename T>
+ObjectLayer* createIfLayer() {
+    if constexpr (requires {
+                      { T::create() } -> std::convertible_to<ObjectLayer*>;
+                  }) {
+        return T::create();
+    } else {
+        return nullptr;
+    }
+}
+
+ObjectLayer* createMiniGame(int choice) {
+    switch (choice) {
+        case 1: return createIfLayer<TowerOfHanoi>();
+        case 2: return createIfLayer<YadokariWalk>();
+        case 3: return createIfLayer<DrawObjGame>();
+#ifdef TARNWICK_HAVE_EFFECTOR_GAME
+        case 4: return createIfLayer<EffectorGame>();
+#endif
+        default: return nullptr;
+    }
+}
+
+template <typename T>
+void setShown(T* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+// The play scene's bar for a data-side call; null (logged) off the play scene.
+ItemListLayer* runningBar(const char* operation) {
+    GameScene* game = runningPlayScene();
+    ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
+    if (!bar) engine::log("%s: no inventory bar in the running scene", operation);
+    return bar;
+}
+
+void closeOpenMenu() {
+    if (!GameManager::getInstance()->isMenuLayer()) return;
+    Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
+    if (!main) return;
+    if (auto* menu = dynamic_cast<MenuLayer*>(main->getChildByTag(MenuLayer::TAG))) menu->close();
+}
+
+bool giveLayerHint() {
+    GameScene* game = runningPlayScene();
+    ObjectLayer* top = game ? game->getCurrentObjectLayer() : nullptr;
+    if (auto* meter = dynamic_cast<BlueBoxMeter24*>(top)) {
+        if (!meter->canShowHint()) return false;
+        engine::RefPtr<BlueBoxMeter24> keep(meter);
+        meter->incentive();
+        closeOpenMenu();
+        return true;
+    }
+#ifdef TARNWICK_HAVE_GAME_LAYER
+    if (auto* miniGameLayer = dynamic_cast<GameLayer*>(top)) {
+        if (!miniGameLayer->canShowHint()) return false;
+        engine::RefPtr<GameLayer> keep(miniGameLayer);
+        miniGameLayer->incentive();
+        closeOpenMenu();
+        return true;
+    }
+#endif
+    return false;
+}
+
+void installPlaySceneHooks() {
+    auto& hooks = DataHooks::getInstance();
+    hooks.barAddItem = [](int type, bool openView) {
+        if (auto* bar = runningBar("ItemListLayer::addItem")) bar->addItem(type, openView);
+    };
+    hooks.barRemoveItem = [](int type, bool markUsed) {
+        if (auto* bar = runningBar("ItemListLayer::removeItem")) bar->removeItem(type, markUsed);
+    };
+    hooks.barItemCount = [] {
+        auto* bar = runningBar("ItemListLayer::getCurrentItemCount");
+        return bar ? bar->getCurrentItemCount() : 0;
+    };
+    hooks.barCurrentItemType = [] {
+        auto* bar = runningBar("ItemListLayer::getCurrentItemType");
+        return bar ? bar->getCurrentItemType() : 0;
+    };
+    hooks.barResetCurrentItem = [] {
+        if (auto* bar = runningBar("ItemListLayer::resetCurrentItem")) bar->resetCurrentItem();
+    };
+    hooks.barSetVisible = [](int type, bool visible) {
+        if (auto* bar = runningBar("ItemListLayer::setVisible")) bar->setVisible(type, visible);
+    };
+    hooks.barHidden = [](bool visible) {
+        if (auto* bar = runningBar("ItemListLayer::hidden")) bar->hidden(visible);
+    };
+    hooks.barShowItemView = [](int type) {
+        if (auto* bar = runningBar("ItemListLayer::showItemViewLayer")) bar->showItemViewLayer(type);
+    };
+    hooks.barCloseItemView = [] {
+        if (auto* bar = runningBar("ItemListLayer::closeItemViewLayer")) bar->closeItemViewLayer();
+    };
+    hooks.barItemPosition = [](int type) {
+        auto* bar = runningBar("ItemListLayer::getItemPosition");
+        return bar ? bar->getItemPosition(type) : engine::Vec2();
+    };
+    hooks.giveLayerHint = [] { return giveLayerHint(); };
+    hooks.showHintView = [](Hint* hint) {
+        Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
+        if (!main) {
+            engine::log("showHintView: no main layer");
+            return;
+        }
+        if (HintViewLayer* view = HintViewLayer::create(hint)) main->addChild(view, GameScene::HINT_VIEW_Z);
+    };
+    hooks.openMemoPad = [] {
+        Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
+        if (!main) {
+            engine::log("openMemoPad: no main layer");
+            return;
+        }
+        if (auto* memo = dynamic_cast<MemoLayer*>(main->getChildByName("MemoLayer"))) {
+            memo->show();
+        } else if (MemoLayer* created = MemoLayer::create()) {
+            main->addChild(created, GameScene::MEMO_Z);
+        }
+    };
+    hooks.clearMiniGameChoice = [] { GameScene::miniGame = 0; };
+}
+
+// The scene's touch layer, which also hands cancelled touches on so that the top layer can drop
+// a stroke in progress.
+class PlayTouchLayer : public Interface {
+public:
+    static PlayTouchLayer* create() {
+        auto* layer = new PlayTouchLayer();
+        if (layer->init()) {
+            layer->autoreleaseRef();
+            return layer;
+        }
+        delete layer;
+        return nullptr;
+    }
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override {
+        Interface::onTouchCancelled(touch, event);
+        if (scene) scene->touchCancelled(touch->getLocation());
+    }
+};
+
+}  // namespace
 
 GameScene* GameScene::create() {
     auto* scene = new GameScene();
@@ -16,45 +275,451 @@ GameScene* GameScene::create() {
     return nullptr;
 }
 
+GameScene::~GameScene() {
+    // The next scene may already be running: save, and let the stack go without popping through
+    // each layer's reload and close.
+    save();
+    objectLayers.clear();
+}
+
 bool GameScene::init() {
     if (!Vesk::Scene::init()) return false;
-    header = engine::Node::create();
-    header->setName(Constants::GameScene::HEADER);
-    addChild(header);
-    footer = engine::Node::create();
-    footer->setName(Constants::GameScene::FOOTER);
-    addChild(footer);
+
+    ProgressManager::getInstance()->complateCondition(2239);
+    for (int id : {1136, 1119}) {
+        Item* item = ItemManager::getInstance()->getItem(id);
+        item->obtainItem();
+        item->use();
+    }
+    touchCount = DataManager::getInstance()->getTouchCount();
+    time = static_cast<float>(DataManager::getInstance()->getTime());
+
+    engine::Node* root = engine::SceneReader::createNodeWithFile(Constants::GameScene::NAME);
+    if (!root) {
+        engine::log("GameScene::init: the play scene cannot start without %s", Constants::GameScene::NAME);
+        return false;
+    }
+    // The scene file describes the play scene's own children: they move into the scene, in file
+    // order and at their z, so that "header", "layer" and the rest are found directly on it.
+    setName(root->getName());
+    engine::Vector<engine::Node*> children = root->getChildren();
+    for (engine::Node* child : children) {
+        child->retainRef();
+        child->removeFromParentAndCleanup(false);
+        addChild(child, child->getLocalZOrder());
+        child->releaseRef();
+    }
+    if (!lookUpNodes(this)) return false;
+
+    itemListLayer = ItemListLayer::create();
+    bonusListLayer = BonusListLayer::create();
+    if (!itemListLayer || !bonusListLayer) {
+        engine::log("GameScene::init: the inventory bar or the bonus counter cannot be built");
+        return false;
+    }
+    header->addChild(itemListLayer);
+    header->addChild(bonusListLayer);
+    footer->setVisible(false);
+    header->setVisible(false);
+
+    setupButtons();
+    setTouchEvent();
+    schedule([this](float seconds) { rewardUpdate(seconds); }, REWARD_POLL, REWARD_KEY);
+    installPlaySceneHooks();
+    CsvManager::getInstance()->saveAll();
+
+    if (!complete(TUTORIAL_DONE)) {
+        showFrameLayer();
+    } else {
+        auto* manager = GameManager::getInstance();
+        if (miniGame != 0) {
+            manager->buttonsHidden = true;
+            runAction(engine::Sequence::create(engine::DelayTime::create(START_STEP),
+                                               engine::CallFunc::create([this] { pushMiniGame(); })));
+        } else {
+            manager->buttonsHidden = true;
+            setupDefaultRoom();
+            manager->buttonsHidden = false;
+            load();
+        }
+        afterStart();
+    }
+
+    CsvManager::getInstance()->saveAll();
     return true;
 }
 
-engine::Vector<ObjectLayer*> GameScene::getObjectLayers() const { return objectLayers; }
+bool GameScene::lookUpNodes(engine::Node* root) {
+    const std::string file = Constants::GameScene::NAME;
+    using engine::SceneReader;
+    footer = SceneReader::findNode(root, Constants::GameScene::FOOTER, file);
+    header = SceneReader::findNode(root, Constants::GameScene::HEADER, file);
+    layer = SceneReader::findNode(root, Constants::GameScene::LAYER, file);
+    touchBlockWidget = dynamic_cast<engine::ui::Widget*>(root->getChildByTag(0));
+    if (!touchBlockWidget) engine::log("%s: no widget with tag 0", file.c_str());
+    white = SceneReader::findNode<engine::ui::ImageView>(root, "white", file);
+    leftButton = SceneReader::findNode<engine::ui::Button>(root, "footer/left", file);
+    rightButton = SceneReader::findNode<engine::ui::Button>(root, "footer/right", file);
+    backButton = SceneReader::findNode<engine::ui::Button>(root, "footer/back", file);
+    layerTouchBlock = SceneReader::findNode(root, "layerTouchBlock", file);
+    itemViewLayer = SceneReader::findNode(root, "itemViewLayer", file);
+    backGround = SceneReader::findNode<engine::ui::ImageView>(root, "backGround", file);
+    return footer && header && layer && touchBlockWidget && white && leftButton && rightButton && backButton &&
+           layerTouchBlock && itemViewLayer && backGround;
+}
+
+void GameScene::pushMiniGame() {
+    ObjectLayer* game = createMiniGame(miniGame);
+    if (game) {
+        addObjectLayer(game);
+    } else {
+        engine::log("GameScene: mini-game %d cannot be built yet", miniGame);
+    }
+    GameManager::getInstance()->buttonsHidden = false;
+}
+
+void GameScene::afterStart() {
+    runAction(engine::Sequence::create(engine::DelayTime::create(START_STEP), engine::CallFunc::create([this] {
+                                           if (ObjectLayer* opening = getOpening()) {
+                                               addObjectLayer(opening);
+                                               hiddenButtons();
+                                           }
+                                       })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(ADS_STEP), engine::CallFunc::create([this] {
+            setVisibleAds();
+            auto* memo = MemoManager::getInstance();
+            if (!complete(HOW_TO_MOVE_SHOWN) && complete(STORY_CLEARED) && miniGame == 0) {
+                SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+                if (HowToMoveRoom* overlay = HowToMoveRoom::create()) addChild(overlay);
+            } else if (!complete(FIRST_OPENING_DONE)) {
+                memo->memoEnabled = false;
+            } else if (!getFlg()) {
+                SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+                NativeLauncher::showFooterBanner();
+                NativeLauncher::showHeaderBanner();
+                memo->memoEnabled = miniGame == 0;
+            }
+        })));
+}
 
 ObjectLayer* GameScene::getCurrentObjectLayer() const {
     return objectLayers.empty() ? nullptr : objectLayers.back();
 }
 
-void GameScene::addObjectLayer(ObjectLayer* layer) {
-    if (!layer) return;
-    addChild(layer);
-    objectLayers.pushBack(layer);
+ObjectLayer* GameScene::getOpening() {
+    if (!complete(2124)) return Opening1::create();
+    if (used(HOTEL_NIGHT_ITEM) && !complete(2125)) return Opening2::create();
+    if (complete(HOTEL_DAY_REACHED) && !complete(2126)) return Opening3::create();
+    if (used(DAY_TOWN_ITEM) && !complete(2127)) return Opening4::create();
+    if (used(BEACH_ITEM) && !complete(2128)) return Opening5::create();
+    return nullptr;
+}
+
+bool GameScene::getFlg() {
+    return !complete(2124) || (used(HOTEL_NIGHT_ITEM) && !complete(2125)) ||
+           (complete(HOTEL_DAY_REACHED) && !complete(2126)) || (used(DAY_TOWN_ITEM) && !complete(2127)) ||
+           (used(BEACH_ITEM) && !complete(2128));
+}
+
+void GameScene::setupDefaultRoom() {
+    auto addBack = [this](BaseLayer* scroll) {
+        if (scroll) backGround->addChild(scroll);
+    };
+    auto addFront = [this](BaseLayer* scroll, int z) {
+        if (scroll) layer->addChild(scroll, z);
+    };
+    if (complete(STORY_CLEARED)) {
+        backGround->loadTexture("sky_evening.png");
+        addObjectLayer(KarsunEvening21_24::create());
+        hotelEveningBack = HotelEvening25_28_BackScroll::create();
+        addBack(hotelEveningBack);
+        setShown(hotelEveningBack, false);
+        beachEveningFront = BeachEvening29_33_FrontScroll::create();
+        addFront(beachEveningFront, 100);
+        setShown(beachEveningFront, false);
+        karsunEveningBack = KarsunEvening21_24_BackScroll::create();
+        addBack(karsunEveningBack);
+        karsunEveningFront = KarsunEvening21_24_FrontScroll::create();
+        addFront(karsunEveningFront, 0);
+    } else if (used(BEACH_ITEM)) {
+        backGround->loadTexture("sky_morning.png");
+        addObjectLayer(Beach17_20::create());
+        beachFront = Beach17_20_FrontScroll::create();
+        addFront(beachFront, 0);
+    } else if (used(DAY_TOWN_ITEM)) {
+        backGround->loadTexture("sky_morning.png");
+        addObjectLayer(KarsunDaytime13_16::create());
+        karsunDaytimeBack = KarsunDaytime13_16_BackScroll::create();
+        addBack(karsunDaytimeBack);
+        karsunDaytimeFront = KarsunDaytime13_16_FrontScroll::create();
+        addFront(karsunDaytimeFront, 0);
+    } else if (complete(HOTEL_DAY_REACHED)) {
+        backGround->loadTexture("sky_morning.png");
+        addObjectLayer(HotelDaytime9_12::create());
+        hotelDaytimeBack = HotelDaytime9_12_BackScroll::create();
+        addBack(hotelDaytimeBack);
+    } else if (used(HOTEL_NIGHT_ITEM)) {
+        backGround->loadTexture("sky_night.png");
+        addObjectLayer(HotelNight5_8::create());
+        hotelNightBack = HotelNight5_8_BackScroll::create();
+        addBack(hotelNightBack);
+    } else {
+        backGround->loadTexture("sky_night.png");
+        addObjectLayer(KarsunNight1_4::create());
+        karsunNightBack = KarsunNight1_4_BackScroll::create();
+        addBack(karsunNightBack);
+        karsunNightFront = KarsunNight1_4_FrontScroll::create();
+        addFront(karsunNightFront, 0);
+    }
+    layer->setCascadeColorEnabled(true);
+}
+
+void GameScene::setupTutorial() {
+    ProgressManager::getInstance()->resetAllData();
+    TutorialRoom* room = TutorialRoom::create();
+    addObjectLayer(room);
+    if (room) room->setCascadeColorEnabled(true);
+    layer->setCascadeColorEnabled(true);
+    itemListLayer->addItem(TUTORIAL_ITEM, false);
+    leftButton->setVisible(false);
+    rightButton->setVisible(false);
+    itemListLayer->menu->setVisible(false);
+    showButtons();
+}
+
+void GameScene::showFrameLayer() {
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(OFFER_STEP), engine::CallFunc::create([this] {
+            std::string text = SentenceManager::getInstance()->getSentence(TUTORIAL_OFFER_SENTENCE);
+            FrameLayer* dialog = FrameLayer::createWithText(FrameLayer::YES_NO, text, FrameLayer::fileName::HINT);
+            if (!dialog) return;
+            addChild(dialog);
+            engine::ui::Button* yes = dialog->getYesButton();
+            engine::ui::Button* no = dialog->getNoButton();
+            engine::RefPtr<FrameLayer> keep(dialog);
+            setWidgetEvent(yes, [this, keep, yes, no] {
+                yes->setTouchEnabled(false);
+                no->setTouchEnabled(false);
+                SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 1.0f);
+                SceneManager::getInstance()->fade([this, keep] {
+                    setupTutorial();
+                    keep->close();
+                });
+            });
+            setWidgetEvent(no, [yes, no] {
+                SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 1.0f);
+                ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+                SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
+                yes->setTouchEnabled(false);
+                no->setTouchEnabled(false);
+            });
+        })));
+}
+
+void GameScene::addObjectLayer(ObjectLayer* objectLayer) {
+    if (!objectLayer) {
+        engine::log("GameScene::addObjectLayer: no layer to push");
+        return;
+    }
+    layer->addChild(objectLayer, 0);
+    objectLayer->setCascadeColorEnabled(true);
+    objectLayers.pushBack(objectLayer);
+    AdManager::getInstance()->showPanelView();
+    bool silent = GameManager::getInstance()->buttonsHidden ||
+                  (!complete(STORY_CLEARED) && isSilentBeforeClear(objectLayer));
+    if (!silent) SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
+    setBtnVisble(objectLayer);
+    size_t depth = objectLayers.size();
+    if (depth > 1) objectLayers.at(depth - 2)->setVisible(false);
+    showEveningLayers(static_cast<int>(depth));
+}
+
+// Which evening panorama shows for a stack of the given depth.
+void GameScene::showEveningLayers(int depth) {
+    auto at = [this](int index) -> ObjectLayer* {
+        return index < static_cast<int>(objectLayers.size()) ? objectLayers.at(static_cast<size_t>(index)) : nullptr;
+    };
+    if (depth == 4 && is<BeachEvening_29_33>(at(3))) {
+        setShown(beachEveningFront, true);
+        if (beachEveningFront) setShown(beachEveningFront->cameraman30, false);
+        setShown(karsunEveningBack, false);
+    } else if (depth == 3 && is<HotelEvening25_28>(at(2))) {
+        setShown(hotelEveningBack, true);
+        setShown(karsunEveningBack, false);
+    } else if (hotelEveningBack) {
+        setShown(hotelEveningBack, false);
+        setShown(beachEveningFront, false);
+        setShown(karsunEveningBack, true);
+    }
 }
 
 void GameScene::removeObjectLayer() {
-    if (objectLayers.size() <= 1) return;
+    size_t depth = objectLayers.size();
+    if (depth <= 1) return;
+    save();
+    AdManager::getInstance()->hideNativeMovie();
+    ObjectLayer* below = objectLayers.at(depth - 2);
+    below->setVisible(true);
+    below->loadLayer();
+    load();
     engine::RefPtr<ObjectLayer> top(objectLayers.back());
-    top->close([this, layer = top.get()] {
-        objectLayers.eraseObject(layer);
-        layer->removeFromParent();
+    engine::RefPtr<GameScene> self(this);
+    top->close([self, top] {
+        top->removeFromParent();
+        self->objectLayers.eraseObject(top.get());
+        AdManager::getInstance()->showPanelView();
+        if (ObjectLayer* current = self->getCurrentObjectLayer()) self->setBtnVisble(current);
     });
 }
 
-void GameScene::removeObjectLayerIfTop(ObjectLayer* layer) {
-    if (layer && getCurrentObjectLayer() == layer) removeObjectLayer();
+void GameScene::removeObjectLayer(int n) {
+    for (int i = 0; i < n; ++i) removeObjectLayer();
+}
+
+void GameScene::removeObjectLayerIfTop(ObjectLayer* objectLayer) {
+    if (objectLayer && getCurrentObjectLayer() == objectLayer) removeObjectLayer();
+}
+
+void GameScene::load() {
+    if (karsunNightBack) karsunNightBack->load();
+    if (karsunNightFront) karsunNightFront->load();
+    if (hotelNightBack) hotelNightBack->load();
+    if (hotelDaytimeBack) hotelDaytimeBack->load();
+    if (karsunDaytimeFront) {
+        karsunDaytimeFront->load();
+        if (karsunDaytimeBack) karsunDaytimeBack->load();
+    }
+    if (beachFront) beachFront->load();
+    if (karsunEveningBack) {
+        // The layer about to be popped still counts here.
+        size_t depth = objectLayers.size();
+        if (depth == 5 && is<BeachEvening_29_33>(objectLayers.at(3))) {
+            setShown(beachEveningFront, true);
+            setShown(karsunEveningBack, false);
+        } else if (depth == 4 && is<HotelEvening25_28>(objectLayers.at(2))) {
+            setShown(hotelEveningBack, true);
+            setShown(karsunEveningBack, false);
+        } else {
+            setShown(hotelEveningBack, false);
+            setShown(karsunEveningBack, true);
+            setShown(beachEveningFront, false);
+        }
+        karsunEveningBack->load();
+        if (karsunEveningFront) karsunEveningFront->load();
+        if (hotelEveningBack) hotelEveningBack->load();
+        if (beachEveningFront) beachEveningFront->load();
+    }
+}
+
+void GameScene::startScroll() {
+    if (!complete(TUTORIAL_DONE)) return;
+    if (karsunNightBack || karsunNightFront) {
+        if (karsunNightBack) karsunNightBack->scroll();
+        if (karsunNightFront) karsunNightFront->scroll();
+    } else if (hotelNightBack) {
+        hotelNightBack->scroll();
+    } else if (hotelDaytimeBack) {
+        hotelDaytimeBack->scroll();
+    } else if (karsunDaytimeBack || karsunDaytimeFront) {
+        if (karsunDaytimeBack) karsunDaytimeBack->scroll();
+        if (karsunDaytimeFront) karsunDaytimeFront->scroll();
+    } else if (beachFront) {
+        beachFront->scroll();
+    } else if (karsunEveningBack && karsunEveningBack->isVisible()) {
+        karsunEveningBack->scroll();
+        if (karsunEveningFront) karsunEveningFront->scroll();
+    } else if (hotelEveningBack && hotelEveningBack->isVisible()) {
+        hotelEveningBack->scroll();
+    } else if (beachEveningFront && beachEveningFront->isVisible()) {
+        beachEveningFront->scroll();
+    }
+}
+
+void GameScene::setupButtons() {
+    float band = NativeLauncher::getFrameOutHeight();
+    float scale = (1385.0f - 2.0f * band) / 1136.0f;
+    if (scale >= 1.0f) scale = 1.0f;
+    backButton->setScale(scale);
+    leftButton->setScale(scale);
+    rightButton->setScaleX(scale);
+    rightButton->setScaleY(-scale);
+    adjusumentBarSize();
+
+    setWidgetEvent(backButton, [this] {
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
+        if (complete(OVER_THERE_DONE) && objectLayers.size() == 3 && is<OverThere21>(objectLayers.at(1))) {
+            removeObjectLayer(2);
+        } else {
+            removeObjectLayer();
+        }
+    });
+    setWidgetEvent(leftButton, [this] {
+        ObjectLayer* top = getCurrentObjectLayer();
+        if (!top) return;
+        scrollDirection = LEFT;
+        top->switchThePoint(3);
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
+        leftButton->setVisible(complete(TUTORIAL_DONE));
+        rightButton->setVisible(true);
+    });
+    setWidgetEvent(rightButton, [this] {
+        ObjectLayer* top = getCurrentObjectLayer();
+        if (!top) return;
+        scrollDirection = RIGHT;
+        top->switchThePoint(1);
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
+        leftButton->setVisible(true);
+        rightButton->setVisible(complete(TUTORIAL_DONE));
+    });
+}
+
+void GameScene::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
+    if (!widget) {
+        engine::log("GameScene::setWidgetEvent: no widget");
+        return;
+    }
+    widget->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED && !GameManager::isTouch && callback) callback();
+    });
+}
+
+void GameScene::adjusumentBarSize() {
+    float band = NativeLauncher::getFrameOutHeight();
+    float footerY = band - 100.0f;
+    float headerY = 1485.0f - band;
+    if (!NativeLauncher::isTablet() && band < 80.0f) {
+        // Phones with a thin band keep the bars a little further in.
+        int k = static_cast<int>(80.0f - band - 35.0f);
+        footerY += static_cast<float>(k);
+        headerY -= static_cast<float>(k);
+    }
+    footer->setPositionY(footerY);
+    header->setPositionY(headerY);
+}
+
+void GameScene::setBtnVisble(ObjectLayer* objectLayer) {
+    if (!objectLayer) return;
+    if (!complete(TUTORIAL_DONE)) {
+        bool tutorialRoom = is<TutorialRoom>(objectLayer);
+        int direction = objectLayer->getCurrentDirection();
+        setBtnVisble(tutorialRoom && direction == 1, tutorialRoom && direction == 0 && TutorialSentence::count >= 2,
+                     !tutorialRoom);
+        return;
+    }
+    bool room = isRoom(objectLayer);
+    setBtnVisble(room, room, !isBottomRoom(objectLayer));
+}
+
+void GameScene::setBtnVisble(bool left, bool right, bool back) {
+    leftButton->setVisible(left);
+    rightButton->setVisible(right);
+    backButton->setVisible(back);
 }
 
 void GameScene::hiddenButtons() {
-    header->setVisible(false);
     footer->setVisible(false);
+    header->setVisible(false);
 }
 
 void GameScene::showButtons() {
@@ -62,4 +727,68 @@ void GameScene::showButtons() {
     footer->setVisible(miniGame == 0);
 }
 
-void GameScene::setTouchBlockEnabled(bool) {}
+void GameScene::setVisibleAds() {
+    if (getFlg()) return;
+    bool opened = complete(FIRST_OPENING_DONE);
+    footer->setVisible(opened && miniGame == 0);
+    header->setVisible(opened);
+}
+
+void GameScene::setTouchBlockEnabled(bool flag) {
+    backButton->setTouchEnabled(flag);
+    touchBlockWidget->setTouchEnabled(!flag);
+}
+
+void GameScene::setTouchEvent() {
+    PlayTouchLayer* touchLayer = PlayTouchLayer::create();
+    if (!touchLayer) return;
+    touchLayer->setScene(this);
+    touchLayer->setGlobalZOrder(TOUCH_LAYER_Z);
+    addChild(touchLayer);
+}
+
+void GameScene::touch(const engine::Vec2& point) {
+    ObjectLayer* top = getCurrentObjectLayer();
+    if (!top) return;
+    auto* manager = GameManager::getInstance();
+    manager->touchPoint = point;
+    top->touch(point);
+    touchStartPoint = point;
+    if (!manager->isMenuLayer() && !manager->isTutorialLayer()) ++touchCount;
+}
+
+void GameScene::touchMoved(const engine::Vec2& point) {
+    ObjectLayer* top = getCurrentObjectLayer();
+    if (!top) return;
+    GameManager::getInstance()->touchPoint = point;
+    top->touchMoved(point);
+    bool leftwards = touchStartPoint.x - point.x > 40.0f && touchStartPoint.x > 600.0f;
+    bool inBand = point.y < header->getPositionY() - 300.0f && point.y > backButton->getPositionY() + 50.0f;
+    if (leftwards && inBand && !itemListLayer->isSlotTouch) MemoManager::getInstance()->show();
+}
+
+void GameScene::touchEnded(const engine::Vec2& point) {
+    ObjectLayer* top = getCurrentObjectLayer();
+    if (!top) return;
+    top->touchEnded(point);
+    GameManager::getInstance()->touchPoint = point;
+    touchStartPoint = engine::Vec2(0, 0);
+}
+
+void GameScene::touchCancelled(const engine::Vec2& point) {
+    GameManager::getInstance()->touchPoint = point;
+    touchStartPoint = engine::Vec2(0, 0);
+    if (ObjectLayer* top = getCurrentObjectLayer()) top->touchCanceled(point);
+}
+
+void GameScene::rewardUpdate(float) {
+    if (!NativeLauncher::isFinishRewardedVideoAd()) return;
+    NativeLauncher::setRewardedVideoAdFlg(false);
+    ProgressManager::getInstance()->provideIncentive();
+}
+
+void GameScene::save() {
+    auto* data = DataManager::getInstance();
+    data->saveTime(static_cast<int>(time));
+    data->saveTouchCount(touchCount);
+}

@@ -2,6 +2,8 @@
 
 #include "app/AdManager.h"
 #include "app/AppSettings.h"
+#include "data/Constants.h"
+#include "engine/audio/AudioEngine.h"
 #include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -11,6 +13,11 @@
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/JniBridge.h"
+#include "framework/Animator.h"
+#include "framework/FrameLayer.h"
+#include "framework/GameManager.h"
+#include "framework/SceneManager.h"
+#include "framework/SoundManager.h"
 
 using engine::JniBridge;
 
@@ -64,7 +71,12 @@ void callStatic(JNIEnv* e, const char* classPath, const char* method) {
 
 void resetState() {
     AdManager::destroyInstance();
+    Animator::destroyInstance();
+    GameManager::destroyInstance();
+    SceneManager::destroyInstance();
+    SoundManager::destroyInstance();
     engine::Director::destroyInstance();
+    engine::AudioEngine::destroyInstance();
     engine::TaskQueue::getInstance().clear();
     DataHooks::destroyInstance();
     DataManager::destroyInstance();
@@ -138,3 +150,16 @@ bool BridgeVmTest::callEntry(const std::string& entry, const std::string& text, 
 }
 
 void BridgeVmTest::frame() const { engine::Director::getInstance()->mainLoop(1.0f / 60.0f); }
+
+void BridgeVmTest::useGameResources() const {
+    auto& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(TARNWICK_SOURCE_DIR);
+    for (const std::string& folder : Constants::SearchPath::LIST) files.addSearchPath(folder);
+}
+
+std::vector<FrameLayer*> BridgeVmTest::dialogs(engine::Node* layer) {
+    std::vector<FrameLayer*> found;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) found.push_back(dialog);
+    return found;
+}

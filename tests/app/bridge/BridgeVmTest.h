@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "support/TempDir.h"
 
 class BridgeVmTest : public ::testing::Test {
@@ -33,6 +34,10 @@ protected:
     bool callEntry(const std::string& entry, const std::string& text = "", bool onOwnThread = false) const;
     // One frame of the engine's loop.
     void frame() const;
+    // The repository's resources through the game's search paths, for scenes and dialogs.
+    void useGameResources() const;
+    // The dialogs that are children of the layer, in child order.
+    static std::vector<class FrameLayer*> dialogs(engine::Node* layer);
 
     testsupport::TempDir _resources;
     testsupport::TempDir _writable;

@@ -11,7 +11,10 @@
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Device.h"
+#include "framework/FrameLayer.h"
+#include "framework/SceneManager.h"
 
 namespace {
 
@@ -69,6 +72,27 @@ TEST_F(NativeEntryPointsTest, IncentiveRunsOnTheMainThreadAndOnlyInThePlayScene)
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
+TEST_F(NativeEntryPointsTest, EachNoticeRequestAddsOneDialogWhenTheFrameRuns) {
+    EXPECT_TRUE(callEntry("showFrameLayer", "", true));
+    frame();
+    EXPECT_TRUE(engine::Log::contains("NativeEntryPoints: showFrameLayer without a main layer; nothing shown"));
+
+    useGameResources();
+    engine::Director::getInstance()->runWithScene(SceneManager::getInstance()->scene(SceneManager::TITLE));
+    Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(callEntry("showFrameLayer", "", true));
+    EXPECT_TRUE(callEntry("showFrameLayer"));
+    EXPECT_TRUE(dialogs(main).empty());
+    frame();
+    auto shown = dialogs(main);
+    ASSERT_EQ(shown.size(), 2u);
+    for (FrameLayer* dialog : shown) {
+        EXPECT_EQ(dialog->getType(), FrameLayer::ONE_BUTTON);
+        EXPECT_FALSE(dialog->isClosed());
+    }
+}
+
 TEST_F(NativeEntryPointsTest, ConsentFinishedWaitsForTheFrameAndStaysSet) {
     EXPECT_TRUE(callEntry("finishPersonalized", "", true));
     EXPECT_FALSE(DataManager::getInstance()->consentFinished);
@@ -100,7 +124,7 @@ TEST_F(NativeEntryPointsTest, OtherHostClassPathsAreBoundAndGapsLogged) {
     useSettings(R"({"host": {"activityClass": "tarnwick/bridgetest/OtherActivity",
                              "adsClass": "tarnwick/bridgetest/OtherAds"}})");
     EXPECT_FALSE(NativeEntryPoints::registerNatives(env()));
-    for (const char* missing : {"provideIncentive()V", "showAlert(Ljava/lang/String;)V"})
+    for (const char* missing : {"provideIncentive()V", "showFrameLayer()V", "stopVideo()V", "showAlert(Ljava/lang/String;)V"})
         EXPECT_TRUE(engine::Log::contains(std::string("NativeEntryPoints: tarnwick/bridgetest/OtherActivity has no native ") +
                                           missing))
             << missing;
@@ -127,6 +151,7 @@ TEST_F(NativeEntryPointsTest, TheLibraryExportsEveryEntryUnderJniNames) {
     ASSERT_NE(library, nullptr) << "Java has loaded the library";
     for (const char* name :
          {"JNI_OnLoad", "Java_tarnwick_host_HostActivity_executeCpp", "Java_tarnwick_host_HostActivity_provideIncentive",
+          "Java_tarnwick_host_HostActivity_showFrameLayer", "Java_tarnwick_host_HostActivity_stopVideo",
           "Java_tarnwick_host_HostActivity_showAlert", "Java_tarnwick_host_HostActivity_isJapan",
           "Java_tarnwick_host_HostAds_finishPersonalized"})
         EXPECT_NE(dlsym(library, name), nullptr) << name;

@@ -1,0 +1,27 @@
+#include "chapters/beach/Beach17_20_FrontScroll.h"
+
+#include "engine/io/SceneReader.h"
+
+Beach17_20_FrontScroll* Beach17_20_FrontScroll::create() {
+    auto* layer = new Beach17_20_FrontScroll();
+    if (layer->init()) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool Beach17_20_FrontScroll::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    // Touches pass through to the room below.
+    setSwallowTouches(false);
+    engine::Node* root = engine::SceneReader::createNodeWithFile(LAYER_NAME);
+    if (!root) return false;
+    addChild(root);
+    return true;
+}
+
+void Beach17_20_FrontScroll::scroll() {}
+
+void Beach17_20_FrontScroll::load() {}

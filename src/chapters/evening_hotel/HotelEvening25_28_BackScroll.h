@@ -1,0 +1,21 @@
+#pragma once
+// The evening-hotel panorama behind the room. So far only what the play scene needs: create, scroll with a turn and load from
+// progress; the chapter fills in the pictures' moves.
+
+#include "framework/BaseLayer.h"
+
+class HotelEvening25_28_BackScroll : public BaseLayer {
+public:
+    static constexpr const char* LAYER_NAME = "HotelEvening25_28_BackScroll.csb";
+
+    static HotelEvening25_28_BackScroll* create();
+    bool init() override;
+
+    // Moves with a turn of the room (GameScene's last arrow and the top layer's direction).
+    void scroll();
+    // Redraws from progress.
+    void load();
+
+protected:
+    HotelEvening25_28_BackScroll() = default;
+};

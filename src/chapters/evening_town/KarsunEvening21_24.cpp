@@ -1,0 +1,18 @@
+#include "chapters/evening_town/KarsunEvening21_24.h"
+
+KarsunEvening21_24* KarsunEvening21_24::create() {
+    auto* layer = new KarsunEvening21_24();
+    if (layer->init()) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool KarsunEvening21_24::init() {
+    if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;
+    if (!loadViews(LAYER_NAME, {"front", "right", "back", "left"}, true)) return false;
+    loadLayer();
+    return true;
+}

@@ -1,0 +1,25 @@
+#include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
+
+#include "engine/io/SceneReader.h"
+
+HotelDaytime9_12_BackScroll* HotelDaytime9_12_BackScroll::create() {
+    auto* layer = new HotelDaytime9_12_BackScroll();
+    if (layer->init()) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool HotelDaytime9_12_BackScroll::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    engine::Node* root = engine::SceneReader::createNodeWithFile(LAYER_NAME);
+    if (!root) return false;
+    addChild(root);
+    return true;
+}
+
+void HotelDaytime9_12_BackScroll::scroll() {}
+
+void HotelDaytime9_12_BackScroll::load() {}

@@ -1,0 +1,18 @@
+#include "chapters/night_town/KarsunNight1_4.h"
+
+KarsunNight1_4* KarsunNight1_4::create() {
+    auto* layer = new KarsunNight1_4();
+    if (layer->init()) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool KarsunNight1_4::init() {
+    if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;
+    if (!loadViews(LAYER_NAME, {"front", "right", "back", "left"}, true)) return false;
+    loadLayer();
+    return true;
+}

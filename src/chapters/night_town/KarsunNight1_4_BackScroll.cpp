@@ -1,0 +1,25 @@
+#include "chapters/night_town/KarsunNight1_4_BackScroll.h"
+
+#include "engine/io/SceneReader.h"
+
+KarsunNight1_4_BackScroll* KarsunNight1_4_BackScroll::create() {
+    auto* layer = new KarsunNight1_4_BackScroll();
+    if (layer->init()) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool KarsunNight1_4_BackScroll::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    engine::Node* root = engine::SceneReader::createNodeWithFile(LAYER_NAME);
+    if (!root) return false;
+    addChild(root);
+    return true;
+}
+
+void KarsunNight1_4_BackScroll::scroll() {}
+
+void KarsunNight1_4_BackScroll::load() {}

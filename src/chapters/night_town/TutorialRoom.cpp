@@ -1,0 +1,18 @@
+#include "chapters/night_town/TutorialRoom.h"
+
+TutorialRoom* TutorialRoom::create() {
+    auto* layer = new TutorialRoom();
+    if (layer->init()) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool TutorialRoom::init() {
+    if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;
+    if (!loadViews(LAYER_NAME, {"front", "right"}, true)) return false;
+    loadLayer();
+    return true;
+}

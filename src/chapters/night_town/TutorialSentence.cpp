@@ -1,0 +1,3 @@
+#include "chapters/night_town/TutorialSentence.h"
+
+int TutorialSentence::count = 0;

@@ -1,0 +1,23 @@
+#include "ui/MenuLayer.h"
+
+#include "engine/io/SceneReader.h"
+
+MenuLayer* MenuLayer::create() {
+    auto* layer = new MenuLayer();
+    if (layer->init()) {
+        layer->autoreleaseRef();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool MenuLayer::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    engine::Node* root = engine::SceneReader::createNodeWithFile(LAYER_NAME);
+    if (!root) return false;
+    addChild(root);
+    return true;
+}
+
+void MenuLayer::close() { removeFromParent(); }
