@@ -1,14 +1,12 @@
 #include "framework/GameLayer.h"
 
 #include "data/Condition.h"
-#include "data/Constants.h"
 #include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "data/ObjectConstants.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "engine/io/SceneReader.h"
 #include "engine/io/SpriteFrameCache.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
@@ -62,16 +60,12 @@ bool GameLayer::init() {
 
 bool GameLayer::isStoryCleared() { return ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate(); }
 
-engine::Node* GameLayer::loadSceneFile(const std::string& file) {
-    using engine::SceneReader;
-    engine::Node* root = SceneReader::createNodeWithFile(file);
-    if (!root) {
-        engine::log("%s: the mini-game's scene file could not be built", file.c_str());
-        return nullptr;
-    }
-    auto* front = SceneReader::findNode<engine::ui::Widget>(root, ObjectConstants::ObjectName::FRONT, file);
-    blackOverlay = SceneReader::findNode<engine::ui::ImageView>(root, ObjectConstants::ObjectName::BLACK, file);
-    clearLabel = SceneReader::findNode<engine::ui::ImageView>(root, ObjectConstants::ObjectName::CLEAR, file);
+engine::Node* GameLayer::loadGameScene(const std::string& file) {
+    engine::Node* root = loadSceneFile(file);
+    if (!root) return nullptr;
+    auto* front = findNode<engine::ui::Widget>(root, ObjectConstants::ObjectName::FRONT, file);
+    blackOverlay = findNode<engine::ui::ImageView>(root, ObjectConstants::ObjectName::BLACK, file);
+    clearLabel = findNode<engine::ui::ImageView>(root, ObjectConstants::ObjectName::CLEAR, file);
     hintButton = dynamic_cast<engine::ui::Widget*>(root->getChildByName(HINT));
     restartButton = dynamic_cast<engine::ui::Widget*>(root->getChildByName(RESTART));
     skipButton = dynamic_cast<engine::ui::Button*>(root->getChildByName(SKIP));
@@ -86,7 +80,7 @@ engine::Node* GameLayer::loadSceneFile(const std::string& file) {
         engine::log("%s: no node \"%s1\"", file.c_str(), ObjectConstants::ObjectName::TUTORIAL_);
     }
     if (!front || !blackOverlay || !clearLabel || tutorialPages.empty()) return nullptr;
-    addChild(root);
+    views.pushBack(front);
     return root;
 }
 
@@ -190,9 +184,7 @@ void GameLayer::localize(SentenceManager::SentenceType first) {
 
 void GameLayer::setupUI() {
     engine::Node* header = nullptr;
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
-        header = game->getChildByName(Constants::GameScene::HEADER);
-    }
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) header = game->header;
     if (!header) engine::log("GameLayer::setupUI: no play scene header; the buttons keep their places");
 
     if (restartButton) {

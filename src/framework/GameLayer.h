@@ -5,7 +5,7 @@
 // While a mini-game exists the inventory bar shows no item icons and the memo pad does not open.
 //
 // A mini-game's init uses it in this order: GameLayer::init; its scene file, whose widgets fill
-// the fields below (loadSceneFile does that for the usual node names); a tap on the overlay bound
+// the fields below (loadGameScene does that for the usual node names); a tap on the overlay bound
 // to tutorial() with a callback that completes its tutorial condition; localize; setupUI; and
 // startTutorial last.
 
@@ -80,11 +80,11 @@ public:
 protected:
     GameLayer();
 
-    // Builds the scene file, adds it and fills the widget fields and the pages "tutorial_1",
-    // "tutorial_2", ... from its root's children. "front", "black", "clear" and "tutorial_1" are
-    // required (null, with a log line naming the file and the node, without them); "hint",
-    // "restart" and "skip" may be absent.
-    engine::Node* loadSceneFile(const std::string& file);
+    // Loads the scene file, takes its "front" as the only view and fills the widget fields and the
+    // pages "tutorial_1", "tutorial_2", ... from the root's children. "front", "black", "clear" and
+    // "tutorial_1" are required (null, with a log line naming the file and the node, without
+    // them); "hint", "restart" and "skip" may be absent.
+    engine::Node* loadGameScene(const std::string& file);
 
     static bool isStoryCleared();
 

@@ -19,7 +19,7 @@ TowerOfHanoi::~TowerOfHanoi() { ClearFlg = false; }
 
 bool TowerOfHanoi::init() {
     if (!GameLayer::init()) return false;
-    if (!loadSceneFile(LAYER_NAME)) return false;
+    if (!loadGameScene(LAYER_NAME)) return false;
     maxLevel = MAX_LEVEL;
     setWidgetEvent(blackOverlay, [this] {
         tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });

@@ -19,7 +19,7 @@ YadokariWalk::~YadokariWalk() { ClearFlg = false; }
 
 bool YadokariWalk::init() {
     if (!GameLayer::init()) return false;
-    if (!loadSceneFile(LAYER_NAME)) return false;
+    if (!loadGameScene(LAYER_NAME)) return false;
     maxLevel = MAX_LEVEL;
     setWidgetEvent(blackOverlay, [this] {
         tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
