@@ -206,6 +206,8 @@ TEST_F(MiniGameTest, HeaderButtonsGiveTheHintAtOnceAndRestartBehindTheBlackFade)
     EXPECT_FLOAT_EQ(game->getHintButton()->getPositionY(), headerY - 150);
     EXPECT_FLOAT_EQ(game->getRestartButton()->getPositionY(), headerY - 150);
     frames(1);
+    // The buttons sit under the header's y; the header's own bar must not take the taps here.
+    play->hiddenButtons();
 
     tapWidget(game->getHintButton());
     EXPECT_EQ(game->hints, 1) << "even though canShowHint() is false";

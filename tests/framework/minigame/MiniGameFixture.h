@@ -1,5 +1,5 @@
 #pragma once
-// The play scene started on the night town room (tutorial and first opening done, so nothing else
+// The play scene settled on the night town room (tutorial and first opening done, so nothing else
 // is pushed), with helpers to push a layer, tap a widget and complete conditions.
 
 #include <gtest/gtest.h>
@@ -28,8 +28,10 @@ protected:
         complete(FIRST_OPENING_DONE);
         play = startPlay();
         ASSERT_NE(play, nullptr);
-        seconds(0.5);
+        // Past the start-up steps (the room at once, the bars at 2 s).
+        seconds(2.1);
         ASSERT_EQ(play->getObjectLayers().size(), 1u);
+        ASSERT_TRUE(play->header->isVisible());
     }
 
     static void complete(int condition) { ProgressManager::getInstance()->complateCondition(condition); }
