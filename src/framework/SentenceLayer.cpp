@@ -62,8 +62,8 @@ bool SentenceLayer::initWithText(const std::string& text, const std::string& sep
 }
 
 void SentenceLayer::setText(const std::string& text, const std::string& separator) {
-    for (const std::string& piece : Vesk::Common::splitString(text, separator)) {
-        PageLayer* page = PageLayer::createWithText(piece);
+    for (const std::string& sectionText : Vesk::Common::splitString(text, separator)) {
+        PageLayer* page = PageLayer::createWithText(sectionText);
         if (!page) {
             engine::log("SentenceLayer: a section could not be laid out");
             continue;
