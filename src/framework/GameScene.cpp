@@ -497,11 +497,12 @@ void GameScene::showFrameLayer() {
             addChild(dialog);
             engine::ui::Button* yes = dialog->getYesButton();
             engine::ui::Button* no = dialog->getNoButton();
-            engine::RefPtr<FrameLayer> keep(dialog);
-            setWidgetEvent(yes, [this, keep, yes, no] {
+            // The buttons belong to the dialog: they hold it only from the tap on, not in their binding.
+            setWidgetEvent(yes, [this, dialog, yes, no] {
                 yes->setTouchEnabled(false);
                 no->setTouchEnabled(false);
                 SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 1.0f);
+                engine::RefPtr<FrameLayer> keep(dialog);
                 SceneManager::getInstance()->fade([this, keep] {
                     setupTutorial();
                     keep->close();

@@ -159,7 +159,8 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::ui::Widget* w
     }
     widget->setVisible(!ItemManager::getInstance()->getItem(item)->isGet());
     widget->setCascadeOpacityEnabled(true);
-    engine::RefPtr<ObjectLayer> self(this);
+    // The widget is this layer's own: a raw pointer, so that the binding does not keep the layer.
+    ObjectLayer* self = this;
     BaseLayer::setWidgetEvent(widget, [self, item, widget, required, callback] {
         auto* items = ItemManager::getInstance();
         if (required != 0 && items->getCurrentItemType() != required) return;
@@ -188,7 +189,7 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine
     }
     Item* record = Item::createWithId(Vesk::Common::to_string(location));
     widget->setVisible(!record->isGet() && complete(2002));
-    engine::RefPtr<ObjectLayer> self(this);
+    ObjectLayer* self = this;
     BaseLayer::setWidgetEvent(widget, [self, location, widget] {
         NativeLauncher::vibration();
         self->touchBlock(PICK_UP_BLOCK);

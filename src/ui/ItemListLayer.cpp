@@ -23,7 +23,9 @@ bool ItemListLayer::init() {
     engine::Node* root = engine::SceneReader::createNodeWithFile(LAYER_NAME);
     if (!root) return false;
     addChild(root);
-    setContentSize(root->getContentSize());
+    // Its box is tested in the header's space against scene points; until the slots take their
+    // own touches the bar claims none.
+    setContentSize(engine::Size(0, 0));
     menu = engine::SceneReader::findNode<engine::ui::Button>(root, Constants::ItemListLayer::MENU, LAYER_NAME);
     return menu != nullptr;
 }

@@ -1,0 +1,189 @@
+// Turning, the drop test and pick-ups of the object layer, in the running play scene.
+
+#include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_hotel/HotelEvening25_28.h"
+#include "chapters/night_town/KarsunNight1_4.h"
+#include "engine/ui/ImageView.h"
+#include "framework/FrameLayer.h"
+#include "framework/play/PlayFixture.h"
+
+namespace playtest {
+namespace {
+
+using ObjectLayerTest = PlayTest;
+
+const Progress EVENING = {{1032, 1061, 1082}, {2084, 2002, 2003}};
+
+TEST_F(ObjectLayerTest, TurnDistanceFollowsStageAndStack) {
+    enum class Top { ROOM, CLOSE_UP_THEN_ROOM, HOTEL_THIRD, BEACH_FOURTH, TWO_LAYERS };
+    struct Case {
+        const char* name;
+        Progress progress;
+        Top top;
+        float distance;
+        bool tutorialDone = true;
+    };
+    const Case cases[] = {
+        {"stage 1", {}, Top::ROOM, 1482},
+        {"stage 2", {{1032}, {}}, Top::ROOM, 1148},
+        {"stage 3", {{1032}, {2084}}, Top::ROOM, 1148},
+        {"stage 4", {{1032, 1061}, {2084}}, Top::ROOM, 1482},
+        {"stage 5", {{1032, 1061, 1082}, {2084}}, Top::ROOM, 1202},
+        {"evening town alone", EVENING, Top::ROOM, 1482},
+        {"evening hotel third", EVENING, Top::HOTEL_THIRD, 1148},
+        {"evening beach fourth", EVENING, Top::BEACH_FOURTH, 1202},
+        {"evening, two layers", EVENING, Top::TWO_LAYERS, 1057},
+        {"tutorial not done", EVENING, Top::BEACH_FOURTH, 640, false},
+    };
+    for (const Case& c : cases) {
+        for (int direction : {1, 3}) {
+            SCOPED_TRACE(std::string(c.name) + (direction == 1 ? ", right" : ", left"));
+            restart();
+            GameScene* game = play(c.progress);
+            ObjectLayer* turning = game->getCurrentObjectLayer();
+            if (c.top == Top::HOTEL_THIRD) {
+                game->addObjectLayer(RecordingLayer::create());
+                turning = HotelEvening25_28::create();
+                game->addObjectLayer(turning);
+            } else if (c.top == Top::BEACH_FOURTH) {
+                game->addObjectLayer(RecordingLayer::create());
+                game->addObjectLayer(RecordingLayer::create());
+                turning = BeachEvening_29_33::create();
+                game->addObjectLayer(turning);
+            } else if (c.top == Top::TWO_LAYERS) {
+                turning = KarsunNight1_4::create();
+                game->addObjectLayer(turning);
+            }
+            if (!c.tutorialDone) ProgressManager::getInstance()->getCondition(2001)->reset();
+
+            int next = direction == 1 ? 1 : 3;
+            engine::ui::Widget* oldView = turning->views.at(0);
+            engine::ui::Widget* newView = turning->views.at(static_cast<size_t>(next));
+            turning->switchThePoint(direction);
+            EXPECT_FLOAT_EQ(newView->getPositionX(), direction == 1 ? c.distance : -c.distance);
+            EXPECT_EQ(turning->getCurrentDirection(), next);
+            EXPECT_TRUE(newView->isVisible());
+            seconds(1.0);
+            frames(1);
+            EXPECT_FLOAT_EQ(newView->getPositionX(), 0.0f) << "the new view ends at x 0";
+            EXPECT_FLOAT_EQ(oldView->getPositionX(), direction == 1 ? -c.distance : c.distance);
+            EXPECT_FALSE(oldView->isVisible());
+        }
+    }
+}
+
+TEST_F(ObjectLayerTest, FullCircleAndWrapAround) {
+    GameScene* game = play();
+    ObjectLayer* room = game->getCurrentObjectLayer();
+    for (int expected : {1, 2, 3, 0}) {
+        room->switchThePoint(1);
+        EXPECT_EQ(room->getCurrentDirection(), expected);
+        seconds(1.1);
+    }
+    room->switchThePoint(3);
+    EXPECT_EQ(room->getCurrentDirection(), 3);
+    seconds(1.1);
+    for (size_t i = 0; i < room->views.size(); ++i) EXPECT_EQ(room->views.at(i)->isVisible(), i == 3);
+    EXPECT_FLOAT_EQ(room->views.at(3)->getPositionX(), 0.0f);
+}
+
+TEST_F(ObjectLayerTest, DropPassesOnlyStrictlyInsideTheBox) {
+    GameScene* game = play();
+    RecordingLayer* closeUp = RecordingLayer::create();
+    game->addObjectLayer(closeUp);
+    auto* target = engine::ui::ImageView::create();
+    target->setContentSize(engine::Size(50, 40));
+    target->setScale(2.0f);
+    target->setPosition(engine::Vec2(100, 100));  // box 100..200 x 100..180; the anchor is ignored
+    closeUp->addChild(target);
+    ItemListLayer* bar = game->getItemListLayer();
+
+    GameManager::getInstance()->touchPoint = engine::Vec2(0, 0);
+    EXPECT_TRUE(closeUp->isFingerOnTarget(target)) << "a plain tap passes anywhere";
+
+    bar->isSlotTouch = true;
+    struct Case {
+        float x, y;  // the drop point, already lowered by 200
+        bool passes;
+    };
+    const Case cases[] = {
+        {150, 140, true},     {100.5f, 100.5f, true}, {199.5f, 179.5f, true}, {100, 140, false},
+        {200, 140, false},    {150, 100, false},      {150, 180, false},      {99, 140, false},
+        {150, 181, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        bar->dropOffset = engine::Vec2(-1, -1);
+        GameManager::getInstance()->touchPoint = engine::Vec2(c.x, c.y + 200);
+        EXPECT_EQ(closeUp->isFingerOnTarget(target), c.passes);
+        if (c.passes) {
+            EXPECT_FLOAT_EQ(bar->dropOffset.x, 150 - c.x);
+            EXPECT_FLOAT_EQ(bar->dropOffset.y, 140 - c.y);
+        } else {
+            EXPECT_EQ(bar->dropOffset, engine::Vec2(-1, -1));
+        }
+    }
+}
+
+TEST_F(ObjectLayerTest, FifteenthPickUpIsRefusedAndCanBeTriedAgain) {
+    GameScene* game = play();
+    RecordingLayer* closeUp = RecordingLayer::create();
+    game->addObjectLayer(closeUp);
+    auto* pickUp = engine::ui::ImageView::create();
+    pickUp->setContentSize(engine::Size(80, 80));
+    pickUp->setPosition(engine::Vec2(320, 368));
+    pickUp->setTouchEnabled(true);
+    closeUp->addChild(pickUp);
+    int callbacks = 0;
+    closeUp->setItemEvent(1020, pickUp, 0, [&callbacks] { ++callbacks; });
+    ASSERT_TRUE(pickUp->isVisible());
+
+    ItemListLayer* bar = game->getItemListLayer();
+    for (int i = 0; i < ItemListLayer::SLOT_COUNT; ++i) bar->slots[static_cast<size_t>(i)] = 1001 + i;
+    auto dialogs = [] {
+        int count = 0;
+        for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren())
+            count += dynamic_cast<FrameLayer*>(child) ? 1 : 0;
+        return count;
+    };
+    tapNode(pickUp);
+    EXPECT_EQ(dialogs(), 1);
+    seconds(0.5);
+    EXPECT_TRUE(pickUp->isVisible());
+    EXPECT_EQ(pickUp->getOpacity(), 255);
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(1020)->isGet());
+    EXPECT_EQ(callbacks, 0);
+
+    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
+        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) dialog->close();
+    }
+    bar->slots[13] = 0;
+    tapNode(pickUp);
+    seconds(0.1);
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(1020)->isGet()) << "given only after the fade";
+    seconds(0.2);
+    EXPECT_TRUE(ItemManager::getInstance()->getItem(1020)->isGet());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(bar->slots[13], 1020);
+    EXPECT_FALSE(pickUp->isTouchEnabled());
+    EXPECT_EQ(pickUp->getOpacity(), 0);
+}
+
+TEST_F(ObjectLayerTest, TouchBlocksRemoveThemselvesEvenWhenTheirLayerLeaves) {
+    GameScene* game = play();
+    RecordingLayer* closeUp = RecordingLayer::create();
+    game->addObjectLayer(closeUp);
+    fwtest::ProbeLayer* probe = addProbe();
+    closeUp->touchBlock(1.0f);
+    closeUp->touchBlock(3.0f);
+    game->removeObjectLayer();
+    seconds(1.5);
+    tap();
+    EXPECT_EQ(probe->began, 0) << "the 3 s block still stands";
+    seconds(1.6);
+    tap();
+    EXPECT_EQ(probe->began, 1);
+}
+
+}  // namespace
+}  // namespace playtest
