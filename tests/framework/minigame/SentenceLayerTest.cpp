@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "framework/GameManager.h"
@@ -105,6 +106,7 @@ TEST_F(SentenceLayerTest, TapsCompleteThePageThenGoOnThenSlideThenClose) {
     EXPECT_EQ(shown(second), 1);
     EXPECT_TRUE(second->isFinishAnimete());
 
+    engine::RefPtr<SentenceLayer> keep(window);  // the parent held the only other reference
     window->onTouchBegan();  // last page of the last section: close
     EXPECT_EQ(window->getParent(), nullptr);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
@@ -120,6 +122,7 @@ TEST_F(SentenceLayerTest, AnEmptyTextClosesOnTheFirstTap) {
     SentenceLayer* window = open("");
     seconds(0.3);
     EXPECT_FALSE(window->isTyping());
+    engine::RefPtr<SentenceLayer> keep(window);
     window->onTouchBegan();
     EXPECT_EQ(window->getParent(), nullptr);
     seconds(0.6);
