@@ -1,5 +1,7 @@
 #include "minigames/DrawObjGame.h"
 
+#include "engine/ui/ImageView.h"
+
 bool DrawObjGame::ClearFlg = false;
 
 DrawObjGame* DrawObjGame::create() {
@@ -12,7 +14,26 @@ DrawObjGame* DrawObjGame::create() {
     return nullptr;
 }
 
-bool DrawObjGame::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+// A skip request never outlives the game it was made for.
+DrawObjGame::~DrawObjGame() { ClearFlg = false; }
+
+bool DrawObjGame::init() {
+    if (!GameLayer::init()) return false;
+    if (!loadGameScene(LAYER_NAME)) return false;
+    maxLevel = MAX_LEVEL;
+    setWidgetEvent(blackOverlay, [this] {
+        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
+    });
+    localize(FIRST_PAGE_SENTENCE);
+    setupUI();
+    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), {});
+    return true;
+}
+
+bool DrawObjGame::canShowHint() { return hintButton && hintButton->isVisible(); }
+
+void DrawObjGame::restart() {}
+
+void DrawObjGame::incentive() {}
 
 bool DrawObjGame::onContactBegin(engine::PhysicsContact&) { return true; }
-

@@ -1,5 +1,7 @@
 #include "minigames/YadokariWalk.h"
 
+#include "engine/ui/ImageView.h"
+
 bool YadokariWalk::ClearFlg = false;
 
 YadokariWalk* YadokariWalk::create() {
@@ -12,7 +14,27 @@ YadokariWalk* YadokariWalk::create() {
     return nullptr;
 }
 
-bool YadokariWalk::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+// A skip request never outlives the game it was made for.
+YadokariWalk::~YadokariWalk() { ClearFlg = false; }
+
+bool YadokariWalk::init() {
+    if (!GameLayer::init()) return false;
+    if (!loadGameScene(LAYER_NAME)) return false;
+    maxLevel = MAX_LEVEL;
+    setWidgetEvent(blackOverlay, [this] {
+        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
+    });
+    localize(FIRST_PAGE_SENTENCE);
+    setupUI();
+    // The crab shows its tutorial by its own means.
+    return true;
+}
+
+bool YadokariWalk::canShowHint() { return hintButton && hintButton->isVisible(); }
+
+void YadokariWalk::restart() {}
+
+void YadokariWalk::incentive() {}
 
 bool YadokariWalk::onContactBegin(engine::PhysicsContact&) { return true; }
 

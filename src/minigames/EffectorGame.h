@@ -1,0 +1,25 @@
+#pragma once
+// The turning coloured tiles mini-game. So far the layer, its scene file and what the mini-game base asks of it;
+// the game itself comes with its own layer.
+
+#include "framework/GameLayer.h"
+
+class EffectorGame : public GameLayer {
+public:
+    static constexpr const char* LAYER_NAME = "EffectorGame.csb";
+    static constexpr ProgressManager::ConditionType TUTORIAL_CONDITION = 2004;
+    static constexpr SentenceManager::SentenceType FIRST_PAGE_SENTENCE = 64;
+    static constexpr int MAX_LEVEL = 12;
+
+    static EffectorGame* create();
+    using GameLayer::init;
+    bool init() override;
+
+    // While the hint button is visible.
+    bool canShowHint() override;
+    void restart() override;
+    void incentive() override;
+
+protected:
+    EffectorGame() = default;
+};
