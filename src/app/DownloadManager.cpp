@@ -158,7 +158,10 @@ void DownloadManager::download(const std::string& address) {
 }
 
 void DownloadManager::onResponse(engine::HttpClient*, engine::HttpResponse* response) {
-    if (!response) return;
+    if (!response) {
+        engine::log("download: an answer without a response; ignored");
+        return;
+    }
     if (!response->isSucceed() && response->getResponseCode() == 0) {
         engine::log("ダウンロードエラー2");
         engine::log("%s", response->getErrorBuffer().c_str());
@@ -214,11 +217,19 @@ void DownloadManager::unzip(const unsigned char* bytes, size_t length) {
         const std::string& name = names[index];
         const std::string relative = normalisedRelative(name);
         if (relative.empty() || !staysInside(writable, writable + relative)) {
+            // A skipped entry leaves the pack incomplete, so its marker must not claim otherwise.
             engine::log("unzip: skipped unsafe entry name %s", name.c_str());
+            allWritten = false;
             continue;
         }
         if (name.back() == '/') {
-            if (files.createDirectory(writable + relative)) engine::log("CREATE FOLDER:%s", (writable + name).c_str());
+            const std::string folder = writable + relative;
+            if (files.isDirectoryExist(folder)) continue;
+            if (files.createDirectory(folder)) {
+                engine::log("CREATE FOLDER:%s", (writable + name).c_str());
+            } else {
+                allWritten = false;
+            }
             continue;
         }
         if (isMarker(relative)) {

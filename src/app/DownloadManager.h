@@ -8,7 +8,8 @@
 //
 // Unpacking refuses entry names that could land outside the writable folder, writes every file
 // through a temporary name, and writes a pack's marker file only after all its other entries
-// were written, so a pack counts as present only when it arrived whole.
+// were written; a refused entry counts as not written. So a pack counts as present only when it
+// arrived whole, and an incomplete one is fetched again at the next start.
 
 #include <cstddef>
 #include <string>

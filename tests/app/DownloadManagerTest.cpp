@@ -313,7 +313,7 @@ TEST_F(DownloadManagerTest, FailedAnswersWriteNothing) {
     }
 }
 
-TEST_F(DownloadManagerTest, UnsafeEntryNamesAreSkippedAndTheRestIsWritten) {
+TEST_F(DownloadManagerTest, UnsafeEntryNamesAreSkippedTheRestIsWrittenButNotTheMarker) {
     testsupport::TempDir outside;
     fs::create_directory_symlink(outside.path(), _writable.path() + "link");
     const std::vector<std::string> hostile = {"../escape.txt", "/abs.txt",         "a\\b.txt",     "C:x.txt",
@@ -331,8 +331,9 @@ TEST_F(DownloadManagerTest, UnsafeEntryNamesAreSkippedAndTheRestIsWritten) {
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "unzip: skipped unsafe entry name " + name), 1) << name;
     }
     EXPECT_EQ(readFile(_writable.path() + "ok/fine.txt"), "fine");
-    EXPECT_EQ(readFile(_writable.path() + "title.mp4"), "movie");
-    EXPECT_EQ(writtenFiles(), (std::set<std::string>{"ok/", "ok/fine.txt", "title.mp4", "link/"}));
+    // The pack did not arrive whole, so it must be fetched again at the next start.
+    EXPECT_EQ(writtenFiles(), (std::set<std::string>{"ok/", "ok/fine.txt", "link/"}));
+    EXPECT_EQ(Log::count("unzip: title.mp4 not written because another entry failed"), 1u);
     EXPECT_TRUE(fs::is_empty(outside.path()));
     const fs::path parent = fs::path(_writable.path()).parent_path().parent_path();
     EXPECT_FALSE(fs::exists(parent / "escape.txt"));
@@ -355,6 +356,10 @@ TEST_F(DownloadManagerTest, MarkerIsWithheldWhenAnotherEntryFails) {
          {{"texture/", ""}, {"texture/ToolboxInput15 3.jpg", "band"}, {"texture/top/", ""}, {"texture/top", "t"},
           {"texture/low.jpg", "low"}},
          {"texture/", "texture/top/", "texture/low.jpg"}},
+        // A folder entry whose name is already taken by a file cannot be made.
+        {"folder name taken by a file",
+         {{"cover", "c"}, {"cover/", ""}, {"a.txt", "a"}, {"title.mp4", "movie"}},
+         {"cover", "a.txt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -371,6 +376,8 @@ TEST_F(DownloadManagerTest, ArchiveReplacesExistingFilesWithoutLeftovers) {
     _writable.write("Sound/knife-throw1.mp3", "old marker");
     _writable.write("Sound/a.mp3", "old a, longer than the new content");
     unzipBytes(zipTool({{"Sound/", ""}, {"Sound/a.mp3", "new a"}, {"Sound/knife-throw1.mp3", "new marker"}}));
+    // The folder was there already: nothing was created, so no folder line.
+    EXPECT_EQ(Log::count("CREATE FOLDER:"), 0u);
     EXPECT_EQ(readFile(_writable.path() + "Sound/a.mp3"), "new a");
     EXPECT_EQ(readFile(_writable.path() + "Sound/knife-throw1.mp3"), "new marker");
     EXPECT_EQ(writtenFiles(), (std::set<std::string>{"Sound/", "Sound/a.mp3", "Sound/knife-throw1.mp3"}));
