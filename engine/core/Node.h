@@ -116,6 +116,8 @@ public:
     // latest inserted at that z).
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
+    // Rises with every insertion; with the local z it gives the order among siblings.
+    uint64_t getOrderOfArrival() const { return _orderOfArrival; }
     // Event priority across the whole scene (default 0; higher gets touches first).
     virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
     float getGlobalZOrder() const { return _globalZOrder; }

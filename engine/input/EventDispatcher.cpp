@@ -15,13 +15,36 @@
 namespace engine {
 
 namespace {
-// Nodes of the tree in draw order: children with negative z, the node, the other children.
-void collectInDrawOrder(Node* node, std::vector<Node*>& out) {
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawOrder(children[i], out);
-    out.push_back(node);
-    for (; i < children.size(); ++i) collectInDrawOrder(children[i], out);
+// One level of a node's place in draw order: among its parent's children, those with negative z
+// draw before the parent and the rest after it, each group by local z and then insertion.
+// The parent itself stands between the two groups.
+struct DrawStep {
+    int group;  // 0: a child with negative z, 1: the node itself, 2: a child with z >= 0
+    int z;
+    uint64_t arrival;
+    bool operator==(const DrawStep& o) const { return group == o.group && z == o.z && arrival == o.arrival; }
+    bool operator<(const DrawStep& o) const {
+        if (group != o.group) return group < o.group;
+        if (z != o.z) return z < o.z;
+        return arrival < o.arrival;
+    }
+    bool operator>(const DrawStep& o) const { return o < *this; }
+};
+
+// The node's draw position as steps from the root; lexicographic order is draw order. False when
+// the node's root is not the given scene.
+bool drawKey(const Node* node, const Node* root, std::vector<DrawStep>& key) {
+    key.clear();
+    key.push_back({1, 0, 0});
+    const Node* n = node;
+    while (const Node* parent = n->getParent()) {
+        int z = n->getLocalZOrder();
+        key.push_back({z < 0 ? 0 : 2, z, n->getOrderOfArrival()});
+        n = parent;
+    }
+    if (n != root) return false;
+    std::reverse(key.begin(), key.end());
+    return true;
 }
 
 void collectSubtree(Node* node, std::vector<Node*>& out) {
@@ -146,31 +169,33 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::getTouchListenersInOrd
     std::stable_sort(negative.begin(), negative.end(), byPriority);
     std::stable_sort(positive.begin(), positive.end(), byPriority);
 
-    // Node listeners: only nodes of the running scene are reached by the walk.
+    // Node listeners of the running scene, ranked by global z, then later-drawn first. The draw
+    // position comes from each node's own chain of ancestors, so the cost follows the listeners,
+    // not the size of the scene.
     struct Ranked {
         float globalZ;
-        size_t drawIndex;
+        std::vector<DrawStep> drawKey;
         size_t added;
         EventListenerTouchOneByOne* listener;
     };
     std::vector<Ranked> ranked;
-    if (Scene* running = Director::getInstance()->getRunningScene(); running && !_byNode.empty()) {
-        std::vector<Node*> order;
-        collectInDrawOrder(running, order);
-        for (size_t i = 0; i < order.size(); ++i) {
-            auto it = _byNode.find(order[i]);
-            if (it == _byNode.end() || !order[i]->isRunning()) continue;
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (running) {
+        for (const auto& [node, list] : _byNode) {
+            if (!node->isRunning()) continue;
+            std::vector<DrawStep> key;
+            if (!drawKey(node, running, key)) continue;
             size_t added = 0;
-            for (EventListener* listener : it->second) {
+            for (EventListener* listener : list) {
                 if (listener->_type != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
-                ranked.push_back({order[i]->getGlobalZOrder(), i, added++,
+                ranked.push_back({node->getGlobalZOrder(), key, added++,
                                   static_cast<EventListenerTouchOneByOne*>(listener)});
             }
         }
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
-        if (a.drawIndex != b.drawIndex) return a.drawIndex > b.drawIndex;
+        if (a.drawKey != b.drawKey) return a.drawKey > b.drawKey;
         return a.added < b.added;
     });
 
