@@ -176,6 +176,15 @@ TEST_F(SoundTest, EffectsFollowTheSettingWhenTheyPlay) {
     DataManager::getInstance()->saveSeVolume(100);
     sound->soundEffect(SoundManager::fileName::NO_BTN, 1.0f);
     EXPECT_EQ(audio().getPlayed().size(), 1u) << "a missing file plays nothing";
+
+    {
+        std::string built = std::string("se_") + "on.mp3";
+        sound->soundEffect(built.c_str(), 1.0f, 0.5f);
+        built.assign(built.size(), '?');
+    }
+    seconds(0.6);
+    ASSERT_EQ(audio().getPlayed().size(), 2u) << "a delayed effect keeps its own copy of the name";
+    EXPECT_EQ(audio().getPlayed()[1].file, path(SoundManager::fileName::YES_BTN));
 }
 
 }  // namespace
