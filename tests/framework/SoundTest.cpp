@@ -106,6 +106,38 @@ TEST_F(SoundTest, AnyRequestButTheTwoSpecialTunesPlaysTheStageTune) {
     }
 }
 
+TEST_F(SoundTest, StageTuneRunsFromTheLatestChapterBack) {
+    for (const char* tune : {SoundManager::fileName::BGM_GAME3, SoundManager::fileName::BGM_GAME4,
+                             SoundManager::fileName::BGM_GAME5})
+        writableFile(std::string(SoundManager::SOUND_FOLDER) + tune);
+    struct Case {
+        std::vector<int> usedItems;
+        std::vector<int> completed;
+        const char* tune;
+    };
+    // The last two do not follow the story's order: the latest test that holds wins, unlike the stage.
+    const std::vector<Case> cases = {
+        {{1032}, {}, SoundManager::fileName::BGM_GAME2},
+        {{1032}, {2084}, SoundManager::fileName::BGM_GAME3},
+        {{1032, 1061}, {2084}, SoundManager::fileName::BGM_GAME4},
+        {{1032, 1061, 1082}, {2084}, SoundManager::fileName::BGM_GAME5},
+        {{1082}, {}, SoundManager::fileName::BGM_GAME5},
+        {{}, {2084}, SoundManager::fileName::BGM_GAME3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tune);
+        dropSingletons();
+        SetUp();
+        for (int id : c.usedItems) ItemManager::getInstance()->getItem(id)->use();
+        for (int id : c.completed) ProgressManager::getInstance()->getCondition(id)->complate();
+        start(SceneManager::TITLE);
+        audio().stopBackgroundMusic();
+        SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
+        EXPECT_EQ(music(), path(c.tune));
+        EXPECT_TRUE(audio().isBackgroundMusicLooping());
+    }
+}
+
 TEST_F(SoundTest, MusicSettingScalesAndVolumesAreClamped) {
     start(SceneManager::TITLE);
     auto* sound = SoundManager::getInstance();
