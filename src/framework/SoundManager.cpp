@@ -118,9 +118,15 @@ void SoundManager::soundEffect(const char* sound, float volume, float delay) {
         engine::log("SoundManager::soundEffect: no main layer for a delayed effect");
         return;
     }
+    if (!sound) {
+        engine::log("SoundManager::soundEffect: no sound");
+        return;
+    }
+    // A copy: a caller's text may be gone when the delay ends.
     main->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay),
-        engine::CallFunc::create([sound, volume] { SoundManager::getInstance()->soundEffect(sound, volume); })));
+        engine::DelayTime::create(delay), engine::CallFunc::create([file = std::string(sound), volume] {
+            SoundManager::getInstance()->soundEffect(file.c_str(), volume);
+        })));
 }
 
 void SoundManager::stopMusic() { stopMusic(DEFAULT_FADE); }

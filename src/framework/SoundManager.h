@@ -131,6 +131,7 @@ public:
         static constexpr char USB_OPEN[] = "usb_open.mp3";
         static constexpr char DIVING[] = "diving.mp3";
         static constexpr char NIGHT[] = "night.mp3";
+        static constexpr char KEY_FALL[] = "key_fall.mp3";
         static constexpr char TRUMP[] = "trump.mp3";
         static constexpr char DOOR_OPEN_OLD[] = "door_open_old.mp3";
         static constexpr char CAR_SLIP[] = "car_slip.mp3";
@@ -141,6 +142,7 @@ public:
         static constexpr char CHEERS[] = "CHEERS.mp3";
         static constexpr char CLOCK_NEEDLE[] = "CLOCK_NEEDLE.mp3";
         static constexpr char GUITAR_CUT[] = "GUITAR_CUT.mp3";
+        static constexpr char BEACH_BALL[] = "BEACH_BALL.mp3";
         static constexpr char CHAIR[] = "CHAIR.mp3";
         static constexpr char DOGFOOD_OPEN[] = "DOGFOOD_OPEN.mp3";
         static constexpr char PUG[] = "PUG.mp3";
@@ -152,6 +154,7 @@ public:
         static constexpr char BIKE[] = "BIKE.mp3";
         static constexpr char WATERCREW[] = "WATERCREW.mp3";
         static constexpr char CLEANER[] = "CLEANER.mp3";
+        static constexpr char PHONE_ONE_CALL[] = "PHONE_ONE_CALL.mp3";
         static constexpr char BGM_TITLE[] = "title_btn.mp3";
         static constexpr char BGM_STAGE_CLEAR[] = "stageclear.mp3";
         static constexpr char CLAP[] = "clap.m4a";
@@ -254,6 +257,7 @@ public:
         static constexpr char SWITCHNG[] = "switching.mp3";
         static constexpr char DOOR_CLOSE_LIGHT[] = "door_close_light.m4a";
         static constexpr char REMOCOM_ON[] = "remocon_powerBtn.m4a";
+        static constexpr char FALL[] = "stone-rolls1.mp3";
         static constexpr char OPEN_PAINT_CAN[] = "fish_can.mp3";
         static constexpr char DRUM[] = "se_action_drum_t1.mp3";
         static constexpr char CORD[] = "se_action_cord_t1.mp3";

@@ -4,6 +4,9 @@
 #include "engine/ui/Text.h"
 #include "framework/FrameLayer.h"
 
+#include <algorithm>
+#include <regex>
+
 namespace fwtest {
 namespace {
 
@@ -82,6 +85,97 @@ TEST_F(FrameLayerTest, ButtonsRestForASecondAndCloseIsSafeFromItsOwnHandler) {
     dialog->close();
     tap(engine::Vec2(5, 5));
     EXPECT_EQ(probe->began, 1);
+}
+
+TEST_F(FrameLayerTest, EachButtonPlaysItsSoundAndCloseKeepsItsDefault) {
+    Vesk::Scene* main = start(SceneManager::TITLE);
+    const size_t children = main->getChildrenCount();
+    for (const char* sound : {SoundManager::fileName::YES_BTN, SoundManager::fileName::NO_BTN})
+        writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+    enum Button { YES, NO, CLOSE };
+    struct Case {
+        const char* what;
+        bool bound;
+        Button button;
+        const char* sound;
+        bool callback;
+        bool closes;
+    };
+    for (const Case& c : {Case{"default Yes", false, YES, SoundManager::fileName::YES_BTN, false, true},
+                          Case{"default No", false, NO, SoundManager::fileName::NO_BTN, false, true},
+                          Case{"bound Yes", true, YES, SoundManager::fileName::YES_BTN, true, true},
+                          Case{"bound No", true, NO, SoundManager::fileName::NO_BTN, true, false},
+                          Case{"close after binding", true, CLOSE, SoundManager::fileName::NO_BTN, false, true}}) {
+        SCOPED_TRACE(c.what);
+        auto* dialog = FrameLayer::createWithText(FrameLayer::YES_NO, "question", FrameLayer::fileName::HINT);
+        ASSERT_NE(dialog, nullptr);
+        engine::RefPtr<FrameLayer> held(dialog);
+        int calls = 0;
+        if (c.bound) {
+            dialog->setTouchEvent([&] { ++calls; });
+            dialog->setTouchEventNo([&] { ++calls; });
+        }
+        dialog->show();
+        frames(1);
+        engine::AudioEngine::getInstance().clearPlayed();
+        engine::Node* buttons[] = {dialog->getYesButton(), dialog->getNoButton(), dialog->getCloseButton()};
+        tapNode(buttons[c.button]);
+        const auto& played = engine::AudioEngine::getInstance().getPlayed();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].file, SoundManager::fullPath(c.sound));
+        EXPECT_FLOAT_EQ(played[0].volume, 1.0f);
+        EXPECT_EQ(calls, c.callback ? 1 : 0);
+        EXPECT_EQ(dialog->getParent() == nullptr, c.closes);
+        if (!c.closes) dialog->close();
+        EXPECT_EQ(dialog->getParent(), nullptr);
+    }
+    EXPECT_EQ(main->getChildrenCount(), children);
+}
+
+TEST_F(FrameLayerTest, ButtonTitlesAndTextTakeTheLanguageFont) {
+    // Arabic has a font of its own, unlike the scene file's.
+    engine::Device::setLanguage(engine::LanguageType::ARABIC);
+    start(SceneManager::TITLE);
+    const std::string font = SentenceManager::getInstance()->getFontName();
+    auto* dialog = FrameLayer::createWithText(FrameLayer::YES_NO, "question", FrameLayer::fileName::HINT);
+    ASSERT_NE(dialog, nullptr);
+    const std::string fileFont = "mgenplus-1c-regular.ttf";
+    ASSERT_NE(font, fileFont);
+    EXPECT_EQ(dialog->getYesButton()->getTitleFontName(), font);
+    EXPECT_EQ(dialog->getNoButton()->getTitleFontName(), font);
+    EXPECT_EQ(dialog->getText()->getFontName(), font);
+    EXPECT_EQ(dialog->getCloseButton()->getChildByName<engine::ui::Text*>("label")->getFontName(), font);
+
+    engine::Device::setLanguage(engine::LanguageType::JAPANESE);
+    auto* japanese = FrameLayer::createWithText(FrameLayer::YES_NO, "question", FrameLayer::fileName::HINT);
+    EXPECT_EQ(japanese->getYesButton()->getTitleFontName(), fileFont) << "Japanese titles keep the file's font";
+}
+
+TEST_F(FrameLayerTest, TheNativePanelIsHiddenWhenADialogOpensAndAgainInThePlaySceneWhenItGoes) {
+    // Each hide of the panel logs the panel's index as a bare number.
+    auto hides = [] {
+        const std::vector<std::string> lines = engine::Log::lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return std::regex_match(line, std::regex(R"(-?\d+)")); });
+    };
+    struct Case {
+        SceneManager::SceneType scene;
+        long afterClose;
+    };
+    for (const Case& c : {Case{SceneManager::TITLE, 1}, Case{SceneManager::GAME, 3}}) {
+        SCOPED_TRACE(c.scene);
+        dropSingletons();
+        SetUp();
+        start(c.scene);
+        engine::Log::clear();
+        auto* dialog = FrameLayer::createWithText(FrameLayer::ONE_BUTTON, "notice", FrameLayer::fileName::WARNING);
+        ASSERT_NE(dialog, nullptr);
+        dialog->show();
+        EXPECT_EQ(hides(), 1);
+        dialog->close();  // on hiding, and on destruction once the frame has let go of it
+        frames(1);
+        EXPECT_EQ(hides(), c.afterClose);
+    }
 }
 
 TEST_F(FrameLayerTest, JapaneseShowsPicturesForTheMessagesItKnows) {

@@ -64,6 +64,25 @@ TEST_F(MediaTest, MoviePlaysFullScreenBehindABlockForItsLength) {
     EXPECT_EQ(probe->began, 1);
 }
 
+TEST_F(MediaTest, HostHearsOfTheMovieOneSecondInOnlyAfterTheTutorialQuestion) {
+    // Without a host the call shows as the bridge's log line naming the method.
+    for (bool answered : {false, true}) {
+        SCOPED_TRACE(answered);
+        dropSingletons();
+        SetUp();
+        if (answered) ProgressManager::getInstance()->getCondition(2001)->complate();
+        startPlay();
+        engine::Log::clear();
+        Animator::getInstance()->showMovie("ending_movie.mp4", 20.0f);
+        seconds(0.95);
+        EXPECT_FALSE(engine::Log::contains("createView"));
+        seconds(0.1);
+        EXPECT_EQ(engine::Log::contains("createView"), answered);
+        seconds(20.0);
+        EXPECT_EQ(engine::Log::contains("createView"), answered) << "never later either";
+    }
+}
+
 TEST_F(MediaTest, SkipWorksOnTheTitleOnly) {
     startSettledPlay();
     Animator::getInstance()->showMovie("title.mp4", 29.0f);
