@@ -22,17 +22,6 @@
 using namespace shelltest;
 using host::HostStage;
 
-namespace {
-
-// Runs the app from launch until the title is the running main layer, and returns it.
-TitleScene* reachTitle() {
-    for (int i = 0; i < 60 * 8 && !dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer()); ++i)
-        HostStage::frames(1);
-    return dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer());
-}
-
-}  // namespace
-
 TEST_F(ShellTest, LaunchLogsEverySearchPathInOrderThenRunsTheSplash) {
     launch();
     const auto& list = Constants::SearchPath::LIST;
@@ -91,14 +80,12 @@ TEST_F(ShellTest, TitleTapAtSevenSecondsIsIgnoredAndAtSevenAndAHalfTaken) {
     launch();
     TitleScene* title = reachTitle();
     ASSERT_NE(title, nullptr);
-    // The title was built when the splash left; count its time from there.
-    seconds(7.0 - 1.0 / 60.0);
-    std::string error;
-    ASSERT_TRUE(HostStage::tapPath("TitleScene/fade", error)) << error;
-    seconds(2.5);
+    seconds(7.0);
+    tapPath("TitleScene/fade");
     EXPECT_EQ(title->getOverlay(), nullptr) << "a tap at 7.0 s started the way out";
-    ASSERT_TRUE(HostStage::tapPath("TitleScene/fade", error)) << error;
-    ASSERT_NE(title->getOverlay(), nullptr);
+    seconds(0.5);
+    tapPath("TitleScene/fade");
+    ASSERT_NE(title->getOverlay(), nullptr) << "a tap at 7.5 s was not taken";
     EXPECT_FALSE(title->isSkipMovie());
     // White overlay 2 s, then the 2 s white fade into the play scene.
     seconds(2.1);
