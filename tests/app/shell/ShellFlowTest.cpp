@@ -64,15 +64,61 @@ TEST_F(ShellTest, SplashLeavesForTheTitleAtThreePointTwoSeconds) {
     EXPECT_EQ(countLogged("update "), 1);
 }
 
-TEST_F(ShellTest, SplashOnAChineseDeviceAsksForTheScriptOnlyWithoutAStoredOne) {
-    for (bool stored : {false, true}) {
+namespace {
+
+FrameLayer* findDialog(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* dialog = dynamic_cast<FrameLayer*>(node)) return dialog;
+    for (engine::Node* child : node->getChildren())
+        if (FrameLayer* found = findDialog(child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, SplashIconShrinksThenSwellsToItsEndScale) {
+    launch();
+    auto* splash = dynamic_cast<SplashScene*>(mainLayer());
+    ASSERT_NE(splash, nullptr);
+    engine::RefPtr<engine::ui::ImageView> icon(splash->getIcon());
+    const float start = icon->getScale();
+    EXPECT_FLOAT_EQ(start, 0.15f) << "a phone keeps the scene file's scale";
+    // Shrunk from 3.0 s to 3.15 s, swollen from 3.3 s to 4.1 s (update runs on the first frame after 2 s).
+    seconds(3.2);
+    EXPECT_NEAR(icon->getScale(), start * 0.7f, 1e-4f);
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(icon->getScale(), 2.1f);
+}
+
+// Only a Chinese device with no stored script is asked, at 4.7 s; the choice is stored and the
+// dialog leads to the title.
+TEST_F(ShellTest, SplashAsksForTheScriptOnlyOnAChineseDeviceWithoutAStoredOne) {
+    struct Case {
+        engine::LanguageType language;
+        const char* stored;
+        bool asked;
+    };
+    using L = engine::LanguageType;
+    for (const Case& c : {Case{L::CHINESE, "", true}, Case{L::CHINESE, "Traditional", false},
+                          Case{L::KOREAN, "", false}, Case{L::JAPANESE, "", false}, Case{L::ENGLISH, "", false}}) {
         TearDown();
         SetUp();
-        engine::Device::setLanguage(engine::LanguageType::CHINESE);
-        if (stored) engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, "Simplified");
+        engine::Device::setLanguage(c.language);
+        engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, c.stored);
         launch();
         seconds(3.3);
-        EXPECT_EQ(sceneType(), stored ? SceneManager::TITLE : SceneManager::SPLASH) << stored;
+        EXPECT_EQ(sceneType(), c.asked ? SceneManager::SPLASH : SceneManager::TITLE) << static_cast<int>(c.language);
+        if (!c.asked) continue;
+        seconds(1.35);
+        EXPECT_EQ(findDialog(mainLayer()), nullptr) << "asked before 4.7 s";
+        seconds(0.1);
+        FrameLayer* dialog = findDialog(mainLayer());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->getYesButton(), nullptr);
+        HostStage::tap(HostStage::centreOf(dialog->getYesButton()));
+        seconds(2.5);
+        EXPECT_EQ(engine::UserDefault::getInstance().getStringForKey(SentenceManager::LANGUAGE_KEY), "Simplified");
+        EXPECT_NE(dynamic_cast<TitleScene*>(mainLayer()), nullptr);
     }
 }
 
@@ -109,6 +155,28 @@ TEST_F(ShellTest, BackgroundSavesAndPausesMusicAndForegroundResumes) {
     EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PLAYING);
     // Without a host the notification cancel is the failed lookup, once on leaving and once on return.
     EXPECT_EQ(countLogged("HostActivity.deletePush(I)V"), 2);
+}
+
+TEST_F(ShellTest, BackgroundWhileThePlaySceneRunsStoresItsCounters) {
+    launch();
+    ProgressManager::getInstance()->complateCondition(2001);  // past the tutorial offer
+    engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+    seconds(2.0);
+    ASSERT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        HostStage::tap(engine::Vec2(100.0f + 10.0f * static_cast<float>(i), 700.0f));
+        frames(1);
+    }
+    auto& audio = engine::AudioEngine::getInstance();
+    audio.playBackgroundMusic(writable.write("Sound/tune.mp3", "x"), true);
+    engine::UserDefault::getInstance().setIntegerForKey("touch", -1);  // only the background's save undoes this
+    app->enterBackground();
+    EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PAUSED);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 3);
+    EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(writable.path() + "Condition.csv"));
+    app->enterForeground();
+    EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PLAYING);
+    EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
 }
 
 TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps) {
@@ -158,6 +226,30 @@ TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps)
         }
         EXPECT_EQ(countLogged("HostActivity.showReviewAlart()V"), 1);
         EXPECT_EQ(sceneType(), SceneManager::TITLE) << c.found;
+    }
+}
+
+TEST_F(ShellTest, ClearMessagePictureFollowsTheLanguage) {
+    struct Case {
+        engine::LanguageType language;
+        const char* stored;
+        const char* picture;
+    };
+    using L = engine::LanguageType;
+    // With the downloaded fonts in the writable folder Korean and Chinese keep their keys.
+    for (const Case& c : {Case{L::JAPANESE, "", "clearEnglish.png"}, Case{L::KOREAN, "", "clearKorean.png"},
+                          Case{L::CHINESE, "Traditional", "clearTraditional.png"},
+                          Case{L::ARABIC, "", "clearEnglish.png"}}) {
+        TearDown();
+        SetUp();
+        engine::Device::setLanguage(c.language);
+        engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, c.stored);
+        writable.write(SentenceManager::TRADITIONAL_FONT, "x");
+        launch();
+        engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(SceneManager::CLEAR));
+        auto* clear = dynamic_cast<ClearScene*>(mainLayer());
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->getMessage()->getRenderFile(), c.picture);
     }
 }
 
