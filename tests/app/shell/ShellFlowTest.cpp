@@ -275,8 +275,17 @@ TEST_F(ShellTest, HostDefaultRunReachesThePlaySceneWithACleanLog) {
     // The host sets the writable folder again; give it the packs and no music as the fixture does.
     EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::OK) << err.str();
     EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
-    EXPECT_NE(out.str().find("tarnwick: tap on the title"), std::string::npos);
-    EXPECT_NE(out.str().find("--- running scene\nScene"), std::string::npos);
+    // The host's own lines keep their place among the log's: the tap comes after the splash's update.
+    const size_t update = out.str().find("\nupdate 0\n");
+    const size_t tap = out.str().find("\ntarnwick: tap on the title\n");
+    ASSERT_NE(tap, std::string::npos);
+    EXPECT_LT(update, tap);
+    EXPECT_LT(tap, out.str().find("\ntarnwick: the tutorial offer, answered No\n"));
+    const size_t tree = out.str().find("--- running scene\nScene");
+    ASSERT_NE(tree, std::string::npos);
+    // Past the offer the play scene starts on the first room, with its opening on top.
+    EXPECT_NE(out.str().find("Layer \"KarsunNight1_4\"", tree), std::string::npos);
+    EXPECT_NE(out.str().find("Layer \"Opening1\"", tree), std::string::npos);
     for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
 }
 
