@@ -121,7 +121,8 @@ std::string HostOptions::usage() {
            "  background | foreground   the app leaves for the background or comes back\n"
            "  dump                      print the running scene's tree\n"
            "\n"
-           "Without a script: the splash, the title, the tap into the play scene and the tutorial offer.\n"
+           "Without a script: the splash, the title, the tap into the play scene, the tutorial offer (answered\n"
+           "No) and the room the play scene then starts on, with its opening.\n"
            "Exit code 0 on success, 1 on a script error, 2 on a bad command line.\n";
 }
 

@@ -118,7 +118,7 @@ std::string HostRun::defaultDataFolder() {
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "tarnwick").string();
 }
 
-bool HostRun::defaultRun(std::ostream& out, std::string& error) {
+bool HostRun::defaultRun(const std::function<void(const std::string&)>& note, std::string& error) {
     if (!stepUntil(titleRuns, 15.0)) {
         error = "the title scene did not come";
         return false;
@@ -138,7 +138,7 @@ bool HostRun::defaultRun(std::ostream& out, std::string& error) {
         if (!HostStage::tapPath("LineAt/frame/close", error)) return false;
         HostStage::seconds(1.0);
     }
-    out << "tarnwick: tap on the title\n";
+    note("tap on the title");
     if (!HostStage::tapPath("TitleScene/fade", error)) return false;
     if (!stepUntil(playSceneRuns, 40.0)) {
         error = "the play scene did not come";
@@ -147,10 +147,10 @@ bool HostRun::defaultRun(std::ostream& out, std::string& error) {
     HostStage::seconds(1.0);
     auto* offer = findFirst<FrameLayer>(SceneManager::getInstance()->getMainLayer());
     if (!offer || !offer->getNoButton()) {
-        out << "tarnwick: no tutorial offer in the play scene\n";
+        note("no tutorial offer in the play scene");
         return true;
     }
-    out << "tarnwick: the tutorial offer, answered No\n";
+    note("the tutorial offer, answered No");
     HostStage::tap(HostStage::centreOf(offer->getNoButton()));
     HostStage::seconds(0.1);
     if (!stepUntil(playSceneRuns, 10.0)) {
@@ -211,7 +211,12 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
     int code = OK;
     if (options.scriptFile.empty()) {
         std::string error;
-        const bool done = defaultRun(out, error);
+        const bool done = defaultRun(
+            [&](const std::string& line) {
+                log.flush();
+                out << "tarnwick: " << line << "\n";
+            },
+            error);
         log.flush();
         if (!done) {
             err << "tarnwick: default run: " << error << "\n";

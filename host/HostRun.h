@@ -5,8 +5,9 @@
 //
 // The default run: the splash, the title, the tap into the play scene (through the title movie
 // when the writable folder holds it), and the tutorial offer, answered No so that the play scene
-// starts again on its room.
+// starts again on its room and that room's opening.
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -25,8 +26,9 @@ public:
     static int run(const HostOptions& options, const std::string& executableFolder, std::ostream& out,
                    std::ostream& err);
 
-    // The default run; false with `error` when a step did not come.
-    static bool defaultRun(std::ostream& out, std::string& error);
+    // The default run; false with `error` when a step did not come. `note` prints one line of the
+    // host's own after the log so far, so that the output keeps the order of events.
+    static bool defaultRun(const std::function<void(const std::string&)>& note, std::string& error);
 
     // The first folder from `start` upwards that holds res/Settings.json; "" when none does.
     static std::string findResourceRoot(const std::string& start);

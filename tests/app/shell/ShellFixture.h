@@ -13,6 +13,7 @@
 #include "app/AdManager.h"
 #include "app/AppDelegate.h"
 #include "app/AppSettings.h"
+#include "app/TitleScene.h"
 #include "app/DownloadManager.h"
 #include "data/CsvManager.h"
 #include "data/DataHooks.h"
@@ -99,6 +100,15 @@ protected:
         for (const std::string& l : engine::Log::lines())
             if (l == line) return true;
         return false;
+    }
+    // Runs frames from the launch until the title is the main layer; its time counts from there.
+    static TitleScene* reachTitle() {
+        for (int i = 0; i < 60 * 8 && !dynamic_cast<TitleScene*>(mainLayer()); ++i) frames(1);
+        return dynamic_cast<TitleScene*>(mainLayer());
+    }
+    static void tapPath(const std::string& path) {
+        std::string error;
+        EXPECT_TRUE(host::HostStage::tapPath(path, error)) << error;
     }
     static int countLogged(const std::string& part) {
         int n = 0;

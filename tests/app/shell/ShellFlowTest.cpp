@@ -22,17 +22,6 @@
 using namespace shelltest;
 using host::HostStage;
 
-namespace {
-
-// Runs the app from launch until the title is the running main layer, and returns it.
-TitleScene* reachTitle() {
-    for (int i = 0; i < 60 * 8 && !dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer()); ++i)
-        HostStage::frames(1);
-    return dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer());
-}
-
-}  // namespace
-
 TEST_F(ShellTest, LaunchLogsEverySearchPathInOrderThenRunsTheSplash) {
     launch();
     const auto& list = Constants::SearchPath::LIST;
@@ -75,15 +64,61 @@ TEST_F(ShellTest, SplashLeavesForTheTitleAtThreePointTwoSeconds) {
     EXPECT_EQ(countLogged("update "), 1);
 }
 
-TEST_F(ShellTest, SplashOnAChineseDeviceAsksForTheScriptOnlyWithoutAStoredOne) {
-    for (bool stored : {false, true}) {
+namespace {
+
+FrameLayer* findDialog(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* dialog = dynamic_cast<FrameLayer*>(node)) return dialog;
+    for (engine::Node* child : node->getChildren())
+        if (FrameLayer* found = findDialog(child)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, SplashIconShrinksThenSwellsToItsEndScale) {
+    launch();
+    auto* splash = dynamic_cast<SplashScene*>(mainLayer());
+    ASSERT_NE(splash, nullptr);
+    engine::RefPtr<engine::ui::ImageView> icon(splash->getIcon());
+    const float start = icon->getScale();
+    EXPECT_FLOAT_EQ(start, 0.15f) << "a phone keeps the scene file's scale";
+    // Shrunk from 3.0 s to 3.15 s, swollen from 3.3 s to 4.1 s (update runs on the first frame after 2 s).
+    seconds(3.2);
+    EXPECT_NEAR(icon->getScale(), start * 0.7f, 1e-4f);
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(icon->getScale(), 2.1f);
+}
+
+// Only a Chinese device with no stored script is asked, at 4.7 s; the choice is stored and the
+// dialog leads to the title.
+TEST_F(ShellTest, SplashAsksForTheScriptOnlyOnAChineseDeviceWithoutAStoredOne) {
+    struct Case {
+        engine::LanguageType language;
+        const char* stored;
+        bool asked;
+    };
+    using L = engine::LanguageType;
+    for (const Case& c : {Case{L::CHINESE, "", true}, Case{L::CHINESE, "Traditional", false},
+                          Case{L::KOREAN, "", false}, Case{L::JAPANESE, "", false}, Case{L::ENGLISH, "", false}}) {
         TearDown();
         SetUp();
-        engine::Device::setLanguage(engine::LanguageType::CHINESE);
-        if (stored) engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, "Simplified");
+        engine::Device::setLanguage(c.language);
+        engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, c.stored);
         launch();
         seconds(3.3);
-        EXPECT_EQ(sceneType(), stored ? SceneManager::TITLE : SceneManager::SPLASH) << stored;
+        EXPECT_EQ(sceneType(), c.asked ? SceneManager::SPLASH : SceneManager::TITLE) << static_cast<int>(c.language);
+        if (!c.asked) continue;
+        seconds(1.35);
+        EXPECT_EQ(findDialog(mainLayer()), nullptr) << "asked before 4.7 s";
+        seconds(0.1);
+        FrameLayer* dialog = findDialog(mainLayer());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->getYesButton(), nullptr);
+        HostStage::tap(HostStage::centreOf(dialog->getYesButton()));
+        seconds(2.5);
+        EXPECT_EQ(engine::UserDefault::getInstance().getStringForKey(SentenceManager::LANGUAGE_KEY), "Simplified");
+        EXPECT_NE(dynamic_cast<TitleScene*>(mainLayer()), nullptr);
     }
 }
 
@@ -91,14 +126,12 @@ TEST_F(ShellTest, TitleTapAtSevenSecondsIsIgnoredAndAtSevenAndAHalfTaken) {
     launch();
     TitleScene* title = reachTitle();
     ASSERT_NE(title, nullptr);
-    // The title was built when the splash left; count its time from there.
-    seconds(7.0 - 1.0 / 60.0);
-    std::string error;
-    ASSERT_TRUE(HostStage::tapPath("TitleScene/fade", error)) << error;
-    seconds(2.5);
+    seconds(7.0);
+    tapPath("TitleScene/fade");
     EXPECT_EQ(title->getOverlay(), nullptr) << "a tap at 7.0 s started the way out";
-    ASSERT_TRUE(HostStage::tapPath("TitleScene/fade", error)) << error;
-    ASSERT_NE(title->getOverlay(), nullptr);
+    seconds(0.5);
+    tapPath("TitleScene/fade");
+    ASSERT_NE(title->getOverlay(), nullptr) << "a tap at 7.5 s was not taken";
     EXPECT_FALSE(title->isSkipMovie());
     // White overlay 2 s, then the 2 s white fade into the play scene.
     seconds(2.1);
@@ -122,6 +155,28 @@ TEST_F(ShellTest, BackgroundSavesAndPausesMusicAndForegroundResumes) {
     EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PLAYING);
     // Without a host the notification cancel is the failed lookup, once on leaving and once on return.
     EXPECT_EQ(countLogged("HostActivity.deletePush(I)V"), 2);
+}
+
+TEST_F(ShellTest, BackgroundWhileThePlaySceneRunsStoresItsCounters) {
+    launch();
+    ProgressManager::getInstance()->complateCondition(2001);  // past the tutorial offer
+    engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
+    seconds(2.0);
+    ASSERT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        HostStage::tap(engine::Vec2(100.0f + 10.0f * static_cast<float>(i), 700.0f));
+        frames(1);
+    }
+    auto& audio = engine::AudioEngine::getInstance();
+    audio.playBackgroundMusic(writable.write("Sound/tune.mp3", "x"), true);
+    engine::UserDefault::getInstance().setIntegerForKey("touch", -1);  // only the background's save undoes this
+    app->enterBackground();
+    EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PAUSED);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 3);
+    EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(writable.path() + "Condition.csv"));
+    app->enterForeground();
+    EXPECT_EQ(audio.getBackgroundMusicState(), engine::AudioEngine::State::PLAYING);
+    EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
 }
 
 TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps) {
@@ -174,6 +229,30 @@ TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps)
     }
 }
 
+TEST_F(ShellTest, ClearMessagePictureFollowsTheLanguage) {
+    struct Case {
+        engine::LanguageType language;
+        const char* stored;
+        const char* picture;
+    };
+    using L = engine::LanguageType;
+    // With the downloaded fonts in the writable folder Korean and Chinese keep their keys.
+    for (const Case& c : {Case{L::JAPANESE, "", "clearEnglish.png"}, Case{L::KOREAN, "", "clearKorean.png"},
+                          Case{L::CHINESE, "Traditional", "clearTraditional.png"},
+                          Case{L::ARABIC, "", "clearEnglish.png"}}) {
+        TearDown();
+        SetUp();
+        engine::Device::setLanguage(c.language);
+        engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, c.stored);
+        writable.write(SentenceManager::TRADITIONAL_FONT, "x");
+        launch();
+        engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(SceneManager::CLEAR));
+        auto* clear = dynamic_cast<ClearScene*>(mainLayer());
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->getMessage()->getRenderFile(), c.picture);
+    }
+}
+
 namespace {
 
 // Lines that tell of a fault: a missing or broken scene file or node, or a failed step. Missing
@@ -196,8 +275,17 @@ TEST_F(ShellTest, HostDefaultRunReachesThePlaySceneWithACleanLog) {
     // The host sets the writable folder again; give it the packs and no music as the fixture does.
     EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::OK) << err.str();
     EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
-    EXPECT_NE(out.str().find("tarnwick: tap on the title"), std::string::npos);
-    EXPECT_NE(out.str().find("--- running scene\nScene"), std::string::npos);
+    // The host's own lines keep their place among the log's: the tap comes after the splash's update.
+    const size_t update = out.str().find("\nupdate 0\n");
+    const size_t tap = out.str().find("\ntarnwick: tap on the title\n");
+    ASSERT_NE(tap, std::string::npos);
+    EXPECT_LT(update, tap);
+    EXPECT_LT(tap, out.str().find("\ntarnwick: the tutorial offer, answered No\n"));
+    const size_t tree = out.str().find("--- running scene\nScene");
+    ASSERT_NE(tree, std::string::npos);
+    // Past the offer the play scene starts on the first room, with its opening on top.
+    EXPECT_NE(out.str().find("Layer \"KarsunNight1_4\"", tree), std::string::npos);
+    EXPECT_NE(out.str().find("Layer \"Opening1\"", tree), std::string::npos);
     for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
 }
 
