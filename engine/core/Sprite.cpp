@@ -1,5 +1,7 @@
 #include "engine/core/Sprite.h"
 
+#include "engine/base/Log.h"
+#include "engine/io/SpriteFrameCache.h"
 #include "engine/io/TextureCache.h"
 
 namespace engine {
@@ -34,6 +36,25 @@ Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     return nullptr;
 }
 
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        log("Sprite: no sprite frame \"%s\"", frameName.c_str());
+        return nullptr;
+    }
+    return createWithSpriteFrame(frame);
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    auto* sprite = new Sprite();
+    if (sprite->initWithSpriteFrame(frame)) {
+        sprite->autoreleaseRef();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
 bool Sprite::init() {
     _anchorPoint = Vec2::ANCHOR_MIDDLE;
     return true;
@@ -52,9 +73,22 @@ bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
     return true;
 }
 
-Node::Description Sprite::describe() const { return {"Sprite", _textureFile}; }
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) {
+        log("Sprite: null sprite frame");
+        return false;
+    }
+    if (!init()) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+Node::Description Sprite::describe() const {
+    return {"Sprite", _spriteFrame ? _spriteFrame->getName() : _textureFile};
+}
 
 void Sprite::setTextureFile(const std::string& file) {
+    _spriteFrame = nullptr;
     _textureFile = file;
     _texture = file.empty() ? nullptr : TextureCache::getInstance().addImage(file);
     Size size = _texture ? _texture->getContentSize() : Size::ZERO;
@@ -65,6 +99,19 @@ void Sprite::setTextureFile(const std::string& file) {
 void Sprite::setTextureRect(const Rect& rect) {
     _textureRect = rect;
     setContentSize(rect.size);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) {
+        log("Sprite: null sprite frame ignored");
+        return;
+    }
+    RefPtr<SpriteFrame> keep(frame);  // the frame may be our own, or only the cache's
+    _textureFile = frame->getTextureFilename();
+    _texture = TextureCache::getInstance().addImage(_textureFile);
+    _textureRect = frame->getRect();
+    setContentSize(frame->getOriginalSize());
+    _spriteFrame = keep;
 }
 
 }  // namespace engine

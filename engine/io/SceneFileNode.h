@@ -57,6 +57,8 @@ struct SceneFileNode {
     std::string file;
     std::string pressedFile;
     std::string disabledFile;
+    // The picture names are sprite-frame names (SpriteFrameCache) rather than files.
+    bool pictureFromFrames = false;
     NineSlice nineSlice;
     TextStyle title;  // buttons
     TextStyle text;   // texts

@@ -72,6 +72,7 @@ enum Field : unsigned {
     Title = 1u << 5,
     TextString = 1u << 6,
     Scrolling = 1u << 7,
+    PictureSource = 1u << 8,
 };
 
 unsigned fieldsOf(Type type) {
@@ -80,10 +81,10 @@ unsigned fieldsOf(Type type) {
         case Type::Node:
         case Type::Layer: return Common;
         case Type::Widget: return widget;
-        case Type::ImageView: return widget | Picture | NineSliced;
-        case Type::Button: return widget | Picture | ButtonFiles | NineSliced | Title;
+        case Type::ImageView: return widget | Picture | PictureSource | NineSliced;
+        case Type::Button: return widget | Picture | PictureSource | ButtonFiles | NineSliced | Title;
         case Type::Text: return widget | TextString;
-        case Type::Sprite:
+        case Type::Sprite: return Common | Picture | PictureSource;
         case Type::ParticleSystemQuad: return Common | Picture;
         case Type::ScrollView:
         case Type::ListView: return widget | Scrolling;
@@ -99,6 +100,7 @@ unsigned groupOf(const std::string& key) {
     if (common.count(key)) return Common;
     if (key == "touchEnabled") return Touch;
     if (key == "file") return Picture;
+    if (key == "fileType") return PictureSource;
     if (key == "pressedFile" || key == "disabledFile") return ButtonFiles;
     if (key == "nineSlice") return NineSliced;
     if (key == "title") return Title;
@@ -143,6 +145,7 @@ public:
                   text(value, path, "disabledFile", out.disabledFile) && nineSlice(value, path, out.nineSlice) &&
                   style(value, path, "title", "text", out.title) && style(value, path, "text", "string", out.text) &&
                   optionalSize(value, path, "innerSize", out.innerSize) && direction(value, path, out.direction) &&
+                  fileType(value, path, out.pictureFromFrames) &&
                   flag(value, path, "bounce", out.bounce) && flag(value, path, "clipping", out.clipping);
         if (!ok) return false;
         if (!out.innerSize && (out.type == Type::ScrollView || out.type == Type::ListView)) out.innerSize = out.size;
@@ -314,6 +317,16 @@ private:
         }
         if (out.size <= 0.0f) return fail(where + "/size", "expected a positive number");
         return true;
+    }
+
+    bool fileType(const json& object, const std::string& path, bool& fromFrames) {
+        const json* v = field(object, "fileType");
+        if (!v) return true;
+        if (v->is_string() && (*v == "file" || *v == "frame")) {
+            fromFrames = *v == "frame";
+            return true;
+        }
+        return fail(path + "/fileType", "expected \"file\" or \"frame\"");
     }
 
     bool direction(const json& object, const std::string& path, SceneFileNode::Direction& out) {

@@ -36,6 +36,8 @@ ui::ScrollView::Direction direction(SceneFileNode::Direction d) {
 
 // The node of the description's type with what only that type has; size and common fields follow.
 Node* createTyped(const SceneFileNode& d, const std::string& file) {
+    const ui::Widget::TextureResType source =
+        d.pictureFromFrames ? ui::Widget::TextureResType::PLIST : ui::Widget::TextureResType::LOCAL;
     switch (d.type) {
         case Type::Node: return Node::create();
         case Type::Layer: return Layer::create();
@@ -43,7 +45,7 @@ Node* createTyped(const SceneFileNode& d, const std::string& file) {
         case Type::ImageView: {
             ui::ImageView* view = ui::ImageView::create();
             if (!view) return nullptr;
-            if (!d.file.empty()) view->loadTexture(d.file);
+            if (!d.file.empty()) view->loadTexture(d.file, source);
             view->setScale9Enabled(d.nineSlice.enabled);
             view->setCapInsets(capInsets(d.nineSlice, view->getTextureSize()));
             return view;
@@ -51,9 +53,9 @@ Node* createTyped(const SceneFileNode& d, const std::string& file) {
         case Type::Button: {
             ui::Button* button = ui::Button::create();
             if (!button) return nullptr;
-            if (!d.file.empty()) button->loadTextureNormal(d.file);
-            if (!d.pressedFile.empty()) button->loadTexturePressed(d.pressedFile);
-            if (!d.disabledFile.empty()) button->loadTextureDisabled(d.disabledFile);
+            if (!d.file.empty()) button->loadTextureNormal(d.file, source);
+            if (!d.pressedFile.empty()) button->loadTexturePressed(d.pressedFile, source);
+            if (!d.disabledFile.empty()) button->loadTextureDisabled(d.disabledFile, source);
             button->setScale9Enabled(d.nineSlice.enabled);
             button->setCapInsets(capInsets(d.nineSlice, button->getNormalTextureSize()));
             button->setTitleFontName(d.title.font);
@@ -67,7 +69,16 @@ Node* createTyped(const SceneFileNode& d, const std::string& file) {
             if (text) text->setTextColor(Color4B(d.text.color));
             return text;
         }
-        case Type::Sprite: return d.file.empty() ? Sprite::create() : Sprite::create(d.file);
+        case Type::Sprite: {
+            if (d.file.empty()) return Sprite::create();
+            if (!d.pictureFromFrames) return Sprite::create(d.file);
+            // A frame the cache lacks (its sheet not loaded) leaves an empty sprite in its place.
+            Sprite* sprite = Sprite::createWithSpriteFrameName(d.file);
+            if (sprite) return sprite;
+            log("%s: sprite \"%s\": no sprite frame \"%s\"; empty sprite", file.c_str(), d.name.c_str(),
+                d.file.c_str());
+            return Sprite::create();
+        }
         case Type::ParticleSystemQuad: {
             ParticleSystemQuad* system = d.file.empty() ? nullptr : ParticleSystemQuad::create(d.file);
             if (!system) {

@@ -31,6 +31,7 @@ bool Application::launch() {
         return _launchResult;
     }
     _launched = true;
+    initGLContextAttrs();
     _launchResult = applicationDidFinishLaunching();
     if (!_launchResult) log("Application: the launch failed");
     return _launchResult;

@@ -20,12 +20,14 @@ public:
     // The one instance, or null before it is made and after it is destroyed.
     static Application* getInstance();
 
-    // The game's handlers.
+    // The game's handlers. initGLContextAttrs runs first in the launch: the rendering context is
+    // set up before the app is told it has launched.
+    virtual void initGLContextAttrs() {}
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 
-    // Host-facing. launch() runs applicationDidFinishLaunching once per process and returns its
+    // Host-facing. launch() runs initGLContextAttrs and applicationDidFinishLaunching once per process and returns its
     // answer (later calls log and return the first answer). enterBackground() and
     // enterForeground() run their handler only on a real switch: before the launch, or a second
     // report of the state the app is already in, is logged and ignored.

@@ -11,6 +11,7 @@ struct DeviceState {
     std::mutex mutex;
     LanguageType language = LanguageType::ENGLISH;
     std::vector<Device::MessageBox> boxes;
+    bool keepScreenOn = false;
 };
 
 DeviceState& state() {
@@ -46,10 +47,21 @@ void Device::clearMessageBoxes() {
     state().boxes.clear();
 }
 
+void Device::setKeepScreenOn(bool keepOn) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().keepScreenOn = keepOn;
+}
+
+bool Device::isKeepScreenOn() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().keepScreenOn;
+}
+
 void Device::reset() {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().language = LanguageType::ENGLISH;
     state().boxes.clear();
+    state().keepScreenOn = false;
 }
 
 }  // namespace engine

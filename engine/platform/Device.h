@@ -44,7 +44,11 @@ public:
     static const std::vector<MessageBox>& getMessageBoxes();
     static void clearMessageBoxes();
 
-    // Back to the defaults (English, no message boxes); for tests.
+    // Whether the host should keep the screen from dimming (off by default).
+    static void setKeepScreenOn(bool keepOn);
+    static bool isKeepScreenOn();
+
+    // Back to the defaults (English, no message boxes, screen not kept on); for tests.
     static void reset();
 };
 

@@ -6,6 +6,17 @@
 
 namespace engine {
 
+namespace {
+GLView::GLContextAttrs& contextAttrs() {
+    static GLView::GLContextAttrs attrs;
+    return attrs;
+}
+}  // namespace
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
+
+GLView::GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs(); }
+
 GLView* GLView::create(const std::string& name) {
     auto* view = new GLView();
     view->_name = name;

@@ -19,6 +19,20 @@ enum class ResolutionPolicy { NO_BORDER };
 
 class GLView : public Ref {
 public:
+    // Bits per channel and buffer asked of the rendering context; kept for the host to apply.
+    struct GLContextAttrs {
+        int redBits = 0;
+        int greenBits = 0;
+        int blueBits = 0;
+        int alphaBits = 0;
+        int depthBits = 0;
+        int stencilBits = 0;
+        bool operator==(const GLContextAttrs&) const = default;
+    };
+    // Process-wide: the delegate sets them before any view exists. All 0 until set.
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
+
     // Frame 640 x 1385.
     static GLView* create(const std::string& name);
     static GLView* createWithRect(const std::string& name, const Rect& rect, float frameZoomFactor = 1.0f);

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/GLView.h"
 
 using engine::Application;
 
@@ -14,8 +15,13 @@ namespace {
 class RecordingApp : public Application {
 public:
     explicit RecordingApp(bool launchAnswer = true) : _answer(launchAnswer) {}
+    void initGLContextAttrs() override {
+        calls.push_back("context");
+        engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
+    }
     bool applicationDidFinishLaunching() override {
-        calls.push_back("launch");
+        // The context is set up before the launch.
+        calls.push_back(engine::GLView::getGLContextAttrs().stencilBits == 8 ? "launch" : "launch without context");
         return _answer;
     }
     void applicationDidEnterBackground() override { calls.push_back("background"); }
@@ -60,7 +66,7 @@ TEST(Application, TheHostDrivesLaunchOnceAndOnlyRealSwitchesReachTheHandlers) {
     app.enterBackground();
     app.enterForeground();
     EXPECT_FALSE(app.isInBackground());
-    EXPECT_EQ(app.calls, (std::vector<std::string>{"launch", "background", "foreground", "background",
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"context", "launch", "background", "foreground", "background",
                                                    "foreground"}));
 }
 
@@ -69,7 +75,7 @@ TEST(Application, AFailedLaunchIsReportedAndKept) {
     engine::Log::clear();
     EXPECT_FALSE(app.launch());
     EXPECT_FALSE(app.launch());
-    EXPECT_EQ(app.calls.size(), 1u);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"context", "launch"}));
     EXPECT_TRUE(engine::Log::contains("Application: the launch failed"));
 }
 

@@ -189,3 +189,20 @@ TEST_F(SceneReaderTest, LoadedWidgetsTakeTapsAtTheirFileBoxes) {
     tap(255, 300);
     EXPECT_EQ(taps, 1);
 }
+
+TEST_F(SceneReaderTest, AFileLoadedTwiceGivesTwoIndependentTrees) {
+    resource("Twice.csb", R"({"type": "Layer", "children": [
+      {"type": "ImageView", "name": "x", "opacity": 0, "touchEnabled": true, "size": [10, 10]}]})");
+    Node* first = SceneReader::createNodeWithFile("Twice.csb");
+    ASSERT_NE(first, nullptr);
+    first->getChildByName("x")->setOpacity(255);
+    first->getChildByName("x")->setName("changed");
+    Node* second = SceneReader::createNodeWithFile("Twice.csb");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->getChildByName("x"), nullptr);
+    EXPECT_EQ(second->getChildByName("x")->getOpacity(), 0);
+    scene->addChild(first);
+    scene->addChild(second);
+    EXPECT_EQ(first->getChildrenCount(), 1u);
+    EXPECT_EQ(second->getChildrenCount(), 1u);
+}
