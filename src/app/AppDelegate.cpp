@@ -9,10 +9,15 @@
 #include "engine/base/Rect.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/GLView.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "framework/TextureManager.h"
+
+void AppDelegate::initGLContextAttrs() {
+    engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
@@ -22,7 +27,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
             WINDOW_NAME, engine::Rect(0.0f, 0.0f, DESIGN_WIDTH, DESIGN_HEIGHT), 1.0f));
     }
     director->getOpenGLView()->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::NO_BORDER);
-    // The headless engine has no screen to keep awake; the host's activity owns that flag.
+    engine::Device::setKeepScreenOn(true);
     director->setAnimationInterval(1.0 / 60.0);
 
     engine::FileUtils& files = engine::FileUtils::getInstance();

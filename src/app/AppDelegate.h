@@ -17,6 +17,8 @@ public:
     AppDelegate() = default;
     ~AppDelegate() override = default;
 
+    // RGBA 8 bits each, a 24-bit depth and an 8-bit stencil buffer.
+    void initGLContextAttrs() override;
     // Screen and search paths, sprite sheets, the splash scene, the asset packs. Never fails.
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop, cancels the notification, saves, pauses the music, saves the play
