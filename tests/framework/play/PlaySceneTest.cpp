@@ -143,6 +143,30 @@ TEST_F(PlaySceneTest, YesStartsTheTutorialRoomWithItsItem) {
     EXPECT_FALSE(ProgressManager::getInstance()->getCondition(2124)->isComplate());
 }
 
+TEST_F(PlaySceneTest, TutorialRoomArrowsFollowTheStepsAndTheTurn) {
+    GameScene* game = startPlay();
+    seconds(1.1);
+    ASSERT_NE(dialogOf(game), nullptr);
+    tapNode(dialogOf(game)->getYesButton());
+    seconds(1.6);
+    ObjectLayer* room = game->getCurrentObjectLayer();
+    ASSERT_TRUE(is<TutorialRoom>(room));
+    EXPECT_FALSE(game->rightButton->isVisible()) << "hidden until the second step";
+
+    seconds(1.5);  // the black fade takes touches until it is gone
+    TutorialSentence::count = 2;
+    game->setBtnVisble(room);
+    ASSERT_TRUE(game->rightButton->isVisible());
+    tapNode(game->rightButton);
+    EXPECT_EQ(room->getCurrentDirection(), 1);
+    EXPECT_FALSE(game->rightButton->isVisible());
+    EXPECT_TRUE(game->leftButton->isVisible());
+    seconds(1.1);
+    EXPECT_FLOAT_EQ(room->views.at(1)->getPositionX(), 0.0f) << "tutorial views are 640 apart";
+    EXPECT_FLOAT_EQ(room->views.at(0)->getPositionX(), -640.0f);
+    TutorialSentence::count = 0;
+}
+
 TEST_F(PlaySceneTest, ButtonsFollowTheTopLayer) {
     GameScene* game = play();
     struct Case {
