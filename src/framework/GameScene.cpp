@@ -45,6 +45,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/input/Touch.h"
 #include "engine/io/SceneReader.h"
+#include "engine/io/TextureCache.h"
 #include "framework/FrameLayer.h"
 #include "framework/GameManager.h"
 #include "framework/Interface.h"
@@ -84,6 +85,7 @@ constexpr int DAY_TOWN_ITEM = 1061;
 constexpr int HOTEL_NIGHT_ITEM = 1032;
 constexpr int TUTORIAL_ITEM = 1164;
 constexpr int TUTORIAL_OFFER_SENTENCE = 34;
+constexpr const char* TUTORIAL_PICTURES = "Tutorial.plist";
 constexpr float SWITCH_VOLUME = 0.5f;
 constexpr float START_STEP = 0.1f;
 constexpr float ADS_STEP = 2.0f;
@@ -476,6 +478,7 @@ void GameScene::setupDefaultRoom() {
 }
 
 void GameScene::setupTutorial() {
+    engine::TextureCache::getInstance().addImage(TUTORIAL_PICTURES);
     ProgressManager::getInstance()->resetAllData();
     TutorialRoom* room = TutorialRoom::create();
     addObjectLayer(room);

@@ -1,5 +1,7 @@
 #include "chapters/night_town/TutorialRoom.h"
 
+#include "data/ProgressManager.h"
+
 TutorialRoom* TutorialRoom::create() {
     auto* layer = new TutorialRoom();
     if (layer->init()) {
@@ -12,6 +14,8 @@ TutorialRoom* TutorialRoom::create() {
 
 bool TutorialRoom::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;
+    // A tutorial is always a new game, whoever builds the room.
+    ProgressManager::getInstance()->resetAllData();
     if (!loadViews(LAYER_NAME, {"front", "right"}, true)) return false;
     loadLayer();
     return true;

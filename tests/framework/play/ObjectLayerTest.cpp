@@ -1,5 +1,7 @@
 // Turning, the drop test and pick-ups of the object layer, in the running play scene.
 
+#include <algorithm>
+
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/night_town/KarsunNight1_4.h"
@@ -167,6 +169,88 @@ TEST_F(ObjectLayerTest, FifteenthPickUpIsRefusedAndCanBeTriedAgain) {
     EXPECT_EQ(bar->slots[13], 1020);
     EXPECT_FALSE(pickUp->isTouchEnabled());
     EXPECT_EQ(pickUp->getOpacity(), 0);
+}
+
+// A close-up whose scene root holds decoration children, as the rooms record theirs.
+class DecoratedLayer : public ObjectLayer {
+public:
+    static DecoratedLayer* create(bool recordRoot) {
+        auto* layer = new DecoratedLayer();
+        if (!layer->init(engine::Rect(0, 0, 640, 736))) {
+            delete layer;
+            return nullptr;
+        }
+        auto* root = engine::Node::create();
+        for (const char* name : {"1", "2", "3"}) {
+            auto* child = engine::Node::create();
+            child->setName(name);
+            child->setPosition(engine::Vec2(100, 200));
+            root->addChild(child);
+        }
+        layer->addChild(root);
+        if (recordRoot) layer->sceneRoot = root;
+        layer->autoreleaseRef();
+        return layer;
+    }
+    engine::Node* child(const char* name) const { return getChildren().at(0)->getChildByName(name); }
+};
+
+TEST_F(ObjectLayerTest, DriftMovesOnlyTheDecorationAndAlwaysComesBack) {
+    GameScene* game = play();
+    DecoratedLayer* layer = DecoratedLayer::create(true);
+    game->addObjectLayer(layer);
+    layer->show();
+    // Control points of at most 9 per axis keep the curve within a few points of its start;
+    // a move that did not end where it started would walk away over half a minute.
+    float farthest[3] = {0, 0, 0};
+    const char* names[] = {"1", "2", "3"};
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        frames(1);
+        for (int i = 0; i < 3; ++i) {
+            float distance = layer->child(names[i])->getPosition().distance(engine::Vec2(100, 200));
+            farthest[i] = std::max(farthest[i], distance);
+        }
+    }
+    EXPECT_GT(farthest[0], 0.0f);
+    EXPECT_GT(farthest[1], 0.0f);
+    EXPECT_LT(farthest[0], 13.0f);
+    EXPECT_LT(farthest[1], 13.0f);
+    EXPECT_EQ(farthest[2], 0.0f) << "only \"1\" and \"2\" drift";
+
+    DecoratedLayer* plain = DecoratedLayer::create(false);
+    game->addObjectLayer(plain);
+    plain->show();
+    for (const char* name : names) EXPECT_EQ(plain->child(name)->getNumberOfRunningActions(), 0u) << name;
+}
+
+TEST_F(ObjectLayerTest, BonusCollectibleShowsOnlyAfterTheStoryAndUntilFound) {
+    GameScene* game = play();
+    RecordingLayer* closeUp = RecordingLayer::create();
+    game->addObjectLayer(closeUp);
+    auto spot = [closeUp] {
+        auto* widget = engine::ui::ImageView::create();
+        widget->setContentSize(engine::Size(80, 80));
+        widget->setPosition(engine::Vec2(320, 368));
+        widget->setTouchEnabled(true);
+        closeUp->addChild(widget);
+        closeUp->setBonusGameItem(1203, widget);
+        return widget;
+    };
+    EXPECT_FALSE(spot()->isVisible()) << "story not cleared";
+    ProgressManager::getInstance()->getCondition(2002)->complate();
+    engine::ui::ImageView* found = spot();
+    ASSERT_TRUE(found->isVisible());
+
+    int before = BonusListLayer::getGingerCount();
+    tapNode(found);
+    EXPECT_FALSE(found->isTouchEnabled());
+    seconds(0.1);
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(1203)->isGet()) << "counted only after the fade";
+    seconds(0.2);
+    EXPECT_TRUE(ItemManager::getInstance()->getItem(1203)->isGet());
+    EXPECT_EQ(BonusListLayer::getGingerCount(), before + 1);
+    EXPECT_EQ(found->getOpacity(), 0);
+    EXPECT_FALSE(spot()->isVisible()) << "a found collectible never shows again";
 }
 
 TEST_F(ObjectLayerTest, TouchBlocksRemoveThemselvesEvenWhenTheirLayerLeaves) {

@@ -21,6 +21,8 @@
 #include "chapters/night_town/TutorialRoom.h"
 #include "chapters/night_town/TutorialSentence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/TextureCache.h"
 #include "framework/FrameLayer.h"
 #include "framework/SoundManager.h"
 #include "minigames/DrawObjGame.h"
@@ -118,6 +120,8 @@ TEST_F(PlaySceneTest, FirstStartOffersTheTutorialAndNoStartsTheStory) {
 }
 
 TEST_F(PlaySceneTest, YesStartsTheTutorialRoomWithItsItem) {
+    writableFile("Tutorial.plist");
+    engine::FileUtils::getInstance().addSearchPath(writable.path());
     GameScene* game = startPlay();
     seconds(1.1);
     FrameLayer* dialog = dialogOf(game);
@@ -131,6 +135,36 @@ TEST_F(PlaySceneTest, YesStartsTheTutorialRoomWithItsItem) {
     EXPECT_FALSE(game->getItemListLayer()->menu->isVisible());
     EXPECT_TRUE(game->header->isVisible());
     EXPECT_TRUE(game->footer->isVisible());
+    EXPECT_NE(engine::TextureCache::getInstance().getTextureForKey("Tutorial.plist"), nullptr);
+
+    // The room itself starts a new game too, so a tutorial start clears the progress twice.
+    ProgressManager::getInstance()->getCondition(2124)->complate();
+    ASSERT_NE(TutorialRoom::create(), nullptr);
+    EXPECT_FALSE(ProgressManager::getInstance()->getCondition(2124)->isComplate());
+}
+
+TEST_F(PlaySceneTest, TutorialRoomArrowsFollowTheStepsAndTheTurn) {
+    GameScene* game = startPlay();
+    seconds(1.1);
+    ASSERT_NE(dialogOf(game), nullptr);
+    tapNode(dialogOf(game)->getYesButton());
+    seconds(1.6);
+    ObjectLayer* room = game->getCurrentObjectLayer();
+    ASSERT_TRUE(is<TutorialRoom>(room));
+    EXPECT_FALSE(game->rightButton->isVisible()) << "hidden until the second step";
+
+    seconds(1.5);  // the black fade takes touches until it is gone
+    TutorialSentence::count = 2;
+    game->setBtnVisble(room);
+    ASSERT_TRUE(game->rightButton->isVisible());
+    tapNode(game->rightButton);
+    EXPECT_EQ(room->getCurrentDirection(), 1);
+    EXPECT_FALSE(game->rightButton->isVisible());
+    EXPECT_TRUE(game->leftButton->isVisible());
+    seconds(1.1);
+    EXPECT_FLOAT_EQ(room->views.at(1)->getPositionX(), 0.0f) << "tutorial views are 640 apart";
+    EXPECT_FLOAT_EQ(room->views.at(0)->getPositionX(), -640.0f);
+    TutorialSentence::count = 0;
 }
 
 TEST_F(PlaySceneTest, ButtonsFollowTheTopLayer) {

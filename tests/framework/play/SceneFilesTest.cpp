@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
@@ -25,20 +27,34 @@
 #include "chapters/hotel_night/HotelNight5_8.h"
 #include "chapters/hotel_night/HotelNight5_8_BackScroll.h"
 #include "chapters/hotel_night/Opening2.h"
+#include "chapters/night_town/Cardboard2.h"
 #include "chapters/night_town/KarsunNight1_4.h"
 #include "chapters/night_town/KarsunNight1_4_BackScroll.h"
 #include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
 #include "chapters/night_town/Opening1.h"
 #include "chapters/night_town/TutorialRoom.h"
+#include "app/BonusLayer.h"
+#include "app/BonusScene.h"
+#include "app/ClearScene.h"
+#include "app/CreditScene.h"
+#include "app/KeyBoardLayer.h"
+#include "app/LineAt.h"
+#include "app/ResultLayer.h"
+#include "app/SplashScene.h"
+#include "app/TitleScene.h"
+#include "data/Constants.h"
 #include "engine/io/SceneReader.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
+#include "minigames/DrawObjGame.h"
+#include "minigames/YadokariWalk.h"
 #include "ui/BonusListLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/MemoLayer.h"
 #include "ui/MenuLayer.h"
+#include "ui/TutorialLayer.h"
 
 namespace playtest {
 namespace {
@@ -48,7 +64,8 @@ using SceneFilesTest = PlayTest;
 bool loggedMissing() {
     for (const std::string& line : engine::Log::lines()) {
         if (line.find("no node") != std::string::npos || line.find("scene file not found") != std::string::npos ||
-            line.find("cannot be built") != std::string::npos || line.find(" is a ") != std::string::npos) {
+            line.find("cannot be built") != std::string::npos || line.find(" is a ") != std::string::npos ||
+            line.find("could not be created") != std::string::npos || line.find("unreadable") != std::string::npos) {
             ADD_FAILURE() << line;
             return true;
         }
@@ -69,53 +86,99 @@ TEST_F(SceneFilesTest, EveryShippedSceneFileLoads) {
     EXPECT_GE(count, 36) << "the play scene, its interface layers, the rooms, openings and scroll layers";
 }
 
+// Every class that builds itself from a scene file, with the file it reads; the play scene's own
+// "GameScene.csb" is built by the fixture. Classes without a shipped file yet (nullptr) are built
+// all the same, so that they too fail the test once they look a node up that nothing provides.
+struct Builder {
+    const char* name;
+    const char* file;
+    std::function<engine::Node*()> build;
+};
+
+template <typename T>
+Builder layer(const char* name) {
+    return {name, T::LAYER_NAME, [] { return T::create(); }};
+}
+
+std::vector<Builder> builders() {
+    return {
+        layer<KarsunNight1_4>("KarsunNight1_4"),
+        layer<HotelNight5_8>("HotelNight5_8"),
+        layer<HotelDaytime9_12>("HotelDaytime9_12"),
+        layer<KarsunDaytime13_16>("KarsunDaytime13_16"),
+        layer<Beach17_20>("Beach17_20"),
+        layer<KarsunEvening21_24>("KarsunEvening21_24"),
+        layer<HotelEvening25_28>("HotelEvening25_28"),
+        layer<BeachEvening_29_33>("BeachEvening_29_33"),
+        layer<TutorialRoom>("TutorialRoom"),
+        layer<Opening1>("Opening1"),
+        layer<Opening2>("Opening2"),
+        layer<Opening3>("Opening3"),
+        layer<Opening4>("Opening4"),
+        layer<Opening5>("Opening5"),
+        layer<OverThere21>("OverThere21"),
+        layer<BlueBoxMeter24>("BlueBoxMeter24"),
+        {"Cardboard2", nullptr, [] { return Cardboard2::create(); }},
+        {"DrawObjGame", nullptr, [] { return DrawObjGame::create(); }},
+        {"YadokariWalk", nullptr, [] { return YadokariWalk::create(); }},
+        layer<KarsunNight1_4_BackScroll>("KarsunNight1_4_BackScroll"),
+        layer<KarsunNight1_4_FrontScroll>("KarsunNight1_4_FrontScroll"),
+        layer<HotelNight5_8_BackScroll>("HotelNight5_8_BackScroll"),
+        layer<HotelDaytime9_12_BackScroll>("HotelDaytime9_12_BackScroll"),
+        layer<KarsunDaytime13_16_BackScroll>("KarsunDaytime13_16_BackScroll"),
+        layer<KarsunDaytime13_16_FrontScroll>("KarsunDaytime13_16_FrontScroll"),
+        layer<Beach17_20_FrontScroll>("Beach17_20_FrontScroll"),
+        layer<KarsunEvening21_24_BackScroll>("KarsunEvening21_24_BackScroll"),
+        layer<KarsunEvening21_24_FrontScroll>("KarsunEvening21_24_FrontScroll"),
+        layer<HotelEvening25_28_BackScroll>("HotelEvening25_28_BackScroll"),
+        layer<BeachEvening29_33_FrontScroll>("BeachEvening29_33_FrontScroll"),
+        layer<ItemListLayer>("ItemListLayer"),
+        layer<BonusListLayer>("BonusListLayer"),
+        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(nullptr); }},
+        layer<MenuLayer>("MenuLayer"),
+        layer<MemoLayer>("MemoLayer"),
+        layer<HowToMoveRoom>("HowToMoveRoom"),
+        {"TutorialLayer", nullptr, [] { return TutorialLayer::create(); }},
+        {"ItemViewLayer", ItemViewLayer::LAYER_NAME, [] { return ItemViewLayer::createWithItemType(1001); }},
+        {"FrameLayer", Constants::FrameLayer::NAME,
+         [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
+        {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
+        {"SplashScene", Constants::SplashScene::NAME, [] { return SplashScene::create(); }},
+        {"ClearScene", Constants::ClearScene::NAME, [] { return ClearScene::create(); }},
+        {"CreditScene", Constants::CreditScene::NAME, [] { return CreditScene::create(); }},
+        {"BonusScene", "BonusScene.csb", [] { return BonusScene::create(); }},
+        layer<BonusLayer>("BonusLayer"),
+        layer<LineAt>("LineAt"),
+        layer<KeyBoardLayer>("KeyBoardLayer"),
+        layer<ResultLayer>("ResultLayer"),
+    };
+}
+
 TEST_F(SceneFilesTest, EveryLayerClassBuildsWithEveryNode) {
     GameScene* game = play();
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(loggedMissing());
-    const std::pair<const char*, std::function<engine::Node*()>> builders[] = {
-        {"KarsunNight1_4", [] { return KarsunNight1_4::create(); }},
-        {"HotelNight5_8", [] { return HotelNight5_8::create(); }},
-        {"HotelDaytime9_12", [] { return HotelDaytime9_12::create(); }},
-        {"KarsunDaytime13_16", [] { return KarsunDaytime13_16::create(); }},
-        {"Beach17_20", [] { return Beach17_20::create(); }},
-        {"KarsunEvening21_24", [] { return KarsunEvening21_24::create(); }},
-        {"HotelEvening25_28", [] { return HotelEvening25_28::create(); }},
-        {"BeachEvening_29_33", [] { return BeachEvening_29_33::create(); }},
-        {"TutorialRoom", [] { return TutorialRoom::create(); }},
-        {"Opening1", [] { return Opening1::create(); }},
-        {"Opening2", [] { return Opening2::create(); }},
-        {"Opening3", [] { return Opening3::create(); }},
-        {"Opening4", [] { return Opening4::create(); }},
-        {"Opening5", [] { return Opening5::create(); }},
-        {"OverThere21", [] { return OverThere21::create(); }},
-        {"BlueBoxMeter24", [] { return BlueBoxMeter24::create(); }},
-        {"KarsunNight1_4_BackScroll", [] { return KarsunNight1_4_BackScroll::create(); }},
-        {"KarsunNight1_4_FrontScroll", [] { return KarsunNight1_4_FrontScroll::create(); }},
-        {"HotelNight5_8_BackScroll", [] { return HotelNight5_8_BackScroll::create(); }},
-        {"HotelDaytime9_12_BackScroll", [] { return HotelDaytime9_12_BackScroll::create(); }},
-        {"KarsunDaytime13_16_BackScroll", [] { return KarsunDaytime13_16_BackScroll::create(); }},
-        {"KarsunDaytime13_16_FrontScroll", [] { return KarsunDaytime13_16_FrontScroll::create(); }},
-        {"Beach17_20_FrontScroll", [] { return Beach17_20_FrontScroll::create(); }},
-        {"KarsunEvening21_24_BackScroll", [] { return KarsunEvening21_24_BackScroll::create(); }},
-        {"KarsunEvening21_24_FrontScroll", [] { return KarsunEvening21_24_FrontScroll::create(); }},
-        {"HotelEvening25_28_BackScroll", [] { return HotelEvening25_28_BackScroll::create(); }},
-        {"BeachEvening29_33_FrontScroll", [] { return BeachEvening29_33_FrontScroll::create(); }},
-        {"ItemListLayer", [] { return ItemListLayer::create(); }},
-        {"BonusListLayer", [] { return BonusListLayer::create(); }},
-        {"HintViewLayer", [] { return HintViewLayer::create(nullptr); }},
-        {"MenuLayer", [] { return MenuLayer::create(); }},
-        {"MemoLayer", [] { return MemoLayer::create(); }},
-        {"HowToMoveRoom", [] { return HowToMoveRoom::create(); }},
-        {"ItemViewLayer", [] { return ItemViewLayer::createWithItemType(1001); }},
-        {"FrameLayer", [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
-    };
-    for (const auto& [name, build] : builders) {
-        SCOPED_TRACE(name);
+    for (const Builder& builder : builders()) {
+        SCOPED_TRACE(builder.name);
         engine::Log::clear();
-        EXPECT_NE(build(), nullptr);
+        EXPECT_NE(builder.build(), nullptr);
         EXPECT_FALSE(loggedMissing());
     }
+}
+
+TEST_F(SceneFilesTest, EveryShippedSceneFileHasAClassThatBuildsIt) {
+    std::set<std::string> built = {Constants::GameScene::NAME};
+    for (const Builder& builder : builders()) {
+        if (builder.file) built.insert(builder.file);
+    }
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(TARNWICK_SOURCE_DIR) + "/res")) {
+        if (entry.path().extension() != ".csb") continue;
+        ++count;
+        EXPECT_TRUE(built.count(entry.path().filename().string()))
+            << entry.path() << ": add the class that reads it to the builders";
+    }
+    EXPECT_EQ(static_cast<size_t>(count), built.size()) << "every named file is shipped exactly once";
 }
 
 TEST_F(SceneFilesTest, AMissingSceneFileFailsTheLayerWithALineNamingIt) {
