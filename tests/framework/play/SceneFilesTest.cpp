@@ -47,6 +47,9 @@
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
 #include "minigames/DrawObjGame.h"
+#include "minigames/EffectorGame.h"
+#include "minigames/HaxagonPuzzle.h"
+#include "minigames/TowerOfHanoi.h"
 #include "minigames/YadokariWalk.h"
 #include "ui/BonusListLayer.h"
 #include "ui/HintViewLayer.h"
@@ -119,8 +122,11 @@ std::vector<Builder> builders() {
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         {"Cardboard2", nullptr, [] { return Cardboard2::create(); }},
-        {"DrawObjGame", nullptr, [] { return DrawObjGame::create(); }},
-        {"YadokariWalk", nullptr, [] { return YadokariWalk::create(); }},
+        layer<DrawObjGame>("DrawObjGame"),
+        layer<YadokariWalk>("YadokariWalk"),
+        layer<TowerOfHanoi>("TowerOfHanoi"),
+        layer<EffectorGame>("EffectorGame"),
+        layer<HaxagonPuzzle>("HaxagonPuzzle"),
         layer<KarsunNight1_4_BackScroll>("KarsunNight1_4_BackScroll"),
         layer<KarsunNight1_4_FrontScroll>("KarsunNight1_4_FrontScroll"),
         layer<HotelNight5_8_BackScroll>("HotelNight5_8_BackScroll"),
