@@ -208,11 +208,11 @@ TEST_F(FrameRules, TheSceneChangeComesAfterTheCallbacksAndTransformsAreCurrentAt
 
 TEST_F(FrameRules, ASceneAskedForOnTheFrameAFadeEndsFollowsTheHandOver) {
     scene->addChild(Journaled::create("out", &journal));
-    Scene* incoming = Scene::create();
+    RefPtr<Scene> incoming(Scene::create());  // read after the change let go of it
     incoming->addChild(Journaled::create("in", &journal));
     RefPtr<Scene> third(Scene::create());  // made now, asked for 62 frames later
     third->addChild(Journaled::create("third", &journal));
-    auto* fade = TransitionFade::create(1.0f, incoming);
+    auto* fade = TransitionFade::create(1.0f, incoming.get());
     // The incoming scene moves on in the very frame the fade completes.
     auto* asker = new Hooked();
     asker->autoreleaseRef();
