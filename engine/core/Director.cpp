@@ -102,15 +102,14 @@ void Director::replaceScene(Scene* scene) {
 bool Director::isInTransition() const { return dynamic_cast<TransitionFade*>(_runningScene.get()) != nullptr; }
 
 void Director::applyPendingScene() {
-    // A finished transition hands over to its scene, which has entered already.
-    if (auto* transition = dynamic_cast<TransitionFade*>(_runningScene.get());
-        transition && transition->isFinished() && !_nextScene) {
+    // A finished transition hands over to its scene, which has entered already; a change asked
+    // for in that same frame then replaces the scene handed over.
+    if (auto* transition = dynamic_cast<TransitionFade*>(_runningScene.get()); transition && transition->isFinished()) {
         RefPtr<TransitionFade> done(transition);
         RefPtr<Scene> incoming(transition->getInScene());
         _runningScene = incoming;
         endScene(done.get());
         if (incoming) incoming->onEnterTransitionDidFinish();
-        return;
     }
     if (!_nextScene) return;
     RefPtr<Scene> next = std::move(_nextScene);

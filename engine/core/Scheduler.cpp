@@ -220,6 +220,9 @@ void Scheduler::update(float dt) {
     // Removals between ticks only mark entries; they are dropped here, once.
     purge();
     _ticking = true;
+    // Timers scheduled by this tick's update callbacks (actions included) wait for the next tick,
+    // like actions started there do.
+    const size_t timerCount = _timers.size();
 
     // Update callbacks; the vector does not change during the loop (additions wait in _newUpdates).
     for (size_t i = 0, n = _updates.size(); i < n; ++i) {
@@ -232,7 +235,7 @@ void Scheduler::update(float dt) {
     }
 
     // Timers; those scheduled during this tick are appended and wait for the next one.
-    for (size_t i = 0, n = _timers.size(); i < n; ++i) {
+    for (size_t i = 0; i < timerCount; ++i) {
         Timer* timer = _timers[i];
         if (timer->dead || timer->paused) continue;
         if (timer->firstTick) {
