@@ -1,5 +1,12 @@
 #include "ui/TutorialLayer.h"
 
+#include "data/ProgressManager.h"
+#include "framework/GameManager.h"
+
+TutorialLayer::TutorialLayer() { GameManager::getInstance()->setTutorialFlg(true); }
+
+TutorialLayer::~TutorialLayer() { GameManager::getInstance()->setTutorialFlg(false); }
+
 TutorialLayer* TutorialLayer::create() {
     auto* layer = new TutorialLayer();
     if (layer->init()) {
@@ -10,4 +17,8 @@ TutorialLayer* TutorialLayer::create() {
     return nullptr;
 }
 
-bool TutorialLayer::init() { return BaseLayer::init(engine::Color4B(0, 0, 0, 0)); }
+bool TutorialLayer::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    ProgressManager::getInstance()->complateCondition(2001);
+    return true;
+}

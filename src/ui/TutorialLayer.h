@@ -1,5 +1,7 @@
 #pragma once
-// The tutorial pages. So far only their creation, for GameManager::showTutorialLayer.
+// The tutorial pages. So far only their creation, for GameManager::showTutorialLayer, and what
+// the play scene relies on: the tutorial flag of GameManager is set exactly while one exists, and
+// its init completes the tutorial condition 2001.
 
 #include "framework/BaseLayer.h"
 
@@ -11,6 +13,8 @@ public:
     using BaseLayer::init;
     bool init() override;
 
+    ~TutorialLayer() override;
+
 protected:
-    TutorialLayer() = default;
+    TutorialLayer();
 };

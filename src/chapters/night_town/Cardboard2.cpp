@@ -10,7 +10,7 @@ Cardboard2* Cardboard2::create() {
     return nullptr;
 }
 
-bool Cardboard2::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool Cardboard2::init() { return GameLayer::init(); }
 
 bool Cardboard2::onContactBegin(engine::PhysicsContact&) { return true; }
 void Cardboard2::onContactSeparate(engine::PhysicsContact&) {}

@@ -4,6 +4,7 @@
 #include "data/MemoManager.h"
 #include "framework/play/PlayFixture.h"
 #include "ui/MemoLayer.h"
+#include "ui/TutorialLayer.h"
 
 namespace playtest {
 namespace {
@@ -32,6 +33,28 @@ TEST_F(TouchRoutingTest, TouchesAreForwardedAndCountedOutsideMenuAndTutorialPage
     top->touchBlock(0.5f);
     tap();
     EXPECT_EQ(game->touchCount, before + 1) << "a block swallows the touch before the scene";
+}
+
+TEST_F(TouchRoutingTest, TutorialPagesStopTheCountForAsLongAsTheyExist) {
+    GameScene* game = play();
+    game->addObjectLayer(RecordingLayer::create());
+    GameManager::getInstance()->showTutorialLayer();
+    EXPECT_TRUE(GameManager::getInstance()->isTutorialLayer());
+    EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2001)->isComplate());
+    int before = game->touchCount;
+    tap();
+    EXPECT_EQ(game->touchCount, before);
+
+    engine::Node* pages = nullptr;
+    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
+        if (dynamic_cast<TutorialLayer*>(child)) pages = child;
+    }
+    ASSERT_NE(pages, nullptr);
+    pages->removeFromParent();
+    engine::AutoreleasePool::getInstance().clear();
+    EXPECT_FALSE(GameManager::getInstance()->isTutorialLayer());
+    tap();
+    EXPECT_EQ(game->touchCount, before + 1);
 }
 
 TEST_F(TouchRoutingTest, NothingIsCountedWhileTheStackIsEmpty) {
