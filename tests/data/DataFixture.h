@@ -27,21 +27,12 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Device.h"
+#include "support/GameReset.h"
 #include "support/TempDir.h"
 
 namespace datatest {
 
-inline void dropDataSingletons() {
-    DataHooks::destroyInstance();
-    ProgressManager::destroyInstance();
-    ItemManager::destroyInstance();
-    SentenceManager::destroyInstance();
-    MemoManager::destroyInstance();
-    DataManager::destroyInstance();
-    TimeManager::destroyInstance();
-    CsvManager::destroyInstance();
-    engine::AutoreleasePool::getInstance().clear();
-}
+inline void dropDataSingletons() { testsupport::resetGame(); }
 
 // "id,<flags...>" with one row per id from first to last, every flag "0".
 inline std::string flagTable(const std::string& header, int first, int last, int flagCount) {
@@ -74,28 +65,13 @@ class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dropDataSingletons();
-        engine::UserDefault::destroyInstance();
-        engine::FileUtils::destroyInstance();
-        engine::Device::reset();
         auto& files = engine::FileUtils::getInstance();
         files.setResourceRoot(resources.path());
         files.setWritablePath(writable.path());
         files.addSearchPath("res/CsvData");
-        TableView1::WaiterPosition = "Center";
-        Restaurant13::WaiterPosition = "Center";
-        Camera14::Pose = 0;
-        BlueBoxMeter24::count = 0;
-        CounterJuiceInput::currentBarList = CounterJuiceInput::DEFAULT_BAR_LIST;
-        CounterJuice21::currentBarList = CounterJuice21::DEFAULT_BAR_LIST;
-        ClockView10::BatteryList = {false, false};
         engine::Log::clear();
     }
-    void TearDown() override {
-        dropDataSingletons();
-        engine::UserDefault::destroyInstance();
-        engine::FileUtils::destroyInstance();
-        engine::Device::reset();
-    }
+    void TearDown() override { dropDataSingletons(); }
 
     void writeDefault(const std::string& name, const std::string& content) {
         resources.write("res/CsvData/" + name, content);

@@ -34,6 +34,7 @@
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
+#include "support/GameReset.h"
 #include "support/TempDir.h"
 
 class ComponentFixture : public ::testing::Test {
@@ -121,30 +122,5 @@ protected:
     testsupport::TempDir extra;
 
 private:
-    static void resetAll() {
-        GameManager::isTouch = false;
-        SceneManager::destroyInstance();
-        GameManager::destroyInstance();
-        SoundManager::destroyInstance();
-        engine::Director::destroyInstance();
-        engine::TaskQueue::getInstance().clear();
-        engine::AutoreleasePool::getInstance().clear();
-        DataHooks::destroyInstance();
-        ProgressManager::destroyInstance();
-        ItemManager::destroyInstance();
-        SentenceManager::destroyInstance();
-        MemoManager::destroyInstance();
-        DataManager::destroyInstance();
-        TimeManager::destroyInstance();
-        CsvManager::destroyInstance();
-        AppSettings::destroyInstance();
-        engine::AudioEngine::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        engine::FileUtils::destroyInstance();
-        engine::Device::reset();
-        engine::AutoreleasePool::getInstance().clear();
-        engine::Log::clear();
-    }
+    static void resetAll() { testsupport::resetGame(); }
 };

@@ -1,0 +1,79 @@
+#include "support/GameReset.h"
+
+#include "app/AdManager.h"
+#include "app/AppSettings.h"
+#include "app/DownloadManager.h"
+#include "chapters/day_town/Camera14.h"
+#include "chapters/day_town/Restaurant13.h"
+#include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/hotel_day/ClockView10.h"
+#include "chapters/night_town/CounterJuiceInput.h"
+#include "chapters/night_town/TableView1.h"
+#include "chapters/night_town/TutorialSentence.h"
+#include "data/CsvManager.h"
+#include "data/DataHooks.h"
+#include "data/DataManager.h"
+#include "data/ItemManager.h"
+#include "data/MemoManager.h"
+#include "data/ProgressManager.h"
+#include "data/SentenceManager.h"
+#include "data/TimeManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/testing/Driver.h"
+#include "framework/Animator.h"
+#include "framework/GameManager.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "framework/SoundManager.h"
+#include "framework/TextureManager.h"
+#include "minigames/DrawObjGame.h"
+#include "minigames/TowerOfHanoi.h"
+#include "minigames/YadokariWalk.h"
+
+namespace testsupport {
+
+void resetGame() {
+    // The scene first, and the scene manager's own hold on it, while every manager its layers
+    // reach on the way out still exists.
+    engine::Director::destroyInstance();
+    SceneManager::destroyInstance();
+    engine::AutoreleasePool::getInstance().clear();
+
+    DownloadManager::destroyInstance();
+    AdManager::destroyInstance();
+    Animator::destroyInstance();
+    TextureManager::destroyInstance();
+    SoundManager::destroyInstance();
+    GameManager::destroyInstance();
+    DataHooks::destroyInstance();
+    ProgressManager::destroyInstance();
+    ItemManager::destroyInstance();
+    SentenceManager::destroyInstance();
+    MemoManager::destroyInstance();
+    DataManager::destroyInstance();
+    TimeManager::destroyInstance();
+    CsvManager::destroyInstance();
+    AppSettings::destroyInstance();
+    engine::AutoreleasePool::getInstance().clear();
+
+    GameManager::isTouch = false;
+    GameScene::miniGame = 0;
+    TableView1::WaiterPosition = "Center";
+    Restaurant13::WaiterPosition = "Center";
+    Camera14::Pose = 0;
+    BlueBoxMeter24::count = 0;
+    BlueBoxMeter24::ClearFlg = false;
+    CounterJuiceInput::currentBarList = CounterJuiceInput::DEFAULT_BAR_LIST;
+    CounterJuice21::currentBarList = CounterJuice21::DEFAULT_BAR_LIST;
+    ClockView10::BatteryList = {false, false};
+    TutorialSentence::count = 0;
+    TowerOfHanoi::ClearFlg = false;
+    DrawObjGame::ClearFlg = false;
+    YadokariWalk::ClearFlg = false;
+
+    engine::Driver::resetEngine();
+}
+
+}  // namespace testsupport
