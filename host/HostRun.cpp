@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,15 +12,17 @@
 #include <vector>
 
 #include "HostJvm.h"
-#include "HostStage.h"
 #include "PlayScript.h"
 #include "app/AppDelegate.h"
+#include "app/LineAt.h"
 #include "app/TitleScene.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GLView.h"
+#include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "framework/FrameLayer.h"
@@ -65,11 +68,11 @@ bool playSceneRuns() {
 }
 
 // Runs frames until the test holds, for at most `limit` seconds.
-bool stepUntil(const std::function<bool()>& test, double limit) {
-    const int most = static_cast<int>(limit / HostStage::FRAME);
-    for (int i = 0; i < most; ++i) {
+bool stepUntil(engine::Driver& driver, const std::function<bool()>& test, double limit) {
+    const auto most = static_cast<long>(std::lround(limit * 60.0));
+    for (long i = 0; i < most; ++i) {
         if (test()) return true;
-        HostStage::frames(1);
+        driver.step();
     }
     return test();
 }
@@ -83,19 +86,26 @@ T* findFirst(engine::Node* node) {
     return nullptr;
 }
 
-bool runCommand(const ScriptCommand& c, std::ostream& out, std::string& error) {
+// False with `error` when the driver refused the touch (a covered node, a running transition):
+// a script that goes on after a touch that did not land would test something else.
+bool done(const engine::Driver::Result& result, std::string& error) {
+    if (!result) error = result.message;
+    return result.ok;
+}
+
+bool runCommand(engine::Driver& driver, const ScriptCommand& c, std::ostream& out, std::string& error) {
     auto* app = engine::Application::getInstance();
     switch (c.kind) {
-        case ScriptCommand::Kind::WAIT: HostStage::seconds(c.seconds); return true;
-        case ScriptCommand::Kind::FRAMES: HostStage::frames(c.count); return true;
-        case ScriptCommand::Kind::TAP: return HostStage::tapPath(c.path, error);
-        case ScriptCommand::Kind::TOUCH: HostStage::tap(engine::Vec2(c.x1, c.y1)); return true;
+        case ScriptCommand::Kind::WAIT: driver.advance(c.seconds); return true;
+        case ScriptCommand::Kind::FRAMES: driver.step(static_cast<unsigned>(c.count)); return true;
+        case ScriptCommand::Kind::TAP: return done(driver.tap(c.path), error);
+        case ScriptCommand::Kind::TOUCH: return done(driver.tap(engine::Vec2(c.x1, c.y1)), error);
         case ScriptCommand::Kind::DRAG:
-            HostStage::drag(engine::Vec2(c.x1, c.y1), engine::Vec2(c.x2, c.y2), c.count);
-            return true;
+            return done(driver.drag(engine::Vec2(c.x1, c.y1), engine::Vec2(c.x2, c.y2), static_cast<unsigned>(c.count)),
+                        error);
         case ScriptCommand::Kind::BACKGROUND: app->enterBackground(); return true;
         case ScriptCommand::Kind::FOREGROUND: app->enterForeground(); return true;
-        case ScriptCommand::Kind::DUMP: out << HostStage::dump(); return true;
+        case ScriptCommand::Kind::DUMP: out << engine::Driver::dump(); return true;
     }
     return true;
 }
@@ -119,45 +129,54 @@ std::string HostRun::defaultDataFolder() {
 }
 
 bool HostRun::defaultRun(const std::function<void(const std::string&)>& note, std::string& error) {
-    if (!stepUntil(titleRuns, 15.0)) {
+    engine::Driver driver;
+    if (!stepUntil(driver, titleRuns, 15.0)) {
         error = "the title scene did not come";
         return false;
     }
     auto* title = dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer());
-    auto* cover = title ? dynamic_cast<engine::ui::Widget*>(HostStage::find("TitleScene/fade")) : nullptr;
+    auto* cover = title ? dynamic_cast<engine::ui::Widget*>(engine::Driver::find("TitleScene/fade")) : nullptr;
     if (!cover) {
         error = "the title has no \"fade\"";
         return false;
     }
-    if (!stepUntil([cover] { return cover->isTouchEnabled(); }, 15.0)) {
+    if (!stepUntil(driver, [cover] { return cover->isTouchEnabled(); }, 15.0)) {
         error = "the title never took taps";
         return false;
     }
-    // The follow pop-up of some devices covers the title until it is closed.
-    if (HostStage::find("LineAt/frame/close")) {
-        if (!HostStage::tapPath("LineAt/frame/close", error)) return false;
-        HostStage::seconds(1.0);
+    // The follow pop-up of some devices covers the title until it is closed. Looked for by type,
+    // so that a device without it logs no missing node. Its input block lasts as long as its
+    // opening, so it takes the tap on close a frame after its frame stops moving.
+    if (LineAt* popup = findFirst<LineAt>(title)) {
+        engine::RefPtr<LineAt> keep(popup);
+        if (!stepUntil(driver, [popup] { return popup->getFrame()->getNumberOfRunningActions() == 0; }, 5.0)) {
+            error = "the follow pop-up never finished opening";
+            return false;
+        }
+        driver.step();
+        if (!done(driver.tap("LineAt/frame/close"), error)) return false;
+        driver.advance(1.0);
     }
     note("tap on the title");
-    if (!HostStage::tapPath("TitleScene/fade", error)) return false;
-    if (!stepUntil(playSceneRuns, 40.0)) {
+    if (!done(driver.tap("TitleScene/fade"), error)) return false;
+    if (!stepUntil(driver, playSceneRuns, 40.0)) {
         error = "the play scene did not come";
         return false;
     }
-    HostStage::seconds(1.0);
+    driver.advance(1.0);
     auto* offer = findFirst<FrameLayer>(SceneManager::getInstance()->getMainLayer());
     if (!offer || !offer->getNoButton()) {
         note("no tutorial offer in the play scene");
         return true;
     }
     note("the tutorial offer, answered No");
-    HostStage::tap(HostStage::centreOf(offer->getNoButton()));
-    HostStage::seconds(0.1);
-    if (!stepUntil(playSceneRuns, 10.0)) {
+    if (!done(driver.tap(engine::Driver::worldCentre(offer->getNoButton())), error)) return false;
+    driver.advance(0.1);
+    if (!stepUntil(driver, playSceneRuns, 10.0)) {
         error = "the play scene did not come back after the offer";
         return false;
     }
-    HostStage::seconds(2.0);
+    driver.advance(2.0);
     return true;
 }
 
@@ -211,30 +230,31 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
     int code = OK;
     if (options.scriptFile.empty()) {
         std::string error;
-        const bool done = defaultRun(
+        const bool reached = defaultRun(
             [&](const std::string& line) {
                 log.flush();
                 out << "tarnwick: " << line << "\n";
             },
             error);
         log.flush();
-        if (!done) {
+        if (!reached) {
             err << "tarnwick: default run: " << error << "\n";
             code = SCRIPT_ERROR;
         }
     } else {
+        engine::Driver driver;
         for (const ScriptCommand& c : commands) {
             std::string error;
-            const bool done = runCommand(c, out, error);
+            const bool ran = runCommand(driver, c, out, error);
             log.flush();
-            if (!done) {
+            if (!ran) {
                 err << "tarnwick: " << options.scriptFile << ": line " << c.line << ": " << error << "\n";
                 code = SCRIPT_ERROR;
                 break;
             }
         }
     }
-    out << "--- running scene\n" << HostStage::dump();
+    out << "--- running scene\n" << engine::Driver::dump();
     return code;
 }
 

@@ -3,13 +3,15 @@
 //
 //   wait SECONDS            run frames for that long (whole 1/60 s frames)
 //   frames N                run N frames
-//   tap PATH                tap the centre of the node at PATH (names from the running scene)
+//   tap PATH                tap the centre of the node at PATH (names from the running scene,
+//                           nameless nodes skipped), if no other listener is on top there
 //   touch X Y               tap the design point (X, Y)
 //   drag X1 Y1 X2 Y2 [STEPS] press at (X1, Y1), move to (X2, Y2) in STEPS moves (default 10), lift
 //   background, foreground  the app leaves for the background or comes back
-//   dump                    print the running scene's tree
+//   dump                    print the running scene's tree (engine::Driver::dump's format)
 //
-// Parsing stops at the first bad line; the error names it ("line 3: ...").
+// Parsing stops at the first bad line; the error names it ("line 3: ..."). When run, a touch that
+// engine::Driver refuses (a covered node, a scene transition) stops the script with its reason.
 
 #include <string>
 #include <vector>

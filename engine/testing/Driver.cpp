@@ -78,6 +78,16 @@ Node* findInTree(Node* node, const std::string& name) {
     return nullptr;
 }
 
+// The first child named `name`, else the first found through the nameless children.
+Node* childNamed(Node* node, const std::string& name) {
+    if (Node* child = node->getChildByName(name)) return child;
+    for (Node* child : node->getChildren()) {
+        if (!child->getName().empty()) continue;
+        if (Node* found = childNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
 void dumpInto(const Node* node, int depth, std::string& out) {
     Node::Description description = node->describe();
     out.append(static_cast<size_t>(depth) * 2, ' ');
@@ -286,7 +296,7 @@ Node* Driver::resolve(const std::string& path, std::string& error) {
         Node* node = scene;
         std::string reached = first == 0 ? "the running scene" : "\"" + names[0] + "\"";
         for (size_t i = first; i < names.size(); ++i) {
-            Node* child = node->getChildByName(names[i]);
+            Node* child = childNamed(node, names[i]);
             if (!child) {
                 error = "find \"" + path + "\": no \"" + names[i] + "\" under " + reached;
                 return nullptr;
@@ -324,10 +334,11 @@ Vec2 Driver::worldCentre(const Node* node) {
 
 std::string Driver::pathOf(const Node* node) {
     Scene* scene = runningScene();
-    if (!node || !scene || node == scene) return "";
+    if (!node || !scene || node == scene || node->getName().empty()) return "";
     std::string path;
     for (const Node* n = node; n != scene; n = n->getParent()) {
         if (!n) return "";
+        if (n->getName().empty()) continue;
         path = path.empty() ? n->getName() : n->getName() + "/" + path;
     }
     return path;

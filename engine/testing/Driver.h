@@ -13,7 +13,10 @@
 // step, touchUp. Nothing is dispatched while a scene transition runs: the call fails instead.
 //
 // Paths. "GameScene/layer/Trash2/front/touch" names nodes from the running scene down, each one
-// the first child of that name (draw order). The first name may also be the running scene's own.
+// the first child of that name (draw order). A child without a name is looked through: when no
+// direct child has the name, the nameless children are searched in draw order, each the same way.
+// Code-built containers (a scene's main layer, a pop-up's holder) seldom have names, and a path
+// should not have to spell them. The first name may also be the running scene's own.
 // Tapping a path touches the centre of the node's world box, after checking that the topmost
 // listener that would claim a touch there is one of that node's. That check predicts claims
 // without dispatching: a widget's own listener claims when the widget is touchable and hit; any
@@ -87,7 +90,8 @@ public:
     static Node* findByName(const std::string& name);
     // The centre of the node's content box in world space.
     static Vec2 worldCentre(const Node* node);
-    // The node's path from the running scene ("" for the scene itself or a node outside it).
+    // The node's path from the running scene, nameless ancestors left out as find looks through
+    // them ("" for the scene itself, a node outside it or a node without a name).
     static std::string pathOf(const Node* node);
 
     // --- dump

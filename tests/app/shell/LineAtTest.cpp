@@ -9,7 +9,7 @@
 #include "engine/ui/ImageView.h"
 
 using namespace shelltest;
-using host::HostStage;
+using engine::Driver;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(LineAtTest, ShownOnJapaneseKoreanAndChineseDevicesUntilClosedOnce) {
         ASSERT_NE(title, nullptr);
         // The tap is taken from about 7.2 s once the pop-up was closed before, from 7.4 s otherwise.
         seconds(7.3);
-        auto* cover = dynamic_cast<engine::ui::Widget*>(HostStage::find("TitleScene/fade"));
+        auto* cover = dynamic_cast<engine::ui::Widget*>(Driver::find("TitleScene/fade"));
         ASSERT_NE(cover, nullptr);
         EXPECT_EQ(cover->isTouchEnabled(), c.closedBefore) << static_cast<int>(c.language);
         seconds(0.2);
@@ -84,7 +84,7 @@ TEST_F(LineAtTest, ThePictureOpensTheLinkAtEachTapAndThePopupStays) {
     EXPECT_EQ(popup->getFrame()->getOpacity(), 255);
     EXPECT_FALSE(DataManager::getInstance()->isShowLineAt());
     // The pop-up covers the title: a tap on it does not reach the cover beneath.
-    HostStage::tap(HostStage::centreOf(popup->getImage()));
+    tapAt(popup->getImage());
     EXPECT_EQ(title->getOverlay(), nullptr);
 }
 
@@ -97,7 +97,7 @@ TEST_F(LineAtTest, CloseTwiceClosesOnceAndTheMarkIsWrittenAtTheEnd) {
     EXPECT_FALSE(popup->getCloseButton()->isTouchEnabled());
     const size_t actions = popup->getFrame()->getNumberOfRunningActions();
     frames(1);
-    tapPath("LineAt/frame/close");
+    tapAt(popup->getCloseButton());
     EXPECT_EQ(popup->getFrame()->getNumberOfRunningActions(), actions);
     // The mark waits for the end of the 0.5 s closing.
     seconds(0.4);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "HostStage.h"
 #include "app/AdManager.h"
 #include "app/AppDelegate.h"
 #include "app/AppSettings.h"
@@ -31,6 +30,7 @@
 #include "engine/io/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Device.h"
+#include "engine/testing/Driver.h"
 #include "framework/Animator.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
@@ -92,8 +92,8 @@ protected:
         app = std::make_unique<AppDelegate>();
         ASSERT_TRUE(app->launch());
     }
-    static void frames(int n) { host::HostStage::frames(n); }
-    static void seconds(double s) { host::HostStage::seconds(s); }
+    static void frames(int n) { engine::Driver().step(static_cast<unsigned>(n)); }
+    static void seconds(double s) { engine::Driver().advance(s); }
     static SceneManager::SceneType sceneType() { return SceneManager::getInstance()->getSceneType(); }
     static Vesk::Scene* mainLayer() { return SceneManager::getInstance()->getMainLayer(); }
     static bool logged(const std::string& line) {
@@ -106,9 +106,16 @@ protected:
         for (int i = 0; i < 60 * 8 && !dynamic_cast<TitleScene*>(mainLayer()); ++i) frames(1);
         return dynamic_cast<TitleScene*>(mainLayer());
     }
+    // By path, with the driver's check that nothing covers the node.
     static void tapPath(const std::string& path) {
-        std::string error;
-        EXPECT_TRUE(host::HostStage::tapPath(path, error)) << error;
+        engine::Driver::Result result = engine::Driver().tap(path);
+        EXPECT_TRUE(result) << result.message;
+    }
+    // At the node's centre, whatever is on top: for taps that are meant to come to nothing.
+    static void tapAt(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        engine::Driver::Result result = engine::Driver().tap(engine::Driver::worldCentre(node));
+        EXPECT_TRUE(result) << result.message;
     }
     static int countLogged(const std::string& part) {
         int n = 0;

@@ -18,9 +18,10 @@
 #include "engine/ui/Button.h"
 #include "framework/FrameLayer.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/testing/Driver.h"
 
 using namespace shelltest;
-using host::HostStage;
+using engine::Driver;
 
 TEST_F(ShellTest, LaunchLogsEverySearchPathInOrderThenRunsTheSplash) {
     launch();
@@ -115,7 +116,7 @@ TEST_F(ShellTest, SplashAsksForTheScriptOnlyOnAChineseDeviceWithoutAStoredOne) {
         FrameLayer* dialog = findDialog(mainLayer());
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->getYesButton(), nullptr);
-        HostStage::tap(HostStage::centreOf(dialog->getYesButton()));
+        tapAt(dialog->getYesButton());
         seconds(2.5);
         EXPECT_EQ(engine::UserDefault::getInstance().getStringForKey(SentenceManager::LANGUAGE_KEY), "Simplified");
         EXPECT_NE(dynamic_cast<TitleScene*>(mainLayer()), nullptr);
@@ -127,7 +128,7 @@ TEST_F(ShellTest, TitleTapAtSevenSecondsIsIgnoredAndAtSevenAndAHalfTaken) {
     TitleScene* title = reachTitle();
     ASSERT_NE(title, nullptr);
     seconds(7.0);
-    tapPath("TitleScene/fade");
+    tapAt(Driver::find("TitleScene/fade"));
     EXPECT_EQ(title->getOverlay(), nullptr) << "a tap at 7.0 s started the way out";
     seconds(0.5);
     tapPath("TitleScene/fade");
@@ -164,7 +165,7 @@ TEST_F(ShellTest, BackgroundWhileThePlaySceneRunsStoresItsCounters) {
     seconds(2.0);
     ASSERT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
     for (int i = 0; i < 3; ++i) {
-        HostStage::tap(engine::Vec2(100.0f + 10.0f * static_cast<float>(i), 700.0f));
+        EXPECT_TRUE(Driver().tap(engine::Vec2(100.0f + 10.0f * static_cast<float>(i), 700.0f)));
         frames(1);
     }
     auto& audio = engine::AudioEngine::getInstance();
@@ -201,8 +202,7 @@ TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps)
         EXPECT_EQ(clear->getMessage()->getRenderFile(), "clearEnglish.png");
 
         seconds(12.9);
-        std::string error;
-        ASSERT_TRUE(HostStage::tapPath("ClearScene/sentence", error)) << error;
+        tapAt(Driver::find("ClearScene/sentence"));
         EXPECT_EQ(clear->getClearTapCount(), 0.0f) << "a tap before 13 s counts";
         seconds(0.2);
         ASSERT_TRUE(clear->getMessage()->isTouchEnabled());
@@ -212,12 +212,12 @@ TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps)
             // The bonus notice covers the message: close it with its one button.
             for (engine::Node* child : clear->getChildren()) {
                 if (auto* notice = dynamic_cast<FrameLayer*>(child)) {
-                    HostStage::tap(HostStage::centreOf(notice->getYesButton()));
+                    tapAt(notice->getYesButton());
                     frames(1);
                     break;
                 }
             }
-            HostStage::tap(HostStage::centreOf(clear->getMessage()));
+            tapAt(clear->getMessage());
             frames(1);
             if (c.found < 10 && tap == 1) {
                 EXPECT_EQ(clear->getClearTapCount(), 1.0f);
@@ -255,11 +255,12 @@ TEST_F(ShellTest, ClearMessagePictureFollowsTheLanguage) {
 
 namespace {
 
-// Lines that tell of a fault: a missing or broken scene file or node, or a failed step. Missing
+// Lines that tell of a fault: a missing or broken scene file or node, a failed step, or a node or
+// touch the driver could not find or deliver. Missing
 // pictures (none are shipped) and host lookups without a Java VM are expected headless.
 bool isErrorLine(const std::string& line) {
     for (const char* mark : {": no node \"", "scene file not found", ": not JSON", "unknown field", "could not be created",
-                             "not a field of", "\" is a ", "error", "Error", "failed", "エラー"})
+                             "not a field of", "\" is a ", "error", "Error", "failed", "エラー", "Driver: "})
         if (line.find(mark) != std::string::npos) return true;
     return false;
 }
@@ -267,26 +268,68 @@ bool isErrorLine(const std::string& line) {
 }  // namespace
 
 TEST_F(ShellTest, HostDefaultRunReachesThePlaySceneWithACleanLog) {
-    host::HostOptions options;
-    options.dataFolder = writable.path();
-    options.resourceRoot = TARNWICK_SOURCE_DIR;
-    std::ostringstream out;
-    std::ostringstream err;
-    // The host sets the writable folder again; give it the packs and no music as the fixture does.
-    EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::OK) << err.str();
-    EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
-    // The host's own lines keep their place among the log's: the tap comes after the splash's update.
-    const size_t update = out.str().find("\nupdate 0\n");
-    const size_t tap = out.str().find("\ntarnwick: tap on the title\n");
-    ASSERT_NE(tap, std::string::npos);
-    EXPECT_LT(update, tap);
-    EXPECT_LT(tap, out.str().find("\ntarnwick: the tutorial offer, answered No\n"));
-    const size_t tree = out.str().find("--- running scene\nScene");
-    ASSERT_NE(tree, std::string::npos);
-    // Past the offer the play scene starts on the first room, with its opening on top.
-    EXPECT_NE(out.str().find("Layer \"KarsunNight1_4\"", tree), std::string::npos);
-    EXPECT_NE(out.str().find("Layer \"Opening1\"", tree), std::string::npos);
-    for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
+    // A Japanese device also has the follow pop-up to close first.
+    for (engine::LanguageType language : {engine::LanguageType::ENGLISH, engine::LanguageType::JAPANESE}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        TearDown();
+        SetUp();
+        host::HostOptions options;
+        options.dataFolder = writable.path();
+        options.resourceRoot = TARNWICK_SOURCE_DIR;
+        options.language = language;
+        std::ostringstream out;
+        std::ostringstream err;
+        // The host sets the writable folder again; give it the packs and no music as the fixture does.
+        EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::OK) << err.str();
+        EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
+        // The host's own lines keep their place among the log's: the tap comes after the splash's update.
+        const size_t update = out.str().find("\nupdate 0\n");
+        const size_t tap = out.str().find("\ntarnwick: tap on the title\n");
+        ASSERT_NE(tap, std::string::npos);
+        EXPECT_LT(update, tap);
+        EXPECT_LT(tap, out.str().find("\ntarnwick: the tutorial offer, answered No\n"));
+        const size_t tree = out.str().find("--- running scene\nScene");
+        ASSERT_NE(tree, std::string::npos);
+        // Past the offer the play scene starts on the first room, with its opening on top.
+        EXPECT_NE(out.str().find("Layer \"KarsunNight1_4\"", tree), std::string::npos);
+        EXPECT_NE(out.str().find("Layer \"Opening1\"", tree), std::string::npos);
+        for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
+        EXPECT_EQ(DataManager::getInstance()->isShowLineAt(), language == engine::LanguageType::JAPANESE)
+            << "the pop-up was closed";
+    }
+}
+
+// A touch that the driver refuses stops the script: the error names the line and why.
+TEST_F(ShellTest, HostScriptStopsAtATouchThatIsNotDelivered) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    // A Japanese device: from about 11 s the follow pop-up covers the title's cover. The title
+    // fades in from 3.2 s to 5.2 s.
+    for (const Case& c : {Case{"wait 11.5\ntap TitleScene/fade\ndump\n",
+                               ": line 2: tap \"TitleScene/fade\" at (320,692.5): covered by "},
+                          Case{"wait 4\ntouch 10 10\ndump\n", ": line 2: a scene transition is running"}}) {
+        TearDown();
+        SetUp();
+        host::HostOptions options;
+        options.dataFolder = writable.path();
+        options.resourceRoot = TARNWICK_SOURCE_DIR;
+        options.language = engine::LanguageType::JAPANESE;
+        options.scriptFile = writable.write("script.txt", c.script);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::SCRIPT_ERROR) << c.script;
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+        // Stopped before the dump of line 3: the tree comes once, at the end, in the driver's format.
+        const std::string text = out.str();
+        const std::string head = "--- running scene\n";
+        const size_t tree = text.find(head);
+        ASSERT_NE(tree, std::string::npos) << c.script;
+        EXPECT_GT(text.find(" tag="), tree) << c.script;
+        const std::string top = text.substr(tree + head.size(), text.find('\n', tree + head.size()) - tree - head.size());
+        EXPECT_NE(top.find("\" tag=-1 visible=true opacity=255 pos=(0,0)"), std::string::npos) << top;
+    }
 }
 
 TEST_F(ShellTest, HostExecutableExitCodes) {

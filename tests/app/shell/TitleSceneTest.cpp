@@ -13,11 +13,11 @@
 #include "framework/BaseLayer.h"
 
 using namespace shelltest;
-using host::HostStage;
+using engine::Driver;
 
 namespace {
 
-engine::Node* node(const std::string& path) { return HostStage::find("TitleScene/" + path); }
+engine::Node* node(const std::string& path) { return Driver::find("TitleScene/" + path); }
 
 std::string normalFile(const std::string& path) {
     auto* button = dynamic_cast<engine::ui::Button*>(node(path));
@@ -67,7 +67,7 @@ TEST_F(TitleTest, ClearedPicturesAndTheTapFollowCondition2002) {
             // From the select panel on, the cover takes no taps.
             seconds(1.1);
             EXPECT_FALSE(dynamic_cast<engine::ui::Widget*>(node("fade"))->isTouchEnabled());
-            tapPath("TitleScene/fade");
+            tapAt(node("fade"));
             EXPECT_EQ(title->getOverlay(), nullptr);
         }
     }
@@ -79,7 +79,7 @@ TEST_F(TitleTest, ASecondTapOnTheWayOutIsSwallowed) {
     ASSERT_NE(title->getOverlay(), nullptr);
     const size_t actions = title->getOverlay()->getNumberOfRunningActions();
     frames(1);
-    tapPath("TitleScene/fade");
+    tapAt(node("fade"));
     EXPECT_EQ(title->getOverlay()->getNumberOfRunningActions(), actions);
     seconds(4.1);
     EXPECT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);

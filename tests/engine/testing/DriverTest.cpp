@@ -227,6 +227,33 @@ TEST_F(DriverTest, FindsByPathFromTheSceneOrItsNameAndByNameAnywhere) {
     EXPECT_TRUE(engine::Log::contains("Driver: no node \"missing\" in the running scene"));
 }
 
+// Containers built in code (a scene's main layer, a pop-up's holder) have no names; paths skip them.
+TEST_F(DriverTest, PathsLookThroughNamelessChildren) {
+    engine::Node* holder = node(scene, "");
+    engine::Node* inner = node(holder, "");
+    engine::Node* title = node(inner, "TitleScene");
+    title->setPosition(50, 50);
+    Widget* fade = widget(title, "fade", 0, 0, 10, 10);
+    engine::Node* early = node(holder, "twice");  // found through the nameless holder...
+    engine::Node* direct = node(scene, "twice");  // ...but a direct child of the name comes first
+
+    EXPECT_EQ(Driver::find("TitleScene/fade"), fade);
+    EXPECT_EQ(Driver::find("twice"), direct);
+    EXPECT_NE(Driver::find("twice"), early);
+    EXPECT_EQ(Driver::pathOf(fade), "TitleScene/fade");
+    EXPECT_EQ(Driver::find(Driver::pathOf(fade)), fade);
+    EXPECT_EQ(Driver::pathOf(inner), "") << "no path names a nameless node";
+
+    Driver::Result result = driver.tap("TitleScene/fade");
+    ASSERT_TRUE(result) << result.message;
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"fade:0", "fade:2"}));
+    EXPECT_EQ(events[0].at, Vec2(55, 55));
+
+    // Looking through stops at named nodes: "fade" is not reached past "TitleScene".
+    EXPECT_EQ(Driver::find("fade"), nullptr);
+    EXPECT_TRUE(engine::Log::contains("Driver: find \"fade\": no \"fade\" under the running scene"));
+}
+
 TEST_F(DriverTest, DragMovesOncePerFrameAndEndsWhereItLifts) {
     engine::Node* parent = front();
     widget(parent, "touch", 10, 10, 20, 20);  // world 120..160, 220..260
