@@ -37,37 +37,12 @@
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "framework/TextureManager.h"
+#include "support/GameReset.h"
 #include "support/TempDir.h"
 
 namespace shelltest {
 
-inline void dropSingletons() {
-    DownloadManager::destroyInstance();
-    Animator::destroyInstance();
-    TextureManager::destroyInstance();
-    SoundManager::destroyInstance();
-    SceneManager::destroyInstance();
-    GameManager::destroyInstance();
-    AdManager::destroyInstance();
-    engine::Director::destroyInstance();
-    DataHooks::destroyInstance();
-    ProgressManager::destroyInstance();
-    ItemManager::destroyInstance();
-    SentenceManager::destroyInstance();
-    MemoManager::destroyInstance();
-    DataManager::destroyInstance();
-    TimeManager::destroyInstance();
-    CsvManager::destroyInstance();
-    AppSettings::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
-    engine::Device::reset();
-    engine::AutoreleasePool::getInstance().clear();
-    GameManager::isTouch = false;
-    GameScene::miniGame = 0;
-}
+inline void dropSingletons() { testsupport::resetGame(); }
 
 class ShellTest : public ::testing::Test {
 protected:
