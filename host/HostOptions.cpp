@@ -126,8 +126,10 @@ std::string HostOptions::usage() {
            "A tap, touch or drag that is not delivered (the node is covered, a scene transition runs) is a\n"
            "script error naming the line and the reason.\n"
            "\n"
-           "Without a script: the splash, the title, the tap into the play scene, the tutorial offer (answered\n"
-           "No) and the room the play scene then starts on, with its opening.\n"
+           "Without a script: the splash (on a Chinese device with no script stored, its question answered\n"
+           "Yes: Simplified), the title (its follow pop-up closed where it shows), the tap into the play\n"
+           "scene, the tutorial offer (answered No) and the room the play scene then starts on, with its\n"
+           "opening.\n"
            "Exit code 0 on success, 1 on a script error, 2 on a bad command line.\n";
 }
 

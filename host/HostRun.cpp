@@ -130,6 +130,25 @@ std::string HostRun::defaultDataFolder() {
 
 bool HostRun::defaultRun(const std::function<void(const std::string&)>& note, std::string& error) {
     engine::Driver driver;
+    // A Chinese device with no script stored is asked for one on the splash; Yes is Simplified.
+    auto scriptQuestion = [] {
+        Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
+        return main && SceneManager::getInstance()->getSceneType() == SceneManager::SPLASH ? findFirst<FrameLayer>(main)
+                                                                                           : nullptr;
+    };
+    if (!stepUntil(driver, [&] { return titleRuns() || scriptQuestion(); }, 15.0)) {
+        error = "the title scene did not come";
+        return false;
+    }
+    if (FrameLayer* question = scriptQuestion()) {
+        engine::RefPtr<FrameLayer> keep(question);
+        // The dialog's buttons rest for a moment after it opens.
+        driver.advance(1.5);
+        note("the script question, answered Yes");
+        if (!done(driver.tap(engine::Driver::worldCentre(question->getYesButton())), error)) return false;
+        // The scene change it asks for starts with the next frame.
+        driver.step();
+    }
     if (!stepUntil(driver, titleRuns, 15.0)) {
         error = "the title scene did not come";
         return false;

@@ -268,8 +268,10 @@ bool isErrorLine(const std::string& line) {
 }  // namespace
 
 TEST_F(ShellTest, HostDefaultRunReachesThePlaySceneWithACleanLog) {
-    // A Japanese device also has the follow pop-up to close first.
-    for (engine::LanguageType language : {engine::LanguageType::ENGLISH, engine::LanguageType::JAPANESE}) {
+    // A Japanese device also has the follow pop-up to close first; a Chinese one with no script
+    // stored is asked for one on the splash, and then gets the pop-up too.
+    for (engine::LanguageType language :
+         {engine::LanguageType::ENGLISH, engine::LanguageType::JAPANESE, engine::LanguageType::CHINESE}) {
         SCOPED_TRACE(static_cast<int>(language));
         TearDown();
         SetUp();
@@ -294,8 +296,10 @@ TEST_F(ShellTest, HostDefaultRunReachesThePlaySceneWithACleanLog) {
         EXPECT_NE(out.str().find("Layer \"KarsunNight1_4\"", tree), std::string::npos);
         EXPECT_NE(out.str().find("Layer \"Opening1\"", tree), std::string::npos);
         for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
-        EXPECT_EQ(DataManager::getInstance()->isShowLineAt(), language == engine::LanguageType::JAPANESE)
+        EXPECT_EQ(DataManager::getInstance()->isShowLineAt(), language != engine::LanguageType::ENGLISH)
             << "the pop-up was closed";
+        EXPECT_EQ(out.str().find("tarnwick: the script question, answered Yes") != std::string::npos,
+                  language == engine::LanguageType::CHINESE);
     }
 }
 
