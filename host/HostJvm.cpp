@@ -1,7 +1,5 @@
 #include "HostJvm.h"
 
-#include <jni.h>
-
 #include <filesystem>
 
 #include "app/AppSettings.h"
@@ -20,18 +18,8 @@ bool HostJvm::start(const std::string& jarPath, std::string& error) {
         return false;
     }
     if (engine::JniBridge::getJavaVM()) return true;
-    std::string classPath = "-Djava.class.path=" + jarPath;
-    JavaVMOption option;
-    option.optionString = classPath.data();
-    option.extraInfo = nullptr;
-    JavaVMInitArgs args;
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 1;
-    args.options = &option;
-    args.ignoreUnrecognized = JNI_FALSE;
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+    JavaVM* vm = engine::JniBridge::createJavaVM(jarPath);
+    if (!vm) {
         error = "the Java VM could not be started";
         return false;
     }

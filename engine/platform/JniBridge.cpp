@@ -135,6 +135,30 @@ bool invoke(Returns returns, const std::string& classPath, const std::string& me
 }
 }  // namespace
 
+JavaVM* JniBridge::createJavaVM(const std::string& classPath, const std::vector<std::string>& options) {
+    std::vector<std::string> texts;
+    texts.push_back("-Djava.class.path=" + classPath);
+    texts.insert(texts.end(), options.begin(), options.end());
+    std::vector<JavaVMOption> vmOptions(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        vmOptions[i].optionString = texts[i].data();
+        vmOptions[i].extraInfo = nullptr;
+    }
+    JavaVMInitArgs args;
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(vmOptions.size());
+    args.options = vmOptions.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    jint status = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+    if (status != JNI_OK) {
+        log("JniBridge: the Java VM could not be started (%d)", static_cast<int>(status));
+        return nullptr;
+    }
+    return vm;
+}
+
 void JniBridge::setJavaVM(JavaVM* vm) {
     gVm.store(vm);
 }

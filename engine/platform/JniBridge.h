@@ -55,6 +55,10 @@ public:
         jmethodID methodID = nullptr;
     };
 
+    // Starts a Java VM in this process (one per process) with the class path and further options
+    // such as "-Xcheck:jni"; null, and a log line, when it cannot start. The bridge does not
+    // adopt it: pass it to setJavaVM.
+    static JavaVM* createJavaVM(const std::string& classPath, const std::vector<std::string>& options = {});
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
     // The calling thread's environment, attaching the thread when needed; null without a VM.

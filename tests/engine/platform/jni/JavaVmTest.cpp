@@ -7,24 +7,8 @@
 
 JavaVM* JavaVmTest::sharedVm() {
     static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + TARNWICK_HOST_JAR + ":" + TARNWICK_PROBE_JAR;
-        std::string checks = "-Xcheck:jni";
-        JavaVMOption options[2];
-        options[0].optionString = classPath.data();
-        options[0].extraInfo = nullptr;
-        options[1].optionString = checks.data();
-        options[1].extraInfo = nullptr;
-        JavaVMInitArgs args;
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-            ADD_FAILURE() << "JNI_CreateJavaVM failed";
-            return static_cast<JavaVM*>(nullptr);
-        }
+        JavaVM* created = engine::JniBridge::createJavaVM(std::string(TARNWICK_HOST_JAR) + ":" + TARNWICK_PROBE_JAR, {"-Xcheck:jni"});
+        if (!created) ADD_FAILURE() << "the Java VM could not be started";
         return created;
     }();
     return vm;

@@ -14,18 +14,8 @@ namespace {
 
 JavaVM* sharedVm() {
     static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + TARNWICK_HOST_JAR;
-        JavaVMOption options[1];
-        options[0].optionString = classPath.data();
-        options[0].extraInfo = nullptr;
-        JavaVMInitArgs args;
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 1;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+        JavaVM* created = engine::JniBridge::createJavaVM(TARNWICK_HOST_JAR);
+        if (!created) ADD_FAILURE() << "the Java VM could not be started";
         return created;
     }();
     return vm;
