@@ -183,12 +183,26 @@ void GameLayer::localize(SentenceManager::SentenceType first) {
 }
 
 void GameLayer::setupUI() {
-    engine::Node* header = nullptr;
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) header = game->header;
-    if (!header) engine::log("GameLayer::setupUI: no play scene header; the buttons keep their places");
+    GameScene* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    engine::Node* header = game ? game->header : nullptr;
+    if (!header || !header->getParent() || !game->layer) {
+        engine::log("GameLayer::setupUI: no play scene header; the buttons keep their places");
+        header = nullptr;
+    }
+    // "Under the header" is meant on the play scene: the buttons sit 150 below the header's y
+    // there, which inside the layer node (itself raised by 200) is lower still.
+    auto placeUnderHeader = [this, game, header](engine::ui::Widget* button) {
+        if (!header || !button->getParent()) return;
+        const engine::Vec2 world =
+            header->getParent()->convertToWorldSpace(engine::Vec2(0, header->getPositionY() - BUTTONS_BELOW_HEADER));
+        // A layer not pushed yet will sit in the layer node; until then its tree's world frame
+        // is its own parent's frame.
+        const engine::Vec2 target = getParent() ? world : game->layer->convertToNodeSpace(world);
+        button->setPositionY(button->getParent()->convertToNodeSpace(target).y);
+    };
 
     if (restartButton) {
-        if (header) restartButton->setPositionY(header->getPositionY() - BUTTONS_BELOW_HEADER);
+        placeUnderHeader(restartButton);
         setWidgetEvent(restartButton, [this] {
             engine::RefPtr<GameLayer> self(this);
             SceneManager::getInstance()->fade([self] {
@@ -198,7 +212,7 @@ void GameLayer::setupUI() {
         });
     }
     if (hintButton) {
-        if (header) hintButton->setPositionY(header->getPositionY() - BUTTONS_BELOW_HEADER);
+        placeUnderHeader(hintButton);
         setWidgetEvent(hintButton, [this] { incentive(); });
     }
 }
