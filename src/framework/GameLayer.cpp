@@ -38,6 +38,8 @@ constexpr float CLEAR_DELAY = 1.0f;
 constexpr float CLEAR_FADE = 1.0f;
 // Marks a page's fade-out, so that a second tap in the same frame cannot turn the page twice.
 constexpr int PAGE_TURN_TAG = 0x7a6e;
+// Marks the delayed first showing of the pages, so that a skip before it stops it too.
+constexpr int TUTORIAL_START_TAG = 0x7a6f;
 
 }  // namespace
 
@@ -95,12 +97,13 @@ void GameLayer::startTutorial(bool skippable, std::function<void()> callback) {
     }
     if (!isStoryCleared()) {
         blackOverlay->setVisible(true);
-        runAction(engine::Sequence::create(engine::DelayTime::create(TUTORIAL_DELAY), engine::CallFunc::create([this] {
-                                               tutorial();
-                                               blackOverlay->runAction(engine::FadeIn::create(OVERLAY_FADE));
-                                               tutorialPages.at(0)->runAction(
-                                                   engine::FadeTo::create(OVERLAY_FADE, 255));
-                                           })));
+        auto* start = engine::Sequence::create(engine::DelayTime::create(TUTORIAL_DELAY), engine::CallFunc::create([this] {
+            tutorial();
+            blackOverlay->runAction(engine::FadeIn::create(OVERLAY_FADE));
+            tutorialPages.at(0)->runAction(engine::FadeTo::create(OVERLAY_FADE, 255));
+        }));
+        start->setTag(TUTORIAL_START_TAG);
+        runAction(start);
     }
     if (!skippable) return;
     if (!skipButton) {
@@ -124,6 +127,8 @@ void GameLayer::startTutorial(bool skippable, std::function<void()> callback) {
         engine::log("GameLayer::startTutorial: no \"hint\" button to place the skip button under");
     }
     setWidgetEvent(skipButton, [this, callback] {
+        // A skip within the first 0.5 s would otherwise see the pages come back over a dead overlay.
+        stopActionByTag(TUTORIAL_START_TAG);
         blackOverlay->setLocalZOrder(OVERLAY_Z_LEAVING);
         blackOverlay->stopAllActions();
         blackOverlay->runAction(engine::Sequence::create(engine::FadeOut::create(OVERLAY_FADE),

@@ -199,6 +199,17 @@ TEST_F(MiniGameTest, SkipButtonSitsUnderTheHintAndSkipsThePages) {
     EXPECT_EQ(game->finished, 0);
 }
 
+TEST_F(MiniGameTest, ASkipBeforeThePagesShowKeepsThemAway) {
+    ProbeGame* game = push(ProbeGame::create(true));
+    seconds(0.2);
+    tapWidget(game->getSkipButton());
+    seconds(3.0);
+    EXPECT_EQ(game->skipped, 1);
+    EXPECT_EQ(game->getBlackOverlay()->getOpacity(), 0);
+    EXPECT_FALSE(game->getBlackOverlay()->isTouchEnabled());
+    for (auto* page : game->getTutorialPages()) EXPECT_EQ(page->getOpacity(), 0);
+}
+
 TEST_F(MiniGameTest, HeaderButtonsSit150UnderTheHeaderOnThePlaySceneInsideTheDesignArea) {
     complete(STORY_CLEARED);
     // The header's y for the bands the bars know (none, a thin one, a tablet's); the layer node
