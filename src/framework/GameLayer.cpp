@@ -38,6 +38,8 @@ constexpr float CLEAR_DELAY = 1.0f;
 constexpr float CLEAR_FADE = 1.0f;
 // Marks a page's fade-out, so that a second tap in the same frame cannot turn the page twice.
 constexpr int PAGE_TURN_TAG = 0x7a6e;
+// Marks the delayed first showing of the pages, so that a skip before it stops it too.
+constexpr int TUTORIAL_START_TAG = 0x7a6f;
 
 }  // namespace
 
@@ -95,12 +97,13 @@ void GameLayer::startTutorial(bool skippable, std::function<void()> callback) {
     }
     if (!isStoryCleared()) {
         blackOverlay->setVisible(true);
-        runAction(engine::Sequence::create(engine::DelayTime::create(TUTORIAL_DELAY), engine::CallFunc::create([this] {
-                                               tutorial();
-                                               blackOverlay->runAction(engine::FadeIn::create(OVERLAY_FADE));
-                                               tutorialPages.at(0)->runAction(
-                                                   engine::FadeTo::create(OVERLAY_FADE, 255));
-                                           })));
+        auto* start = engine::Sequence::create(engine::DelayTime::create(TUTORIAL_DELAY), engine::CallFunc::create([this] {
+            tutorial();
+            blackOverlay->runAction(engine::FadeIn::create(OVERLAY_FADE));
+            tutorialPages.at(0)->runAction(engine::FadeTo::create(OVERLAY_FADE, 255));
+        }));
+        start->setTag(TUTORIAL_START_TAG);
+        runAction(start);
     }
     if (!skippable) return;
     if (!skipButton) {
@@ -124,6 +127,8 @@ void GameLayer::startTutorial(bool skippable, std::function<void()> callback) {
         engine::log("GameLayer::startTutorial: no \"hint\" button to place the skip button under");
     }
     setWidgetEvent(skipButton, [this, callback] {
+        // A skip within the first 0.5 s would otherwise see the pages come back over a dead overlay.
+        stopActionByTag(TUTORIAL_START_TAG);
         blackOverlay->setLocalZOrder(OVERLAY_Z_LEAVING);
         blackOverlay->stopAllActions();
         blackOverlay->runAction(engine::Sequence::create(engine::FadeOut::create(OVERLAY_FADE),
@@ -183,12 +188,26 @@ void GameLayer::localize(SentenceManager::SentenceType first) {
 }
 
 void GameLayer::setupUI() {
-    engine::Node* header = nullptr;
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) header = game->header;
-    if (!header) engine::log("GameLayer::setupUI: no play scene header; the buttons keep their places");
+    GameScene* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    engine::Node* header = game ? game->header : nullptr;
+    if (!header || !header->getParent() || !game->layer) {
+        engine::log("GameLayer::setupUI: no play scene header; the buttons keep their places");
+        header = nullptr;
+    }
+    // "Under the header" is meant on the play scene: the buttons sit 150 below the header's y
+    // there, which inside the layer node (itself raised by 200) is lower still.
+    auto placeUnderHeader = [this, game, header](engine::ui::Widget* button) {
+        if (!header || !button->getParent()) return;
+        const engine::Vec2 world =
+            header->getParent()->convertToWorldSpace(engine::Vec2(0, header->getPositionY() - BUTTONS_BELOW_HEADER));
+        // A layer not pushed yet will sit in the layer node; until then its tree's world frame
+        // is its own parent's frame.
+        const engine::Vec2 target = getParent() ? world : game->layer->convertToNodeSpace(world);
+        button->setPositionY(button->getParent()->convertToNodeSpace(target).y);
+    };
 
     if (restartButton) {
-        if (header) restartButton->setPositionY(header->getPositionY() - BUTTONS_BELOW_HEADER);
+        placeUnderHeader(restartButton);
         setWidgetEvent(restartButton, [this] {
             engine::RefPtr<GameLayer> self(this);
             SceneManager::getInstance()->fade([self] {
@@ -198,7 +217,7 @@ void GameLayer::setupUI() {
         });
     }
     if (hintButton) {
-        if (header) hintButton->setPositionY(header->getPositionY() - BUTTONS_BELOW_HEADER);
+        placeUnderHeader(hintButton);
         setWidgetEvent(hintButton, [this] { incentive(); });
     }
 }

@@ -51,7 +51,8 @@ public:
     void tutorial();
     // Page i's "label" gets the current font and sentence first + i.
     void localize(SentenceManager::SentenceType first);
-    // Places the restart and hint buttons under the header and binds them.
+    // Places the restart and hint buttons 150 below the header's y on the play scene (converted
+    // into their own parent's space) and binds them.
     void setupUI();
     void showClearLabel();
 

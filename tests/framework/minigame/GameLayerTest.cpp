@@ -180,8 +180,8 @@ TEST_F(MiniGameTest, SkipButtonSitsUnderTheHintAndSkipsThePages) {
     seconds(1.7);
     EXPECT_EQ(skip->getOpacity(), 255);
 
-    auto* probe = addProbe();
     tapWidget(skip);
+    auto* probe = addProbe();  // full screen, so only after the tap on the skip button
     tap();
     EXPECT_EQ(probe->began, 0) << "input is blocked for 0.5 s";
     seconds(0.6);
@@ -199,15 +199,41 @@ TEST_F(MiniGameTest, SkipButtonSitsUnderTheHintAndSkipsThePages) {
     EXPECT_EQ(game->finished, 0);
 }
 
+TEST_F(MiniGameTest, ASkipBeforeThePagesShowKeepsThemAway) {
+    ProbeGame* game = push(ProbeGame::create(true));
+    seconds(0.2);
+    tapWidget(game->getSkipButton());
+    seconds(3.0);
+    EXPECT_EQ(game->skipped, 1);
+    EXPECT_EQ(game->getBlackOverlay()->getOpacity(), 0);
+    EXPECT_FALSE(game->getBlackOverlay()->isTouchEnabled());
+    for (auto* page : game->getTutorialPages()) EXPECT_EQ(page->getOpacity(), 0);
+}
+
+TEST_F(MiniGameTest, HeaderButtonsSit150UnderTheHeaderOnThePlaySceneInsideTheDesignArea) {
+    complete(STORY_CLEARED);
+    // The header's y for the bands the bars know (none, a thin one, a tablet's); the layer node
+    // raises the mini-game by 200.
+    for (float headerY : {1440.0f, 1400.0f, 1361.0f}) {
+        SCOPED_TRACE(headerY);
+        play->header->setPositionY(headerY);
+        ProbeGame* game = push(ProbeGame::create(false));
+        for (engine::ui::Widget* button : {game->getRestartButton(), game->getHintButton()}) {
+            const engine::Vec2 onScene =
+                play->convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
+            EXPECT_FLOAT_EQ(onScene.y, headerY - 150);
+            EXPECT_LT(onScene.y + button->getContentSize().height / 2, 1385.0f);
+        }
+        EXPECT_FLOAT_EQ(game->getHintButton()->getPositionY(), headerY - 150 - 200);
+        play->removeObjectLayer();
+        frames(1);
+    }
+}
+
 TEST_F(MiniGameTest, HeaderButtonsGiveTheHintAtOnceAndRestartBehindTheBlackFade) {
     complete(STORY_CLEARED);
     ProbeGame* game = push(ProbeGame::create(false));
-    const float headerY = play->header->getPositionY();
-    EXPECT_FLOAT_EQ(game->getHintButton()->getPositionY(), headerY - 150);
-    EXPECT_FLOAT_EQ(game->getRestartButton()->getPositionY(), headerY - 150);
     frames(1);
-    // The buttons sit under the header's y; the header's own bar must not take the taps here.
-    play->hiddenButtons();
 
     tapWidget(game->getHintButton());
     EXPECT_EQ(game->hints, 1) << "even though canShowHint() is false";
@@ -216,7 +242,7 @@ TEST_F(MiniGameTest, HeaderButtonsGiveTheHintAtOnceAndRestartBehindTheBlackFade)
     seconds(1.45);
     EXPECT_EQ(game->restarts, 0);
     seconds(0.1);
-    EXPECT_EQ(game->restarts, 1);
+    EXPECT_EQ(game->restarts, 1) << "in the middle of the black stretch";
     seconds(2.0);
     EXPECT_EQ(game->restarts, 1);
 }

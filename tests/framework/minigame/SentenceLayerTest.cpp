@@ -129,4 +129,67 @@ TEST_F(SentenceLayerTest, AnEmptyTextClosesOnTheFirstTap) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 }
 
+TEST_F(SentenceLayerTest, TheSlideFadesLaterCharactersFirstByPageAndPlace) {
+    engine::Device::setLanguage(engine::LanguageType::ENGLISH);
+    SentenceLayer* window = open("abcd@\nef|z");
+    PageLayer* first = window->getSections().at(0);
+    seconds(1.0);
+    window->onTouchBegan();  // page 0 complete: go on
+    seconds(1.0);
+    ASSERT_TRUE(first->isFinishAnimete());
+    ASSERT_EQ(shown(first), 6);
+
+    window->onTouchBegan();
+    // Six labels: label j of page p waits 0.5 - (p + 1) * (0.5 / 6) * j, then fades over 0.2 s.
+    struct Case {
+        size_t page, index;
+        bool fading;
+    };
+    const std::vector<Case> cases = {{0, 0, false}, {0, 1, false}, {0, 2, true}, {0, 3, true},
+                                     {1, 0, false}, {1, 1, true}};
+    seconds(0.375);
+    const auto labels = first->getLabel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.index));
+        const int opacity = labels.at(c.page).at(c.index)->getOpacity();
+        if (c.fading) {
+            EXPECT_LT(opacity, 255);
+        } else {
+            EXPECT_EQ(opacity, 255);
+        }
+    }
+    seconds(0.35);
+    EXPECT_EQ(shown(first), 0);
+}
+
+TEST_F(SentenceLayerTest, TheMarkBlinksSlowerAfterTypingThanAfterATap) {
+    struct Case {
+        const char* name;
+        bool tapDuringTyping;
+        double period;  // fade-in 0.3 s, then fade-out 0.5 s or 0.2 s
+    };
+    engine::Device::setLanguage(engine::LanguageType::JAPANESE);  // a step every 0.1 s
+    for (const Case& c : std::vector<Case>{{"typed", false, 0.8}, {"tapped", true, 0.5}}) {
+        SCOPED_TRACE(c.name);
+        SentenceLayer* window = open("abcdefgh@\nx");
+        engine::ui::Button* mark = window->getNextMark();
+        if (c.tapDuringTyping) {
+            seconds(0.25);
+            window->onTouchBegan();
+        } else {
+            // The step that finds the page complete starts the blink.
+            for (int i = 0; i < 120 && window->isTyping(); ++i) frames(1);
+            ASSERT_FALSE(window->isTyping());
+            ASSERT_EQ(shown(window->getSections().at(0)), 8);
+        }
+        seconds(0.3);
+        EXPECT_GE(mark->getOpacity(), 230);
+        seconds(c.period - 0.3 - 0.04);
+        EXPECT_GT(mark->getOpacity(), 0);
+        seconds(0.06);
+        EXPECT_LT(mark->getOpacity(), 60) << "the next fade-in has just begun";
+        window->removeFromParent();
+    }
+}
+
 }  // namespace
