@@ -5,6 +5,12 @@
 #include "data/Common.h"
 #include "data/CsvConstants.h"
 #include "data/Hint.h"
+#include "framework/GameLayer.h"
+#include "minigames/DrawObjGame.h"
+#include "minigames/EffectorGame.h"
+#include "minigames/HaxagonPuzzle.h"
+#include "minigames/TowerOfHanoi.h"
+#include "minigames/YadokariWalk.h"
 
 namespace {
 class ShippedTables : public datatest::DataTest {
@@ -70,6 +76,74 @@ TEST_F(ShippedTables, EveryHintTableHoldsTheHintsTheRulesGiveAndWellFormedCondit
             EXPECT_GE(keys.size(), numbers.size()) << key << " " << id;
             for (const std::string& number : numbers)
                 EXPECT_EQ(Vesk::Common::to_string(Vesk::Common::stoi(number)), number) << key << " " << id;
+        }
+    }
+}
+
+namespace {
+// The sentence ids the game asks for: a first id and how many follow it (paged texts, level
+// buttons and the per-level cards and captions).
+struct SentenceUse {
+    int first;
+    int count;
+    const char* what;
+};
+const SentenceUse SENTENCE_USES[] = {
+    {2, 1, "hint question"},
+    {3, 1, "video failed"},
+    {4, 1, "full item bar"},
+    {8, 1, "back to the title"},
+    {10, 1, "bonus stage notice"},
+    {13, 1, "new game question"},
+    {19, 4, "tower level buttons (18 + n)"},
+    {24, 4, "menu captions back, setting, retry, hint"},
+    {29, 1, "menu banner caption"},
+    {33, 1, "close captions"},
+    {34, 1, "tutorial offer"},
+    {35, 5, "tutorial room coach marks"},
+    {40, 3, "settings rows"},
+    {44, 3, "play tutorial pages"},
+    {GameLayer::SKIP_TITLE, 1, "skip button"},
+    {49, 1, "menu line caption"},
+    {50, 1, "mini-game retry caption"},
+    {51, 1, "result message"},
+    {56, 1, "how to move pages"},
+    {62, 2, "tile game alert buttons"},
+    {EffectorGame::FIRST_PAGE_SENTENCE, 3, "tile game tutorial"},
+    {TowerOfHanoi::FIRST_PAGE_SENTENCE, 2, "tower tutorial"},
+    {DrawObjGame::FIRST_PAGE_SENTENCE, 2, "line drawing tutorial"},
+    {YadokariWalk::FIRST_PAGE_SENTENCE, 3, "hermit crab tutorial"},
+    {74, 2, "dango tutorial"},
+    {HaxagonPuzzle::FIRST_PAGE_SENTENCE, 1, "hexagon tutorial"},
+    {DrawObjGame::FIRST_PAGE_SENTENCE + 1, DrawObjGame::MAX_LEVEL, "line drawing cards (69 + level)"},
+    {72, 15, "hermit crab cards (71 + level)"},
+    {74, 50, "dango board captions (level + 73)"},
+    {83, 2, "meter skip question (83 then 84)"},
+    {85, 2, "phone pattern lock"},
+    {87, 1, "hotel guest book"},
+    {88, 1, "telephone door"},
+};
+}  // namespace
+
+TEST_F(ShippedTables, EverySentenceTheGameShowsHasAShortTextInEveryLanguage) {
+    auto sentences = load("Sentence.csv");
+    const std::vector<std::string> languages = {"Japanese", "English", "Korean", "Simplified", "Traditional"};
+    EXPECT_EQ(sentences->getKeys(), (std::vector<std::string>{"id", "Japanese", "English", "Korean", "Simplified",
+                                                               "Traditional"}));
+    std::vector<int> present = ids(sentences.get());
+    std::set<int> rows(present.begin(), present.end());
+    for (const SentenceUse& use : SENTENCE_USES) {
+        for (int id = use.first; id < use.first + use.count; ++id) {
+            ASSERT_TRUE(rows.count(id)) << use.what << ": no row " << id;
+            for (const std::string& language : languages) {
+                const std::string text = sentences->getValue(Vesk::Common::to_string(id), language);
+                const std::string shown = Vesk::Common::replaceString(text, "%", "");
+                EXPECT_NE(shown.find_first_not_of(' '), std::string::npos) << use.what << ": " << id << " " << language;
+                // "#" is dropped on screen; a text that needs it has lost a comma.
+                EXPECT_EQ(text.find('#'), std::string::npos) << id << " " << language;
+                // A caption or a dialog line, not a page of text.
+                EXPECT_LE(text.size(), 160u) << id << " " << language;
+            }
         }
     }
 }

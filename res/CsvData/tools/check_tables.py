@@ -2,9 +2,11 @@
 """Checks the shipped tables the way the game reads them: split at line feeds
 and commas, no quoting. Exits non-zero and names every fault found."""
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 DATA = os.path.dirname(HERE)
 LANGUAGES = ["Japanese", "English", "Korean", "Simplified", "Traditional"]
 faults = []
@@ -65,14 +67,64 @@ sentences = load("Sentence.csv", ["id"] + LANGUAGES)
 sentence_ids = ids_of("Sentence.csv", sentences, 1, 123)
 for r in sentences:
     for c in r[1:]:
-        if not c.strip() or "#" in c:
+        # "#" is dropped on screen, so a text cannot show a comma through it.
+        if not c.replace("%", "").strip() or "#" in c:
             fault("Sentence.csv: row %s has an empty text or a '#'" % r[0])
-named_sentences = [2, 3, 4, 8, 10, 13, 19, 20, 21, 22, 24, 25, 26, 27, 29, 33, 34, 35, 36, 37, 38, 39,
-                   40, 41, 42, 44, 45, 46, 48, 49, 50, 51, 56, 62, 63, 64, 65, 66, 67, 68, 69, 70,
-                   72, 73, 74, 75, 76, 83, 84, 85, 86, 87, 88, 123]
+        elif c.startswith("%") or c.endswith("%") or "%%" in c:
+            fault("Sentence.csv: row %s has an empty paragraph" % r[0])
+        # 83 is shown directly before 84, so its English and Korean texts end in a blank.
+        elif c != c.strip() and not (r[0] == "83" and c == c.rstrip() + " "):
+            fault("Sentence.csv: row %s has a blank at an end" % r[0])
+try:
+    from sentences import S as generated
+    for r in sentences:
+        if r[0].isdigit() and tuple(r[1:]) != tuple(generated.get(int(r[0]), ())):
+            fault("Sentence.csv: row %s differs from tools/sentences.py" % r[0])
+except ImportError:
+    fault("tools/sentences.py missing")
+
+
+def pages(first, count):
+    return list(range(first, first + count))
+
+
+# Ids the game shows: dialogs, captions, coach marks, tutorial pages (first id + page),
+# level buttons (18 + n), instruction cards (69 + level, 71 + level), dango boards (level + 73).
+named_sentences = sorted(set(
+    [2, 3, 4, 8, 10, 13, 24, 25, 26, 27, 29, 33, 34, 40, 41, 42, 48, 49, 50, 51, 56, 62, 63,
+     83, 84, 85, 86, 87, 88]
+    + pages(35, 5) + pages(44, 3) + [18 + n for n in range(1, 5)]
+    + pages(64, 3) + pages(67, 2) + pages(69, 2) + pages(72, 3) + pages(74, 2) + pages(76, 1)
+    + [69 + level for level in range(1, 13)] + [71 + level for level in range(1, 16)]
+    + [level + 73 for level in range(1, 51)]))
 for s in named_sentences:
     if str(s) not in sentence_ids:
         fault("Sentence.csv: sentence %d missing" % s)
+
+# Ids written as literals in the game's code must have rows too.
+SRC = os.path.join(os.path.dirname(DATA), os.pardir, "src")
+SENTENCE_USE = re.compile(r"getSentence\(\s*(\d+)\s*\)|(?:SentenceType|int)\s+\w*SENTENCE\w*\s*=\s*(\d+)"
+                          r"|SentenceType\s+\w+\s*=\s*(\d+)")
+PROGRESS_USE = re.compile(r"\b(\w*(?:Item|Condition|omplat|omplete|Got|Used|Held)\w*)\(\s*(\d{4})\s*[,)]"
+                          r"|(?:ItemType|ConditionType)\s+(\w+)\s*=\s*(\d{4})")
+if os.path.isdir(SRC):
+    for root, _, files in sorted(os.walk(SRC)):
+        for f in sorted(files):
+            if not f.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(root, f)
+            code = open(path, encoding="utf-8").read()
+            where = os.path.relpath(path, os.path.dirname(SRC))
+            for m in SENTENCE_USE.finditer(code):
+                n = next(g for g in m.groups() if g)
+                if n not in sentence_ids:
+                    fault("%s: sentence %s has no row" % (where, n))
+            for m in PROGRESS_USE.finditer(code):
+                n = m.group(2) or m.group(4)
+                if 1000 < int(n) < 2000 and n not in item_ids:
+                    fault("%s: item %s has no row" % (where, n))
+                elif 2000 < int(n) < 3000 and n not in cond_ids:
+                    fault("%s: condition %s has no row" % (where, n))
 
 HINT_KEYS = ["id", "text", "conditionId", "conditionKey", "isOpen", "fileName"]
 named_hints = [3029, 3036, 3037, 3038, 3039, 3040, 3049, 3138, 3144, 3145, 3147, 3148,
