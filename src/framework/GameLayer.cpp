@@ -260,3 +260,19 @@ void GameLayer::touchEnded(const engine::Vec2&) {}
 void GameLayer::loadLayer() {}
 void GameLayer::mix() {}
 bool GameLayer::canMix() { return false; }
+
+bool GameLayer::startMiniGame(const std::string& file, ProgressManager::ConditionType tutorialCondition,
+                              SentenceManager::SentenceType firstPage, bool startsTutorial) {
+    if (!loadGameScene(file)) return false;
+    setWidgetEvent(blackOverlay, [this, tutorialCondition] {
+        tutorial([tutorialCondition] { ProgressManager::getInstance()->complateCondition(tutorialCondition); });
+    });
+    localize(firstPage);
+    setupUI();
+    if (startsTutorial) {
+        startTutorial(ProgressManager::getInstance()->getCondition(tutorialCondition)->isComplate(), {});
+    }
+    return true;
+}
+
+bool GameLayer::isHintButtonShown() const { return hintButton && hintButton->isVisible(); }

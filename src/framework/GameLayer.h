@@ -89,6 +89,15 @@ protected:
 
     static bool isStoryCleared();
 
+    // The start every mini-game shares after GameLayer::init: its scene file (loadGameScene), a
+    // tap on the overlay turning the pages and completing the tutorial condition after the last,
+    // the pages' texts from the first sentence on, the header buttons, and — when startsTutorial —
+    // the pages themselves, skippable once the condition is complete. False when the file fails.
+    bool startMiniGame(const std::string& file, ProgressManager::ConditionType tutorialCondition,
+                       SentenceManager::SentenceType firstPage, bool startsTutorial);
+    // Whether the hint button is up: the mini-games give their own hint exactly then.
+    bool isHintButtonShown() const;
+
     engine::Vector<engine::ui::Widget*> tutorialPages;
     int pageIndex = 0;
     int maxLevel = 0;

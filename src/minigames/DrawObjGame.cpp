@@ -1,7 +1,5 @@
 #include "minigames/DrawObjGame.h"
 
-#include "engine/ui/ImageView.h"
-
 bool DrawObjGame::ClearFlg = false;
 
 DrawObjGame* DrawObjGame::create() {
@@ -19,18 +17,11 @@ DrawObjGame::~DrawObjGame() { ClearFlg = false; }
 
 bool DrawObjGame::init() {
     if (!GameLayer::init()) return false;
-    if (!loadGameScene(LAYER_NAME)) return false;
     maxLevel = MAX_LEVEL;
-    setWidgetEvent(blackOverlay, [this] {
-        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
-    });
-    localize(FIRST_PAGE_SENTENCE);
-    setupUI();
-    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), {});
-    return true;
+    return startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, true);
 }
 
-bool DrawObjGame::canShowHint() { return hintButton && hintButton->isVisible(); }
+bool DrawObjGame::canShowHint() { return isHintButtonShown(); }
 
 void DrawObjGame::restart() {}
 

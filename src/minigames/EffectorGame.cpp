@@ -1,7 +1,5 @@
 #include "minigames/EffectorGame.h"
 
-#include "engine/ui/ImageView.h"
-
 EffectorGame* EffectorGame::create() {
     auto* layer = new EffectorGame();
     if (layer->init()) {
@@ -14,18 +12,11 @@ EffectorGame* EffectorGame::create() {
 
 bool EffectorGame::init() {
     if (!GameLayer::init()) return false;
-    if (!loadGameScene(LAYER_NAME)) return false;
     maxLevel = MAX_LEVEL;
-    setWidgetEvent(blackOverlay, [this] {
-        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
-    });
-    localize(FIRST_PAGE_SENTENCE);
-    setupUI();
-    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), {});
-    return true;
+    return startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, true);
 }
 
-bool EffectorGame::canShowHint() { return hintButton && hintButton->isVisible(); }
+bool EffectorGame::canShowHint() { return isHintButtonShown(); }
 
 void EffectorGame::restart() {}
 

@@ -1,7 +1,5 @@
 #include "minigames/HaxagonPuzzle.h"
 
-#include "engine/ui/ImageView.h"
-
 HaxagonPuzzle* HaxagonPuzzle::create() {
     auto* layer = new HaxagonPuzzle();
     if (layer->init()) {
@@ -14,18 +12,11 @@ HaxagonPuzzle* HaxagonPuzzle::create() {
 
 bool HaxagonPuzzle::init() {
     if (!GameLayer::init()) return false;
-    if (!loadGameScene(LAYER_NAME)) return false;
     maxLevel = MAX_LEVEL;
-    setWidgetEvent(blackOverlay, [this] {
-        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
-    });
-    localize(FIRST_PAGE_SENTENCE);
-    setupUI();
-    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), {});
-    return true;
+    return startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, true);
 }
 
-bool HaxagonPuzzle::canShowHint() { return hintButton && hintButton->isVisible(); }
+bool HaxagonPuzzle::canShowHint() { return isHintButtonShown(); }
 
 void HaxagonPuzzle::restart() {}
 

@@ -1,7 +1,5 @@
 #include "minigames/TowerOfHanoi.h"
 
-#include "engine/ui/ImageView.h"
-
 bool TowerOfHanoi::ClearFlg = false;
 
 TowerOfHanoi* TowerOfHanoi::create() {
@@ -19,18 +17,11 @@ TowerOfHanoi::~TowerOfHanoi() { ClearFlg = false; }
 
 bool TowerOfHanoi::init() {
     if (!GameLayer::init()) return false;
-    if (!loadGameScene(LAYER_NAME)) return false;
     maxLevel = MAX_LEVEL;
-    setWidgetEvent(blackOverlay, [this] {
-        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
-    });
-    localize(FIRST_PAGE_SENTENCE);
-    setupUI();
-    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), {});
-    return true;
+    return startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, true);
 }
 
-bool TowerOfHanoi::canShowHint() { return hintButton && hintButton->isVisible(); }
+bool TowerOfHanoi::canShowHint() { return isHintButtonShown(); }
 
 void TowerOfHanoi::restart() {}
 

@@ -1,7 +1,5 @@
 #include "minigames/YadokariWalk.h"
 
-#include "engine/ui/ImageView.h"
-
 bool YadokariWalk::ClearFlg = false;
 
 YadokariWalk* YadokariWalk::create() {
@@ -19,18 +17,12 @@ YadokariWalk::~YadokariWalk() { ClearFlg = false; }
 
 bool YadokariWalk::init() {
     if (!GameLayer::init()) return false;
-    if (!loadGameScene(LAYER_NAME)) return false;
     maxLevel = MAX_LEVEL;
-    setWidgetEvent(blackOverlay, [this] {
-        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
-    });
-    localize(FIRST_PAGE_SENTENCE);
-    setupUI();
     // The crab shows its tutorial by its own means.
-    return true;
+    return startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, false);
 }
 
-bool YadokariWalk::canShowHint() { return hintButton && hintButton->isVisible(); }
+bool YadokariWalk::canShowHint() { return isHintButtonShown(); }
 
 void YadokariWalk::restart() {}
 
