@@ -5,6 +5,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color3B.h"
+#include "engine/base/Create.h"
 #include "engine/base/Color4B.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/Log.h"

@@ -1,16 +1,9 @@
 #include "ui/MenuLayer.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
-MenuLayer* MenuLayer::create() {
-    auto* layer = new MenuLayer();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+MenuLayer* MenuLayer::create() { return engine::finishCreate(new MenuLayer()); }
 
 bool MenuLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;

@@ -15,7 +15,23 @@ public:
 private:
     int* _deletions;
 };
+
+class Initialised : public Counted {
+public:
+    using Counted::Counted;
+    bool init(bool succeed) { return succeed; }
+};
 }  // namespace
+
+TEST(RefCounting, FinishCreateAutoreleasesOnSuccessAndDeletesOnFailure) {
+    int deletions = 0;
+    Initialised* made = finishCreate(new Initialised(&deletions), true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(finishCreate(new Initialised(&deletions), false), nullptr);
+    EXPECT_EQ(deletions, 1);
+    AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(deletions, 2);
+}
 
 TEST(RefCounting, AutoreleasedObjectDiesAtDrainUnlessRetained) {
     int deletions = 0;
