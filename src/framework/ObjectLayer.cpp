@@ -1,7 +1,6 @@
 #include "framework/ObjectLayer.h"
 
-#include <cstdlib>
-#include <ctime>
+#include <random>
 
 #include "app/NativeLauncher.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
@@ -35,7 +34,14 @@ GameScene* playScene() { return dynamic_cast<GameScene*>(SceneManager::getInstan
 
 bool complete(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
 
-int randomInt() { return std::rand(); }
+// The drift's own generator, seeded from a fixed value at each show: a run replays exactly, and
+// the sequence is the same on every standard library.
+constexpr unsigned DRIFT_SEED = 20261228u;
+std::minstd_rand& driftRandom() {
+    static std::minstd_rand generator(DRIFT_SEED);
+    return generator;
+}
+int randomInt() { return static_cast<int>(driftRandom()()); }
 
 // A relative Bezier that ends where it starts, through (0, 0) and (a, b).
 engine::ActionInterval* drift(float period, float a, float b) {
@@ -240,7 +246,7 @@ void ObjectLayer::touchBlock(float seconds) {
 }
 
 void ObjectLayer::show() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    driftRandom().seed(DRIFT_SEED);
     if (!sceneRoot) return;
     for (const char* name : {"1", "2"}) {
         engine::Node* node = sceneRoot->getChildByName(name);
