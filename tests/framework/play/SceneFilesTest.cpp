@@ -46,6 +46,7 @@
 #include "engine/io/SceneReader.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
+#include "minigames/DangoPuzzle.h"
 #include "minigames/DrawObjGame.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/HaxagonPuzzle.h"
@@ -103,8 +104,23 @@ Builder layer(const char* name) {
     return {name, T::LAYER_NAME, [] { return T::create(); }};
 }
 
+// The ball-sorting boards: files of their own that the game loads by level.
+std::vector<Builder> dangoBoards() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (int n = 1; n <= DangoPuzzle::SHARED_BOARD_LEVEL; ++n) names.push_back("DangoPuzzle_" + std::to_string(n) + ".csb");
+        return names;
+    }();
+    std::vector<Builder> boards;
+    for (const std::string& file : files) {
+        boards.push_back({file.c_str(), file.c_str(), [&file] { return engine::SceneReader::createNodeWithFile(file); }});
+    }
+    return boards;
+}
+
 std::vector<Builder> builders() {
-    return {
+    std::vector<Builder> all = dangoBoards();
+    std::vector<Builder> layers = {
         layer<KarsunNight1_4>("KarsunNight1_4"),
         layer<HotelNight5_8>("HotelNight5_8"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
@@ -157,7 +173,10 @@ std::vector<Builder> builders() {
         layer<LineAt>("LineAt"),
         layer<KeyBoardLayer>("KeyBoardLayer"),
         layer<ResultLayer>("ResultLayer"),
+        layer<DangoPuzzle>("DangoPuzzle"),
     };
+    all.insert(all.end(), layers.begin(), layers.end());
+    return all;
 }
 
 TEST_F(SceneFilesTest, EveryLayerClassBuildsWithEveryNode) {
