@@ -289,8 +289,11 @@ engine::ui::ImageView* HaxagonPuzzle::getFieldByPosition(engine::ui::ImageView* 
 
 bool HaxagonPuzzle::canPut(engine::ui::ImageView* piece) {
     engine::ui::ImageView* target = getFieldByPosition(piece);
-    if (!target) return false;
     if (dragPoint == dragStartPoint) return false;
+    if (!target) {
+        engine::log("HaxagonPuzzle: %s dropped on no board cell; back to the row", piece->getName().c_str());
+        return false;
+    }
     auto found = statuses.find(piece->getName());
     if (found == statuses.end()) return false;
     const int anchor = Vesk::Common::stoi(target->getName()) - 1;
