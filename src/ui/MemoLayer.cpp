@@ -12,9 +12,9 @@
 #include "engine/core/TextMetrics.h"
 #include "engine/input/Touch.h"
 #include "engine/io/SceneReader.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
@@ -38,8 +38,6 @@ constexpr int COVER_Z = 110;
 // Where the bars sit when the pad is built outside the play scene.
 constexpr float DEFAULT_HEADER_Y = 1440.0f;
 constexpr float DEFAULT_FOOTER_Y = -55.0f;
-
-GameScene* playScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
 
 engine::ActionInterval* eased(engine::ActionInterval* action) { return engine::EaseInOut::create(action, EASE_RATE); }
 
@@ -82,10 +80,10 @@ bool MemoLayer::init() {
     memoText->setFontName(SentenceManager::getInstance()->getFontName());
     penWidth = penWidthForDevice();
 
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     toolBar->setPositionY(game ? game->footer->getPositionY() : DEFAULT_FOOTER_Y);
     if (NativeLauncher::isTablet()) {
-        float scale = (1385.0f - 2.0f * NativeLauncher::getFrameOutHeight()) / 1136.0f;
+        float scale = (FrameworkCommon::DESIGN_HEIGHT - 2.0f * NativeLauncher::getFrameOutHeight()) / 1136.0f;
         for (engine::Node* node : {static_cast<engine::Node*>(closeBtn), static_cast<engine::Node*>(sheetBtn),
                                    static_cast<engine::Node*>(penBtn), static_cast<engine::Node*>(clearBtn),
                                    static_cast<engine::Node*>(undoBtn), static_cast<engine::Node*>(typeBtn), penMarker})
@@ -114,7 +112,7 @@ bool MemoLayer::init() {
 }
 
 void MemoLayer::createEditBox() {
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     float y = (game ? game->header->getPositionY() : DEFAULT_HEADER_Y) - 100.0f;
     editBox = engine::ui::EditBox::create(engine::Size(640, 250), "white.jpg");
     editBox->setColor(engine::Color3B(0, 255, 0));

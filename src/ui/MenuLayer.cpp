@@ -14,6 +14,7 @@
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameLayer.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
@@ -67,7 +68,7 @@ bool MenuLayer::init() {
     setupLanguage();
 
     if (GameScene::miniGame != 0) {
-        auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+        GameScene* game = FrameworkCommon::runningGameScene();
         ObjectLayer* top = nullptr;
         if (game) {
             engine::Vector<ObjectLayer*> layers = game->getObjectLayers();
@@ -108,9 +109,7 @@ void MenuLayer::setButtonEnabled(engine::ui::Button* button, bool enabled, bool 
 }
 
 void MenuLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
-    widget->addTouchEventListener([callback = std::move(callback)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(callback), "MenuLayer", FrameworkCommon::TapBlock::IGNORED);
 }
 
 void MenuLayer::setupButtons() {
@@ -141,7 +140,7 @@ void MenuLayer::setupButtons() {
         confirm(NEW_GAME_SENTENCE, [] {
             NativeLauncher::hideHeaderBanner();
             NativeLauncher::hideFooterBanner();
-            if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
+            if (GameScene* game = FrameworkCommon::runningGameScene()) {
                 game->time = 0.0f;
                 game->touchCount = 0;
             }

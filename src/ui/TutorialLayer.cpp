@@ -8,6 +8,7 @@
 #include "engine/base/Create.h"
 #include "engine/core/TextMetrics.h"
 #include "engine/io/SceneReader.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 
 namespace {
@@ -43,7 +44,8 @@ bool TutorialLayer::init() {
     skip->setTitleFontName(sentences->getFontName());
     skip->setTitleText(title);
     float width = engine::TextMetrics::measure(title, sentences->getFontName(), skip->getTitleFontSize()).width;
-    skip->setPosition(engine::Vec2(640.0f - width / 2.0f - 20.0f, 1385.0f - NativeLauncher::getFrameOutHeight() - 100.0f));
+    skip->setPosition(engine::Vec2(FrameworkCommon::DESIGN_WIDTH - width / 2.0f - 20.0f,
+                                   FrameworkCommon::DESIGN_HEIGHT - NativeLauncher::getFrameOutHeight() - 100.0f));
 
     setWidgetEvent(skip, [this] {
         GameManager::getInstance()->createTouchBlockLayer(SKIP_END);
