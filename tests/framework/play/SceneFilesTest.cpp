@@ -54,11 +54,13 @@
 #include "minigames/TowerOfHanoi.h"
 #include "minigames/YadokariWalk.h"
 #include "ui/BonusListLayer.h"
+#include "ui/HintAlertLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/MemoLayer.h"
 #include "ui/MenuLayer.h"
+#include "ui/SettingLayer.h"
 #include "ui/TutorialLayer.h"
 
 namespace playtest {
@@ -158,11 +160,14 @@ std::vector<Builder> builders() {
         layer<BeachEvening29_33_FrontScroll>("BeachEvening29_33_FrontScroll"),
         layer<ItemListLayer>("ItemListLayer"),
         layer<BonusListLayer>("BonusListLayer"),
-        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(nullptr); }},
+        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(Hint::createWithId("3001")); }},
         layer<MenuLayer>("MenuLayer"),
         layer<MemoLayer>("MemoLayer"),
         layer<HowToMoveRoom>("HowToMoveRoom"),
-        {"TutorialLayer", nullptr, [] { return TutorialLayer::create(); }},
+        layer<TutorialLayer>("TutorialLayer"),
+        layer<SettingLayer>("SettingLayer"),
+        {"HintAlertLayer", HintAlertLayer::LAYER_NAME,
+         [] { return HintAlertLayer::createWithText("text", HintAlertLayer::fileName::HINT); }},
         {"ItemViewLayer", ItemViewLayer::LAYER_NAME, [] { return ItemViewLayer::createWithItemType(1001); }},
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
