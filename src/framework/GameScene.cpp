@@ -222,6 +222,10 @@ void installPlaySceneHooks() {
         auto* bar = runningBar("ItemListLayer::getItemPosition");
         return bar ? bar->getItemPosition(type) : engine::Vec2();
     };
+    hooks.barLayer = [] { return runningBar("ItemManager::getItemListLayer"); };
+    hooks.barOutput = [] {
+        if (auto* bar = runningBar("ItemListLayer::output")) bar->output();
+    };
     hooks.giveLayerHint = [] { return giveLayerHint(); };
     hooks.showHintView = [](Hint* hint) {
         Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
