@@ -106,6 +106,9 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, std::ostream& ou
         case ScriptCommand::Kind::BACKGROUND: app->enterBackground(); return true;
         case ScriptCommand::Kind::FOREGROUND: app->enterForeground(); return true;
         case ScriptCommand::Kind::DUMP: out << engine::Driver::dump(); return true;
+        case ScriptCommand::Kind::SELECT_ITEM:
+        case ScriptCommand::Kind::OPEN_ITEM:
+        case ScriptCommand::Kind::DRAG_ITEM: return PlayScript::runItemCommand(driver, c, error);
     }
     return true;
 }

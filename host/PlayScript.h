@@ -9,6 +9,10 @@
 //   drag X1 Y1 X2 Y2 [STEPS] press at (X1, Y1), move to (X2, Y2) in STEPS moves (default 10), lift
 //   background, foreground  the app leaves for the background or comes back
 //   dump                    print the running scene's tree (engine::Driver::dump's format)
+//   select ITEM             tap the inventory slot of item ITEM (an id) until it is selected
+//   open ITEM               select it, then tap its slot again: its item close-up opens
+//   drag-item ITEM PATH [STEPS] | drag-item ITEM X Y [STEPS]
+//                           drag item ITEM from its slot onto the node at PATH or the point
 //
 // Parsing stops at the first bad line; the error names it ("line 3: ..."). When run, a touch that
 // engine::Driver refuses (a covered node, a scene transition) stops the script with its reason.
@@ -16,16 +20,22 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Driver;
+}
+
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP };
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM };
     Kind kind = Kind::WAIT;
     int line = 0;
     double seconds = 0.0;
     int count = 0;
     std::string path;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // The inventory commands' item id; a drag onto a point has an empty path.
+    int item = 0;
 };
 
 class PlayScript {
@@ -34,6 +44,11 @@ public:
     static bool parse(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
 
     static constexpr int DEFAULT_DRAG_STEPS = 10;
+
+    // The inventory commands, played through the bar's own touch listeners. False with `error`
+    // when there is no play scene, the item is in no slot, or the tap did not select or open it.
+    static bool runItemCommand(engine::Driver& driver, const ScriptCommand& command, std::string& error);
+    static bool isItemCommand(const ScriptCommand& command);
 };
 
 }  // namespace host

@@ -99,6 +99,11 @@ std::string ItemListLayer::thumbnailName(ItemManager::ItemType type) {
 }
 
 void ItemListLayer::addItem(ItemManager::ItemType type, bool open) {
+    // An id outside the table has no row to mark; showing it would put a slot on nothing.
+    if (type < 1001 || type - 1001 >= static_cast<int>(items.size())) {
+        engine::log("ItemListLayer::addItem: item %d has no row in the item table", type);
+        return;
+    }
     ItemManager::getInstance()->getItem(type)->obtainItem();
     CsvManager::getInstance()->saveAll();
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
