@@ -99,6 +99,9 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out,
         case ScriptCommand::Kind::DUMP: out.text(engine::Driver::dump()); return true;
         case ScriptCommand::Kind::STATE: out.text(HostState::describe()); return true;
         case ScriptCommand::Kind::EXPECT: return ScriptChecks::run(c.check, error);
+        case ScriptCommand::Kind::SELECT_ITEM:
+        case ScriptCommand::Kind::OPEN_ITEM:
+        case ScriptCommand::Kind::DRAG_ITEM: return PlayScript::runItemCommand(driver, c, error);
     }
     return true;
 }
