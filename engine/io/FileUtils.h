@@ -40,6 +40,9 @@ public:
     // write, flush, sync, rename. On failure the old file is left as it was and false returned.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+    // Removes the temporary files that a write of this file left when the process was killed
+    // before its rename; returns how many went. Call before the first write of a run.
+    int removeTemporaryFiles(const std::string& fullPath) const;
 
     // The writable folder, always ending with '/'. Set by the host; created when missing.
     std::string getWritablePath() const { return _writablePath; }
