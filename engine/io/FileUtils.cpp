@@ -50,16 +50,16 @@ bool writeAll(int fd, const unsigned char* data, size_t size) {
 // A write goes to "<file>.tmp<pid>_<n>" beside the file before its rename.
 constexpr const char* TEMPORARY_MARK = ".tmp";
 
-bool isTemporaryOf(const std::string& name, const std::string& target) {
-    const std::string prefix = target + TEMPORARY_MARK;
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
-    const std::string rest = name.substr(prefix.size());
+// The name of the file a temporary was written for; "" when the name is not a temporary's.
+std::string temporaryTarget(const std::string& name) {
+    const size_t mark = name.rfind(TEMPORARY_MARK);
+    if (mark == std::string::npos || mark == 0) return "";
+    const std::string rest = name.substr(mark + std::strlen(TEMPORARY_MARK));
     const size_t cut = rest.find('_');
-    if (cut == std::string::npos || cut == 0 || cut + 1 == rest.size()) return false;
-    auto digits = [](const std::string& text) {
-        return text.find_first_not_of("0123456789") == std::string::npos;
-    };
-    return digits(rest.substr(0, cut)) && digits(rest.substr(cut + 1));
+    if (cut == std::string::npos || cut == 0 || cut + 1 == rest.size()) return "";
+    auto digits = [](const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; };
+    if (!digits(rest.substr(0, cut)) || !digits(rest.substr(cut + 1))) return "";
+    return name.substr(0, mark);
 }
 
 // Syncs the folder so that the rename itself survives a crash.
@@ -223,12 +223,16 @@ int FileUtils::removeTemporaryFiles(const std::string& fullPath) const {
     fs::path target(fullPath);
     const std::string name = target.filename().string();
     if (name.empty()) return 0;
-    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    return removeTemporaryFiles(target.parent_path().string(), [&name](const std::string& file) { return file == name; });
+}
+
+int FileUtils::removeTemporaryFiles(const std::string& folder,
+                                    const std::function<bool(const std::string&)>& ofFile) const {
     std::error_code ec;
     int removed = 0;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (!isTemporaryOf(entry, name)) continue;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string target = temporaryTarget(it->path().filename().string());
+        if (target.empty() || !ofFile(target)) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) {
             ++removed;
