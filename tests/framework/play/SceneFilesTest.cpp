@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "chapters/beach/Beach17_20.h"
@@ -46,12 +47,14 @@
 #include "engine/io/SceneReader.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
+#include "minigames/DangoPuzzle.h"
 #include "minigames/DrawObjGame.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/HaxagonPuzzle.h"
 #include "minigames/TowerOfHanoi.h"
 #include "minigames/YadokariWalk.h"
 #include "ui/BonusListLayer.h"
+#include "ui/HintAlertLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "chapters/hotel_night/Door6.h"
@@ -66,6 +69,7 @@
 #include "ui/Sniper.h"
 #include "ui/MemoLayer.h"
 #include "ui/MenuLayer.h"
+#include "ui/SettingLayer.h"
 #include "ui/TutorialLayer.h"
 
 namespace playtest {
@@ -112,6 +116,22 @@ Builder layer(const char* name) {
     return {name, T::LAYER_NAME, [] { return T::create(); }};
 }
 
+// The level boards a mini-game loads under its own frame; tests/minigames play each one through
+// its game.
+void addBoards(std::vector<Builder>& list) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names = {"TowerOfHanoi1_Hint.csb"};
+        for (int n = 1; n <= 4; ++n) names.push_back("TowerOfHanoi" + std::to_string(n) + ".csb");
+        for (int n = 10; n <= 12; ++n) names.push_back("HaxagonPuzzle" + std::to_string(n) + ".csb");
+        for (int n = 1; n <= 12; ++n) names.push_back("EffectorGame" + std::to_string(n) + ".csb");
+        for (int n = 1; n <= DangoPuzzle::SHARED_BOARD_LEVEL; ++n) names.push_back("DangoPuzzle_" + std::to_string(n) + ".csb");
+        return names;
+    }();
+    for (const std::string& file : files) {
+        list.push_back({file.c_str(), file.c_str(), [&file] { return engine::SceneReader::createNodeWithFile(file); }});
+    }
+}
+
 // An examinable item of the item close-up, built for one of its item types.
 template <typename T>
 Builder examinable(const char* name, int type) {
@@ -119,7 +139,7 @@ Builder examinable(const char* name, int type) {
 }
 
 std::vector<Builder> builders() {
-    return {
+    std::vector<Builder> list = {
         layer<KarsunNight1_4>("KarsunNight1_4"),
         layer<HotelNight5_8>("HotelNight5_8"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
@@ -155,11 +175,14 @@ std::vector<Builder> builders() {
         layer<BeachEvening29_33_FrontScroll>("BeachEvening29_33_FrontScroll"),
         layer<ItemListLayer>("ItemListLayer"),
         layer<BonusListLayer>("BonusListLayer"),
-        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(nullptr); }},
+        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(Hint::createWithId("3001")); }},
         layer<MenuLayer>("MenuLayer"),
         layer<MemoLayer>("MemoLayer"),
         layer<HowToMoveRoom>("HowToMoveRoom"),
-        {"TutorialLayer", nullptr, [] { return TutorialLayer::create(); }},
+        layer<TutorialLayer>("TutorialLayer"),
+        layer<SettingLayer>("SettingLayer"),
+        {"HintAlertLayer", HintAlertLayer::LAYER_NAME,
+         [] { return HintAlertLayer::createWithText("text", HintAlertLayer::fileName::HINT); }},
         {"ItemViewLayer", ItemViewLayer::LAYER_NAME, [] { return ItemViewLayer::createWithItemType(1001); }},
         {"ItemListLayer_Tablet", ItemListLayer::TABLET_LAYER_NAME, [] { return ItemListLayer::createWithFile(ItemListLayer::TABLET_LAYER_NAME); }},
         examinable<BrokenGlass>("BrokenGlass", 1053),
@@ -182,7 +205,10 @@ std::vector<Builder> builders() {
         layer<LineAt>("LineAt"),
         layer<KeyBoardLayer>("KeyBoardLayer"),
         layer<ResultLayer>("ResultLayer"),
+        layer<DangoPuzzle>("DangoPuzzle"),
     };
+    addBoards(list);
+    return list;
 }
 
 TEST_F(SceneFilesTest, EveryLayerClassBuildsWithEveryNode) {
