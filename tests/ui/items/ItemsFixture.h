@@ -29,7 +29,9 @@ public:
             return nullptr;
         }
         layer->autoreleaseRef();
+        layer->setName("TargetLayer");
         layer->target = engine::ui::ImageView::create();
+        layer->target->setName("target");
         layer->target->setAnchorPoint(engine::Vec2(0, 0));
         layer->target->setContentSize(engine::Size(100, 100));
         layer->target->setPosition(engine::Vec2(200, 200));
