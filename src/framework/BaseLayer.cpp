@@ -32,6 +32,7 @@ bool BaseLayer::init(const engine::Color4B& color) {
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    listener->claimsTouchAt = [this](const engine::Vec2& point) { return claimsTouchAt(point); };
     _eventDispatcher->addEventListenerWithSceneGraphPriority(listener.get(), this);
     return true;
 }
@@ -41,10 +42,12 @@ void BaseLayer::touchMoved(const engine::Vec2&) {}
 void BaseLayer::touchEnded(const engine::Vec2&) {}
 void BaseLayer::touchCanceled(const engine::Vec2&) {}
 
-bool BaseLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool BaseLayer::onTouchBegan(engine::Touch* touch, engine::Event*) { return claimsTouchAt(touch->getLocation()); }
+
+bool BaseLayer::claimsTouchAt(const engine::Vec2& point) const {
     // The scene location against the box in the parent's space: the layers that rely on this
     // sit on full-screen parents at the origin.
-    return getBoundingBox().containsPoint(touch->getLocation());
+    return getBoundingBox().containsPoint(point);
 }
 
 void BaseLayer::onTouchMoved(engine::Touch*, engine::Event*) {}

@@ -1,7 +1,6 @@
 #include "framework/ObjectLayer.h"
 
-#include <cstdlib>
-#include <ctime>
+#include <random>
 
 #include "app/NativeLauncher.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
@@ -32,7 +31,14 @@ constexpr float PICK_UP_BLOCK = 0.2f;
 constexpr float PICK_UP_FADE = 0.2f;
 constexpr float TOUCH_OFFSET_Y = 200.0f;
 
-int randomInt() { return std::rand(); }
+// The drift's own generator, seeded from a fixed value at each show: a run replays exactly, and
+// the sequence is the same on every standard library.
+constexpr unsigned DRIFT_SEED = 20261228u;
+std::minstd_rand& driftRandom() {
+    static std::minstd_rand generator(DRIFT_SEED);
+    return generator;
+}
+int randomInt() { return static_cast<int>(driftRandom()()); }
 
 // A relative Bezier that ends where it starts, through (0, 0) and (a, b).
 engine::ActionInterval* drift(float period, float a, float b) {
@@ -237,7 +243,7 @@ void ObjectLayer::touchBlock(float seconds) {
 }
 
 void ObjectLayer::show() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    driftRandom().seed(DRIFT_SEED);
     if (!sceneRoot) return;
     for (const char* name : {"1", "2"}) {
         engine::Node* node = sceneRoot->getChildByName(name);

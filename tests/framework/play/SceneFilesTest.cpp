@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "chapters/beach/Beach17_20.h"
@@ -46,6 +47,7 @@
 #include "engine/io/SceneReader.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
+#include "minigames/DangoPuzzle.h"
 #include "minigames/DrawObjGame.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/HaxagonPuzzle.h"
@@ -105,8 +107,24 @@ Builder layer(const char* name) {
     return {name, T::LAYER_NAME, [] { return T::create(); }};
 }
 
+// The level boards a mini-game loads under its own frame; tests/minigames play each one through
+// its game.
+void addBoards(std::vector<Builder>& list) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names = {"TowerOfHanoi1_Hint.csb"};
+        for (int n = 1; n <= 4; ++n) names.push_back("TowerOfHanoi" + std::to_string(n) + ".csb");
+        for (int n = 10; n <= 12; ++n) names.push_back("HaxagonPuzzle" + std::to_string(n) + ".csb");
+        for (int n = 1; n <= 12; ++n) names.push_back("EffectorGame" + std::to_string(n) + ".csb");
+        for (int n = 1; n <= DangoPuzzle::SHARED_BOARD_LEVEL; ++n) names.push_back("DangoPuzzle_" + std::to_string(n) + ".csb");
+        return names;
+    }();
+    for (const std::string& file : files) {
+        list.push_back({file.c_str(), file.c_str(), [&file] { return engine::SceneReader::createNodeWithFile(file); }});
+    }
+}
+
 std::vector<Builder> builders() {
-    return {
+    std::vector<Builder> list = {
         layer<KarsunNight1_4>("KarsunNight1_4"),
         layer<HotelNight5_8>("HotelNight5_8"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
@@ -162,7 +180,10 @@ std::vector<Builder> builders() {
         layer<LineAt>("LineAt"),
         layer<KeyBoardLayer>("KeyBoardLayer"),
         layer<ResultLayer>("ResultLayer"),
+        layer<DangoPuzzle>("DangoPuzzle"),
     };
+    addBoards(list);
+    return list;
 }
 
 TEST_F(SceneFilesTest, EveryLayerClassBuildsWithEveryNode) {
