@@ -18,7 +18,9 @@ public:
             delete layer;
             return nullptr;
         }
+        layer->setName("SpotLayer");
         layer->spot = engine::ui::Widget::create();
+        layer->spot->setName("spot");
         layer->spot->setContentSize(engine::Size(100, 100));
         layer->spot->setPosition(engine::Vec2(270, 300));
         layer->spot->setTouchEnabled(true);

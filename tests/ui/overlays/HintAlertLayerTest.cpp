@@ -47,7 +47,7 @@ TEST_F(HintAlertLayerTest, ReplacedHandlersRunTheirCallbackAndTheNoButtonRests) 
     EXPECT_EQ(noes, 1);
     EXPECT_EQ(overlay<HintAlertLayer>(), layer) << "No with a callback leaves the layer open";
     EXPECT_EQ(played(), std::vector<std::string>{SoundManager::fileName::YES_BTN});
-    tapOn(layer->no);
+    tapAt(layer->no);
     EXPECT_EQ(noes, 1) << "the button rests for 1 s";
     seconds(1.05);
     tapOn(layer->no);
