@@ -3,17 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "data/Constants.h"
-#include "data/MemoManager.h"
-#include "data/ProgressManager.h"
+#include "BenchPlayScene.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/io/FileUtils.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "ui/MemoLayer.h"
 
 namespace {
@@ -27,17 +20,7 @@ void frames(int count) {
 }
 
 MemoLayer* openPadWithSegments() {
-    auto& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(std::filesystem::path(__FILE__).parent_path().parent_path().string() + "/");
-    std::string writable = (std::filesystem::temp_directory_path() / "tarnwick-memo-bench/").string();
-    std::filesystem::remove_all(writable);
-    std::filesystem::create_directories(writable);
-    files.setWritablePath(writable);
-    for (const auto& path : Constants::SearchPath::LIST) files.addSearchPath(path);
-    for (int id : {2001, 2124, 2125, 2126, 2127, 2128}) ProgressManager::getInstance()->getCondition(id)->complate();
-    engine::Director::getInstance()->runWithScene(SceneManager::getInstance()->scene(SceneManager::GAME));
-    frames(180);
-    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    GameScene* game = bench::startPlayScene("tarnwick-memo-bench");
     if (!game) return nullptr;
 
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();

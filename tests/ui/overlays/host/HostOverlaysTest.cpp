@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include "engine/platform/JniBridge.h"
+#include "support/SharedJavaVm.h"
 #include "ui/HintViewLayer.h"
 #include "ui/MemoLayer.h"
 #include "ui/SettingLayer.h"
@@ -13,14 +14,7 @@
 namespace overlaytest {
 namespace {
 
-JavaVM* sharedVm() {
-    static JavaVM* vm = [] {
-        JavaVM* created = engine::JniBridge::createJavaVM(TARNWICK_HOST_JAR);
-        if (!created) ADD_FAILURE() << "the Java VM could not be started";
-        return created;
-    }();
-    return vm;
-}
+JavaVM* sharedVm() { return testsupport::sharedJavaVm(TARNWICK_HOST_JAR); }
 
 void callStatic(const char* cls, const char* method, const char* signature, jvalue argument = {}) {
     JNIEnv* env = engine::JniBridge::getEnv();
