@@ -276,12 +276,9 @@ void TowerOfHanoi::clearAnimation() {
 }
 
 void TowerOfHanoi::close() {
-    engine::RefPtr<TowerOfHanoi> keep(this);
     GameManager::getInstance()->endIgnoringInteractionEvents();
     if (!bonus) ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
-        game->removeObjectLayerIfTop(this);
-    }
+    MiniGameHelper::popIfTop(this);
 }
 
 void TowerOfHanoi::restart() {
