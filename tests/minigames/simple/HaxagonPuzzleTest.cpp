@@ -61,6 +61,20 @@ TEST_F(HaxagonPuzzleTest, TheStoryBoardIsTiledByItsSolutionAndUsesUpThePiece) {
     EXPECT_FALSE(isTop(game));
 }
 
+TEST_F(HaxagonPuzzleTest, AfterTheStoryTheSolvedBoardCompletesNothingAndKeepsThePiece) {
+    complete(STORY_CLEARED);
+    giveItem(ITEM);
+    auto* game = push(HaxagonPuzzle::create());
+    frames(1);
+    EXPECT_FALSE(game->getBlackOverlay()->isVisible()) << "no tutorial once the story is cleared";
+    placeAll(game);
+    seconds(2.1);
+    EXPECT_FALSE(isTop(game));
+    EXPECT_FALSE(isComplete(HaxagonPuzzle::SOLVED_CONDITION));
+    EXPECT_FALSE(isUsed(ITEM));
+    EXPECT_EQ(store().getIntegerForKey("HaxagonPuzzle"), 10);
+}
+
 TEST_F(HaxagonPuzzleTest, TheLevelsBehindNextAreTiledToo) {
     for (int level : {11, 12}) {
         SCOPED_TRACE(level);
@@ -78,7 +92,6 @@ TEST_F(HaxagonPuzzleTest, TheLevelsBehindNextAreTiledToo) {
         EXPECT_EQ(game->getBlackOverlay()->isTouchEnabled(), level == 12) << "the clear picture at the last level";
         seconds(2.1);
         EXPECT_FALSE(isTop(game));
-        play->getCurrentObjectLayer();
     }
 }
 

@@ -1,0 +1,43 @@
+// The hint road of the three games that give one: the menu's way (ProgressManager) hands the hint
+// to the game on top exactly while it can show one, and the game's own button gives it at once.
+
+#include <functional>
+#include <vector>
+
+#include "minigames/EffectorGame.h"
+#include "minigames/HaxagonPuzzle.h"
+#include "minigames/TowerOfHanoi.h"
+#include "minigames/simple/SimpleGamesFixture.h"
+
+namespace simplegames {
+namespace {
+
+using HintRoadTest = SimpleGamesTest;
+
+TEST_F(HintRoadTest, TheMenusHintGoesToTheGameOnTopWhileItCanShowOne) {
+    struct Case {
+        const char* name;
+        std::function<GameLayer*()> create;
+    };
+    giveItem(HaxagonPuzzle::PIECE_ITEM);
+    const std::vector<Case> cases = {
+        {"TowerOfHanoi", [] { return TowerOfHanoi::create(); }},
+        {"HaxagonPuzzle", [] { return HaxagonPuzzle::create(); }},
+        {"EffectorGame", [] { return EffectorGame::create(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameLayer* game = push(c.create());
+        readTutorial(game);
+        ASSERT_TRUE(game->canShowHint());
+        ProgressManager::getInstance()->provideIncentive();
+        EXPECT_FALSE(game->getHintButton()->isVisible()) << "the game's own hint ran";
+        seconds(15.0);
+        EXPECT_TRUE(isTop(game));
+        play->removeObjectLayer();
+        frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace simplegames
