@@ -59,10 +59,12 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
         if (name == "wait") {
             if (args != 1) return fail("wait takes one number of seconds");
             if (!toDouble(w[1], c.seconds) || c.seconds < 0) return fail("bad number of seconds \"" + w[1] + "\"");
+            if (c.seconds > MAX_SECONDS) return fail("wait takes at most " + std::to_string(MAX_FRAMES / 60) + " seconds");
             c.kind = ScriptCommand::Kind::WAIT;
         } else if (name == "frames") {
             if (args != 1) return fail("frames takes one count");
             if (!toInt(w[1], c.count) || c.count < 0) return fail("bad frame count \"" + w[1] + "\"");
+            if (c.count > MAX_FRAMES) return fail("frames takes at most " + std::to_string(MAX_FRAMES));
             c.kind = ScriptCommand::Kind::FRAMES;
         } else if (name == "tap") {
             // A path holds no spaces: node names in our scene files have none.
@@ -79,12 +81,19 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
                 return fail("bad point");
             c.count = DEFAULT_DRAG_STEPS;
             if (args == 5 && (!toInt(w[5], c.count) || c.count < 1)) return fail("bad step count \"" + w[5] + "\"");
+            if (c.count > MAX_FRAMES) return fail("drag takes at most " + std::to_string(MAX_FRAMES) + " steps");
             c.kind = ScriptCommand::Kind::DRAG;
-        } else if (name == "background" || name == "foreground" || name == "dump") {
+        } else if (name == "background" || name == "foreground" || name == "dump" || name == "state") {
             if (args != 0) return fail(name + " takes no arguments");
             c.kind = name == "background"   ? ScriptCommand::Kind::BACKGROUND
                      : name == "foreground" ? ScriptCommand::Kind::FOREGROUND
-                                            : ScriptCommand::Kind::DUMP;
+                     : name == "dump"       ? ScriptCommand::Kind::DUMP
+                                            : ScriptCommand::Kind::STATE;
+        } else if (name == "expect") {
+            std::string message;
+            if (!ScriptChecks::parse(std::vector<std::string>(w.begin() + 1, w.end()), c.check, message))
+                return fail(message);
+            c.kind = ScriptCommand::Kind::EXPECT;
         } else {
             return fail("unknown command \"" + name + "\"");
         }

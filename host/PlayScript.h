@@ -9,6 +9,11 @@
 //   drag X1 Y1 X2 Y2 [STEPS] press at (X1, Y1), move to (X2, Y2) in STEPS moves (default 10), lift
 //   background, foreground  the app leaves for the background or comes back
 //   dump                    print the running scene's tree (engine::Driver::dump's format)
+//   state                   print the run's state (HostState)
+//   expect ...              a check that stops the script when it fails (ScriptChecks)
+//
+// wait and frames run at most MAX_FRAMES frames a line, and a drag at most that many moves: a
+// longer run is refused when the script is read, not cut short.
 //
 // Parsing stops at the first bad line; the error names it ("line 3: ..."). When run, a touch that
 // engine::Driver refuses (a covered node, a scene transition) stops the script with its reason.
@@ -16,16 +21,19 @@
 #include <string>
 #include <vector>
 
+#include "ScriptChecks.h"
+
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP };
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT };
     Kind kind = Kind::WAIT;
     int line = 0;
     double seconds = 0.0;
     int count = 0;
     std::string path;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ScriptCheck check;
 };
 
 class PlayScript {
@@ -34,6 +42,9 @@ public:
     static bool parse(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error);
 
     static constexpr int DEFAULT_DRAG_STEPS = 10;
+    // One hour of play at 60 frames a second.
+    static constexpr int MAX_FRAMES = 216000;
+    static constexpr double MAX_SECONDS = MAX_FRAMES / 60.0;
 };
 
 }  // namespace host

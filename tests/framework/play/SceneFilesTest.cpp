@@ -47,17 +47,20 @@
 #include "engine/io/SceneReader.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
+#include "minigames/DangoPuzzle.h"
 #include "minigames/DrawObjGame.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/HaxagonPuzzle.h"
 #include "minigames/TowerOfHanoi.h"
 #include "minigames/YadokariWalk.h"
 #include "ui/BonusListLayer.h"
+#include "ui/HintAlertLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/MemoLayer.h"
 #include "ui/MenuLayer.h"
+#include "ui/SettingLayer.h"
 #include "ui/TutorialLayer.h"
 
 namespace playtest {
@@ -112,6 +115,7 @@ void addBoards(std::vector<Builder>& list) {
         for (int n = 1; n <= 4; ++n) names.push_back("TowerOfHanoi" + std::to_string(n) + ".csb");
         for (int n = 10; n <= 12; ++n) names.push_back("HaxagonPuzzle" + std::to_string(n) + ".csb");
         for (int n = 1; n <= 12; ++n) names.push_back("EffectorGame" + std::to_string(n) + ".csb");
+        for (int n = 1; n <= DangoPuzzle::SHARED_BOARD_LEVEL; ++n) names.push_back("DangoPuzzle_" + std::to_string(n) + ".csb");
         return names;
     }();
     for (const std::string& file : files) {
@@ -156,11 +160,14 @@ std::vector<Builder> builders() {
         layer<BeachEvening29_33_FrontScroll>("BeachEvening29_33_FrontScroll"),
         layer<ItemListLayer>("ItemListLayer"),
         layer<BonusListLayer>("BonusListLayer"),
-        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(nullptr); }},
+        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(Hint::createWithId("3001")); }},
         layer<MenuLayer>("MenuLayer"),
         layer<MemoLayer>("MemoLayer"),
         layer<HowToMoveRoom>("HowToMoveRoom"),
-        {"TutorialLayer", nullptr, [] { return TutorialLayer::create(); }},
+        layer<TutorialLayer>("TutorialLayer"),
+        layer<SettingLayer>("SettingLayer"),
+        {"HintAlertLayer", HintAlertLayer::LAYER_NAME,
+         [] { return HintAlertLayer::createWithText("text", HintAlertLayer::fileName::HINT); }},
         {"ItemViewLayer", ItemViewLayer::LAYER_NAME, [] { return ItemViewLayer::createWithItemType(1001); }},
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
@@ -173,6 +180,7 @@ std::vector<Builder> builders() {
         layer<LineAt>("LineAt"),
         layer<KeyBoardLayer>("KeyBoardLayer"),
         layer<ResultLayer>("ResultLayer"),
+        layer<DangoPuzzle>("DangoPuzzle"),
     };
     addBoards(list);
     return list;
