@@ -1,5 +1,5 @@
-// The hint road of the three games that give one: the menu's way (ProgressManager) hands the hint
-// to the game on top exactly while it can show one, and the game's own button gives it at once.
+// The hint road of the three games that give one: the menu's hint button hands the hint to the
+// game on top while it can show one, and the menu closes.
 
 #include <functional>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "minigames/HaxagonPuzzle.h"
 #include "minigames/TowerOfHanoi.h"
 #include "minigames/simple/SimpleGamesFixture.h"
+#include "ui/MenuLayer.h"
 
 namespace simplegames {
 namespace {
@@ -30,8 +31,14 @@ TEST_F(HintRoadTest, TheMenusHintGoesToTheGameOnTopWhileItCanShowOne) {
         GameLayer* game = push(c.create());
         readTutorial(game);
         ASSERT_TRUE(game->canShowHint());
-        ProgressManager::getInstance()->provideIncentive();
+        MenuLayer* menu = MenuLayer::create();
+        ASSERT_NE(menu, nullptr);
+        SceneManager::getInstance()->getMainLayer()->addChild(menu);
+        seconds(0.6);
+        tapNode(menu->hint);
         EXPECT_FALSE(game->getHintButton()->isVisible()) << "the game's own hint ran";
+        seconds(1.0);
+        EXPECT_EQ(menu->getParent(), nullptr) << "the menu closed";
         seconds(15.0);
         EXPECT_TRUE(isTop(game));
         play->removeObjectLayer();
