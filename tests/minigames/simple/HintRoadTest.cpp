@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/HaxagonPuzzle.h"
 #include "minigames/TowerOfHanoi.h"
@@ -31,9 +32,9 @@ TEST_F(HintRoadTest, TheMenusHintGoesToTheGameOnTopWhileItCanShowOne) {
         GameLayer* game = push(c.create());
         readTutorial(game);
         ASSERT_TRUE(game->canShowHint());
-        MenuLayer* menu = MenuLayer::create();
+        engine::RefPtr<MenuLayer> menu(MenuLayer::create());
         ASSERT_NE(menu, nullptr);
-        SceneManager::getInstance()->getMainLayer()->addChild(menu);
+        SceneManager::getInstance()->getMainLayer()->addChild(menu.get());
         seconds(0.6);
         tapNode(menu->hint);
         EXPECT_FALSE(game->getHintButton()->isVisible()) << "the game's own hint ran";
