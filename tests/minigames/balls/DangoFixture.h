@@ -103,7 +103,6 @@ protected:
         LiveBoard live;
         engine::Node* root = boardRoot();
         if (!root) return live;
-        std::map<std::string, int> kinds;
         for (int b = 1;; ++b) {
             auto* bar = root->getChildByName<engine::ui::ImageView*>(std::to_string(b));
             if (!bar) break;
@@ -118,13 +117,12 @@ protected:
                       [](const auto* a, const auto* c) { return a->getPositionY() < c->getPositionY(); });
             Bar stack;
             for (const auto* dango : dangos) {
-                auto [entry, added] = kinds.emplace(dango->getRenderFile(), static_cast<int>(kinds.size()));
-                if (added) live.pictures.push_back(dango->getRenderFile());
-                stack.push_back(entry->second);
+                stack.push_back(kindOf(dango->getRenderFile()));
             }
             live.board.push_back(stack);
             live.bars.push_back(bar);
         }
+        live.pictures = pictures;
         return live;
     }
 
@@ -180,8 +178,17 @@ protected:
     }
     std::string pageButton(int page) const { return "alart/" + std::to_string(page + 1); }
 
+    // One number per picture for the whole test, so that boards read at different times compare.
+    int kindOf(const std::string& picture) const {
+        auto [entry, added] = kinds.emplace(picture, static_cast<int>(pictures.size()));
+        if (added) pictures.push_back(picture);
+        return entry->second;
+    }
+
     engine::Driver driver;
     DangoPuzzle* game = nullptr;
+    mutable std::map<std::string, int> kinds;
+    mutable std::vector<std::string> pictures;
 };
 
 }  // namespace dangotest
