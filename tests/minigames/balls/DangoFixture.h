@@ -20,16 +20,9 @@
 #include "framework/GameManager.h"
 #include "framework/minigame/MiniGameFixture.h"
 #include "minigames/DangoPuzzle.h"
-#include "tests/minigames/balls/DangoSolver.h"
+#include "tests/minigames/balls/DangoBoards.h"
 
 namespace dangotest {
-
-// The board as the player sees it: the bars on screen, in bar order, with their widgets.
-struct LiveBoard {
-    Board board;
-    std::vector<engine::ui::ImageView*> bars;
-    std::vector<std::string> pictures;  // kind -> picture file
-};
 
 class DangoTest : public minigametest::MiniGameTest {
 protected:
@@ -94,36 +87,8 @@ protected:
     }
     void tapPath(const std::string& path) { tapNode(node(path)); }
 
-    static bool onScreen(const engine::Vec2& point) {
-        return point.x >= 0 && point.x <= 640 && point.y >= 0 && point.y <= 1385;
-    }
-
-    // The bars "1", "2", ... of the board and the dumplings standing on them (by tag), bottom up.
     LiveBoard readBoard(bool reachableOnly = true) const {
-        LiveBoard live;
-        engine::Node* root = boardRoot();
-        if (!root) return live;
-        for (int b = 1;; ++b) {
-            auto* bar = root->getChildByName<engine::ui::ImageView*>(std::to_string(b));
-            if (!bar) break;
-            if (reachableOnly && !onScreen(engine::Driver::worldCentre(bar))) continue;
-            std::vector<engine::ui::ImageView*> dangos;
-            for (int k = 1;; ++k) {
-                auto* dango = root->getChildByName<engine::ui::ImageView*>("dango_" + std::to_string(k));
-                if (!dango) break;
-                if (dango->getTag() == b) dangos.push_back(dango);
-            }
-            std::sort(dangos.begin(), dangos.end(),
-                      [](const auto* a, const auto* c) { return a->getPositionY() < c->getPositionY(); });
-            Bar stack;
-            for (const auto* dango : dangos) {
-                stack.push_back(kindOf(dango->getRenderFile()));
-            }
-            live.board.push_back(stack);
-            live.bars.push_back(bar);
-        }
-        live.pictures = pictures;
-        return live;
+        return dangotest::readBoard(boardRoot(), kinds, reachableOnly);
     }
 
     // One move by touch: a tap on the bar to lift from, a tap on the bar to put on.
@@ -159,10 +124,7 @@ protected:
                 return false;
             }
             for (size_t b = 0; b < expected.size(); ++b) {
-                std::vector<std::string> want, got;
-                for (int kind : expected[b]) want.push_back(live.pictures[static_cast<size_t>(kind)]);
-                for (int kind : now.board[b]) got.push_back(now.pictures[static_cast<size_t>(kind)]);
-                if (want != got) {
+                if (expected[b] != now.board[b]) {
                     ADD_FAILURE() << "level " << level << ": bar " << b + 1 << " differs after move " << i + 1;
                     return false;
                 }
@@ -178,17 +140,9 @@ protected:
     }
     std::string pageButton(int page) const { return "alart/" + std::to_string(page + 1); }
 
-    // One number per picture for the whole test, so that boards read at different times compare.
-    int kindOf(const std::string& picture) const {
-        auto [entry, added] = kinds.emplace(picture, static_cast<int>(pictures.size()));
-        if (added) pictures.push_back(picture);
-        return entry->second;
-    }
-
     engine::Driver driver;
     DangoPuzzle* game = nullptr;
-    mutable std::map<std::string, int> kinds;
-    mutable std::vector<std::string> pictures;
+    mutable PictureKinds kinds;
 };
 
 }  // namespace dangotest
