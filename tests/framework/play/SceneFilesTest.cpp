@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "chapters/beach/Beach17_20.h"
@@ -53,11 +54,22 @@
 #include "minigames/TowerOfHanoi.h"
 #include "minigames/YadokariWalk.h"
 #include "ui/BonusListLayer.h"
+#include "ui/HintAlertLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
+#include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/TvBoard5.h"
+#include "ui/BrokenGlass.h"
+#include "ui/Cardboard.h"
+#include "ui/Driver.h"
 #include "ui/ItemViewLayer.h"
+#include "ui/Pencil.h"
+#include "ui/Remocon.h"
+#include "ui/SmartPhone.h"
+#include "ui/Sniper.h"
 #include "ui/MemoLayer.h"
 #include "ui/MenuLayer.h"
+#include "ui/SettingLayer.h"
 #include "ui/TutorialLayer.h"
 
 namespace playtest {
@@ -104,23 +116,30 @@ Builder layer(const char* name) {
     return {name, T::LAYER_NAME, [] { return T::create(); }};
 }
 
-// The ball-sorting boards: files of their own that the game loads by level.
-std::vector<Builder> dangoBoards() {
+// The level boards a mini-game loads under its own frame; tests/minigames play each one through
+// its game.
+void addBoards(std::vector<Builder>& list) {
     static const std::vector<std::string> files = [] {
-        std::vector<std::string> names;
+        std::vector<std::string> names = {"TowerOfHanoi1_Hint.csb"};
+        for (int n = 1; n <= 4; ++n) names.push_back("TowerOfHanoi" + std::to_string(n) + ".csb");
+        for (int n = 10; n <= 12; ++n) names.push_back("HaxagonPuzzle" + std::to_string(n) + ".csb");
+        for (int n = 1; n <= 12; ++n) names.push_back("EffectorGame" + std::to_string(n) + ".csb");
         for (int n = 1; n <= DangoPuzzle::SHARED_BOARD_LEVEL; ++n) names.push_back("DangoPuzzle_" + std::to_string(n) + ".csb");
         return names;
     }();
-    std::vector<Builder> boards;
     for (const std::string& file : files) {
-        boards.push_back({file.c_str(), file.c_str(), [&file] { return engine::SceneReader::createNodeWithFile(file); }});
+        list.push_back({file.c_str(), file.c_str(), [&file] { return engine::SceneReader::createNodeWithFile(file); }});
     }
-    return boards;
+}
+
+// An examinable item of the item close-up, built for one of its item types.
+template <typename T>
+Builder examinable(const char* name, int type) {
+    return {name, T::LAYER_NAME, [type] { return T::createWithItemType(type); }};
 }
 
 std::vector<Builder> builders() {
-    std::vector<Builder> all = dangoBoards();
-    std::vector<Builder> layers = {
+    std::vector<Builder> list = {
         layer<KarsunNight1_4>("KarsunNight1_4"),
         layer<HotelNight5_8>("HotelNight5_8"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
@@ -156,12 +175,25 @@ std::vector<Builder> builders() {
         layer<BeachEvening29_33_FrontScroll>("BeachEvening29_33_FrontScroll"),
         layer<ItemListLayer>("ItemListLayer"),
         layer<BonusListLayer>("BonusListLayer"),
-        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(nullptr); }},
+        {"HintViewLayer", HintViewLayer::LAYER_NAME, [] { return HintViewLayer::create(Hint::createWithId("3001")); }},
         layer<MenuLayer>("MenuLayer"),
         layer<MemoLayer>("MemoLayer"),
         layer<HowToMoveRoom>("HowToMoveRoom"),
-        {"TutorialLayer", nullptr, [] { return TutorialLayer::create(); }},
+        layer<TutorialLayer>("TutorialLayer"),
+        layer<SettingLayer>("SettingLayer"),
+        {"HintAlertLayer", HintAlertLayer::LAYER_NAME,
+         [] { return HintAlertLayer::createWithText("text", HintAlertLayer::fileName::HINT); }},
         {"ItemViewLayer", ItemViewLayer::LAYER_NAME, [] { return ItemViewLayer::createWithItemType(1001); }},
+        {"ItemListLayer_Tablet", ItemListLayer::TABLET_LAYER_NAME, [] { return ItemListLayer::createWithFile(ItemListLayer::TABLET_LAYER_NAME); }},
+        examinable<BrokenGlass>("BrokenGlass", 1053),
+        examinable<Cardboard>("Cardboard", 1145),
+        examinable<Sniper>("Sniper", 1021),
+        examinable<Pencil>("Pencil", 1127),
+        examinable<Driver>("Driver", 1163),
+        examinable<SmartPhone>("SmartPhone", 1043),
+        examinable<Remocon>("Remocon", 1034),
+        {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
+        {"Door6", nullptr, [] { return Door6::create(); }},
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
@@ -175,8 +207,8 @@ std::vector<Builder> builders() {
         layer<ResultLayer>("ResultLayer"),
         layer<DangoPuzzle>("DangoPuzzle"),
     };
-    all.insert(all.end(), layers.begin(), layers.end());
-    return all;
+    addBoards(list);
+    return list;
 }
 
 TEST_F(SceneFilesTest, EveryLayerClassBuildsWithEveryNode) {
