@@ -44,6 +44,7 @@
 #include "app/TitleScene.h"
 #include "data/Constants.h"
 #include "engine/io/SceneReader.h"
+#include "engine/io/UserDefault.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
 #include "minigames/DrawObjGame.h"
@@ -103,8 +104,21 @@ Builder layer(const char* name) {
     return {name, T::LAYER_NAME, [] { return T::create(); }};
 }
 
+// A line-drawing level is built by the game with its key at that level (the story builds it at once).
+Builder lineLevel(int n) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= DrawObjGame::MAX_LEVEL; ++i) names.push_back("DrawObjGame_" + std::to_string(i) + ".csb");
+        return names;
+    }();
+    return {"DrawObjGame level", files.at(static_cast<size_t>(n - 1)).c_str(), [n] {
+                engine::UserDefault::getInstance().setIntegerForKey(DrawObjGame::LEVEL_KEY, n);
+                return DrawObjGame::create();
+            }};
+}
+
 std::vector<Builder> builders() {
-    return {
+    std::vector<Builder> list = {
         layer<KarsunNight1_4>("KarsunNight1_4"),
         layer<HotelNight5_8>("HotelNight5_8"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
@@ -158,6 +172,8 @@ std::vector<Builder> builders() {
         layer<KeyBoardLayer>("KeyBoardLayer"),
         layer<ResultLayer>("ResultLayer"),
     };
+    for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) list.push_back(lineLevel(n));
+    return list;
 }
 
 TEST_F(SceneFilesTest, EveryLayerClassBuildsWithEveryNode) {
