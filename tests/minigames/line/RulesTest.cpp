@@ -68,7 +68,10 @@ TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryAndReplay, WritesTest,
-                         ::testing::Values(WriteCase{false, 4}, WriteCase{true, 4}, WriteCase{true, 12}));
+                         ::testing::Values(WriteCase{false, 4}, WriteCase{true, 4}, WriteCase{true, 12}),
+                         [](const ::testing::TestParamInfo<WriteCase>& info) {
+                             return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
+                         });
 
 TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     open(3);
