@@ -93,4 +93,55 @@ void BM_Touch(benchmark::State& state) {
 }
 BENCHMARK(BM_Touch)->Apply(sceneArgs)->ArgNames({"nodes", "actions"})->Unit(benchmark::kMicrosecond);
 
+// A busy scene's tap: 700 touch listeners (widgets four levels down in 10 layers, beside 1,300
+// other nodes). "top" lands on the widget tried first, which claims and swallows, so the time is
+// the dispatch itself; "through" lands where no widget is and every listener is tried.
+constexpr int kManyListeners = 700;
+
+engine::Vec2 buildListenerScene(bool through) {
+    engine::Driver::resetEngine();
+    engine::Scene* scene = engine::Scene::create();
+    engine::ui::Widget* top = nullptr;
+    for (int l = 0; l < kLayers; ++l) {
+        engine::Layer* layer = engine::Layer::create();
+        scene->addChild(layer, l);
+        for (int g = 0; g < kManyListeners / kLayers / 10; ++g) {
+            engine::Node* group = engine::Node::create();
+            group->setPosition(static_cast<float>(g) * 50.0f, static_cast<float>(l) * 100.0f);
+            layer->addChild(group);
+            engine::Node* holder = engine::Node::create();
+            group->addChild(holder);
+            for (int w = 0; w < 10; ++w) {
+                engine::ui::Widget* widget = engine::ui::Widget::create();
+                widget->setContentSize({4, 4});
+                widget->setPosition(static_cast<float>(w) * 5.0f, 0.0f);
+                widget->setTouchEnabled(true);
+                widget->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType) {});
+                holder->addChild(widget);
+                for (int s = 0; s < 2; ++s) widget->addChild(engine::Sprite::create());
+                top = widget;
+            }
+        }
+    }
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Driver().step(2);
+    if (through) return {-100.0f, -100.0f};
+    return engine::Driver::worldCentre(top);
+}
+
+void BM_TouchManyListeners(benchmark::State& state) {
+    engine::Vec2 point = buildListenerScene(state.range(0) != 0);
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    engine::AutoreleasePool& pool = engine::AutoreleasePool::getInstance();
+    for (auto _ : state) {
+        dispatcher->touchBegan(0, point);
+        dispatcher->touchEnded(0, point);
+        pool.clear();
+    }
+    state.counters["per_touch"] =
+        benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::Driver::resetEngine();
+}
+BENCHMARK(BM_TouchManyListeners)->Arg(0)->Arg(1)->ArgNames({"through"})->Unit(benchmark::kMicrosecond);
+
 }  // namespace

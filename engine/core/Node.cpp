@@ -40,6 +40,7 @@ Node::Node() {
 Node::~Node() {
     // Children outlive nothing of ours: detach them without callbacks.
     for (Node* child : _children) child->_parent = nullptr;
+    if (!_children.empty()) _eventDispatcher->invalidateTouchOrder();
     _children.clear();
     _actionManager->removeAllActionsFromTarget(this);
     _scheduler->unscheduleAllForTarget(this);
@@ -154,7 +155,14 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
+void Node::setGlobalZOrder(float z) {
+    if (z == _globalZOrder) return;
+    _globalZOrder = z;
+    _eventDispatcher->invalidateTouchOrder();
+}
+
 void Node::insertChild(Node* child, int localZOrder) {
+    _eventDispatcher->invalidateTouchOrder();
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     // After every sibling of lower or equal z: local z, then insertion order.
@@ -229,6 +237,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->_parent = nullptr;
     _children.eraseObject(child);
+    _eventDispatcher->invalidateTouchOrder();
     child->releaseRef();
 }
 
@@ -288,6 +297,7 @@ Scene* Node::getScene() const {
 
 void Node::onEnter() {
     _running = true;
+    _eventDispatcher->invalidateTouchOrder();
     if (_physicsBody) _physicsBody->nodeEntered();
     Vector<Node*> children = _children;
     for (Node* child : children) {
@@ -320,6 +330,7 @@ void Node::onExit() {
     _eventDispatcher->pauseEventListenersForTarget(this);
     _running = false;
     _transitionFinished = false;
+    _eventDispatcher->invalidateTouchOrder();
     Vector<Node*> children = _children;
     for (Node* child : children) {
         if (child->_parent == this && child->_running) child->onExit();

@@ -119,7 +119,7 @@ public:
     // Rises with every insertion; with the local z it gives the order among siblings.
     uint64_t getOrderOfArrival() const { return _orderOfArrival; }
     // Event priority across the whole scene (default 0; higher gets touches first).
-    virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
+    virtual void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return _globalZOrder; }
 
     // --- children

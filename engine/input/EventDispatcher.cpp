@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Rect.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -73,6 +74,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_paused = !node->isRunning();
     _listeners.push_back(listener);
     _byNode[node].push_back(listener);
+    invalidateTouchOrder();
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -90,10 +92,12 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->_fixedPriority = priority;
     listener->_paused = false;
     _listeners.push_back(listener);
+    invalidateTouchOrder();
 }
 
 void EventDispatcher::detach(EventListener* listener) {
     listener->_registered = false;
+    invalidateTouchOrder();
     if (Node* node = listener->_node) {
         auto it = _byNode.find(node);
         if (it != _byNode.end()) {
@@ -155,7 +159,15 @@ bool EventDispatcher::isNodeInRunningScene(const Node* node) const {
     return root == running;
 }
 
-std::vector<EventListenerTouchOneByOne*> EventDispatcher::getTouchListenersInOrder() const {
+const std::vector<EventListenerTouchOneByOne*>& EventDispatcher::touchOrder() const {
+    if (_orderBuiltAt != _orderGeneration || _orderScene != Director::getInstance()->getRunningScene())
+        buildTouchOrder();
+    return _touchOrder;
+}
+
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::getTouchListenersInOrder() const { return touchOrder(); }
+
+void EventDispatcher::buildTouchOrder() const {
     std::vector<EventListenerTouchOneByOne*> negative;
     std::vector<EventListenerTouchOneByOne*> positive;
     for (EventListener* listener : _listeners) {
@@ -199,9 +211,51 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::getTouchListenersInOrd
         return a.added < b.added;
     });
 
-    std::vector<EventListenerTouchOneByOne*> result = std::move(negative);
-    for (const Ranked& r : ranked) result.push_back(r.listener);
-    result.insert(result.end(), positive.begin(), positive.end());
+    _touchOrder = std::move(negative);
+    for (const Ranked& r : ranked) _touchOrder.push_back(r.listener);
+    _touchOrder.insert(_touchOrder.end(), positive.begin(), positive.end());
+    _orderBuiltAt = _orderGeneration;
+    _orderScene = running;
+}
+
+bool EventDispatcher::reaches(const EventListenerTouchOneByOne* listener, uint64_t built) const {
+    if (!listener->isRegistered() || !listener->isEnabled() || listener->isPaused() || !listener->onTouchBegan)
+        return false;
+    // Every node of an order still current is in the running scene; after a change (an earlier
+    // callback may have moved a node off the scene) each is looked at again.
+    if (built == _orderGeneration) return true;
+    const Node* node = listener->getAssociatedNode();
+    return !node || isNodeInRunningScene(node);
+}
+
+bool EventDispatcher::predictsClaim(const EventListenerTouchOneByOne* listener, const Vec2& point) {
+    if (listener->claimsTouchAt) return listener->claimsTouchAt(point);
+    const Node* node = listener->getAssociatedNode();
+    if (!node) return false;
+    const Size& size = node->getContentSize();
+    if (!(size.width > 0.0f) || !(size.height > 0.0f)) return true;
+    return node->getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, size.width, size.height)).containsPoint(point);
+}
+
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::getTouchClaimersAt(const Vec2& point) const {
+    std::vector<EventListenerTouchOneByOne*> claimers;
+    if (Director::getInstance()->isInTransition()) return claimers;
+    // A copy: a claim test is not meant to change the tree, but the order must survive one that does.
+    std::vector<EventListenerTouchOneByOne*> order = touchOrder();
+    const uint64_t built = _orderBuiltAt;
+    for (EventListenerTouchOneByOne* listener : order) {
+        if (!reaches(listener, built) || !predictsClaim(listener, point)) continue;
+        claimers.push_back(listener);
+        if (listener->isSwallowTouches()) break;
+    }
+    return claimers;
+}
+
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::getClaimersOfTouch(int id) const {
+    std::vector<EventListenerTouchOneByOne*> result;
+    auto it = _touches.find(id);
+    if (it == _touches.end()) return result;
+    for (const RefPtr<EventListenerTouchOneByOne>& listener : it->second.claimers) result.push_back(listener.get());
     return result;
 }
 
@@ -235,15 +289,16 @@ void EventDispatcher::touchBegan(int id, const Vec2& point) {
     active.touch = Touch::create(id, point);
     RefPtr<Touch> touch = active.touch;
 
-    std::vector<RefPtr<EventListenerTouchOneByOne>> order;
-    for (EventListenerTouchOneByOne* listener : getTouchListenersInOrder()) order.emplace_back(listener);
+    // Held for the dispatch: callbacks may remove listeners or change the tree (the cache is then
+    // built again for the next touch, not for this one).
+    const std::vector<EventListenerTouchOneByOne*>& cached = touchOrder();
+    std::vector<RefPtr<EventListenerTouchOneByOne>> order(cached.begin(), cached.end());
+    const uint64_t built = _orderBuiltAt;
 
     std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
     for (const RefPtr<EventListenerTouchOneByOne>& listener : order) {
         // Earlier callbacks may have removed, disabled or moved it off the scene.
-        if (!listener->isRegistered() || !listener->isEnabled() || listener->isPaused()) continue;
-        if (Node* node = listener->getAssociatedNode(); node && !isNodeInRunningScene(node)) continue;
-        if (!listener->onTouchBegan) continue;
+        if (!reaches(listener.get(), built)) continue;
         RefPtr<Node> keepNode(listener->getAssociatedNode());  // alive until the callback returns
         Event event(Event::Type::TOUCH, listener->getAssociatedNode());
         bool claimed = listener->onTouchBegan(touch.get(), &event);

@@ -7,7 +7,6 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/base/Rect.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
@@ -20,7 +19,6 @@
 #include "engine/io/UserDefault.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Device.h"
-#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -189,19 +187,6 @@ Driver::Result Driver::tap(const Vec2& p) {
 
 // --- touches by node path
 
-bool Driver::wouldClaim(const EventListenerTouchOneByOne* listener, const Vec2& p) {
-    if (!listener->isEnabled() || listener->isPaused() || !listener->onTouchBegan) return false;
-    const Node* node = listener->getAssociatedNode();
-    if (!node) return false;
-    if (const auto* widget = dynamic_cast<const ui::Widget*>(node); widget && widget->getTouchListener() == listener)
-        return !widget->isTouchInProgress() && widget->isTouchable() && widget->hitTest(p);
-    // With no box to go by, assume it takes the touch: refusing a tap says more than touching
-    // something that may be blocked.
-    const Size& size = node->getContentSize();
-    if (!(size.width > 0.0f) || !(size.height > 0.0f)) return true;
-    return node->getNodeToWorldTransform().apply(Rect(0.0f, 0.0f, size.width, size.height)).containsPoint(p);
-}
-
 std::string Driver::describeNode(const Node* node) {
     std::string text = node->describe().type + " " + quoted(node->getName());
     std::string path = pathOf(node);
@@ -210,11 +195,16 @@ std::string Driver::describeNode(const Node* node) {
 }
 
 Driver::Result Driver::checkTopmost(const Node* node, const std::string& path, const Vec2& p) {
-    for (EventListenerTouchOneByOne* listener : dispatcher()->getTouchListenersInOrder()) {
-        if (!wouldClaim(listener, p)) continue;
+    std::vector<EventListenerTouchOneByOne*> claimers = dispatcher()->getTouchClaimersAt(p);
+    for (const EventListenerTouchOneByOne* listener : claimers) {
         if (listener->getAssociatedNode() == node) return ok();
-        return fail("tap \"" + path + "\" at " + point(p) + ": covered by " + describeNode(listener->getAssociatedNode()) +
-                    "; not touched");
+    }
+    if (!claimers.empty() && claimers.back()->isSwallowTouches()) {
+        const EventListenerTouchOneByOne* cover = claimers.back();
+        std::string by = cover->getAssociatedNode()
+                             ? describeNode(cover->getAssociatedNode())
+                             : "a listener of fixed priority " + std::to_string(cover->getFixedPriority());
+        return fail("tap \"" + path + "\" at " + point(p) + ": covered by " + by + "; not touched");
     }
     return fail("tap \"" + path + "\" at " + point(p) + ": nothing there would take the touch; not touched");
 }

@@ -17,11 +17,11 @@
 // direct child has the name, the nameless children are searched in draw order, each the same way.
 // Code-built containers (a scene's main layer, a pop-up's holder) seldom have names, and a path
 // should not have to spell them. The first name may also be the running scene's own.
-// Tapping a path touches the centre of the node's world box, after checking that the topmost
-// listener that would claim a touch there is one of that node's. That check predicts claims
-// without dispatching: a widget's own listener claims when the widget is touchable and hit; any
-// other node listener claims inside its node's world box, and anywhere when that box has zero
-// width or height; fixed-priority listeners belong to no node and are passed over.
+// Tapping a path touches the centre of the node's world box, after checking that a touch there
+// would reach one of that node's listeners and be claimed by it. The check is the dispatcher's
+// own prediction (EventDispatcher::getTouchClaimersAt: the real order, each listener's claim test,
+// no callback run): listeners that claim without swallowing (the play scene's touch layer) cover
+// nothing; the first claimer that swallows, when it is not the node's, covers it.
 //
 // Dump. One line per node, depth-first in draw order, two spaces of indent per level:
 //   <type> "<name>" tag=<tag> visible=<true|false> opacity=<0..255> pos=(<x>,<y>)[ "<file or text>"]
@@ -37,7 +37,6 @@
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
 class Node;
 class Scene;
 
@@ -109,9 +108,8 @@ private:
     static Result fail(const std::string& message);
     static Result ok() { return {}; }
     static Result checkDispatchAllowed();
-    // Passes when the topmost predicted claimer at point belongs to node.
+    // Passes when a touch at point would be claimed by one of node's listeners.
     static Result checkTopmost(const Node* node, const std::string& path, const Vec2& point);
-    static bool wouldClaim(const EventListenerTouchOneByOne* listener, const Vec2& point);
     static std::string describeNode(const Node* node);
     static Node* resolve(const std::string& path, std::string& error);
     static Result startPoint(const std::string& path, Vec2& point);

@@ -147,6 +147,11 @@ void ScrollView::scrollToTop(float time, bool) {
 
 // --- touches
 
+bool ScrollView::claimsTouchAt(const Vec2& worldPoint) const {
+    if (!_touching) return Widget::claimsTouchAt(worldPoint);
+    return _secondTouchId == -1 && isTouchable() && hitTest(worldPoint);
+}
+
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     if (!_touching) {
         if (!Widget::onTouchBegan(touch, event)) return false;
@@ -158,7 +163,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
         return true;
     }
     // A second finger (the host allows it only with multi-touch on) starts a pinch.
-    if (_secondTouchId != -1 || !isTouchable() || !hitTest(touch->getLocation())) return false;
+    if (!claimsTouchAt(touch->getLocation())) return false;
     _secondTouchId = touch->getId();
     _secondPoint = convertToNodeSpace(touch->getLocation());
     _pinchStartDistance = _firstPoint.distance(_secondPoint);

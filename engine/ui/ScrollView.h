@@ -63,6 +63,9 @@ public:
     void jumpToTop();
     void scrollToTop(float time, bool attenuated = true);
 
+    // A second finger on the view starts a pinch.
+    bool claimsTouchAt(const Vec2& worldPoint) const override;
+
 protected:
     ScrollView() = default;
 

@@ -37,6 +37,7 @@ bool Widget::init() {
     _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    _touchListener->claimsTouchAt = [this](const Vec2& p) { return claimsTouchAt(p); };
     _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     return true;
 }
@@ -90,10 +91,15 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
     return Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
 }
 
+bool Widget::claimsTouchAt(const Vec2& worldPoint) const {
+    // One touch at a time; the cheap flags before the box and the ancestors.
+    if (_touching || !_enabled || !_touchEnabled) return false;
+    return hitTest(worldPoint) && isAncestorsVisible();
+}
+
 bool Widget::onTouchBegan(Touch* touch, Event*) {
-    if (_touching) return false;  // one touch at a time
     const Vec2& point = touch->getLocation();
-    if (!isTouchable() || !hitTest(point)) return false;
+    if (!claimsTouchAt(point)) return false;
     RefPtr<Widget> self(this);
     _touchBeganPosition = point;
     _touchMovePosition = point;

@@ -60,6 +60,10 @@ public:
     bool isAncestorsVisible() const;
     // True while a touch claimed by this widget is down.
     bool isTouchInProgress() const { return _touching; }
+    // Whether a touch beginning at this world point is claimed: no touch of its own in progress,
+    // touchable and hit. onTouchBegan starts with it and the touch listener's claimsTouchAt is it
+    // (a BEGAN handler that turns the widget off can still make it decline).
+    virtual bool claimsTouchAt(const Vec2& worldPoint) const;
 
     const Vec2& getTouchBeganPosition() const { return _touchBeganPosition; }
     const Vec2& getTouchMovePosition() const { return _touchMovePosition; }

@@ -117,6 +117,6 @@ void KeyBoardLayer::close() {
                                                engine::CallFunc::create([this] { setVisible(false); })));
 }
 
-bool KeyBoardLayer::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return isVisible() && BaseLayer::onTouchBegan(touch, event);
+bool KeyBoardLayer::claimsTouchAt(const engine::Vec2& point) const {
+    return isVisible() && BaseLayer::claimsTouchAt(point);
 }

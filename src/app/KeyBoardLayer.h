@@ -31,7 +31,7 @@ public:
     void close();
 
     // Only while visible: the hidden keypad lets the scene below have its touches.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    bool claimsTouchAt(const engine::Vec2& point) const override;
 
     const std::string& getEntry() const { return entry; }
     engine::Node* getKeypad() const { return keypad; }

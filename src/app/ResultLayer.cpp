@@ -121,7 +121,7 @@ void ResultLayer::close() {
     if (getParent()) removeFromParent();
 }
 
-bool ResultLayer::onTouchBegan(engine::Touch*, engine::Event*) { return ready; }
+bool ResultLayer::claimsTouchAt(const engine::Vec2&) const { return ready; }
 
 void ResultLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
 

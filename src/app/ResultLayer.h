@@ -31,7 +31,8 @@ public:
     // Removes the layer from its parent; harmless when it has none.
     void close();
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Anywhere once ready.
+    bool claimsTouchAt(const engine::Vec2& point) const override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

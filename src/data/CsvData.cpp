@@ -209,6 +209,12 @@ void CsvData::setValue(const std::string& id, const std::vector<std::string>& ro
     if (idChanged) rebuildRowIndex();
 }
 
+void CsvData::appendRow(const std::vector<std::string>& row) {
+    if (row.empty()) return;
+    rows.push_back(row);
+    rebuildRowIndex();
+}
+
 std::vector<std::string> CsvData::getNestData(const std::string& cell) {
     return Vesk::Common::splitString(cell, "|");
 }

@@ -45,6 +45,8 @@ public:
     // empty cells up to the column.
     void setValue(const std::string& id, const std::string& key, const std::string& value);
     void setValue(const std::string& id, const std::vector<std::string>& row);
+    // Adds a row at the end, for an id the table lacks; a row without an id is ignored.
+    void appendRow(const std::vector<std::string>& row);
 
     static std::vector<std::string> getNestData(const std::string& cell);
 

@@ -5,6 +5,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Widget.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 
 
@@ -31,6 +32,7 @@ bool BaseLayer::init(const engine::Color4B& color) {
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    listener->claimsTouchAt = [this](const engine::Vec2& point) { return claimsTouchAt(point); };
     _eventDispatcher->addEventListenerWithSceneGraphPriority(listener.get(), this);
     return true;
 }
@@ -40,10 +42,12 @@ void BaseLayer::touchMoved(const engine::Vec2&) {}
 void BaseLayer::touchEnded(const engine::Vec2&) {}
 void BaseLayer::touchCanceled(const engine::Vec2&) {}
 
-bool BaseLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool BaseLayer::onTouchBegan(engine::Touch* touch, engine::Event*) { return claimsTouchAt(touch->getLocation()); }
+
+bool BaseLayer::claimsTouchAt(const engine::Vec2& point) const {
     // The scene location against the box in the parent's space: the layers that rely on this
     // sit on full-screen parents at the origin.
-    return getBoundingBox().containsPoint(touch->getLocation());
+    return getBoundingBox().containsPoint(point);
 }
 
 void BaseLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
@@ -57,13 +61,5 @@ void BaseLayer::setSwallowTouches(bool swallow) {
 bool BaseLayer::isSwallowTouches() const { return listener && listener->isSwallowTouches(); }
 
 void BaseLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
-    if (!widget) {
-        engine::log("BaseLayer::setWidgetEvent: no widget");
-        return;
-    }
-    widget->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-        if (GameManager::isTouch) return;
-        if (callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(callback), "BaseLayer");
 }

@@ -36,8 +36,12 @@ public:
     virtual void touchEnded(const engine::Vec2& point);
     virtual void touchCanceled(const engine::Vec2& point);
 
-    // Claims a touch that begins inside the bounding box (edges count as inside).
+    // Claims a touch when claimsTouchAt says so.
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // Whether the layer's listener claims a touch beginning at this scene point: inside the
+    // bounding box (edges count as inside). It is also what the dispatcher predicts taps with, so
+    // a layer that claims elsewhere overrides this rather than onTouchBegan.
+    virtual bool claimsTouchAt(const engine::Vec2& point) const;
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);

@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/GameManager.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
@@ -60,7 +61,7 @@ bool GameLayer::init() {
     return true;
 }
 
-bool GameLayer::isStoryCleared() { return ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate(); }
+bool GameLayer::isStoryCleared() { return ProgressManager::isStoryCleared(); }
 
 engine::Node* GameLayer::loadGameScene(const std::string& file) {
     engine::Node* root = loadSceneFile(file);
@@ -189,7 +190,7 @@ void GameLayer::localize(SentenceManager::SentenceType first) {
 }
 
 void GameLayer::setupUI() {
-    GameScene* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    GameScene* game = FrameworkCommon::runningGameScene();
     engine::Node* header = game ? game->header : nullptr;
     if (!header || !header->getParent() || !game->layer) {
         engine::log("GameLayer::setupUI: no play scene header; the buttons keep their places");
@@ -275,7 +276,7 @@ bool GameLayer::startMiniGame(const std::string& file, ProgressManager::Conditio
     localize(firstPage);
     setupUI();
     if (startsTutorial) {
-        startTutorial(ProgressManager::getInstance()->getCondition(tutorialCondition)->isComplate(), {});
+        startTutorial(ProgressManager::isComplete(tutorialCondition), {});
     }
     return true;
 }

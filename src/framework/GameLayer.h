@@ -26,7 +26,6 @@ class Widget;
 class GameLayer : public ObjectLayer {
 public:
     static constexpr const char* SPRITE_SHEET = "GameSpriteSheet.plist";
-    static constexpr ProgressManager::ConditionType STORY_CLEARED = 2002;
     static constexpr SentenceManager::SentenceType SKIP_TITLE = 48;
     // The clear picture on every device but a Chinese or Korean one with its font.
     static constexpr const char* CLEAR_ENGLISH = "clearEnglish.png";

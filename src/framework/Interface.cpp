@@ -24,14 +24,17 @@ bool Interface::init() {
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    listener->claimsTouchAt = [this](const engine::Vec2& point) { return claimsTouchAt(point); };
     _eventDispatcher->addEventListenerWithSceneGraphPriority(listener.get(), this);
     return true;
 }
 
 void Interface::setScene(Vesk::Scene* target) { scene = target; }
 
+bool Interface::claimsTouchAt(const engine::Vec2&) const { return scene != nullptr; }
+
 bool Interface::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!scene) return false;
+    if (!claimsTouchAt(touch->getLocation())) return false;
     scene->touch(touch->getLocation());
     return true;
 }

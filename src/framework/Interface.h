@@ -4,6 +4,7 @@
 // listener with the layer.
 
 #include "engine/base/RefPtr.h"
+#include "engine/base/Vec2.h"
 #include "engine/core/Layer.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 
@@ -24,6 +25,8 @@ public:
     void setScene(Vesk::Scene* scene);
 
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // Every touch while a scene is set (what the dispatcher predicts taps with).
+    virtual bool claimsTouchAt(const engine::Vec2& point) const;
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);

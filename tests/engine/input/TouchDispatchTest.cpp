@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,143 @@ TEST_F(TouchDispatch, ContactListenersOfTheRunningSceneAreListed) {
     EXPECT_EQ(listeners[0].get(), mine);
     mine->setEnabled(false);
     EXPECT_TRUE(dispatcher->getPhysicsContactListeners().empty());
+}
+
+// The touch order is kept between touches: every change it depends on, between two touches or
+// during one, must show in the next touch, and the prediction must agree with the delivery.
+class TouchOrderCache : public TouchDispatch {
+public:  // the cases' lambdas reach in
+    using TouchDispatch::dispatcher;
+    using TouchDispatch::scene;
+
+    void SetUp() override {
+        TouchDispatch::SetUp();
+        // Draw order scene, a, c (a's child), b: touches go to b, c, a.
+        a = add("a", scene);
+        c = add("c", a);
+        b = add("b", scene);
+    }
+    // A node whose listener claims without swallowing, records its began and runs its hook.
+    Node* add(const std::string& name, Node* parent) {
+        Node* n = Node::create();
+        n->setName(name);
+        parent->addChild(n);
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this, name](Touch*, Event*) {
+            began.push_back(name);
+            if (auto hook = hooks.find(name); hook != hooks.end()) hook->second();
+            return true;
+        };
+        dispatcher->addEventListenerWithSceneGraphPriority(listener, n);
+        listeners[name] = listener;
+        return n;
+    }
+    // The names the prediction gives, then the names a real touch reached.
+    std::vector<std::string> predicted() const {
+        std::vector<std::string> names;
+        for (EventListenerTouchOneByOne* l : dispatcher->getTouchClaimersAt(Vec2(5, 5)))
+            names.push_back(l->getAssociatedNode()->getName());
+        return names;
+    }
+    std::vector<std::string> tapNames() {
+        began.clear();
+        dispatcher->touchBegan(0, Vec2(5, 5));
+        dispatcher->touchEnded(0, Vec2(5, 5));
+        return began;
+    }
+
+    Node* a = nullptr;
+    Node* b = nullptr;
+    Node* c = nullptr;
+    std::vector<std::string> began;
+    std::map<std::string, std::function<void()>> hooks;
+    std::map<std::string, EventListenerTouchOneByOne*> listeners;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(TouchOrderCache, ChangesBetweenTouchesShowInTheNextOne) {
+    struct Case {
+        const char* name;
+        std::function<void(TouchOrderCache&)> change;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](TouchOrderCache&) {}, {"b", "c", "a"}},
+        {"a re-ordered above b", [](TouchOrderCache& t) { t.a->setLocalZOrder(1); }, {"c", "a", "b"}},
+        {"b re-ordered below the scene",
+         [](TouchOrderCache& t) { t.scene->reorderChild(t.b, -1); },
+         {"c", "a", "b"}},
+        {"a given a global z", [](TouchOrderCache& t) { t.a->setGlobalZOrder(5); }, {"a", "b", "c"}},
+        {"b removed", [](TouchOrderCache& t) { t.b->removeFromParent(); }, {"c", "a"}},
+        {"c moved to the top",
+         [](TouchOrderCache& t) {
+             RefPtr<Node> keep(t.c);
+             t.c->removeFromParentAndCleanup(false);
+             t.scene->addChild(t.c);
+         },
+         {"c", "b", "a"}},
+        {"d added on top", [](TouchOrderCache& t) { t.add("d", t.scene); }, {"d", "b", "c", "a"}},
+        {"b's listener disabled", [](TouchOrderCache& t) { t.listeners["b"]->setEnabled(false); }, {"c", "a"}},
+        {"a's listeners paused", [](TouchOrderCache& t) { t.dispatcher->pauseEventListenersForTarget(t.a); },
+         {"b", "c"}},
+        {"c's listener removed", [](TouchOrderCache& t) { t.dispatcher->removeEventListener(t.listeners["c"]); },
+         {"b", "a"}},
+        {"a hidden: visibility does not count", [](TouchOrderCache& t) { t.a->setVisible(false); },
+         {"b", "c", "a"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        ASSERT_EQ(tapNames(), (Names{"b", "c", "a"}));  // the order is cached now
+        k.change(*this);
+        EXPECT_EQ(predicted(), k.expected);
+        EXPECT_EQ(tapNames(), k.expected);
+        EXPECT_EQ(tapNames(), k.expected) << "and stays so";
+    }
+}
+
+TEST_F(TouchOrderCache, AReplacedSceneTakesTheTouches) {
+    ASSERT_EQ(tapNames(), (Names{"b", "c", "a"}));
+    Scene* next = Scene::create();
+    add("e", next);
+    Director::getInstance()->replaceScene(next);
+    Director::getInstance()->mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(tapNames(), (Names{"e"}));
+}
+
+TEST_F(TouchOrderCache, ChangesDuringATouchShowInTheNextOne) {
+    struct Case {
+        const char* name;
+        std::function<void(TouchOrderCache&)> hookOfB;
+        Names during;
+        Names after;
+    };
+    const Case cases[] = {
+        // Not in the order this touch began with; first in the next.
+        {"b adds d on top", [](TouchOrderCache& t) { t.add("d", t.scene); }, {"b", "c", "a"}, {"d", "b", "c", "a"}},
+        // c goes with its parent: not reached any more.
+        {"b removes a", [](TouchOrderCache& t) { t.a->removeFromParent(); }, {"b"}, {"b"}},
+        {"b removes c's listener",
+         [](TouchOrderCache& t) { t.dispatcher->removeEventListener(t.listeners["c"]); },
+         {"b", "a"},
+         {"b", "a"}},
+        {"b raises a", [](TouchOrderCache& t) { t.a->setLocalZOrder(1); }, {"b", "c", "a"}, {"c", "a", "b"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        ASSERT_EQ(tapNames(), (Names{"b", "c", "a"}));
+        bool once = true;
+        auto change = k.hookOfB;
+        hooks["b"] = [this, &once, change] {
+            if (once) change(*this);
+            once = false;
+        };
+        EXPECT_EQ(tapNames(), k.during);
+        EXPECT_EQ(predicted(), k.after);
+        EXPECT_EQ(tapNames(), k.after);
+    }
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(DriverTest, TapByPathRefusesWhatIsCoveredAndNamesTheCover) {
     for (Case c : {Case{"widget", true}, Case{"transparent widget", true}, Case{"hidden widget", false},
                    Case{"touch-disabled widget", false}, Case{"widget beside", false}, Case{"plain listener", true},
                    Case{"hidden plain listener", true}, Case{"sized-zero plain listener", true},
-                   Case{"plain listener beside", false}}) {
+                   Case{"plain listener beside", false}, Case{"non-swallowing plain listener", false},
+                   Case{"sized-zero plain listener with a claim test", false},
+                   Case{"plain listener whose claim test takes it", true}}) {
         SCOPED_TRACE(c.what);
         SetUp();
         events.clear();
@@ -158,11 +160,12 @@ TEST_F(DriverTest, TapByPathRefusesWhatIsCoveredAndNamesTheCover) {
         } else {
             engine::Layer* layer = engine::Layer::create();
             layer->setName("cover");
-            if (what == "sized-zero plain listener") layer->setContentSize({0, 0});
+            if (what.find("sized-zero") != std::string::npos) layer->setContentSize({0, 0});
+            if (what == "plain listener whose claim test takes it") layer->setContentSize({50, 50});
             if (what == "plain listener beside") layer->setContentSize({50, 50});
             if (what == "hidden plain listener") layer->setVisible(false);
             auto* listener = engine::EventListenerTouchOneByOne::create();
-            listener->setSwallowTouches(true);
+            listener->setSwallowTouches(what != "non-swallowing plain listener");
             // Claims inside its box, like a layer does; a sizeless one blocks everything.
             listener->onTouchBegan = [this, layer](engine::Touch* touch, engine::Event*) {
                 const engine::Size& size = layer->getContentSize();
@@ -170,6 +173,15 @@ TEST_F(DriverTest, TapByPathRefusesWhatIsCoveredAndNamesTheCover) {
                 if (inside) events.push_back({"cover", Widget::TouchEventType::BEGAN, {}, 0});
                 return inside;
             };
+            // The claim test, when there is one, is what the prediction asks instead of the box.
+            if (what == "plain listener whose claim test takes it") {
+                listener->claimsTouchAt = [](const Vec2&) { return true; };
+            } else if (what == "sized-zero plain listener with a claim test") {
+                listener->claimsTouchAt = [layer](const Vec2& p) { return layer->getBoundingBox().containsPoint(p); };
+                listener->onTouchBegan = [layer](engine::Touch* touch, engine::Event*) {
+                    return layer->getBoundingBox().containsPoint(touch->getLocation());
+                };
+            }
             layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
             scene->addChild(layer, 1);
             cover = layer;
@@ -187,7 +199,10 @@ TEST_F(DriverTest, TapByPathRefusesWhatIsCoveredAndNamesTheCover) {
             EXPECT_EQ(logged[0], "Driver: " + result.message);
         } else {
             EXPECT_TRUE(result) << result.message;
-            EXPECT_EQ(eventNames(), (std::vector<std::string>{"touch:0", "touch:2"}));
+            // A cover that does not swallow sees the touch first and passes it on.
+            std::vector<std::string> expected = {"touch:0", "touch:2"};
+            if (what == "non-swallowing plain listener") expected.insert(expected.begin(), "cover:0");
+            EXPECT_EQ(eventNames(), expected);
         }
     }
 }
@@ -212,6 +227,24 @@ TEST_F(DriverTest, TapByPathFailsCleanlyWithoutATarget) {
     EXPECT_NE(result.message.find("nothing there would take the touch"), std::string::npos) << result.message;
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(Driver::isTouchDown());
+}
+
+// A fixed-priority listener belongs to no node: it covers only when its claim test says it claims.
+TEST_F(DriverTest, FixedPriorityListenersCoverOnlyByTheirClaimTest) {
+    widget(front(), "touch", 10, 10, 20, 20);
+    auto* fixed = engine::EventListenerTouchOneByOne::create();
+    fixed->setSwallowTouches(true);
+    fixed->onTouchBegan = [](engine::Touch*, engine::Event*) { return false; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(fixed, -1);
+    Driver::Result result = driver.tap(kPath);
+    ASSERT_TRUE(result) << result.message;
+
+    fixed->claimsTouchAt = [](const Vec2&) { return true; };
+    fixed->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    result = driver.tap(kPath);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("covered by a listener of fixed priority -1"), std::string::npos) << result.message;
+    EXPECT_EQ(eventNames(), (std::vector<std::string>{"touch:0", "touch:2"})) << "only the first tap arrived";
 }
 
 TEST_F(DriverTest, FindsByPathFromTheSceneOrItsNameAndByNameAnywhere) {
