@@ -56,6 +56,10 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options,
             options.jvm = true;
         } else if (arg == "--jvm") {
             options.jvm = true;
+        } else if (arg == "--quiet" || arg == "-q") {
+            options.quiet = true;
+        } else if (arg == "--log") {
+            if (!value(options.logFile)) return false;
         } else if (arg == "--data") {
             if (!value(options.dataFolder)) return false;
         } else if (arg == "--resources") {
@@ -96,11 +100,16 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options,
 std::string HostOptions::usage() {
     return "Usage: tarnwick [options]\n"
            "Runs the game headless, as the Android host would, at 1/60 s a frame and as fast as it can.\n"
-           "Prints the log and, at the end, the running scene's tree.\n"
+           "Prints the log and, at the end, the running scene's tree and the state (see `state` below).\n"
            "\n"
            "Options:\n"
-           "  --data DIR         the writable folder (default $XDG_DATA_HOME/tarnwick or ~/.local/share/tarnwick)\n"
-           "  --resources DIR    the folder that holds res/ (default: found from the executable's location)\n"
+           "  --data DIR         the writable folder, where progress is kept: the tables (Item.csv,\n"
+           "                     Condition.csv, ...), the key-value store and the downloaded packs (default\n"
+           "                     $XDG_DATA_HOME/tarnwick or ~/.local/share/tarnwick). Made absolute and\n"
+           "                     created when missing; a file there, or a folder that cannot be written,\n"
+           "                     ends the run. Delete it to start a new game.\n"
+           "  --resources DIR    the folder that holds res/ (default: found from the executable's location,\n"
+           "                     else the source tree the host was built from)\n"
            "  --language CODE    the device language: ja, en, ko, zh, ar, fr, de, ... (default en)\n"
            "  --frame WxH        the screen in pixels; the host then supplies the view (default: the app makes\n"
            "                     its own 640x1385 view)\n"
@@ -108,29 +117,55 @@ std::string HostOptions::usage() {
            "  --band H           the band outside the design area that the host reports, in design points\n"
            "                     (starts the Java VM)\n"
            "  --jvm              start a Java VM with the stand-in host classes; without it every host call\n"
-           "                     finds no VM and answers false or 0, as a failed lookup does\n"
+           "                     finds no VM and answers false or 0, as a failed lookup does (each such log\n"
+           "                     line is printed once, with its count at the end)\n"
            "  --script FILE      play a script instead of the default run\n"
+           "  --quiet, -q        print only the host's own lines, script output (dump, state), the state at\n"
+           "                     the end and errors; not the game's log nor the closing tree\n"
+           "  --log FILE         also write the whole output (log, tree, state, errors) to FILE\n"
            "  --help             this text\n"
            "\n"
            "Script lines ('#' starts a comment):\n"
-           "  wait SECONDS              run frames for that long\n"
-           "  frames N                  run N frames\n"
+           "  wait SECONDS              run frames for that long (at most 3600)\n"
+           "  frames N                  run N frames (at most 216000, an hour)\n"
            "  tap PATH                  tap the centre of the node at PATH (node names from the running scene,\n"
            "                            '/' between; nodes without a name are skipped); refused when another\n"
            "                            node's listener would take the touch there\n"
-           "  touch X Y                 tap the design point (X, Y)\n"
-           "  drag X1 Y1 X2 Y2 [STEPS]  press, move in STEPS moves (default 10), lift\n"
-           "  background | foreground   the app leaves for the background or comes back\n"
+           "  touch X Y                 tap the design point (X, Y); 640x1385, (0,0) at the bottom left\n"
+           "  drag X1 Y1 X2 Y2 [STEPS]  press, move in STEPS moves of a frame each (default 10, at most\n"
+           "                            216000), lift\n"
+           "  background | foreground   the app leaves for the background or comes back; in the background\n"
+           "                            the frame loop stops, so wait and frames move no game time until\n"
+           "                            foreground\n"
            "  dump                      print the running scene's tree, one line a node:\n"
            "                            TYPE \"NAME\" tag=N visible=B opacity=N pos=(X,Y) [\"FILE OR TEXT\"]\n"
-           "A tap, touch or drag that is not delivered (the node is covered, a scene transition runs) is a\n"
-           "script error naming the line and the reason.\n"
+           "                            the names, from the top down, make the paths for tap and expect\n"
+           "                            (e.g. TitleScene/fade)\n"
+           "  state                     print the scene, the top layer's class, the items held, the\n"
+           "                            conditions done and the current hint id\n"
+           "  expect condition ID complete|incomplete\n"
+           "  expect item ID [not] got|used|held       held: got and not used\n"
+           "  expect top CLASS          the top layer's class, as `state` prints it\n"
+           "  expect visible PATH       the node and every node above it are visible\n"
+           "  expect hidden PATH        the node or a node above it is hidden\n"
+           "  select ITEM               tap the inventory slot of item ITEM (an id such as 1008) so that it is\n"
+           "                            selected; an error when no slot shows it or the tap does not select it\n"
+           "  open ITEM                 select it, then tap its slot again: its item close-up opens (an error\n"
+           "                            when it does not)\n"
+           "  drag-item ITEM PATH [STEPS] | drag-item ITEM X Y [STEPS]\n"
+           "                            drag item ITEM from its slot onto the node at PATH (its centre) or the\n"
+           "                            point, in STEPS moves (default 10), and let go; a drop the target takes\n"
+           "                            runs its use 0.7 s later (wait 1 to see it), a refused one flies back\n"
+           "A tap, touch or drag that is not delivered (the node is covered, a scene transition runs), an\n"
+           "expect that does not hold, an id that is not in its table and a path that leads nowhere are\n"
+           "script errors naming the line and the reason.\n"
            "\n"
            "Without a script: the splash (on a Chinese device with no script stored, its question answered\n"
            "Yes: Simplified), the title (its follow pop-up closed where it shows), the tap into the play\n"
            "scene, the tutorial offer (answered No) and the room the play scene then starts on, with its\n"
            "opening.\n"
-           "Exit code 0 on success, 1 on a script error, 2 on a bad command line.\n";
+           "Exit code 0 on success, 1 on a script error (or an unreadable script), 2 on a bad command line\n"
+           "or a data folder that cannot be used.\n";
 }
 
 }  // namespace host

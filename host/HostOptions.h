@@ -24,6 +24,11 @@ struct HostOptions {
     float frameHeight = 0.0f;
     // Start a Java VM with the stand-in host classes (implied by --tablet and --band).
     bool jvm = false;
+    // Only the host's own lines, script output and errors on the console (the log file, when
+    // given, still gets everything).
+    bool quiet = false;
+    // Where the whole output also goes; "" for none.
+    std::string logFile;
     bool help = false;
 
     bool frameGiven() const { return frameWidth > 0.0f && frameHeight > 0.0f; }

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,10 +14,14 @@
 #include <vector>
 
 #include "HostJvm.h"
+#include "HostOutput.h"
+#include "HostState.h"
 #include "PlayScript.h"
+#include "ScriptChecks.h"
 #include "app/AppDelegate.h"
 #include "app/LineAt.h"
 #include "app/TitleScene.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -34,21 +40,6 @@ namespace host {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Prints the log lines added since the last call.
-class LogPrinter {
-public:
-    explicit LogPrinter(std::ostream& out) : _out(out) {}
-    void flush() {
-        const std::vector<std::string> lines = engine::Log::lines();
-        for (size_t i = _printed; i < lines.size(); ++i) _out << lines[i] << "\n";
-        _printed = lines.size();
-    }
-
-private:
-    std::ostream& _out;
-    size_t _printed = 0;
-};
 
 std::string executableFolderOf(const char* argv0) {
     std::error_code ec;
@@ -93,7 +84,7 @@ bool done(const engine::Driver::Result& result, std::string& error) {
     return result.ok;
 }
 
-bool runCommand(engine::Driver& driver, const ScriptCommand& c, std::ostream& out, std::string& error) {
+bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out, std::string& error) {
     auto* app = engine::Application::getInstance();
     switch (c.kind) {
         case ScriptCommand::Kind::WAIT: driver.advance(c.seconds); return true;
@@ -105,7 +96,12 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, std::ostream& ou
                         error);
         case ScriptCommand::Kind::BACKGROUND: app->enterBackground(); return true;
         case ScriptCommand::Kind::FOREGROUND: app->enterForeground(); return true;
-        case ScriptCommand::Kind::DUMP: out << engine::Driver::dump(); return true;
+        case ScriptCommand::Kind::DUMP: out.text(engine::Driver::dump()); return true;
+        case ScriptCommand::Kind::STATE: out.text(HostState::describe()); return true;
+        case ScriptCommand::Kind::EXPECT: return ScriptChecks::run(c.check, error);
+        case ScriptCommand::Kind::SELECT_ITEM:
+        case ScriptCommand::Kind::OPEN_ITEM:
+        case ScriptCommand::Kind::DRAG_ITEM: return PlayScript::runItemCommand(driver, c, error);
     }
     return true;
 }
@@ -199,39 +195,94 @@ bool HostRun::defaultRun(const std::function<void(const std::string&)>& note, st
     return true;
 }
 
-int HostRun::run(const HostOptions& options, const std::string& executableFolder, std::ostream& out,
+bool HostRun::prepareDataFolder(const std::string& given, std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::path path = fs::absolute(given.empty() ? defaultDataFolder() : given, ec);
+    if (ec) {
+        error = "cannot find the data folder " + given + ": " + ec.message();
+        return false;
+    }
+    path = path.lexically_normal();
+    if (fs::exists(path, ec) && !fs::is_directory(path, ec)) {
+        error = "the data folder " + path.string() + " is not a folder";
+        return false;
+    }
+    fs::create_directories(path, ec);
+    if (ec) {
+        error = "cannot make the data folder " + path.string() + ": " + ec.message();
+        return false;
+    }
+    // A saved game must reach the disk: try a file there before the game starts.
+    std::string probe = (path / ".tarnwick-write-test-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        error = "cannot write in the data folder " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    fs::remove(probe, ec);
+    folder = path.string();
+    return true;
+}
+
+std::string HostRun::resourceRootFor(const HostOptions& options, const std::string& executableFolder) {
+    if (!options.resourceRoot.empty()) return options.resourceRoot;
+    std::string root = findResourceRoot(executableFolder);
+#ifdef TARNWICK_SOURCE_DIR
+    // A build folder outside the source tree: the tree the host was built from.
+    if (root.empty()) root = findResourceRoot(TARNWICK_SOURCE_DIR);
+#endif
+    return root;
+}
+
+int HostRun::run(const HostOptions& options, const std::string& executableFolder, std::ostream& console,
                  std::ostream& err) {
-    const std::string root = options.resourceRoot.empty() ? findResourceRoot(executableFolder) : options.resourceRoot;
+    HostOutput out(console, err, options.quiet);
+    std::string error;
+    if (!options.logFile.empty() && !out.openLogFile(options.logFile, error)) {
+        out.error(error);
+        return USAGE_ERROR;
+    }
+    const std::string root = resourceRootFor(options, executableFolder);
     std::error_code ec;
     if (root.empty() || !fs::is_directory(fs::path(root) / "res", ec)) {
-        err << "tarnwick: no res/ folder found" << (root.empty() ? "" : " in " + root) << "; use --resources DIR\n";
+        out.error("no res/ folder found" + (root.empty() ? std::string() : " in " + root) + "; use --resources DIR");
         return USAGE_ERROR;
     }
     std::vector<ScriptCommand> commands;
     if (!options.scriptFile.empty()) {
+        // A folder opens as a stream that reads nothing: it would pass as an empty script.
+        if (fs::is_directory(options.scriptFile, ec)) {
+            out.error("the script " + options.scriptFile + " is a folder, not a file");
+            return SCRIPT_ERROR;
+        }
         std::ifstream file(options.scriptFile);
-        if (!file) {
-            err << "tarnwick: cannot read the script " << options.scriptFile << "\n";
-            return SCRIPT_ERROR;
-        }
         std::stringstream text;
-        text << file.rdbuf();
-        std::string error;
-        if (!PlayScript::parse(text.str(), commands, error)) {
-            err << "tarnwick: " << options.scriptFile << ": " << error << "\n";
+        if (file) text << file.rdbuf();
+        if (!file || file.bad()) {
+            out.error("cannot read the script " + options.scriptFile);
             return SCRIPT_ERROR;
         }
+        if (!PlayScript::parse(text.str(), commands, error)) {
+            out.error(options.scriptFile + ": " + error);
+            return SCRIPT_ERROR;
+        }
+    }
+    std::string dataFolder;
+    if (!prepareDataFolder(options.dataFolder, dataFolder, error)) {
+        out.error(error + "; use --data DIR");
+        return USAGE_ERROR;
     }
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(root);
-    files.setWritablePath(options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder);
+    files.setWritablePath(dataFolder);
     engine::Device::setLanguage(options.language);
     if (options.jvm) {
-        std::string error;
         if (!HostJvm::start(HostJvm::jarBeside(executableFolder), error) ||
             !HostJvm::setAnswers(options.tablet, options.band, error)) {
-            err << "tarnwick: " << error << "\n";
+            out.flushLog();
+            out.error(error);
             return USAGE_ERROR;
         }
     }
@@ -241,39 +292,42 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
         engine::Director::getInstance()->setOpenGLView(view);
     }
 
-    LogPrinter log(out);
     AppDelegate app;
     app.launch();
-    log.flush();
+    out.flushLog();
 
     int code = OK;
     if (options.scriptFile.empty()) {
-        std::string error;
         const bool reached = defaultRun(
             [&](const std::string& line) {
-                log.flush();
-                out << "tarnwick: " << line << "\n";
+                out.flushLog();
+                out.note(line);
             },
             error);
-        log.flush();
+        out.flushLog();
         if (!reached) {
-            err << "tarnwick: default run: " << error << "\n";
+            out.error("default run: " + error);
             code = SCRIPT_ERROR;
         }
     } else {
         engine::Driver driver;
         for (const ScriptCommand& c : commands) {
-            std::string error;
+            error.clear();
             const bool ran = runCommand(driver, c, out, error);
-            log.flush();
+            out.flushLog();
             if (!ran) {
-                err << "tarnwick: " << options.scriptFile << ": line " << c.line << ": " << error << "\n";
+                out.error(options.scriptFile + ": line " + std::to_string(c.line) + ": " + error);
                 code = SCRIPT_ERROR;
                 break;
             }
         }
     }
-    out << "--- running scene\n" << engine::Driver::dump();
+    out.tree("--- running scene\n" + engine::Driver::dump());
+    out.text(HostState::describe());
+    // What the state made lives to the next frame, and no frame comes.
+    engine::AutoreleasePool::getInstance().clear();
+    out.flushLog();
+    out.finish();
     return code;
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the project twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test in both builds.
+# and runs every test in both builds. Missing packages are installed first (see
+# scripts/install-packages.sh). TARNWICK_JOBS sets the parallel jobs (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+scripts/install-packages.sh
+jobs="${TARNWICK_JOBS:-$(nproc)}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"

@@ -8,6 +8,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
@@ -47,7 +48,7 @@ bool AdManager::init() {
 }
 
 void AdManager::showPanelView() {
-    if (dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) hideNativeMovie();
+    if (FrameworkCommon::runningGameScene()) hideNativeMovie();
 }
 
 void AdManager::hideAllPanelView() { hideNativeMovie(); }

@@ -11,6 +11,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GLView.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "framework/TextureManager.h"
@@ -24,9 +25,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // A view the host supplied is kept as it is.
     if (!director->getOpenGLView()) {
         director->setOpenGLView(engine::GLView::createWithRect(
-            WINDOW_NAME, engine::Rect(0.0f, 0.0f, DESIGN_WIDTH, DESIGN_HEIGHT), 1.0f));
+            WINDOW_NAME, engine::Rect(0.0f, 0.0f, FrameworkCommon::DESIGN_WIDTH, FrameworkCommon::DESIGN_HEIGHT), 1.0f));
     }
-    director->getOpenGLView()->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::NO_BORDER);
+    director->getOpenGLView()->setDesignResolutionSize(FrameworkCommon::DESIGN_WIDTH, FrameworkCommon::DESIGN_HEIGHT, engine::ResolutionPolicy::NO_BORDER);
     engine::Device::setKeepScreenOn(true);
     director->setAnimationInterval(1.0 / 60.0);
 
@@ -49,7 +50,7 @@ void AppDelegate::applicationDidEnterBackground() {
     NativeLauncher::cancel();
     CsvManager::getInstance()->saveAll();
     engine::AudioEngine::getInstance().pauseBackgroundMusic();
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) game->save();
+    if (GameScene* game = FrameworkCommon::runningGameScene()) game->save();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

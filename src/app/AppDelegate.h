@@ -11,8 +11,6 @@
 class AppDelegate : public engine::Application {
 public:
     static constexpr const char* WINDOW_NAME = "Tarnwick";
-    static constexpr float DESIGN_WIDTH = 640.0f;
-    static constexpr float DESIGN_HEIGHT = 1385.0f;
 
     AppDelegate() = default;
     ~AppDelegate() override = default;

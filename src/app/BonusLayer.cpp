@@ -5,11 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/ImageView.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 
 namespace {
-constexpr float DESIGN_WIDTH = 640.0f;
-constexpr float DESIGN_HEIGHT = 1385.0f;
+constexpr float DESIGN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
+constexpr float DESIGN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
 // The content is the band between the header and the footer.
 constexpr float CONTENT_HEIGHT = 0.65f * DESIGN_HEIGHT - 200.0f;
 constexpr float MIN_ZOOM = 0.5f;
@@ -91,15 +92,13 @@ bool BonusLayer::createScrollView() {
 }
 
 void BonusLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
-    if (!widget) {
-        engine::log("BonusLayer::setWidgetEvent: no widget");
-        return;
-    }
     // The layer owns the scroll view and the widget lies inside it, so the layer outlives the
     // widget's callbacks.
-    widget->addTouchEventListener([this, callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED || GameManager::isTouch) return;
-        if (scrollView && scrollView->hasTouchMoved()) return;
-        if (callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(
+        widget,
+        [this, callback = std::move(callback)] {
+            if (scrollView && scrollView->hasTouchMoved()) return;
+            if (callback) callback();
+        },
+        "BonusLayer");
 }

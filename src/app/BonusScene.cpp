@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Widget.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 
 namespace {
@@ -39,12 +40,5 @@ bool BonusScene::init() {
 }
 
 void BonusScene::setWidgetEvent(engine::ui::Widget* button, std::function<void()> callback) {
-    if (!button) {
-        engine::log("BonusScene::setWidgetEvent: no button");
-        return;
-    }
-    button->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED || GameManager::isTouch) return;
-        if (callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(button, std::move(callback), "BonusScene");
 }

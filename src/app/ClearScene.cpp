@@ -17,6 +17,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/ImageView.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
@@ -26,7 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int CLEARED = 2002;
 constexpr int BONUS_NOTICE = 10;
 
 }  // namespace
@@ -52,7 +52,7 @@ bool ClearScene::init() {
     GameManager::getInstance()->buttonsHidden = false;
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();
-    ProgressManager::getInstance()->complateCondition(CLEARED);
+    ProgressManager::getInstance()->complateCondition(ProgressManager::STORY_CLEARED);
     ProgressManager::getInstance()->resetGingerBread();
     CsvManager::getInstance()->saveAll();
     runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([] {
@@ -133,8 +133,5 @@ void ClearScene::sceneTransition() {
 }
 
 void ClearScene::setWidgetEvent(ui::Widget* widget, std::function<void()> callback) {
-    if (!widget) return;
-    widget->addTouchEventListener([callback = std::move(callback)](Ref*, ui::Widget::TouchEventType type) {
-        if (type == ui::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(callback), "ClearScene", FrameworkCommon::TapBlock::IGNORED);
 }

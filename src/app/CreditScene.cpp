@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Widget.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/SceneManager.h"
 
 namespace {
@@ -52,11 +53,5 @@ bool CreditScene::createButtons() {
 }
 
 void CreditScene::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
-    if (!widget) {
-        engine::log("CreditScene::setWidgetEvent: no widget");
-        return;
-    }
-    widget->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(callback), "CreditScene", FrameworkCommon::TapBlock::IGNORED);
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Animator.h"
 #include "framework/BaseLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
@@ -28,11 +29,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int CLEARED = 2002;
-constexpr float DESIGN_HEIGHT = 1385.0f;
-
-bool storyCleared() { return ProgressManager::getInstance()->getCondition(CLEARED)->isComplate(); }
 
 void removePicture(const std::string& file) {
     if (!file.empty()) TextureCache::getInstance().removeTextureForKey(file);
@@ -74,7 +70,7 @@ bool TitleScene::init() {
 
     // Tall screens: the name shrinks to fit between the bands and moves down by one band.
     const float band = NativeLauncher::getFrameOutHeight();
-    float scale = (DESIGN_HEIGHT - 2.0f * band) / DESIGN_HEIGHT;
+    float scale = (FrameworkCommon::DESIGN_HEIGHT - 2.0f * band) / FrameworkCommon::DESIGN_HEIGHT;
     if (scale >= 1.0f) scale = 1.0f;
     name->setScale(scale);
     name->setPositionY(name->getPositionY() - band);
@@ -111,7 +107,7 @@ void TitleScene::createButtons() {
     addChild(root);
     fade = cover;
 
-    const bool cleared = storyCleared();
+    const bool cleared = ProgressManager::isStoryCleared();
     challenge->setVisible(cleared);
     obj->setVisible(cleared);
     name->setOpacity(0);
@@ -119,9 +115,9 @@ void TitleScene::createButtons() {
 }
 
 void TitleScene::fadeImages() {
-    titleChange->setVisible(storyCleared());
+    titleChange->setVisible(ProgressManager::isStoryCleared());
     setWidgetEvent(fade, [this] {
-        if (storyCleared())
+        if (ProgressManager::isStoryCleared())
             showSelect();
         else
             sceneTransition(SceneManager::GAME);
@@ -282,8 +278,5 @@ void TitleScene::showRestart() {
 }
 
 void TitleScene::setWidgetEvent(ui::Widget* widget, std::function<void()> callback) {
-    if (!widget) return;
-    widget->addTouchEventListener([callback = std::move(callback)](Ref*, ui::Widget::TouchEventType type) {
-        if (type == ui::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(callback), "TitleScene", FrameworkCommon::TapBlock::IGNORED);
 }

@@ -88,8 +88,7 @@ Item* ItemManager::getItem(ItemType type) {
 std::string ItemManager::getItemFileName(ItemType type) {
     // The three pictures that follow progress are decided afresh at every call.
     if (type == 0) return "ERROR";
-    if (type == 1043)
-        return ProgressManager::getInstance()->getCondition(2110)->isComplate() ? "Phone_password.png" : "Phone_lock.png";
+    if (type == 1043) return ProgressManager::isComplete(2110) ? "Phone_password.png" : "Phone_lock.png";
     if (type == 1145) return getItem(1146)->isUse() ? "Cardboard_open.png" : "Cardboard.png";
     if (type == 1156) return getItem(1129)->isUse() ? "MusicNote.png" : "MusicNote_.png";
     if (type >= 1201 && type <= 1210) return "Bonus.png";
@@ -172,4 +171,18 @@ void ItemManager::hidden(bool visible) {
     auto& hooks = DataHooks::getInstance();
     if (hooks.inPlayScene("ItemManager::hidden") && DataHooks::installed(hooks.barHidden, "ItemManager::hidden"))
         hooks.barHidden(visible);
+}
+
+ItemListLayer* ItemManager::getItemListLayer() {
+    auto& hooks = DataHooks::getInstance();
+    if (!hooks.inPlayScene("ItemManager::getItemListLayer") ||
+        !DataHooks::installed(hooks.barLayer, "ItemManager::getItemListLayer"))
+        return nullptr;
+    return hooks.barLayer();
+}
+
+void ItemManager::output() {
+    auto& hooks = DataHooks::getInstance();
+    if (hooks.inPlayScene("ItemManager::output") && DataHooks::installed(hooks.barOutput, "ItemManager::output"))
+        hooks.barOutput();
 }

@@ -1,6 +1,7 @@
 #include "data/MemoManager.h"
 
 #include "data/DataHooks.h"
+#include "engine/base/Create.h"
 #include "engine/io/UserDefault.h"
 
 namespace {
@@ -19,13 +20,18 @@ void MemoManager::destroyInstance() {
     }
 }
 
-MemoManager* MemoManager::create() {
-    auto* manager = new MemoManager();
-    manager->init();
-    return manager;
+MemoManager* MemoManager::create() { return engine::finishCreate(new MemoManager()); }
+
+bool MemoManager::init() {
+    if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
+    // create() hands it to the pool; this hold keeps it for the whole run.
+    retainRef();
+    return true;
 }
 
-bool MemoManager::init() { return true; }
+bool MemoManager::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+void MemoManager::onTouchMoved(engine::Touch*, engine::Event*) {}
+void MemoManager::onTouchEnded(engine::Touch*, engine::Event*) {}
 
 void MemoManager::show() {
     auto& store = engine::UserDefault::getInstance();

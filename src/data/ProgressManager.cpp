@@ -175,7 +175,11 @@ bool ProgressManager::isUsed(int item) { return ItemManager::getInstance()->getI
 
 bool ProgressManager::isHeld(int item) { return isGot(item) && !isUsed(item); }
 
-bool ProgressManager::isComplete(ConditionType condition) { return getCondition(condition)->isComplate(); }
+bool ProgressManager::isComplete(ConditionType condition) {
+    return getInstance()->getCondition(condition)->isComplate();
+}
+
+bool ProgressManager::isStoryCleared() { return isComplete(STORY_CLEARED); }
 
 Hint* ProgressManager::changeHint(Hint* hint) {
     if (!hint) return nullptr;

@@ -34,16 +34,23 @@ public:
     void resetAllData();
     void resetGingerBread();
 
+    // The story is cleared: the bonus stage is open.
+    static constexpr ConditionType STORY_CLEARED = 2002;
+
+    // The one home of the short progress questions the game asks everywhere.
+    static bool isComplete(ConditionType condition);
+    static bool isStoryCleared();
+    static bool isGot(int item);
+    static bool isUsed(int item);
+    // Got and not yet used: in the bar.
+    static bool isHeld(int item);
+
 protected:
     static ProgressManager* create();
     bool init();
 
 private:
     ProgressManager() = default;
-    bool isHeld(int item);
-    bool isGot(int item);
-    bool isUsed(int item);
-    bool isComplete(ConditionType condition);
 
     engine::Vector<Condition*> conditions;
     bool itemFullFlg = false;

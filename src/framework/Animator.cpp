@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/VideoPlayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 
@@ -56,7 +57,7 @@ void Animator::showMovie(const std::string& name, float duration) {
     auto* player = engine::ui::VideoPlayer::create();
     moviePlayer = player;
     bool tablet = NativeLauncher::isTablet();
-    player->setContentSize(engine::Size(640, 1385));
+    player->setContentSize(FrameworkCommon::designSize());
     player->setPosition(engine::Vec2(tablet ? 320.5f : 320.0f, 692.0f));
     player->setTouchEnabled(false);
     player->setScale(tablet ? 1.001f : 1.0f);
@@ -69,7 +70,7 @@ void Animator::showMovie(const std::string& name, float duration) {
                                                  if (animator->moviePlayer) animator->moviePlayer->removeFromParent();
                                                  animator->moviePlayer = nullptr;
                                              })));
-    if (ProgressManager::getInstance()->getCondition(2001)->isComplate()) {
+    if (ProgressManager::isComplete(2001)) {
         main->runAction(engine::Sequence::create(engine::DelayTime::create(HOST_NOTICE_DELAY),
                                                  engine::CallFunc::create([duration] {
                                                      NativeLauncher::createView(duration);

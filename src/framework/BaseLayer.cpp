@@ -5,6 +5,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/Widget.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 
 
@@ -60,13 +61,5 @@ void BaseLayer::setSwallowTouches(bool swallow) {
 bool BaseLayer::isSwallowTouches() const { return listener && listener->isSwallowTouches(); }
 
 void BaseLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
-    if (!widget) {
-        engine::log("BaseLayer::setWidgetEvent: no widget");
-        return;
-    }
-    widget->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-        if (GameManager::isTouch) return;
-        if (callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(callback), "BaseLayer");
 }

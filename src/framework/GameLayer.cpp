@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/GameManager.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
@@ -60,7 +61,7 @@ bool GameLayer::init() {
     return true;
 }
 
-bool GameLayer::isStoryCleared() { return ProgressManager::getInstance()->getCondition(STORY_CLEARED)->isComplate(); }
+bool GameLayer::isStoryCleared() { return ProgressManager::isStoryCleared(); }
 
 engine::Node* GameLayer::loadGameScene(const std::string& file) {
     engine::Node* root = loadSceneFile(file);
@@ -83,6 +84,7 @@ engine::Node* GameLayer::loadGameScene(const std::string& file) {
     }
     if (!front || !blackOverlay || !clearLabel || tutorialPages.empty()) return nullptr;
     views.pushBack(front);
+    gameRoot = root;
     return root;
 }
 
@@ -188,7 +190,7 @@ void GameLayer::localize(SentenceManager::SentenceType first) {
 }
 
 void GameLayer::setupUI() {
-    GameScene* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    GameScene* game = FrameworkCommon::runningGameScene();
     engine::Node* header = game ? game->header : nullptr;
     if (!header || !header->getParent() || !game->layer) {
         engine::log("GameLayer::setupUI: no play scene header; the buttons keep their places");
@@ -262,15 +264,19 @@ void GameLayer::mix() {}
 bool GameLayer::canMix() { return false; }
 
 bool GameLayer::startMiniGame(const std::string& file, ProgressManager::ConditionType tutorialCondition,
-                              SentenceManager::SentenceType firstPage, bool startsTutorial) {
+                              SentenceManager::SentenceType firstPage, bool startsTutorial,
+                              std::function<void()> afterLastPage) {
     if (!loadGameScene(file)) return false;
-    setWidgetEvent(blackOverlay, [this, tutorialCondition] {
-        tutorial([tutorialCondition] { ProgressManager::getInstance()->complateCondition(tutorialCondition); });
+    setWidgetEvent(blackOverlay, [this, tutorialCondition, afterLastPage] {
+        tutorial([tutorialCondition, afterLastPage] {
+            ProgressManager::getInstance()->complateCondition(tutorialCondition);
+            if (afterLastPage) afterLastPage();
+        });
     });
     localize(firstPage);
     setupUI();
     if (startsTutorial) {
-        startTutorial(ProgressManager::getInstance()->getCondition(tutorialCondition)->isComplate(), {});
+        startTutorial(ProgressManager::isComplete(tutorialCondition), {});
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/ParticleSystemQuad.h"
 #include "engine/io/UserDefault.h"
 #include "framework/BaseLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "ui/TutorialLayer.h"
@@ -39,8 +40,6 @@ Vesk::Scene* mainLayer(const char* operation) {
     if (!main) engine::log("GameManager::%s: no main layer", operation);
     return main;
 }
-
-GameScene* playScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
 
 }  // namespace
 
@@ -105,7 +104,7 @@ void GameManager::createTouchBlockLayer(float duration) {
 }
 
 void GameManager::hiddenButtons() {
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (!game) return;
     game->hiddenButtons();
     buttonsHidden = true;
@@ -113,7 +112,7 @@ void GameManager::hiddenButtons() {
 
 void GameManager::hiddenButtons(float duration) {
     if (buttonsHidden) return;
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (!game) return;
     game->hiddenButtons();
     buttonsHidden = true;
@@ -124,14 +123,14 @@ void GameManager::hiddenButtons(float duration) {
 }
 
 void GameManager::showButtons() {
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (!game) return;
     game->showButtons();
     buttonsHidden = false;
 }
 
 void GameManager::setGameSceneTouchEnabled(bool flag) {
-    if (GameScene* game = playScene()) game->setTouchBlockEnabled(flag);
+    if (GameScene* game = FrameworkCommon::runningGameScene()) game->setTouchBlockEnabled(flag);
 }
 
 void GameManager::showTutorialLayer() {
@@ -159,13 +158,11 @@ void GameManager::showParticle(const engine::Vec2& point, const std::string& fil
 }
 
 int GameManager::getStage() {
-    auto* items = ItemManager::getInstance();
-    auto* progress = ProgressManager::getInstance();
-    if (!items->getItem(1032)->isUse()) return 1;
-    if (!progress->getCondition(2084)->isComplate()) return 2;
-    if (!items->getItem(1061)->isUse()) return 3;
-    if (!items->getItem(1082)->isUse()) return 4;
-    if (!progress->getCondition(2002)->isComplate()) return 5;
+    if (!ProgressManager::isUsed(1032)) return 1;
+    if (!ProgressManager::isComplete(2084)) return 2;
+    if (!ProgressManager::isUsed(1061)) return 3;
+    if (!ProgressManager::isUsed(1082)) return 4;
+    if (!ProgressManager::isStoryCleared()) return 5;
     return 6;
 }
 

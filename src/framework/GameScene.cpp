@@ -1,7 +1,5 @@
 #include "framework/GameScene.h"
 
-#include <concepts>
-
 #include "app/AdManager.h"
 #include "app/NativeLauncher.h"
 #include "chapters/beach/Beach17_20.h"
@@ -15,7 +13,6 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
-#include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
@@ -34,48 +31,37 @@
 #include "chapters/night_town/TutorialSentence.h"
 #include "data/Constants.h"
 #include "data/CsvManager.h"
-#include "data/DataHooks.h"
 #include "data/DataManager.h"
 #include "data/Item.h"
+#include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "engine/input/Touch.h"
 #include "engine/io/SceneReader.h"
 #include "engine/io/TextureCache.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
-#include "framework/Interface.h"
+#include "framework/PlayTouchLayer.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "minigames/DrawObjGame.h"
+#include "minigames/EffectorGame.h"
 #include "minigames/TowerOfHanoi.h"
 #include "minigames/YadokariWalk.h"
 #include "ui/BonusListLayer.h"
-#include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "ui/ItemListLayer.h"
-#include "ui/MemoLayer.h"
-#include "ui/MenuLayer.h"
-
-#if __has_include("minigames/EffectorGame.h")
-#include "minigames/EffectorGame.h"
-#define TARNWICK_HAVE_EFFECTOR_GAME 1
-#endif
-#if __has_include("framework/GameLayer.h")
-#include "framework/GameLayer.h"
-#define TARNWICK_HAVE_GAME_LAYER 1
-#endif
 
 int GameScene::miniGame = 0;
 
 namespace {
 
 constexpr int TUTORIAL_DONE = 2001;
-constexpr int STORY_CLEARED = 2002;
+constexpr int STORY_CLEARED = ProgressManager::STORY_CLEARED;
 constexpr int HOW_TO_MOVE_SHOWN = 2003;
 constexpr int HOTEL_DAY_REACHED = 2084;
 constexpr int FIRST_OPENING_DONE = 2124;
@@ -93,10 +79,8 @@ constexpr float OFFER_STEP = 1.0f;
 constexpr float REWARD_POLL = 0.5f;
 constexpr const char* REWARD_KEY = "GameScene::rewardUpdate";
 
-bool complete(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
-bool used(int item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
-
-GameScene* runningPlayScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
+bool complete(int condition) { return ProgressManager::isComplete(condition); }
+bool used(int item) { return ProgressManager::isUsed(item); }
 
 template <typename T>
 bool is(ObjectLayer* layer) {
@@ -121,26 +105,12 @@ bool isSilentBeforeClear(ObjectLayer* layer) {
            is<Opening4>(layer);
 }
 
-// A mini-game class that does not build a layer yet gives null (logged by the caller).
-template <typename T>
-ObjectLayer* createIfLayer() {
-    if constexpr (requires {
-                      { T::create() } -> std::convertible_to<ObjectLayer*>;
-                  }) {
-        return T::create();
-    } else {
-        return nullptr;
-    }
-}
-
 ObjectLayer* createMiniGame(int choice) {
     switch (choice) {
-        case 1: return createIfLayer<TowerOfHanoi>();
-        case 2: return createIfLayer<YadokariWalk>();
-        case 3: return createIfLayer<DrawObjGame>();
-#ifdef TARNWICK_HAVE_EFFECTOR_GAME
-        case 4: return createIfLayer<EffectorGame>();
-#endif
+        case 1: return TowerOfHanoi::create();
+        case 2: return YadokariWalk::create();
+        case 3: return DrawObjGame::create();
+        case 4: return EffectorGame::create();
         default: return nullptr;
     }
 }
@@ -149,121 +119,6 @@ template <typename T>
 void setShown(T* node, bool visible) {
     if (node) node->setVisible(visible);
 }
-
-// The play scene's bar for a data-side call; null (logged) off the play scene.
-ItemListLayer* runningBar(const char* operation) {
-    GameScene* game = runningPlayScene();
-    ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
-    if (!bar) engine::log("%s: no inventory bar in the running scene", operation);
-    return bar;
-}
-
-void closeOpenMenu() {
-    if (!GameManager::getInstance()->isMenuLayer()) return;
-    Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
-    if (!main) return;
-    if (auto* menu = dynamic_cast<MenuLayer*>(main->getChildByTag(MenuLayer::TAG))) menu->close();
-}
-
-bool giveLayerHint() {
-    GameScene* game = runningPlayScene();
-    ObjectLayer* top = game ? game->getCurrentObjectLayer() : nullptr;
-    if (auto* meter = dynamic_cast<BlueBoxMeter24*>(top)) {
-        if (!meter->canShowHint()) return false;
-        engine::RefPtr<BlueBoxMeter24> keep(meter);
-        meter->incentive();
-        closeOpenMenu();
-        return true;
-    }
-#ifdef TARNWICK_HAVE_GAME_LAYER
-    if (auto* miniGameLayer = dynamic_cast<GameLayer*>(top)) {
-        if (!miniGameLayer->canShowHint()) return false;
-        engine::RefPtr<GameLayer> keep(miniGameLayer);
-        miniGameLayer->incentive();
-        closeOpenMenu();
-        return true;
-    }
-#endif
-    return false;
-}
-
-void installPlaySceneHooks() {
-    auto& hooks = DataHooks::getInstance();
-    hooks.barAddItem = [](int type, bool openView) {
-        if (auto* bar = runningBar("ItemListLayer::addItem")) bar->addItem(type, openView);
-    };
-    hooks.barRemoveItem = [](int type, bool markUsed) {
-        if (auto* bar = runningBar("ItemListLayer::removeItem")) bar->removeItem(type, markUsed);
-    };
-    hooks.barItemCount = [] {
-        auto* bar = runningBar("ItemListLayer::getCurrentItemCount");
-        return bar ? bar->getCurrentItemCount() : 0;
-    };
-    hooks.barCurrentItemType = [] {
-        auto* bar = runningBar("ItemListLayer::getCurrentItemType");
-        return bar ? bar->getCurrentItemType() : 0;
-    };
-    hooks.barResetCurrentItem = [] {
-        if (auto* bar = runningBar("ItemListLayer::resetCurrentItem")) bar->resetCurrentItem();
-    };
-    hooks.barSetVisible = [](int type, bool visible) {
-        if (auto* bar = runningBar("ItemListLayer::setVisible")) bar->setVisible(type, visible);
-    };
-    hooks.barHidden = [](bool visible) {
-        if (auto* bar = runningBar("ItemListLayer::hidden")) bar->hidden(visible);
-    };
-    hooks.barShowItemView = [](int type) {
-        if (auto* bar = runningBar("ItemListLayer::showItemViewLayer")) bar->showItemViewLayer(type);
-    };
-    hooks.barCloseItemView = [] {
-        if (auto* bar = runningBar("ItemListLayer::closeItemViewLayer")) bar->closeItemViewLayer();
-    };
-    hooks.barItemPosition = [](int type) {
-        auto* bar = runningBar("ItemListLayer::getItemPosition");
-        return bar ? bar->getItemPosition(type) : engine::Vec2();
-    };
-    hooks.giveLayerHint = [] { return giveLayerHint(); };
-    hooks.showHintView = [](Hint* hint) {
-        Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
-        if (!main) {
-            engine::log("showHintView: no main layer");
-            return;
-        }
-        if (HintViewLayer* view = HintViewLayer::create(hint)) main->addChild(view, GameScene::HINT_VIEW_Z);
-    };
-    hooks.openMemoPad = [] {
-        Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
-        if (!main) {
-            engine::log("openMemoPad: no main layer");
-            return;
-        }
-        if (auto* memo = dynamic_cast<MemoLayer*>(main->getChildByName("MemoLayer"))) {
-            memo->show();
-        } else if (MemoLayer* created = MemoLayer::create()) {
-            main->addChild(created, GameScene::MEMO_Z);
-        }
-    };
-    hooks.clearMiniGameChoice = [] { GameScene::miniGame = 0; };
-}
-
-// The scene's touch layer, which also hands cancelled touches on so that the top layer can drop
-// a stroke in progress.
-class PlayTouchLayer : public Interface {
-public:
-    static PlayTouchLayer* create() {
-        auto* layer = new PlayTouchLayer();
-        if (layer->init()) {
-            layer->autoreleaseRef();
-            return layer;
-        }
-        delete layer;
-        return nullptr;
-    }
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override {
-        Interface::onTouchCancelled(touch, event);
-        if (scene) scene->touchCancelled(touch->getLocation());
-    }
-};
 
 }  // namespace
 
@@ -327,7 +182,6 @@ bool GameScene::init() {
     setupButtons();
     setTouchEvent();
     schedule([this](float seconds) { rewardUpdate(seconds); }, REWARD_POLL, REWARD_KEY);
-    installPlaySceneHooks();
     CsvManager::getInstance()->saveAll();
 
     if (!complete(TUTORIAL_DONE)) {
@@ -375,7 +229,7 @@ void GameScene::pushMiniGame() {
     if (game) {
         addObjectLayer(game);
     } else {
-        engine::log("GameScene: mini-game %d cannot be built yet", miniGame);
+        engine::log("GameScene: mini-game %d cannot be built", miniGame);
     }
     GameManager::getInstance()->buttonsHidden = false;
 }
@@ -642,7 +496,7 @@ void GameScene::startScroll() {
 
 void GameScene::setupButtons() {
     float band = NativeLauncher::getFrameOutHeight();
-    float scale = (1385.0f - 2.0f * band) / 1136.0f;
+    float scale = (FrameworkCommon::DESIGN_HEIGHT - 2.0f * band) / 1136.0f;
     if (scale >= 1.0f) scale = 1.0f;
     backButton->setScale(scale);
     leftButton->setScale(scale);
@@ -679,13 +533,7 @@ void GameScene::setupButtons() {
 }
 
 void GameScene::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> callback) {
-    if (!widget) {
-        engine::log("GameScene::setWidgetEvent: no widget");
-        return;
-    }
-    widget->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED && !GameManager::isTouch && callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(callback), "GameScene");
 }
 
 void GameScene::adjusumentBarSize() {

@@ -16,6 +16,7 @@
 #include "engine/io/TextureCache.h"
 #include "engine/ui/ImageView.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
@@ -29,10 +30,6 @@ constexpr int INVENTORY_FULL_SENTENCE = 4;
 constexpr float PICK_UP_BLOCK = 0.2f;
 constexpr float PICK_UP_FADE = 0.2f;
 constexpr float TOUCH_OFFSET_Y = 200.0f;
-
-GameScene* playScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
-
-bool complete(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
 
 // The drift's own generator, seeded from a fixed value at each show: a run replays exactly, and
 // the sequence is the same on every standard library.
@@ -97,10 +94,10 @@ void ObjectLayer::close(std::function<void()> callback) {
 }
 
 float ObjectLayer::turnDistance() const {
-    if (!complete(TUTORIAL_DONE)) return TUTORIAL_TURN_DISTANCE;
+    if (!ProgressManager::isComplete(TUTORIAL_DONE)) return TUTORIAL_TURN_DISTANCE;
     int stage = GameManager::getInstance()->getStage();
     engine::Vector<ObjectLayer*> stack;
-    if (GameScene* game = playScene()) stack = game->getObjectLayers();
+    if (GameScene* game = FrameworkCommon::runningGameScene()) stack = game->getObjectLayers();
     size_t depth = stack.size();
     if (stage == 1 || stage == 4 || (stage == 6 && depth == 1)) return TOWN_TURN_DISTANCE;
     if (stage == 5 || (stage == 6 && depth == 4 && dynamic_cast<BeachEvening_29_33*>(stack.at(3))))
@@ -126,7 +123,7 @@ void ObjectLayer::switchThePoint(Direction direction) {
     engine::ui::Widget* oldView = views.at(static_cast<size_t>(currentDirection));
     engine::ui::Widget* newView = views.at(static_cast<size_t>(next));
     newView->setPositionX(right ? distance : -distance);
-    if (GameScene* game = playScene()) game->startScroll();
+    if (GameScene* game = FrameworkCommon::runningGameScene()) game->startScroll();
 
     engine::Vec2 delta(right ? -distance : distance, 0);
     newView->setVisible(true);
@@ -145,7 +142,7 @@ void ObjectLayer::showNextLayer(ObjectLayer* layer) {
         engine::log("ObjectLayer::showNextLayer: no layer to show");
         return;
     }
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (!game) {
         engine::log("ObjectLayer::showNextLayer: the play scene is not running");
         return;
@@ -163,7 +160,7 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, engine::ui::Widget* w
         engine::log("ObjectLayer::setItemEvent: no widget for item %d", item);
         return;
     }
-    widget->setVisible(!ItemManager::getInstance()->getItem(item)->isGet());
+    widget->setVisible(!ProgressManager::isGot(item));
     widget->setCascadeOpacityEnabled(true);
     // The widget is this layer's own: a raw pointer, so that the binding does not keep the layer.
     ObjectLayer* self = this;
@@ -194,7 +191,7 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine
         return;
     }
     Item* record = Item::createWithId(Vesk::Common::to_string(location));
-    widget->setVisible(!record->isGet() && complete(2002));
+    widget->setVisible(!record->isGet() && ProgressManager::isStoryCleared());
     ObjectLayer* self = this;
     BaseLayer::setWidgetEvent(widget, [self, location, widget] {
         NativeLauncher::vibration();
@@ -202,7 +199,7 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine
         widget->setTouchEnabled(false);
         widget->runAction(engine::Sequence::create(engine::FadeOut::create(PICK_UP_FADE),
                                                    engine::CallFunc::create([location, widget] {
-                                                       if (GameScene* game = playScene()) {
+                                                       if (GameScene* game = FrameworkCommon::runningGameScene()) {
                                                            if (BonusListLayer* bonus = game->getBonusListLayer())
                                                                bonus->addGinger(location);
                                                        }
@@ -212,7 +209,7 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, engine
 }
 
 bool ObjectLayer::isFingerOnTarget(engine::ui::Widget* widget) {
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
     if (!bar || !bar->isSlotTouch) return true;
     if (!widget) return false;
@@ -266,11 +263,11 @@ void ObjectLayer::show() {
 void ObjectLayer::adjusumentBarSize(const std::string& name) {
     if (views.empty()) return;
     float band = NativeLauncher::getFrameOutHeight();
-    float ratio = (1385.0f - 2.0f * band) / 1024.0f;
+    float ratio = (FrameworkCommon::DESIGN_HEIGHT - 2.0f * band) / 1024.0f;
     if (views.at(0)->getScale() > ratio) ratio = views.at(0)->getScale();
     auto& files = engine::FileUtils::getInstance();
     std::string prefix = files.getWritablePath() + "texture/" + name;
-    bool tutorialDone = complete(TUTORIAL_DONE);
+    bool tutorialDone = ProgressManager::isComplete(TUTORIAL_DONE);
     for (auto* view : views) {
         auto* top = dynamic_cast<engine::ui::ImageView*>(view->getChildByName("obj_top"));
         auto* bottom = dynamic_cast<engine::ui::ImageView*>(view->getChildByName("object_bottom"));

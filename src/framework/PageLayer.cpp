@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr float THIRD_ROW_Y = 120.0f;
 constexpr float THIRD_ROW_DROP = 60.0f;
 constexpr float CENTRED_ROW_LIMIT = 20.0f;
 constexpr float WIDE_ROW_X = 35.0f;
-constexpr float SCREEN_WIDTH = 640.0f;
+constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
 constexpr float PAGE_FADE = 0.4f;
 constexpr float RETURN_DELAY = 0.1f;
 

@@ -3,11 +3,9 @@
 #include "app/BonusScene.h"
 #include "app/ClearScene.h"
 #include "app/CreditScene.h"
-#include "app/NativeLauncher.h"
 #include "app/SplashScene.h"
 #include "app/TitleScene.h"
 #include "chapters/night_town/Cardboard2.h"
-#include "data/DataHooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -15,9 +13,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerPhysicsContact.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/ui/Button.h"
 #include "framework/BaseLayer.h"
-#include "framework/FrameLayer.h"
+#include "framework/DataHookAdapter.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/ObjectLayer.h"
@@ -48,7 +46,7 @@ Vesk::Scene* createMainLayer(SceneManager::SceneType type) {
 
 // The top layer of the play scene, or null off the play scene or with an empty stack.
 ObjectLayer* topLayerOfPlayScene() {
-    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (!game) return nullptr;
     auto layers = game->getObjectLayers();
     return layers.empty() ? nullptr : layers.back();
@@ -74,6 +72,7 @@ void SceneManager::destroyInstance() {
 bool SceneManager::init() { return engine::Node::init(); }
 
 engine::Scene* SceneManager::scene(SceneType type) {
+    installDataHooks();
     engine::RefPtr<engine::Scene> previousScene = runningScene;
     runningScene = engine::Scene::createWithPhysics();
     // While the new layer builds, the type and the main layer are still the previous scene's:
@@ -99,8 +98,6 @@ engine::Scene* SceneManager::scene(SceneType type) {
         SceneManager::getInstance()->onContactPostSolve(contact, solve);
     };
     runningScene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(contacts, runningScene.get());
-
-    installDataHooks();
     return runningScene.get();
 }
 
@@ -178,40 +175,4 @@ void SceneManager::onContactSeparate(engine::PhysicsContact& contact) {
 
 void SceneManager::onContactPostSolve(engine::PhysicsContact&, const engine::PhysicsContactPostSolve&) {}
 
-void SceneManager::installDataHooks() {
-    auto& hooks = DataHooks::getInstance();
-    hooks.isPlaySceneRunning = [] {
-        auto* manager = SceneManager::getInstance();
-        return manager->getSceneType() == GAME && dynamic_cast<GameScene*>(manager->getMainLayer()) != nullptr;
-    };
-    hooks.setConcentPlace = [](const std::string& place) { GameManager::getInstance()->setConcentPlace(place); };
-    hooks.showScriptDialog = [](const DataHooks::ScriptDialog& description) {
-        Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
-        if (!main) {
-            engine::log("showScriptDialog: no main layer");
-            return;
-        }
-        FrameLayer* dialog = FrameLayer::createWithText(description.frameType, description.message, description.icon);
-        if (!dialog) return;
-        auto onYes = description.onYes;
-        auto onNo = description.onNo;
-        dialog->setTouchEvent([onYes] {
-            if (onYes) onYes();
-            SceneManager::getInstance()->sceneWithFade(TITLE);
-        });
-        dialog->setTouchEventNo([dialog, onNo] {
-            if (onNo) onNo();
-            dialog->close();
-            SceneManager::getInstance()->sceneWithFade(TITLE);
-        });
-        for (auto [button, title] : {std::pair{dialog->getYesButton(), description.yesTitle},
-                                     std::pair{dialog->getNoButton(), description.noTitle}}) {
-            if (!button) continue;
-            button->setTitleText(title);
-            if (!description.buttonImage.empty()) button->loadTextureNormal(description.buttonImage);
-            button->setContentSize(description.buttonSize);
-        }
-        main->addChild(dialog);
-    };
-    hooks.vibrate = [] { NativeLauncher::vibration(); };
-}
+void SceneManager::installDataHooks() { DataHookAdapter::install(); }

@@ -58,8 +58,8 @@ public:
     void onContactSeparate(engine::PhysicsContact& contact);
     void onContactPostSolve(engine::PhysicsContact& contact, const engine::PhysicsContactPostSolve& solve);
 
-    // Installs the data-side hooks that belong to the framework (isPlaySceneRunning,
-    // showScriptDialog, setConcentPlace, vibrate). scene() calls it, so every built scene has them.
+    // Installs every data-side hook (DataHookAdapter). scene() calls it before it builds a scene,
+    // so every scene, the play scene's start included, has them.
     static void installDataHooks();
 
 protected:

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 
@@ -54,7 +55,7 @@ bool SentenceLayer::initWithText(const std::string& text, const std::string& sep
     addChild(textLayer);
 
     setOpacity(WINDOW_OPACITY);
-    setContentSize(engine::Size(640, 300));
+    setContentSize(engine::Size(FrameworkCommon::DESIGN_WIDTH, 300));
     setSwallowTouches(false);
     setText(text, separator);
     GameManager::getInstance()->hiddenButtons();
@@ -175,9 +176,7 @@ engine::ui::Button* SentenceLayer::createButton(const engine::Vec2& position, co
     button->setPosition(position);
     button->setOpacity(0);
     button->setTouchEnabled(false);
-    button->addTouchEventListener([callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED && callback) callback();
-    });
+    FrameworkCommon::setWidgetEvent(button, std::move(callback), "SentenceLayer", FrameworkCommon::TapBlock::IGNORED);
     addChild(button);
     return button;
 }

@@ -66,13 +66,11 @@ std::string SoundManager::fullPath(const char* sound) {
 }
 
 const char* SoundManager::getStageTune() {
-    auto* items = ItemManager::getInstance();
-    auto* progress = ProgressManager::getInstance();
-    if (progress->getCondition(2002)->isComplate()) return fileName::BGM_GAME6;
-    if (items->getItem(1082)->isUse()) return fileName::BGM_GAME5;
-    if (items->getItem(1061)->isUse()) return fileName::BGM_GAME4;
-    if (progress->getCondition(2084)->isComplate()) return fileName::BGM_GAME3;
-    if (items->getItem(1032)->isUse()) return fileName::BGM_GAME2;
+    if (ProgressManager::isStoryCleared()) return fileName::BGM_GAME6;
+    if (ProgressManager::isUsed(1082)) return fileName::BGM_GAME5;
+    if (ProgressManager::isUsed(1061)) return fileName::BGM_GAME4;
+    if (ProgressManager::isComplete(2084)) return fileName::BGM_GAME3;
+    if (ProgressManager::isUsed(1032)) return fileName::BGM_GAME2;
     return fileName::BGM_GAME1;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The bonus counter in the header. So far only what the play scene and the object layers need:
-// it lets touches through and records a found collectible; the counter's pictures come with the
-// player interface.
+// The bonus counter in the header, next to the inventory bar. It records each of the ten bonus
+// collectibles as found and ends the bonus stage at the tenth, towards the clear scene. Its
+// counter picture exists but stays hidden; the player sees the count in the collectible's close-up.
 
+#include "engine/ui/ImageView.h"
 #include "framework/BaseLayer.h"
 
 class BonusListLayer : public BaseLayer {
@@ -13,13 +14,20 @@ public:
     static constexpr int TotalObjectCount = 10;
 
     static BonusListLayer* create();
+    using BaseLayer::init;
     bool init() override;
 
-    // Marks the collectible got and saves every table.
+    // Marks the collectible got and saves, shows it, and at the tenth ends the bonus stage.
     void addGinger(LocationType location);
     // Collectibles (ids 1201..1299) got so far; 0 without an item table.
     static int getGingerCount();
+    // The counter picture from the count; nothing calls it.
+    void loadCount();
+
+    engine::ui::ImageView* label = nullptr;
 
 protected:
     BonusListLayer() = default;
+
+    void endBonusStage();
 };

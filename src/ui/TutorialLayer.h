@@ -1,11 +1,11 @@
 #pragma once
-// The tutorial pages. So far only their creation, for GameManager::showTutorialLayer, and what
-// the play scene relies on: the tutorial flag of GameManager is set exactly while one exists, and
-// its init completes the tutorial condition 2001.
+// The three tutorial pages ("swipe", "memo", "hint") over the play scene, shown once at the start
+// of a new story, with a skip button. Creating them completes the tutorial condition 2001.
 
-#include "framework/BaseLayer.h"
+#include "engine/ui/Button.h"
+#include "ui/PagesOverlay.h"
 
-class TutorialLayer : public BaseLayer {
+class TutorialLayer : public PagesOverlay {
 public:
     static constexpr const char* LAYER_NAME = "TutorialLayer.csb";
 
@@ -13,8 +13,13 @@ public:
     using BaseLayer::init;
     bool init() override;
 
-    ~TutorialLayer() override;
+    // Captions from the sentence table on devices that are not Japanese.
+    void localize();
+
+    engine::ui::Button* getSkipButton() const { return skip; }
 
 protected:
-    TutorialLayer();
+    TutorialLayer() = default;
+
+    engine::ui::Button* skip = nullptr;
 };

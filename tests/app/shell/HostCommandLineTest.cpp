@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostOptions.h"
+#include "HostState.h"
 #include "PlayScript.h"
 
 using host::HostOptions;
@@ -17,6 +18,17 @@ namespace {
 bool parseArgs(std::vector<const char*> args, HostOptions& options, std::string& error) {
     args.insert(args.begin(), "tarnwick");
     return HostOptions::parse(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+// Each script is refused with exactly its message, and leaves no commands.
+void expectRefused(const std::vector<std::pair<std::string, std::string>>& cases) {
+    for (const auto& [text, message] : cases) {
+        std::vector<ScriptCommand> c;
+        std::string error;
+        EXPECT_FALSE(PlayScript::parse(text, c, error)) << text;
+        EXPECT_EQ(error, message);
+        EXPECT_TRUE(c.empty());
+    }
 }
 
 }  // namespace
@@ -107,11 +119,108 @@ TEST(HostCommandLineTest, ScriptErrorsNameTheLine) {
         {"drag 1 2 3 4 0\n", "line 1: bad step count \"0\""},
         {"\n\ndump now\n", "line 3: dump takes no arguments"},
     };
-    for (const auto& [text, message] : cases) {
-        std::vector<ScriptCommand> c;
-        std::string error;
-        EXPECT_FALSE(PlayScript::parse(text, c, error)) << text;
-        EXPECT_EQ(error, message);
-        EXPECT_TRUE(c.empty());
-    }
+    expectRefused(cases);
+}
+
+TEST(HostCommandLineTest, QuietAndLogFileOptions) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parseArgs({"--quiet", "--log", "run.log"}, o, error)) << error;
+    EXPECT_TRUE(o.quiet);
+    EXPECT_EQ(o.logFile, "run.log");
+    ASSERT_TRUE(parseArgs({"-q"}, o, error));
+    EXPECT_TRUE(o.quiet);
+    EXPECT_TRUE(o.logFile.empty());
+    EXPECT_FALSE(parseArgs({"--log"}, o, error));
+    EXPECT_EQ(error, "--log needs a value");
+}
+
+// A run the host cannot carry out is refused when the script is read: no silent wrap of the frame
+// count, no run of hours that looks like a hang.
+TEST(HostCommandLineTest, ScriptRunsAreBounded) {
+    const int most = PlayScript::MAX_FRAMES;
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"wait 3600.01\n", "line 1: wait takes at most 3600 seconds"},
+        {"wait 1e30\n", "line 1: wait takes at most 3600 seconds"},
+        {"frames " + std::to_string(most + 1) + "\n", "line 1: frames takes at most " + std::to_string(most)},
+        {"frames 4294967297\n", "line 1: bad frame count \"4294967297\""},
+        {"drag 1 2 3 4 " + std::to_string(most + 1) + "\n", "line 1: drag takes at most 216000 steps"},
+    };
+    expectRefused(refused);
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(PlayScript::parse("wait 3600\nframes " + std::to_string(most) + "\n", c, error)) << error;
+    EXPECT_EQ(c[1].count, most);
+    EXPECT_EQ(most, 3600 * 60);
+}
+
+TEST(HostCommandLineTest, ChecksAreRead) {
+    using Kind = host::ScriptCheck::Kind;
+    using State = host::ScriptCheck::ItemState;
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(PlayScript::parse("state\n"
+                                  "expect condition 2001 complete\n"
+                                  "expect condition 2002 incomplete\n"
+                                  "expect item 1032 held\n"
+                                  "expect item 1032 not used\n"
+                                  "expect top KarsunNight1_4\n"
+                                  "expect visible GameScene/header\n"
+                                  "expect hidden GameScene/footer/left\n",
+                                  c, error))
+        << error;
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::STATE);
+    for (size_t i = 1; i < c.size(); ++i) EXPECT_EQ(c[i].kind, ScriptCommand::Kind::EXPECT);
+    EXPECT_EQ(c[1].check.kind, Kind::CONDITION);
+    EXPECT_EQ(c[1].check.id, 2001);
+    EXPECT_TRUE(c[1].check.expected);
+    EXPECT_FALSE(c[2].check.expected);
+    EXPECT_EQ(c[3].check.kind, Kind::ITEM);
+    EXPECT_EQ(c[3].check.itemState, State::HELD);
+    EXPECT_TRUE(c[3].check.expected);
+    EXPECT_EQ(c[4].check.itemState, State::USED);
+    EXPECT_FALSE(c[4].check.expected);
+    EXPECT_EQ(c[5].check.kind, Kind::TOP);
+    EXPECT_EQ(c[5].check.name, "KarsunNight1_4");
+    EXPECT_EQ(c[6].check.kind, Kind::VISIBLE);
+    EXPECT_EQ(c[7].check.kind, Kind::HIDDEN);
+    EXPECT_EQ(c[7].check.name, "GameScene/footer/left");
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"expect\n", "line 1: expect takes a check: condition, item, top, visible or hidden"},
+        {"expect weather sunny\n", "line 1: unknown check \"weather\" (condition, item, top, visible or hidden)"},
+        {"expect condition 2001\n", "line 1: expect condition takes ID complete|incomplete"},
+        {"expect condition 2001 done\n", "line 1: expect condition takes ID complete|incomplete"},
+        {"expect condition x complete\n", "line 1: bad condition id \"x\""},
+        {"expect item 1032 lost\n", "line 1: expect item takes ID [not] got|used|held"},
+        {"expect item 1032 no held\n", "line 1: expect item takes ID [not] got|used|held"},
+        {"expect item -4 got\n", "line 1: bad item id \"-4\""},
+        {"expect top\n", "line 1: expect top takes one class name"},
+        {"expect visible a b\n", "line 1: expect visible takes one node path"},
+        {"state now\n", "line 1: state takes no arguments"},
+    };
+    expectRefused(bad);
+}
+
+TEST(HostCommandLineTest, HelpDocumentsEveryCommandAndOption) {
+    const std::string help = HostOptions::usage();
+    for (const char* word :
+         {"  wait SECONDS", "  frames N", "  tap PATH", "  touch X Y", "  drag X1 Y1", "  background | foreground",
+          "  dump", "  state", "  expect condition", "  expect item", "  expect top", "  expect visible",
+          "  expect hidden", "--data DIR", "--resources DIR", "--language CODE", "--frame WxH", "--tablet",
+          "--band H", "--jvm", "--script FILE", "--quiet", "--log FILE", "--help"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    // The limits, how to find paths, that time stops in the background and where progress is kept.
+    EXPECT_NE(help.find("at most " + std::to_string(static_cast<int>(PlayScript::MAX_SECONDS))), std::string::npos);
+    EXPECT_NE(help.find("at most " + std::to_string(PlayScript::MAX_FRAMES)), std::string::npos);
+    EXPECT_NE(help.find("make the paths for tap and expect"), std::string::npos);
+    EXPECT_NE(help.find("the frame loop stops"), std::string::npos);
+    EXPECT_NE(help.find("where progress is kept"), std::string::npos);
+}
+
+TEST(HostCommandLineTest, StateWritesRunsOfIds) {
+    EXPECT_EQ(host::HostState::ranges({}), "none");
+    EXPECT_EQ(host::HostState::ranges({2001}), "2001");
+    EXPECT_EQ(host::HostState::ranges({2001, 2002, 2003, 2005, 2007, 2008}), "2001-2003 2005 2007-2008");
 }

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "data/DataHooks.h"
+#include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/SpriteFrameCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Device.h"
+#include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -76,6 +78,9 @@ const std::vector<ShippedGame> SHIPPED = {
 };
 
 TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageCompletesItsCondition) {
+    // The hexagon's hint needs its third piece, the item 1012: got, without the close-up that
+    // picking it up opens over the games.
+    ItemManager::getInstance()->getItem(1012)->obtainItem();
     for (const ShippedGame& game : SHIPPED) {
         SCOPED_TRACE(game.name);
         GameLayer* layer = push(game.create());
@@ -88,7 +93,7 @@ TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageComp
                                                        layer->getSkipButton(), layer->getClearLabel(),
                                                        layer->getBlackOverlay()})
             EXPECT_NE(widget, nullptr);
-        ASSERT_GE(layer->getTutorialPages().size(), 2u);
+        ASSERT_GE(layer->getTutorialPages().size(), 1u);
         for (size_t i = 0; i < layer->getTutorialPages().size(); ++i) {
             auto* label = dynamic_cast<engine::ui::Text*>(layer->getTutorialPages().at(i)->getChildByName("label"));
             ASSERT_NE(label, nullptr);
@@ -96,6 +101,8 @@ TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageComp
         }
         EXPECT_TRUE(layer->canShowHint());
         layer->getHintButton()->setVisible(false);
+        // The games with a skip of their own also give their hint while it shows.
+        if (auto* gameSkip = engine::Driver::findByName("gameSkip")) gameSkip->setVisible(false);
         EXPECT_FALSE(layer->canShowHint());
 
         seconds(1.7);

@@ -1,0 +1,61 @@
+#include "minigames/MiniGameHelper.h"
+
+#include <string>
+
+#include "data/SentenceManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/ParticleSystemQuad.h"
+#include "engine/io/UserDefault.h"
+#include "engine/base/RefPtr.h"
+#include "framework/FrameLayer.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "framework/SoundManager.h"
+
+namespace {
+constexpr float PARTICLE_DELAY = 0.1f;
+constexpr float PARTICLE_LIFE = 2.0f;
+constexpr float PARTICLE_SCALE = 0.5f;
+constexpr int PARTICLE_Z = 100;
+constexpr float COLLISION_VOLUME = 0.7f;
+}  // namespace
+
+void MiniGameHelper::showSkipDialog(std::function<void()> onYes) {
+    const std::string text = SentenceManager::getInstance()->getSentence(SKIP_SENTENCE);
+    FrameLayer* dialog = FrameLayer::createWithText(FrameLayer::YES_NO, text, "");
+    if (!dialog) return;
+    if (engine::Node* frame = dialog->getFrame()) {
+        if (engine::Node* inner = frame->getChildByName("frame")) inner->setVisible(false);
+    }
+    dialog->setTouchEvent(std::move(onYes));
+    dialog->setTouchEventNo([dialog] { dialog->close(); });
+    dialog->show();
+}
+
+void MiniGameHelper::showParticle(engine::Node* layer, const engine::Vec2& point) {
+    if (!layer) return;
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, COLLISION_VOLUME);
+    layer->runAction(engine::Sequence::create(
+        engine::DelayTime::create(PARTICLE_DELAY), engine::CallFunc::create([layer, point] {
+            engine::ParticleSystemQuad* particle = engine::ParticleSystemQuad::create(PARTICLE);
+            if (!particle) return;
+            particle->setPosition(point);
+            particle->setScale(PARTICLE_SCALE);
+            layer->addChild(particle, PARTICLE_Z);
+            particle->runAction(
+                engine::Sequence::create(engine::DelayTime::create(PARTICLE_LIFE), engine::RemoveSelf::create()));
+        })));
+}
+
+void MiniGameHelper::writeClearMarks(int level, bool hintUsed) {
+    auto& store = engine::UserDefault::getInstance();
+    store.setBoolForKey(SLIDE_PUZZLE_KEY + std::to_string(level), true);
+    store.setBoolForKey(SLIDE_PUZZLE_HINT_KEY + std::to_string(level), hintUsed);
+}
+
+void MiniGameHelper::popIfTop(ObjectLayer* game) {
+    engine::RefPtr<ObjectLayer> keep(game);
+    if (auto* play = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
+        play->removeObjectLayerIfTop(game);
+    }
+}

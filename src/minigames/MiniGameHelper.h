@@ -1,0 +1,37 @@
+#pragma once
+// What several mini-games do alike beyond their base: the skip question, the spare star effect and
+// the clear marks that a few of them write on every solve.
+
+#include <functional>
+
+#include "engine/base/Color3B.h"
+#include "engine/base/Vec2.h"
+
+class ObjectLayer;
+
+namespace engine {
+class Node;
+}
+
+class MiniGameHelper {
+public:
+    static constexpr int SKIP_SENTENCE = 84;
+    static constexpr const char* PARTICLE = "star.plist";
+    static constexpr const char* SLIDE_PUZZLE_KEY = "SlidePuzzle_";
+    static constexpr const char* SLIDE_PUZZLE_HINT_KEY = "SlidePuzzleHint_";
+
+    // The Yes/No question "skip this puzzle?" without an icon; Yes runs the callback (after the
+    // dialog's own YES sound), No closes the dialog.
+    static void showSkipDialog(std::function<void()> onYes);
+    // COLLISION at 0.7 and, 0.1 s later, the star particles at the point on the layer (scale 0.5,
+    // z 100), gone after 2 s.
+    static void showParticle(engine::Node* layer, const engine::Vec2& point);
+    // "SlidePuzzle_" + level = true and "SlidePuzzleHint_" + level = whether the hint was used; not
+    // flushed (nothing reads them back).
+    static void writeClearMarks(int level, bool hintUsed);
+    // Pops the game off the running play scene, only while it is still the top layer.
+    static void popIfTop(ObjectLayer* game);
+    static bool sameColour(const engine::Color3B& a, const engine::Color3B& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    }
+};
