@@ -233,6 +233,16 @@ TEST_F(InventoryBarTest, BadInputChangesNothing) {
     EXPECT_EQ(savedCell(1020, "isGet"), "1");
 }
 
+TEST_F(InventoryBarTest, TheItemManagerReachesTheRunningBarAndNothingOffThePlayScene) {
+    begin({});
+    EXPECT_EQ(ItemManager::getInstance()->getItemListLayer(), bar());
+    ItemManager::getInstance()->output();
+    start(SceneManager::TITLE);
+    engine::Log::clear();
+    EXPECT_EQ(ItemManager::getInstance()->getItemListLayer(), nullptr);
+    EXPECT_TRUE(engine::Log::contains("ItemManager::getItemListLayer"));
+}
+
 TEST_F(InventoryBarTest, ResetItemPositionsPutsADraggedButtonStraight) {
     begin({1020});
     engine::ui::Button* button = slotButton(1020);
