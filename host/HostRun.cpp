@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "app/AppDelegate.h"
 #include "app/LineAt.h"
 #include "app/TitleScene.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -324,6 +324,8 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
     }
     out.tree("--- running scene\n" + engine::Driver::dump());
     out.text(HostState::describe());
+    // What the state made lives to the next frame, and no frame comes.
+    engine::AutoreleasePool::getInstance().clear();
     out.flushLog();
     out.finish();
     return code;

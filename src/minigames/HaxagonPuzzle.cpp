@@ -57,8 +57,6 @@ constexpr float CLEAR_FADE = 1.0f;
 constexpr float CLOSE_DELAY = 2.0f;
 constexpr size_t MAX_HEXAGON_NAME = 3;
 
-bool sameColour(const engine::Color3B& a, const engine::Color3B& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
 bool itemGot() { return ItemManager::getInstance()->getItem(HaxagonPuzzle::PIECE_ITEM)->isGet(); }
 
 template <typename F>
@@ -352,7 +350,7 @@ bool HaxagonPuzzle::isCorrect() {
 
 void HaxagonPuzzle::resetHintBlock() {
     for (engine::ui::ImageView* cell : cells) {
-        if (sameColour(cell->getColor(), RED)) cell->setColor(WHITE);
+        if (MiniGameHelper::sameColour(cell->getColor(), RED)) cell->setColor(WHITE);
     }
 }
 
@@ -436,15 +434,12 @@ void HaxagonPuzzle::clearAnimation() {
 }
 
 void HaxagonPuzzle::close() {
-    engine::RefPtr<HaxagonPuzzle> keep(this);
     GameManager::getInstance()->endIgnoringInteractionEvents();
     if (!bonus) {
         ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
         ItemManager::getInstance()->removeItem(PIECE_ITEM);
     }
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
-        game->removeObjectLayerIfTop(this);
-    }
+    MiniGameHelper::popIfTop(this);
 }
 
 void HaxagonPuzzle::showParticle(const engine::Vec2& point) { MiniGameHelper::showParticle(this, point); }

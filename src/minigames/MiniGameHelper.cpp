@@ -6,7 +6,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "engine/io/UserDefault.h"
+#include "engine/base/RefPtr.h"
 #include "framework/FrameLayer.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
@@ -48,4 +51,11 @@ void MiniGameHelper::writeClearMarks(int level, bool hintUsed) {
     auto& store = engine::UserDefault::getInstance();
     store.setBoolForKey(SLIDE_PUZZLE_KEY + std::to_string(level), true);
     store.setBoolForKey(SLIDE_PUZZLE_HINT_KEY + std::to_string(level), hintUsed);
+}
+
+void MiniGameHelper::popIfTop(ObjectLayer* game) {
+    engine::RefPtr<ObjectLayer> keep(game);
+    if (auto* play = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
+        play->removeObjectLayerIfTop(game);
+    }
 }

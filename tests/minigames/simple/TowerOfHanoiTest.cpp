@@ -2,6 +2,9 @@
 // sequence of moves and the game's own clear runs; story against replay, the hint board, the skip
 // and its confirmation, the rules, and taps off the board.
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -101,6 +104,10 @@ TEST_F(TowerOfHanoiTest, TheStoryBoardIsSolvedByItsMovesAndCompletesItsCondition
     EXPECT_EQ(onPeg(game, 3), 5);
     EXPECT_FALSE(isComplete(TowerOfHanoi::SOLVED_CONDITION)) << "the story closes 2 s after the clear";
     EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi1")) << "the key is written at once";
+    // ... and flushed: the store's file on disk already holds it.
+    std::ifstream file(writable.path() + engine::UserDefault::FILE_NAME);
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("\"TowerOfHanoi1\""), std::string::npos) << saved;
     seconds(2.1);
     EXPECT_TRUE(isComplete(TowerOfHanoi::SOLVED_CONDITION));
     EXPECT_FALSE(isTop(game));
