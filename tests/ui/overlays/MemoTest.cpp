@@ -67,7 +67,6 @@ TEST_F(MemoTest, EdgeSwipeOpensThePadOnceAndOnlyFromTheEdgeWhileTheMemoIsOn) {
         EXPECT_TRUE(MemoManager::getInstance()->memoOpen);
         EXPECT_FALSE(MemoManager::getInstance()->memoEnabled);
         EXPECT_FALSE(GameManager::isTouch) << "taps work again once the slide ended";
-        engine::UserDefault::getInstance().flush();
         EXPECT_EQ(savedValue("Memo"), nlohmann::json(true));
     }
 }
