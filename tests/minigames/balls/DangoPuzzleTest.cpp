@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "data/DataHooks.h"
 #include "data/Item.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
@@ -38,6 +39,9 @@ std::map<std::string, std::string> dangoPictures(engine::Node* root) {
 
 class DangoFlowTest : public DangoTest {
 protected:
+    // Item 1022 in the bar, as the story would have it, without its close-up.
+    static void holdStoryItem() { DataHooks::getInstance().barAddItem(DangoPuzzle::STORY_ITEM, false); }
+
     // The story's pages: a tap on the overlay per page.
     void dismissTutorial() {
         for (size_t i = 0; i < game->getTutorialPages().size(); ++i) {
@@ -63,7 +67,7 @@ protected:
 };
 
 TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndCloses) {
-    ItemManager::getInstance()->addItem(DangoPuzzle::STORY_ITEM);
+    holdStoryItem();
     open();
     ASSERT_EQ(game->getLevel(), 1);
     EXPECT_FALSE(node("hint")->isVisible()) << "no hint on the first two boards";
@@ -102,7 +106,7 @@ TEST_F(DangoFlowTest, AStoryReopenedStartsAtTheFirstUnsolvedOfItsThreeLevels) {
 
 // Replay writes the table, never the story's condition or item; the hint is recorded.
 TEST_F(DangoFlowTest, ReplayWritesOnlyTheTableAndMarksTheHint) {
-    ItemManager::getInstance()->addItem(DangoPuzzle::STORY_ITEM);
+    holdStoryItem();
     openReplay();
     EXPECT_FALSE(node("alart/close")->isVisible()) << "no board to go back to yet";
     chooseLevel(4);
@@ -215,6 +219,49 @@ TEST_F(DangoFlowTest, UndoAfterARunJoinsAMatchingTopReturnsExactlyTheRun) {
         if (!found) driver.advance(4.2);
     }
     EXPECT_TRUE(found) << "no board of levels 3 to 30 has such a move on its way";
+}
+
+// Every dumpling stands on its bar: at the bar's x, at one of the four places of the stack.
+bool allAtRest(engine::Node* root) {
+    for (int k = 1;; ++k) {
+        engine::Node* dango = root->getChildByName("dango_" + std::to_string(k));
+        if (!dango) return true;
+        engine::Node* bar = root->getChildByName(std::to_string(dango->getTag()));
+        if (!bar || dango->getPositionX() != bar->getPositionX()) return false;
+        const float step = (dango->getPositionY() - bar->getPositionY() + 90.0f) / 60.0f;
+        if (step < 0 || step > 3 || step != static_cast<float>(static_cast<int>(step))) return false;
+    }
+}
+
+// A put from the lower row onto the upper one goes over the top in three moves; input stays
+// blocked until the dumplings have landed, so no tap reads one on its way.
+TEST_F(DangoFlowTest, APutOverTheTopBlocksInputUntilItLands) {
+    openReplay();
+    solvedUpTo(5);
+    chooseLevel(6);
+    LiveBoard live = readBoard();
+    Board board = live.board;
+    std::optional<std::vector<Move>> solution = solve(board);
+    ASSERT_TRUE(solution);
+    bool tested = false;
+    for (const Move& move : *solution) {
+        const bool overTheTop = live.bars[move.from]->getPositionY() < live.bars[move.to]->getPositionY();
+        if (overTheTop) {
+            tapNode(live.bars[move.from]);
+            settle();
+            tapNode(live.bars[move.to]);
+            driver.advance(0.27);
+            EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+            EXPECT_FALSE(allAtRest(boardRoot()));
+            driver.advance(0.12);
+            EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+            EXPECT_TRUE(allAtRest(boardRoot()));
+            tested = true;
+            break;
+        }
+        playMove(live, move);
+    }
+    EXPECT_TRUE(tested) << "the solution never puts from the lower row onto the upper one";
 }
 
 TEST_F(DangoFlowTest, NextBuildsTheSameBoardAgain) {
