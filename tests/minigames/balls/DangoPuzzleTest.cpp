@@ -2,6 +2,7 @@
 // and their writes, replay writes and the hint, the undo, the level pages, a level past the
 // shipped table, garbled data rows and touches that miss the board.
 
+#include <cmath>
 #include <fstream>
 
 #include "data/DataHooks.h"
@@ -222,12 +223,13 @@ TEST_F(DangoFlowTest, UndoAfterARunJoinsAMatchingTopReturnsExactlyTheRun) {
 }
 
 // Every dumpling stands on its bar: at the bar's x, at one of the four places of the stack.
-bool allAtRest(engine::Node* root) {
+// slack: how far off its bar's x a dumpling may stand (the hint's row shift leaves 1).
+bool allAtRest(engine::Node* root, float slack = 0.0f) {
     for (int k = 1;; ++k) {
         engine::Node* dango = root->getChildByName("dango_" + std::to_string(k));
         if (!dango) return true;
         engine::Node* bar = root->getChildByName(std::to_string(dango->getTag()));
-        if (!bar || dango->getPositionX() != bar->getPositionX()) return false;
+        if (!bar || std::abs(dango->getPositionX() - bar->getPositionX()) > slack) return false;
         const float step = (dango->getPositionY() - bar->getPositionY() + 90.0f) / 60.0f;
         if (step < 0 || step > 3 || step != static_cast<float>(static_cast<int>(step))) return false;
     }
@@ -262,6 +264,28 @@ TEST_F(DangoFlowTest, APutOverTheTopBlocksInputUntilItLands) {
         playMove(live, move);
     }
     EXPECT_TRUE(tested) << "the solution never puts from the lower row onto the upper one";
+}
+
+// The hint taken while dumplings are held drops them back first; they stay with their bar as
+// it moves.
+TEST_F(DangoFlowTest, TheHintWhileHoldingDropsTheDumplingsBackOntoTheirMovedBar) {
+    openReplay();
+    solvedUpTo(5);
+    for (int level : {3, 6}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        chooseLevel(level);
+        const LiveBoard start = readBoard();
+        tapNode(start.bars[0]);
+        settle();
+        ASSERT_FALSE(allAtRest(boardRoot()));
+        tapPath("hint");
+        settle();
+        driver.advance(0.3);
+        EXPECT_TRUE(allAtRest(boardRoot(), 1.0f));
+        EXPECT_EQ(readBoard().board.size(), start.board.size() + 1) << "the spare is in play";
+        tapPath("select");
+        settle();
+    }
 }
 
 TEST_F(DangoFlowTest, NextBuildsTheSameBoardAgain) {
