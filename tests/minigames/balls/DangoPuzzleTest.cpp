@@ -340,6 +340,7 @@ TEST_P(DangoPagesTest, ThePagePanelOpensOnePageMoreThanIsSolved) {
     solvedUpTo(c.solved);
     openReplay();
     ASSERT_TRUE(node("alart")->isVisible());
+    EXPECT_FALSE(game->canShowHint()) << "no board, no hint";
     for (int i = 0; i < DangoPuzzle::PAGES; ++i) {
         SCOPED_TRACE("page " + std::to_string(i + 1));
         auto* button = dynamic_cast<engine::ui::Widget*>(node(pageButton(i)));
@@ -357,6 +358,7 @@ TEST_P(DangoPagesTest, ThePagePanelOpensOnePageMoreThanIsSolved) {
     tapPath(pageButton(page));
     settle();
     ASSERT_TRUE(node("level")->isVisible());
+    EXPECT_FALSE(game->canShowHint());
     for (int k = 0; k < DangoPuzzle::LEVELS_PER_PAGE; ++k) {
         const int level = page * DangoPuzzle::LEVELS_PER_PAGE + k + 1;
         auto* button = dynamic_cast<engine::ui::Button*>(node(levelButton(level)));
