@@ -419,6 +419,7 @@ void DangoPuzzle::dropBack(bool animated) {
 }
 
 void DangoPuzzle::backOnce() {
+    if (!putTarget.bar || !liftSource.bar) return;
     back->setTag(BACK_UNDOING);
     liftCount = 0.0f;
     up(putTarget);
