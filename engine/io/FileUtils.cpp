@@ -47,6 +47,21 @@ bool writeAll(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
+// A write goes to "<file>.tmp<pid>_<n>" beside the file before its rename.
+constexpr const char* TEMPORARY_MARK = ".tmp";
+
+// The name of the file a temporary was written for; "" when the name is not a temporary's.
+std::string temporaryTarget(const std::string& name) {
+    const size_t mark = name.rfind(TEMPORARY_MARK);
+    if (mark == std::string::npos || mark == 0) return "";
+    const std::string rest = name.substr(mark + std::strlen(TEMPORARY_MARK));
+    const size_t cut = rest.find('_');
+    if (cut == std::string::npos || cut == 0 || cut + 1 == rest.size()) return "";
+    auto digits = [](const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; };
+    if (!digits(rest.substr(0, cut)) || !digits(rest.substr(cut + 1))) return "";
+    return name.substr(0, mark);
+}
+
 // Syncs the folder so that the rename itself survives a crash.
 void syncFolder(const std::string& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -179,7 +194,7 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
     static std::atomic<unsigned> sequence{0};
     fs::path target(fullPath);
     std::string folder = target.parent_path().string();
-    std::string temporary = fullPath + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(sequence++);
+    std::string temporary = fullPath + TEMPORARY_MARK + std::to_string(::getpid()) + "_" + std::to_string(sequence++);
 
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -202,6 +217,29 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
     }
     syncFolder(folder);
     return true;
+}
+
+int FileUtils::removeTemporaryFiles(const std::string& fullPath) const {
+    fs::path target(fullPath);
+    const std::string name = target.filename().string();
+    if (name.empty()) return 0;
+    return removeTemporaryFiles(target.parent_path().string(), [&name](const std::string& file) { return file == name; });
+}
+
+int FileUtils::removeTemporaryFiles(const std::string& folder,
+                                    const std::function<bool(const std::string&)>& ofFile) const {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string target = temporaryTarget(it->path().filename().string());
+        if (target.empty() || !ofFile(target)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            ++removed;
+            log("FileUtils: removed %s, left by an interrupted write", it->path().string().c_str());
+        }
+    }
+    return removed;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {

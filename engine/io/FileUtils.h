@@ -2,6 +2,7 @@
 // Files: search paths tried in the order added, the writable folder, whole-file reads and atomic
 // writes. Relative search paths start from the resource root (the folder that holds res/).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     // write, flush, sync, rename. On failure the old file is left as it was and false returned.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+    // Removes the temporary files that writes left in the folder when the process was killed
+    // before their rename: those of the one file (an absolute path), or those of every file whose
+    // name the filter accepts. Returns how many went (each is logged). Call before the run's
+    // first write of those files.
+    int removeTemporaryFiles(const std::string& fullPath) const;
+    int removeTemporaryFiles(const std::string& folder, const std::function<bool(const std::string&)>& ofFile) const;
 
     // The writable folder, always ending with '/'. Set by the host; created when missing.
     std::string getWritablePath() const { return _writablePath; }

@@ -50,6 +50,7 @@ UserDefault::~UserDefault() {
 
 void UserDefault::load() {
     FileUtils& files = FileUtils::getInstance();
+    files.removeTemporaryFiles(_path);
     if (!files.isFileExist(_path)) return;
     std::string text = files.getStringFromFile(_path);
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -83,7 +84,17 @@ void UserDefault::load() {
     }
 }
 
-bool UserDefault::flush() {
+bool UserDefault::flush() { return !_dirty || write(); }
+
+void UserDefault::set(const std::string& key, Value value) {
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == value && !_dirty) return;
+    _values[key] = std::move(value);
+    _dirty = true;
+    write();
+}
+
+bool UserDefault::write() {
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
     for (const auto& [key, value] : _values) {
         nlohmann::ordered_json entry;
@@ -136,37 +147,24 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) {
-    _values[key] = value;
-    _dirty = true;
-}
+void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, value); }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    _values[key] = value;
-    _dirty = true;
-}
+void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, value); }
 
-void UserDefault::setFloatForKey(const std::string& key, float value) {
-    _values[key] = value;
-    _dirty = true;
-}
+void UserDefault::setFloatForKey(const std::string& key, float value) { set(key, value); }
 
-void UserDefault::setDoubleForKey(const std::string& key, double value) {
-    _values[key] = value;
-    _dirty = true;
-}
+void UserDefault::setDoubleForKey(const std::string& key, double value) { set(key, value); }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    _values[key] = value;
-    _dirty = true;
-}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
 
 bool UserDefault::hasKey(const std::string& key) const {
     return _values.count(key) != 0;
 }
 
 void UserDefault::deleteValueForKey(const std::string& key) {
-    if (_values.erase(key) != 0) _dirty = true;
+    if (_values.erase(key) == 0) return;
+    _dirty = true;
+    write();
 }
 
 }  // namespace engine

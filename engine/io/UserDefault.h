@@ -1,6 +1,8 @@
 #pragma once
-// The key-value store. A key never written reads false, 0 or "". Each set is kept in memory at
-// once; the file is written on flush() and when the store is destroyed, atomically.
+// The key-value store. A key never written reads false, 0 or "". Each set or delete that changes
+// the store writes the whole (small) file at once, atomically, so that a value once set survives
+// the app being killed; a write that fails is logged and tried again at the next change, flush()
+// or the store's destruction. Left-over temporary files of a killed write are removed on load.
 // The file is "UserDefault.json" in the writable folder: one JSON object of typed entries.
 // A file that does not parse is renamed aside ("UserDefault.json.corrupt") and the store starts empty.
 
@@ -34,7 +36,8 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
 
-    // Writes the store; false (and a log line) when the file could not be written.
+    // Writes what an earlier failed write left unwritten; true when nothing is pending. False
+    // (and a log line) when the file could not be written.
     bool flush();
     std::string getFilePath() const { return _path; }
 
@@ -43,6 +46,9 @@ private:
     explicit UserDefault(std::string path);
     ~UserDefault();
     void load();
+    bool write();
+    // Takes the value; writes the file when the value is new or an earlier write failed.
+    void set(const std::string& key, Value value);
 
     std::string _path;
     std::map<std::string, Value> _values;

@@ -1,6 +1,9 @@
 #include "data/CsvData.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "data/Common.h"
 #include "engine/base/Log.h"
@@ -18,8 +21,8 @@ bool CsvData::init(const std::string& name) {
     std::string writable = files.getWritablePath();
     std::string text;
     // Without a writable folder a relative name would be looked up among the resources.
-    if (!writable.empty()) text = files.getStringFromFile(writable + fileName);
-    if (!text.empty()) {
+    const bool fromSaved = !writable.empty() && readSavedCopy(writable + fileName, text);
+    if (fromSaved) {
         engine::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", fileName.c_str());
     } else {
         std::string fullPath = files.fullPathForFilename(fileName);
@@ -37,6 +40,43 @@ bool CsvData::init(const std::string& name) {
     keyIndex.clear();
     for (int i = 0; i < columnCount; ++i) keyIndex.emplace(keys[static_cast<size_t>(i)], i);
     reportUnreadable();
+    // A saved copy in another form than save() writes (carriage returns, say) is rewritten at
+    // the next save; one in that form is not.
+    changed = !fromSaved || serialize() != text;
+    return true;
+}
+
+bool CsvData::readSavedCopy(const std::string& path, std::string& text) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return false;
+    bool readable = fs::is_regular_file(status);
+    if (readable) {
+        std::ifstream in(path, std::ios::binary);
+        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        readable = in && !in.bad();
+    }
+    if (!readable) {
+        text.clear();
+        for (int n = 1;; ++n) {
+            const std::string aside = path + ".unreadable-" + std::to_string(n);
+            if (fs::exists(fs::symlink_status(aside, error))) continue;
+            fs::rename(path, aside, error);
+            if (error) {
+                engine::log("%s: the saved copy cannot be read and cannot be kept aside (%s); the default copy is used",
+                            path.c_str(), error.message().c_str());
+            } else {
+                engine::log("%s: the saved copy cannot be read; kept aside as %s, the default copy is used", path.c_str(),
+                            aside.c_str());
+            }
+            return false;
+        }
+    }
+    if (text.empty()) {
+        engine::log("%s: the saved copy is empty; the default copy is used", path.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -205,7 +245,9 @@ void CsvData::setValue(const std::string& id, const std::vector<std::string>& ro
     // A row always has a first cell; an empty list would leave it without an id.
     std::vector<std::string> stored = row.empty() ? std::vector<std::string>{std::string()} : row;
     bool idChanged = stored.front() != id;
+    if (rows[static_cast<size_t>(index)] == stored) return;
     rows[static_cast<size_t>(index)] = std::move(stored);
+    changed = true;
     if (idChanged) rebuildRowIndex();
 }
 
@@ -246,18 +288,12 @@ bool CsvData::save() const {
         return false;
     }
     std::string path = writable + fileName;
-    std::string bytes = serialize();
     std::error_code error;
-    if (savedKnown && bytes == savedBytes && std::filesystem::file_size(path, error) == bytes.size() && !error &&
-        std::filesystem::last_write_time(path, error) == savedTime && !error)
-        return true;
-    if (!files.writeStringToFile(bytes, path)) {
+    if (!changed && std::filesystem::exists(path, error)) return true;
+    if (!files.writeStringToFile(serialize(), path)) {
         engine::log("%s: could not be saved; the previous copy stays", path.c_str());
-        savedKnown = false;
         return false;
     }
-    savedTime = std::filesystem::last_write_time(path, error);
-    savedKnown = !error;
-    savedBytes = std::move(bytes);
+    changed = false;
     return true;
 }

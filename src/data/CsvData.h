@@ -1,12 +1,13 @@
 #pragma once
 // One CSV table in memory: header keys and rows of text cells, rows found by their first cell.
-// The saved copy in the writable folder wins over the default copy among the resources.
+// The saved copy in the writable folder wins over the default copy among the resources. A saved
+// copy that exists but cannot be read is kept aside as "<name>.unreadable-<n>" (logged) and the
+// default copy is used; an empty one is logged and the default copy used.
 //
 // Format: lines split at "\n" (carriage returns dropped), cells split at "," with no quoting;
 // a line feed inside a cell is stored as a backslash and "n". Saving writes line feeds only and
 // nothing after the last line, so a table read and saved gives the same bytes back.
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -51,9 +52,13 @@ public:
     static std::vector<std::string> getNestData(const std::string& cell);
 
     // Writes the table to the writable folder under its file name (atomically); false when the
-    // write failed, which is logged and leaves the old file. A file that already holds exactly
-    // these bytes from this table's last write (same size and time on disk) is left as it is.
+    // write failed, which is logged and leaves the old file. A table unchanged since it was read
+    // from its saved copy or last written is not written again, unless the file has gone.
     bool save() const;
+    // Whether the table differs from what its saved copy holds: set by every change of a cell,
+    // cleared by a successful save; a table read from the defaults or from a saved copy that is
+    // not in the normalised form counts as changed.
+    bool isChanged() const { return changed; }
     // The bytes save() writes.
     std::string serialize() const;
 
@@ -74,6 +79,8 @@ protected:
 private:
     void rebuildRowIndex();
     void reportUnreadable() const;
+    // The saved copy's bytes; false when there is none to use (absent, empty or set aside).
+    bool readSavedCopy(const std::string& path, std::string& text) const;
 
     int columnCount = 0;
     std::string fileName;
@@ -89,8 +96,6 @@ private:
     int firstNumber = 0;
     std::vector<int> numberIndex;
 
-    // What the last successful save wrote, to skip rewriting a file that already holds it.
-    mutable bool savedKnown = false;
-    mutable std::string savedBytes;
-    mutable std::filesystem::file_time_type savedTime;
+    // See isChanged.
+    mutable bool changed = true;
 };

@@ -1,6 +1,7 @@
 #include "data/CsvManager.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/io/FileUtils.h"
 
 namespace {
 CsvManager* instance = nullptr;
@@ -25,6 +26,13 @@ CsvManager* CsvManager::create() {
 }
 
 bool CsvManager::init() {
+    // A save killed before its rename leaves its temporary beside the table: gone before the
+    // first write of this run.
+    const std::string writable = engine::FileUtils::getInstance().getWritablePath();
+    if (!writable.empty()) {
+        engine::FileUtils::getInstance().removeTemporaryFiles(
+            writable, [](const std::string& file) { return file.ends_with(".csv"); });
+    }
     fix();
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The registry of the progress tables: each is loaded at its first request and kept for the
 // life of the process, so every record naming a file works on the same table. saveAll writes
-// every loaded table whole.
+// every loaded table that changed since it was read or last written, whole. The registry's start
+// removes what saves killed before their rename left in the writable folder.
 
 #include <string>
 
@@ -16,7 +17,7 @@ public:
 
     // The cached table; loaded (and cached) on first request. Never null. The registry keeps it.
     CsvData* getCsvData(const std::string& fileName);
-    // Saves every cached table; false when any of them could not be written.
+    // Saves every cached table that changed; false when any of them could not be written.
     bool saveAll();
 
 protected:

@@ -506,18 +506,21 @@ void DangoPuzzle::placeOnBack(engine::ui::Widget* button) {
     button->setPosition(button->getParent()->convertToNodeSpace(world));
 }
 
-void DangoPuzzle::showAlart() {
-    levelPanel->setVisible(false);
-    alart->setVisible(true);
+void DangoPuzzle::openPanel(engine::ui::ImageView* panel, bool closable, std::function<void()> onClose) {
+    (panel == alart ? levelPanel : alart)->setVisible(false);
+    panel->setVisible(true);
     clearLabel->setOpacity(0);
-
-    auto* close = alart->getChildByName<engine::ui::Widget*>(CLOSE);
-    close->setVisible(playing);
+    auto* close = panel->getChildByName<engine::ui::Widget*>(CLOSE);
+    close->setVisible(closable);
     placeOnBack(close);
-    setWidgetEvent(close, [this] {
-        alart->setVisible(false);
+    setWidgetEvent(close, [onClose] {
+        onClose();
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, BUTTON_VOLUME);
     });
+}
+
+void DangoPuzzle::showAlart() {
+    openPanel(alart, playing, [this] { alart->setVisible(false); });
 
     currentPage = solvedCount(table) / LEVELS_PER_PAGE;
     for (int i = 0; i < PAGES; ++i) {
@@ -540,17 +543,7 @@ void DangoPuzzle::showAlart() {
 }
 
 void DangoPuzzle::showLevelSelect() {
-    alart->setVisible(false);
-    levelPanel->setVisible(true);
-    clearLabel->setOpacity(0);
-
-    auto* close = levelPanel->getChildByName<engine::ui::Widget*>(CLOSE);
-    close->setVisible(true);
-    placeOnBack(close);
-    setWidgetEvent(close, [this] {
-        showAlart();
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, BUTTON_VOLUME);
-    });
+    openPanel(levelPanel, true, [this] { showAlart(); });
 
     auto* list = levelPanel->getChildByName<engine::ui::ListView*>(LIST);
     list->jumpToTop();

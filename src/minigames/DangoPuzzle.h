@@ -9,6 +9,7 @@
 // Boards: "DangoPuzzle_<level>.csb" up to level 50; every later level uses board 50 with the
 // colours of its row of "DangoPuzzle_Data.csv".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,8 @@ protected:
     void tapBar(size_t index);
     void setBackEnabled(bool enabled);
     void placeOnBack(engine::ui::Widget* button);
+    // Shows one of the two panels over the other, its "close" on the undo button's spot.
+    void openPanel(engine::ui::ImageView* panel, bool closable, std::function<void()> onClose);
     static size_t topIndex(const Bar& bar);
     static bool samePicture(const engine::ui::ImageView* a, const engine::ui::ImageView* b);
 

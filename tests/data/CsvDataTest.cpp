@@ -197,14 +197,19 @@ TEST_F(DataTest, NumberLookupsAgreeWithTextLookups) {
     }
 }
 
-TEST_F(DataTest, ASaveRewritesAFileThatNoLongerHoldsTheTable) {
+TEST_F(DataTest, ASaveWritesAChangedTableOrOneWhoseFileHasGone) {
     writeDefault("Item.csv", "id,isGet\n1001,0");
     auto table = load("Item.csv");
     ASSERT_TRUE(table->save());
     std::filesystem::remove(writable.path() + "Item.csv");
     ASSERT_TRUE(table->save());
     EXPECT_EQ(saved("Item.csv"), "id,isGet\n1001,0");
+    // The table's own changed flag decides, not what the file looks like: an unchanged table
+    // leaves the file alone, a change (even one that keeps the file's size) writes it whole.
     writeSaved("Item.csv", "id,isGet\n1001,9");
     ASSERT_TRUE(table->save());
-    EXPECT_EQ(saved("Item.csv"), "id,isGet\n1001,0");
+    EXPECT_EQ(saved("Item.csv"), "id,isGet\n1001,9");
+    table->setValue("1001", "isGet", "1");
+    ASSERT_TRUE(table->save());
+    EXPECT_EQ(saved("Item.csv"), "id,isGet\n1001,1");
 }

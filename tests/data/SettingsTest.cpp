@@ -1,4 +1,8 @@
 // Settings and counters, and the memo pad's opening.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "DataFixture.h"
 
 using datatest::DataTest;
@@ -65,4 +69,36 @@ TEST_F(DataTest, TheMemoPadOpensOnlyWhileEnabledOnThePlayScene) {
     hooks.isPlaySceneRunning = [] { return false; };
     memo->show();
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(DataTest, SettingsSetJustBeforeAKillAreThereAtTheNextStart) {
+    DataManager::getInstance();  // the first start's defaults
+    restart();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The music switch, the counters, the follow pop-up's mark and the chosen script; then
+        // the process dies with nothing flushed or destroyed.
+        DataManager* data = DataManager::getInstance();
+        data->saveBgmVolume(0);
+        data->saveHintCount(7);
+        data->saveTime(95);
+        data->saveTouchCount(31);
+        data->saveLineAt();
+        engine::UserDefault::getInstance().setStringForKey(SentenceManager::LANGUAGE_KEY, "Traditional");
+        kill(getpid(), SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    DataManager* data = DataManager::getInstance();
+    EXPECT_EQ(data->getBgmVolume(), 0);
+    EXPECT_EQ(data->getSeVolume(), 100);
+    EXPECT_EQ(data->getHintCount(), 7);
+    EXPECT_EQ(data->getTime(), 95);
+    EXPECT_EQ(data->getTouchCount(), 31);
+    EXPECT_TRUE(data->isShowLineAt());
+    EXPECT_EQ(engine::UserDefault::getInstance().getStringForKey(SentenceManager::LANGUAGE_KEY), "Traditional");
 }

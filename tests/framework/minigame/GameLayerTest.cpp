@@ -77,8 +77,9 @@ const std::vector<ShippedGame> SHIPPED = {
 };
 
 TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageCompletesItsCondition) {
-    // The hexagon's hint needs its third piece, the item 1012.
-    ItemManager::getInstance()->addItem(1012);
+    // The hexagon's hint needs its third piece, the item 1012: got, without the close-up that
+    // picking it up opens over the games.
+    ItemManager::getInstance()->getItem(1012)->obtainItem();
     for (const ShippedGame& game : SHIPPED) {
         SCOPED_TRACE(game.name);
         GameLayer* layer = push(game.create());

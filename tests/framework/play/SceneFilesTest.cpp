@@ -57,7 +57,16 @@
 #include "ui/HintAlertLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
+#include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/TvBoard5.h"
+#include "ui/BrokenGlass.h"
+#include "ui/Cardboard.h"
+#include "ui/Driver.h"
 #include "ui/ItemViewLayer.h"
+#include "ui/Pencil.h"
+#include "ui/Remocon.h"
+#include "ui/SmartPhone.h"
+#include "ui/Sniper.h"
 #include "ui/MemoLayer.h"
 #include "ui/MenuLayer.h"
 #include "ui/SettingLayer.h"
@@ -123,6 +132,12 @@ void addBoards(std::vector<Builder>& list) {
     }
 }
 
+// An examinable item of the item close-up, built for one of its item types.
+template <typename T>
+Builder examinable(const char* name, int type) {
+    return {name, T::LAYER_NAME, [type] { return T::createWithItemType(type); }};
+}
+
 std::vector<Builder> builders() {
     std::vector<Builder> list = {
         layer<KarsunNight1_4>("KarsunNight1_4"),
@@ -169,6 +184,16 @@ std::vector<Builder> builders() {
         {"HintAlertLayer", HintAlertLayer::LAYER_NAME,
          [] { return HintAlertLayer::createWithText("text", HintAlertLayer::fileName::HINT); }},
         {"ItemViewLayer", ItemViewLayer::LAYER_NAME, [] { return ItemViewLayer::createWithItemType(1001); }},
+        {"ItemListLayer_Tablet", ItemListLayer::TABLET_LAYER_NAME, [] { return ItemListLayer::createWithFile(ItemListLayer::TABLET_LAYER_NAME); }},
+        examinable<BrokenGlass>("BrokenGlass", 1053),
+        examinable<Cardboard>("Cardboard", 1145),
+        examinable<Sniper>("Sniper", 1021),
+        examinable<Pencil>("Pencil", 1127),
+        examinable<Driver>("Driver", 1163),
+        examinable<SmartPhone>("SmartPhone", 1043),
+        examinable<Remocon>("Remocon", 1034),
+        {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
+        {"Door6", nullptr, [] { return Door6::create(); }},
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

@@ -145,7 +145,7 @@ TEST_F(MemoTest, ClearEmptiesNoteAndDrawingsAndRestsForASecond) {
     EXPECT_NE(pad->canvas->getChildByTag(MemoLayer::EDIT_BOX_TAG), nullptr);
 
     ASSERT_TRUE(driver.tap(engine::Vec2(200, 400)));
-    tapOn(pad->clearBtn);
+    tapAt(pad->clearBtn);
     EXPECT_GE(allPieces(pad), 1) << "a second clear within 1 s is ignored (the resting button lets the tap through)";
     seconds(1.05);
     tapOn(pad->clearBtn);

@@ -98,7 +98,7 @@ TEST_F(SettingsTest, ASecondTapWithinTheRestIsIgnoredAndAnOddStoredVolumeReadsOf
     EXPECT_FALSE(onShown(panel->bgm));
     tapOn(panel->bgm);
     EXPECT_EQ(storedInt("bgm"), 0) << "anything but 0 counts as on for the flip";
-    tapOn(panel->bgm);
+    tapAt(panel->bgm);
     EXPECT_EQ(storedInt("bgm"), 0) << "ignored: the row rests for 0.2 s";
     seconds(0.25);
     tapOn(panel->bgm);
