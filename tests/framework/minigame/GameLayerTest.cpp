@@ -13,6 +13,7 @@
 #include "engine/io/SpriteFrameCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Device.h"
+#include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,8 @@ TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageComp
         }
         EXPECT_TRUE(layer->canShowHint());
         layer->getHintButton()->setVisible(false);
+        // The games with a skip of their own also give their hint while it shows.
+        if (auto* gameSkip = engine::Driver::findByName("gameSkip")) gameSkip->setVisible(false);
         EXPECT_FALSE(layer->canShowHint());
 
         seconds(1.7);

@@ -45,6 +45,7 @@
 #include "app/TitleScene.h"
 #include "data/Constants.h"
 #include "engine/io/SceneReader.h"
+#include "engine/io/UserDefault.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
 #include "minigames/DangoPuzzle.h"
@@ -114,6 +115,19 @@ struct Builder {
 template <typename T>
 Builder layer(const char* name) {
     return {name, T::LAYER_NAME, [] { return T::create(); }};
+}
+
+// A line-drawing level is built by the game with its key at that level (the story builds it at once).
+Builder lineLevel(int n) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= DrawObjGame::MAX_LEVEL; ++i) names.push_back("DrawObjGame_" + std::to_string(i) + ".csb");
+        return names;
+    }();
+    return {"DrawObjGame level", files.at(static_cast<size_t>(n - 1)).c_str(), [n] {
+                engine::UserDefault::getInstance().setIntegerForKey(DrawObjGame::LEVEL_KEY, n);
+                return DrawObjGame::create();
+            }};
 }
 
 // The level boards a mini-game loads under its own frame; tests/minigames play each one through
@@ -207,6 +221,7 @@ std::vector<Builder> builders() {
         layer<ResultLayer>("ResultLayer"),
         layer<DangoPuzzle>("DangoPuzzle"),
     };
+    for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) list.push_back(lineLevel(n));
     addBoards(list);
     return list;
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Text.h"
+#include "support/HeldItem.h"
 #include "tests/minigames/balls/DangoFixture.h"
 
 namespace dangotest {
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndCloses) {
-    ItemManager::getInstance()->addItem(DangoPuzzle::STORY_ITEM);
+    ASSERT_TRUE(testsupport::holdItem(DangoPuzzle::STORY_ITEM));
     open();
     ASSERT_EQ(game->getLevel(), 1);
     EXPECT_FALSE(node("hint")->isVisible()) << "no hint on the first two boards";
@@ -102,7 +103,7 @@ TEST_F(DangoFlowTest, AStoryReopenedStartsAtTheFirstUnsolvedOfItsThreeLevels) {
 
 // Replay writes the table, never the story's condition or item; the hint is recorded.
 TEST_F(DangoFlowTest, ReplayWritesOnlyTheTableAndMarksTheHint) {
-    ItemManager::getInstance()->addItem(DangoPuzzle::STORY_ITEM);
+    ASSERT_TRUE(testsupport::holdItem(DangoPuzzle::STORY_ITEM));
     openReplay();
     EXPECT_FALSE(node("alart/close")->isVisible()) << "no board to go back to yet";
     chooseLevel(4);
