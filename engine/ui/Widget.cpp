@@ -180,6 +180,11 @@ RefPtr<Texture2D> Widget::loadPicture(const std::string& file, TextureResType ty
 // --- clone
 
 Widget* Widget::clone() const {
+    // Copying recurses once per level.
+    if (isTreeDeeperThan(MAX_TREE_DEPTH)) {
+        log("Widget::clone: \"%s\" has more than %d levels; not copied", _name.c_str(), MAX_TREE_DEPTH);
+        return nullptr;
+    }
     Widget* copy = createCloneInstance();
     if (!copy) return nullptr;
     copy->copyProperties(this);

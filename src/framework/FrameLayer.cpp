@@ -135,6 +135,9 @@ void FrameLayer::bindButton(engine::ui::Button* button, std::function<void()> ac
         engine::RefPtr<FrameLayer> keepDialog(this);
         engine::RefPtr<engine::ui::Button> keepButton(button);
         if (action) action();
+        // A closed dialog (or one taken off the scene by the action) rests nothing: an action
+        // queued on a node off the scene never runs and would keep the button for ever.
+        if (closed || !button->isRunning()) return;
         button->setTouchEnabled(false);
         button->runAction(engine::Sequence::create(engine::DelayTime::create(BUTTON_REST),
                                                    engine::CallFunc::create([button] { button->setTouchEnabled(true); })));
