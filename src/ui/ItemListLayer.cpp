@@ -227,8 +227,6 @@ void ItemListLayer::resetItemPositions() {
     }
     touchPoint = engine::Vec2(0, 0);
     isDragging = false;
-    // The touch on the slot is over: the rest of the stroke neither drags nor drops nor selects.
-    touchedButton = nullptr;
 }
 
 void ItemListLayer::output() {}
@@ -279,7 +277,6 @@ void ItemListLayer::touchBegan(engine::ui::Button* button) {
 
 void ItemListLayer::touchMovedOn(engine::ui::Button* button) {
     touchPoint = GameManager::getInstance()->touchPoint;
-    if (!touchedButton) return;
     if (!isDragging && (touchStart.y - touchPoint.y > DRAG_THRESHOLD || touchStart.x - touchPoint.x > DRAG_THRESHOLD ||
                         touchStart.x - touchPoint.x < -DRAG_THRESHOLD)) {
         isDragging = true;
@@ -300,11 +297,6 @@ void ItemListLayer::touchMovedOn(engine::ui::Button* button) {
 }
 
 void ItemListLayer::touchFinished(int slot, const engine::Vec2& home, float homeScale) {
-    if (!touchedButton) {
-        touchPoint = engine::Vec2(0, 0);
-        isSlotTouch = false;
-        return;
-    }
     GameScene* game = playScene();
     engine::RefPtr<ItemViewLayer> openView(getOpenItemViewLayer());
     engine::RefPtr<ObjectLayer> top(game ? game->getCurrentObjectLayer() : nullptr);

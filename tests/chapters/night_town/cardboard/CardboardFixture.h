@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ public:
         complete(BOX_IN_CORNER);
         ASSERT_TRUE(testsupport::holdItem(Cardboard2::CUTTER));
         ASSERT_TRUE(testsupport::holdItem(MAGIC_HAND));
+    }
+
+    // A new start of the program between the cases of a table: fresh singletons, store, physics
+    // world and writable folder, the story brought back to the box.
+    void restartProgram() {
+        TearDown();
+        for (const auto& entry : std::filesystem::directory_iterator(writable.path())) std::filesystem::remove_all(entry.path());
+        SetUp();
+        frames.clear();
     }
 
     Cardboard2* open() {

@@ -3,7 +3,6 @@
 
 #include "CardboardFixture.h"
 
-#include <filesystem>
 
 #include "data/MemoManager.h"
 #include "engine/physics/PhysicsBody.h"
@@ -48,9 +47,7 @@ TEST_F(CutTest, AStrokeFromPieceToPieceAlongTheTrackCutsTheBoxEitherWay) {
         EXPECT_TRUE(pieceLines(after).empty());
         EXPECT_EQ(played(SoundManager::fileName::CUTTER), 1);
 
-        TearDown();
-        for (const auto& entry : std::filesystem::directory_iterator(writable.path())) std::filesystem::remove_all(entry.path());
-        SetUp();
+        restartProgram();
     }
 }
 
@@ -98,18 +95,25 @@ TEST_F(CutTest, ACutMadeWhileDraggingTheCutterFromTheBarPutsTheBarBack) {
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemType(), Cardboard2::CUTTER) << "the drag selects the cutter";
     EXPECT_TRUE(game->getBlade()->isVisible());
     EXPECT_FALSE(slot->isVisible()) << "the blade stands in for the dragged icon";
-    moveTo(cut.back());
-    EXPECT_TRUE(cutterUsed());
-    for (size_t i = 0; i < homes.size(); ++i) {
-        EXPECT_EQ(bar()->itemBtns[i]->getPosition(), homes[i]) << "slot " << i;
-        EXPECT_EQ(bar()->itemBtns[i]->getScale(), scales[i]) << "slot " << i;
-    }
+    // Along the cut, frame by frame, until the box opens.
+    const engine::Vec2 end = cut.back();
+    while (!cutterUsed() && finger.x < end.x) moveTo(finger + engine::Vec2(STEP, 0));
+    ASSERT_TRUE(cutterUsed());
+    auto expectHome = [&] {
+        for (size_t i = 0; i < homes.size(); ++i) {
+            EXPECT_EQ(bar()->itemBtns[i]->getPosition(), homes[i]) << "slot " << i;
+            EXPECT_EQ(bar()->itemBtns[i]->getScale(), scales[i]) << "slot " << i;
+        }
+    };
+    expectHome();
+    moveTo(end);
     up();
     seconds(1.0);
     EXPECT_EQ(slotOf(Cardboard2::CUTTER), nullptr);
     EXPECT_EQ(play->getObjectLayers().back(), game) << "the drop is not taken by the box";
+    EXPECT_NE(ItemManager::getInstance()->getCurrentItemType(), Cardboard2::CUTTER);
+    expectHome();
     EXPECT_TRUE(slotOf(MAGIC_HAND)->isVisible());
-    EXPECT_EQ(slotOf(MAGIC_HAND)->getPosition(), homes[static_cast<size_t>(bar()->slotOf(MAGIC_HAND))]);
 }
 
 TEST_F(CutTest, TheCuttersSlotHidesExactlyWhileTheBladeStandsInForIt) {

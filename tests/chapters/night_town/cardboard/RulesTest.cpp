@@ -2,7 +2,6 @@
 // cutter, outside the finger band, off the screen; the close-up left and opened again; and the
 // same input giving the same frames twice.
 
-#include <filesystem>
 #include <functional>
 
 #include "CardboardFixture.h"
@@ -77,9 +76,7 @@ TEST_F(RulesTest, StrokesThatBreakTheRulesLeaveTheBoxClosed) {
         stroke(cutStroke("obj1", "obj2"));
         EXPECT_TRUE(cutterUsed());
 
-        TearDown();
-        for (const auto& entry : std::filesystem::directory_iterator(writable.path())) std::filesystem::remove_all(entry.path());
-        SetUp();
+        restartProgram();
     }
 }
 
@@ -112,9 +109,7 @@ TEST_F(RulesTest, WithoutTheCutterOrOutsideTheBandTheBladeStaysHidden) {
         EXPECT_FALSE(cutterUsed());
         EXPECT_TRUE(slotOf(Cardboard2::CUTTER)->isVisible());
 
-        TearDown();
-        for (const auto& entry : std::filesystem::directory_iterator(writable.path())) std::filesystem::remove_all(entry.path());
-        SetUp();
+        restartProgram();
     }
 }
 
@@ -185,9 +180,7 @@ TEST_F(RulesTest, TheSameStrokesTwiceGiveTheSameFrames) {
     };
     const std::vector<Frame> first = playOnce();
     ASSERT_TRUE(cutterUsed());
-    TearDown();
-    for (const auto& entry : std::filesystem::directory_iterator(writable.path())) std::filesystem::remove_all(entry.path());
-    SetUp();
+    restartProgram();
     const std::vector<Frame> second = playOnce();
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(first[i] == second[i]) << "frame " << i;
