@@ -139,10 +139,11 @@ void dumpInto(const Node* root, std::string& out) {
 // --- reset
 
 void Driver::resetEngine() {
-    // The scene goes first: its nodes may still reach the caches while they are torn down.
-    Director::destroyInstance();
-    // Its worker may still post responses to the task queue.
+    // The network worker stops first: until it is joined it may post responses, and the
+    // requests it drops release their callbacks' holds on game objects while the engine is up.
     HttpClient::destroyInstance();
+    // The scene goes next: its nodes may still reach the caches while they are torn down.
+    Director::destroyInstance();
     TaskQueue::getInstance().clear();
     AudioEngine::destroyInstance();
     // Flushes through FileUtils, so before FileUtils goes.
