@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include <cmath>
 #include <typeinfo>
 
 #include "engine/base/Create.h"
@@ -77,9 +78,11 @@ bool Widget::isTouchable() const { return _enabled && _touchEnabled && isAncesto
 bool Widget::hitTest(const Vec2& worldPoint) const {
     const Size& size = getContentSize();
     AffineTransform toWorld = getNodeToWorldTransform();
-    Rect worldBox = toWorld.apply(Rect(0.0f, 0.0f, size.width, size.height));
-    // A box squashed to nothing (zero size or zero scale) takes no touch.
-    if (!(worldBox.size.width > 0.0f) || !(worldBox.size.height > 0.0f)) return false;
+    // A box squashed to nothing (zero size or zero scale) takes no touch: the extent of the world
+    // box around it, without making the box.
+    float worldWidth = std::fabs(toWorld.a) * size.width + std::fabs(toWorld.c) * size.height;
+    float worldHeight = std::fabs(toWorld.b) * size.width + std::fabs(toWorld.d) * size.height;
+    if (!(worldWidth > 0.0f) || !(worldHeight > 0.0f)) return false;
     Vec2 local = toWorld.inverse().apply(worldPoint);
     return Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
 }
