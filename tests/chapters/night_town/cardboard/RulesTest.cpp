@@ -6,7 +6,13 @@
 
 #include "CardboardFixture.h"
 
+#include "data/Hint.h"
+#include "engine/base/RefPtr.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/ui/Text.h"
+#include "framework/SceneManager.h"
+#include "ui/HintViewLayer.h"
+#include "ui/MenuLayer.h"
 
 namespace cardboardtest {
 namespace {
@@ -113,6 +119,24 @@ TEST_F(RulesTest, WithoutTheCutterOrOutsideTheBandTheBladeStaysHidden) {
     }
 }
 
+TEST_F(RulesTest, APieceTheHiddenBladeMetIsNotRecorded) {
+    open();
+    select(Cardboard2::CUTTER);
+    const size_t mark = engine::Driver::logMark();
+    // Down on the first piece and held still: the blade meets it before any move shows it.
+    finger = fingerFor(centreOf("obj1"));
+    down(finger);
+    for (int i = 0; i < 3; ++i) record();
+    EXPECT_FALSE(game->getBlade()->isVisible());
+    moveTo(cutStroke("obj1", "obj2").back());
+    EXPECT_EQ(pieceLines(mark), (std::vector<std::string>{"First obj2"})) << "the other piece becomes the first";
+    EXPECT_FALSE(cutterUsed());
+    // Back along the track the first piece is met again with the blade shown: that cuts.
+    moveTo(fingerFor(centreOf("obj1")));
+    EXPECT_TRUE(cutterUsed());
+    up();
+}
+
 TEST_F(RulesTest, LeavingMidStrokeAndComingBackStartsAFreshBox) {
     open();
     select(Cardboard2::CUTTER);
@@ -164,6 +188,31 @@ TEST_F(RulesTest, ReopenedAfterTheCutTheBoxIsOpenAndTheNeedleOnlyUntilTaken) {
     open();
     EXPECT_TRUE(game->getOpenPicture()->isVisible());
     EXPECT_FALSE(game->getNeedle()->isVisible());
+}
+
+template <typename T>
+T* overlay() {
+    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren())
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    return nullptr;
+}
+
+TEST_F(RulesTest, TheMenusHintButtonOverTheBoxShowsTheStoryHint) {
+    open();
+    engine::RefPtr<HintViewLayer> expected(HintViewLayer::create(ProgressManager::getInstance()->getHint()));
+    ASSERT_NE(expected, nullptr);
+    const std::string number = expected->root->getChildByName<engine::ui::Text*>("no")->getString();
+
+    ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(bar()->menu)));
+    seconds(0.6);
+    MenuLayer* menu = overlay<MenuLayer>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->hint->isEnabled());
+    ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(menu->hint)));
+    seconds(0.6);
+    HintViewLayer* shown = overlay<HintViewLayer>();
+    ASSERT_NE(shown, nullptr) << "the hint view opens over the box";
+    EXPECT_EQ(shown->root->getChildByName<engine::ui::Text*>("no")->getString(), number);
 }
 
 TEST_F(RulesTest, TheSameStrokesTwiceGiveTheSameFrames) {
