@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "app/AppDelegate.h"
 #include "app/LineAt.h"
 #include "app/TitleScene.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -100,6 +100,9 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out,
         case ScriptCommand::Kind::DUMP: out.text(engine::Driver::dump()); return true;
         case ScriptCommand::Kind::STATE: out.text(HostState::describe()); return true;
         case ScriptCommand::Kind::EXPECT: return ScriptChecks::run(c.check, error);
+        case ScriptCommand::Kind::SELECT_ITEM:
+        case ScriptCommand::Kind::OPEN_ITEM:
+        case ScriptCommand::Kind::DRAG_ITEM: return PlayScript::runItemCommand(driver, c, error);
     }
     return true;
 }
@@ -322,6 +325,8 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
     }
     out.tree("--- running scene\n" + engine::Driver::dump());
     out.text(HostState::describe());
+    // What the state made lives to the next frame, and no frame comes.
+    engine::AutoreleasePool::getInstance().clear();
     out.flushLog();
     out.finish();
     return code;

@@ -18,7 +18,9 @@ namespace host {
 class HostRun {
 public:
     static constexpr int OK = 0;
+    // A script that cannot be read or stops at a line; the default run not reaching its end.
     static constexpr int SCRIPT_ERROR = 1;
+    // A bad command line, no res/, a data folder or log file that cannot be used, no Java VM.
     static constexpr int USAGE_ERROR = 2;
 
     static int main(int argc, char** argv, std::ostream& out, std::ostream& err);

@@ -4,6 +4,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/testing/Driver.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "ui/ItemListLayer.h"
+#include "ui/ItemViewLayer.h"
+
 namespace host {
 
 namespace {
@@ -35,7 +41,88 @@ bool toFloat(const std::string& text, float& value) {
     return true;
 }
 
+// The inventory commands. `mine` tells whether the line is one of them; the answer is "" for a good
+// line, else what is wrong with it.
+std::string parseItemCommand(const std::vector<std::string>& w, ScriptCommand& c, bool& mine) {
+    const std::string& name = w[0];
+    const size_t args = w.size() - 1;
+    mine = name == "select" || name == "open" || name == "drag-item";
+    if (!mine) return "";
+    if (args < 1 || !toInt(w[1], c.item) || c.item <= 0)
+        return name + " takes an item id" + (args >= 1 ? ", not \"" + w[1] + "\"" : "");
+    if (name == "select" || name == "open") {
+        if (args != 1) return name + " takes one item id";
+        c.kind = name == "select" ? ScriptCommand::Kind::SELECT_ITEM : ScriptCommand::Kind::OPEN_ITEM;
+        return "";
+    }
+    c.kind = ScriptCommand::Kind::DRAG_ITEM;
+    c.count = PlayScript::DEFAULT_DRAG_STEPS;
+    // ITEM X Y [STEPS] when the next two words are numbers, else ITEM PATH [STEPS].
+    if (args >= 3 && toFloat(w[2], c.x2) && toFloat(w[3], c.y2)) {
+        if (args > 4) return "drag-item takes ITEM X Y [STEPS]";
+        if (args == 4 && (!toInt(w[4], c.count) || c.count < 1)) return "bad step count \"" + w[4] + "\"";
+        if (c.count > PlayScript::MAX_FRAMES) return "drag-item takes at most " + std::to_string(PlayScript::MAX_FRAMES) + " steps";
+        return "";
+    }
+    if (args < 2 || args > 3) return "drag-item takes ITEM PATH [STEPS] or ITEM X Y [STEPS]";
+    c.path = w[2];
+    if (args == 3 && (!toInt(w[3], c.count) || c.count < 1)) return "bad step count \"" + w[3] + "\"";
+    if (c.count > PlayScript::MAX_FRAMES) return "drag-item takes at most " + std::to_string(PlayScript::MAX_FRAMES) + " steps";
+    return "";
+}
+
+ItemListLayer* playSceneBar(std::string& error) {
+    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
+    if (!bar) error = "no play scene with an inventory bar is running";
+    return bar;
+}
+
+bool delivered(const engine::Driver::Result& result, std::string& error) {
+    if (!result) error = result.message;
+    return result.ok;
+}
+
 }  // namespace
+
+bool PlayScript::isItemCommand(const ScriptCommand& command) {
+    return command.kind == ScriptCommand::Kind::SELECT_ITEM || command.kind == ScriptCommand::Kind::OPEN_ITEM ||
+           command.kind == ScriptCommand::Kind::DRAG_ITEM;
+}
+
+bool PlayScript::runItemCommand(engine::Driver& driver, const ScriptCommand& c, std::string& error) {
+    ItemListLayer* bar = playSceneBar(error);
+    if (!bar) return false;
+    const int slot = bar->slotOf(c.item);
+    if (slot < 0) {
+        error = "item " + std::to_string(c.item) + " is in no slot of the inventory bar";
+        return false;
+    }
+    // The slot's centre, through the real dispatch: whatever covers the slot takes the touch.
+    const engine::Vec2 from = engine::Driver::worldCentre(bar->itemBtns[static_cast<size_t>(slot)]);
+    if (c.kind == ScriptCommand::Kind::DRAG_ITEM) {
+        if (c.path.empty())
+            return delivered(driver.drag(from, engine::Vec2(c.x2, c.y2), static_cast<unsigned>(c.count)), error);
+        return delivered(driver.drag(from, c.path, static_cast<unsigned>(c.count)), error);
+    }
+    if (!(bar->isSelected(slot) && bar->getCurrentItemType() == c.item)) {
+        if (!delivered(driver.tap(from), error)) return false;
+        if (bar->getCurrentItemType() != c.item) {
+            error = "the tap on the slot of item " + std::to_string(c.item) + " did not select it";
+            return false;
+        }
+    }
+    if (c.kind == ScriptCommand::Kind::SELECT_ITEM) return true;
+    ItemViewLayer* view = bar->getOpenItemViewLayer();
+    if (view && view->getItemType() == c.item) return true;
+    if (!delivered(driver.tap(from), error)) return false;
+    view = bar->getOpenItemViewLayer();
+    if (!view || view->getItemType() != c.item) {
+        error = "the second tap on the slot of item " + std::to_string(c.item) + " did not open its close-up";
+        return false;
+    }
+    return true;
+}
 
 bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
     commands.clear();
@@ -95,7 +182,10 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
                 return fail(message);
             c.kind = ScriptCommand::Kind::EXPECT;
         } else {
-            return fail("unknown command \"" + name + "\"");
+            bool mine = false;
+            std::string problem = parseItemCommand(w, c, mine);
+            if (!mine) return fail("unknown command \"" + name + "\"");
+            if (!problem.empty()) return fail(problem);
         }
         commands.push_back(c);
     }

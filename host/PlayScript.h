@@ -11,6 +11,10 @@
 //   dump                    print the running scene's tree (engine::Driver::dump's format)
 //   state                   print the run's state (HostState)
 //   expect ...              a check that stops the script when it fails (ScriptChecks)
+//   select ITEM             tap the inventory slot of item ITEM (an id) until it is selected
+//   open ITEM               select it, then tap its slot again: its item close-up opens
+//   drag-item ITEM PATH [STEPS] | drag-item ITEM X Y [STEPS]
+//                           drag item ITEM from its slot onto the node at PATH or the point
 //
 // wait and frames run at most MAX_FRAMES frames a line, and a drag at most that many moves: a
 // longer run is refused when the script is read, not cut short.
@@ -23,10 +27,14 @@
 
 #include "ScriptChecks.h"
 
+namespace engine {
+class Driver;
+}
+
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT };
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM };
     Kind kind = Kind::WAIT;
     int line = 0;
     double seconds = 0.0;
@@ -34,6 +42,8 @@ struct ScriptCommand {
     std::string path;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ScriptCheck check;
+    // The inventory commands' item id; a drag onto a point has an empty path.
+    int item = 0;
 };
 
 class PlayScript {
@@ -45,6 +55,11 @@ public:
     // One hour of play at 60 frames a second.
     static constexpr int MAX_FRAMES = 216000;
     static constexpr double MAX_SECONDS = MAX_FRAMES / 60.0;
+
+    // The inventory commands, played through the bar's own touch listeners. False with `error`
+    // when there is no play scene, the item is in no slot, or the tap did not select or open it.
+    static bool runItemCommand(engine::Driver& driver, const ScriptCommand& command, std::string& error);
+    static bool isItemCommand(const ScriptCommand& command);
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/core/Label.h"
 #include "engine/core/Sprite.h"
@@ -14,15 +15,7 @@
 
 namespace engine::ui {
 
-Widget* Widget::create() {
-    auto* widget = new Widget();
-    if (widget->init()) {
-        widget->autoreleaseRef();
-        return widget;
-    }
-    delete widget;
-    return nullptr;
-}
+Widget* Widget::create() { return engine::finishCreate(new Widget()); }
 
 Widget::~Widget() {
     if (_touchListener) _eventDispatcher->removeEventListener(_touchListener.get());
@@ -180,6 +173,11 @@ RefPtr<Texture2D> Widget::loadPicture(const std::string& file, TextureResType ty
 // --- clone
 
 Widget* Widget::clone() const {
+    // Copying recurses once per level.
+    if (isTreeDeeperThan(MAX_TREE_DEPTH)) {
+        log("Widget::clone: \"%s\" has more than %d levels; not copied", _name.c_str(), MAX_TREE_DEPTH);
+        return nullptr;
+    }
     Widget* copy = createCloneInstance();
     if (!copy) return nullptr;
     copy->copyProperties(this);

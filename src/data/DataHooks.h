@@ -7,7 +7,8 @@
 // Who installs what:
 // - isPlaySceneRunning: true while the running main layer is the play scene. Every inventory-bar
 //   call, the hint request and the memo pad are refused (logged) while it is false or unset.
-// - the bar* hooks: the play scene's inventory bar, one per bar operation of the same role.
+// - the bar* hooks: the play scene's inventory bar, one per bar operation of the same role;
+//   barLayer answers the bar itself (the data side only hands the pointer on).
 // - vibrate: the host bridge's vibration, which itself honours the vibration setting.
 // - giveLayerHint: test the top layer in this order: the evening-town meter lock
 //   (BlueBoxMeter24), then a mini-game (GameLayer). For the first that is the top layer and whose
@@ -28,6 +29,7 @@
 #include "engine/base/Vec2.h"
 
 class Hint;
+class ItemListLayer;
 
 class DataHooks {
 public:
@@ -59,6 +61,8 @@ public:
     std::function<void(int type)> barShowItemView;
     std::function<void()> barCloseItemView;
     std::function<engine::Vec2(int type)> barItemPosition;
+    std::function<ItemListLayer*()> barLayer;
+    std::function<void()> barOutput;
     std::function<void()> vibrate;
 
     std::function<bool()> giveLayerHint;

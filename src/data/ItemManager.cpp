@@ -172,3 +172,17 @@ void ItemManager::hidden(bool visible) {
     if (hooks.inPlayScene("ItemManager::hidden") && DataHooks::installed(hooks.barHidden, "ItemManager::hidden"))
         hooks.barHidden(visible);
 }
+
+ItemListLayer* ItemManager::getItemListLayer() {
+    auto& hooks = DataHooks::getInstance();
+    if (!hooks.inPlayScene("ItemManager::getItemListLayer") ||
+        !DataHooks::installed(hooks.barLayer, "ItemManager::getItemListLayer"))
+        return nullptr;
+    return hooks.barLayer();
+}
+
+void ItemManager::output() {
+    auto& hooks = DataHooks::getInstance();
+    if (hooks.inPlayScene("ItemManager::output") && DataHooks::installed(hooks.barOutput, "ItemManager::output"))
+        hooks.barOutput();
+}

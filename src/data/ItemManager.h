@@ -10,6 +10,8 @@
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
 
+class ItemListLayer;
+
 class ItemManager : public engine::Ref {
 public:
     // Item id from 1001 (row id − 1001 of the item table); 0 is no item; 1201..1210 the bonus.
@@ -35,6 +37,9 @@ public:
     void closeItemViewLayer();
     engine::Vec2 getItemPosition(ItemType type);
     void hidden(bool visible);
+    // The running play scene's inventory bar; null off the play scene.
+    ItemListLayer* getItemListLayer();
+    void output();
 
 protected:
     static ItemManager* create();

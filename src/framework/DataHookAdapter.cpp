@@ -66,6 +66,10 @@ void installBarHooks(DataHooks& hooks) {
         auto* bar = runningBar("ItemListLayer::getItemPosition");
         return bar ? bar->getItemPosition(type) : engine::Vec2();
     };
+    hooks.barLayer = [] { return runningBar("ItemManager::getItemListLayer"); };
+    hooks.barOutput = [] {
+        if (auto* bar = runningBar("ItemListLayer::output")) bar->output();
+    };
 }
 
 void installOverlayHooks(DataHooks& hooks) {

@@ -84,6 +84,7 @@ engine::Node* GameLayer::loadGameScene(const std::string& file) {
     }
     if (!front || !blackOverlay || !clearLabel || tutorialPages.empty()) return nullptr;
     views.pushBack(front);
+    gameRoot = root;
     return root;
 }
 
@@ -263,10 +264,14 @@ void GameLayer::mix() {}
 bool GameLayer::canMix() { return false; }
 
 bool GameLayer::startMiniGame(const std::string& file, ProgressManager::ConditionType tutorialCondition,
-                              SentenceManager::SentenceType firstPage, bool startsTutorial) {
+                              SentenceManager::SentenceType firstPage, bool startsTutorial,
+                              std::function<void()> afterLastPage) {
     if (!loadGameScene(file)) return false;
-    setWidgetEvent(blackOverlay, [this, tutorialCondition] {
-        tutorial([tutorialCondition] { ProgressManager::getInstance()->complateCondition(tutorialCondition); });
+    setWidgetEvent(blackOverlay, [this, tutorialCondition, afterLastPage] {
+        tutorial([tutorialCondition, afterLastPage] {
+            ProgressManager::getInstance()->complateCondition(tutorialCondition);
+            if (afterLastPage) afterLastPage();
+        });
     });
     localize(firstPage);
     setupUI();

@@ -92,11 +92,15 @@ protected:
     // tap on the overlay turning the pages and completing the tutorial condition after the last,
     // the pages' texts from the first sentence on, the header buttons, and — when startsTutorial —
     // the pages themselves, skippable once the condition is complete. False when the file fails.
+    // afterLastPage runs after the condition when the last page is dismissed.
     bool startMiniGame(const std::string& file, ProgressManager::ConditionType tutorialCondition,
-                       SentenceManager::SentenceType firstPage, bool startsTutorial);
+                       SentenceManager::SentenceType firstPage, bool startsTutorial,
+                       std::function<void()> afterLastPage = {});
     // Whether the hint button is up: the mini-games give their own hint exactly then.
     bool isHintButtonShown() const;
 
+    // The root of the scene file loadGameScene read; null before.
+    engine::Node* gameRoot = nullptr;
     engine::Vector<engine::ui::Widget*> tutorialPages;
     int pageIndex = 0;
     int maxLevel = 0;

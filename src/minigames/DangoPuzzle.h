@@ -9,6 +9,7 @@
 // Boards: "DangoPuzzle_<level>.csb" up to level 50; every later level uses board 50 with the
 // colours of its row of "DangoPuzzle_Data.csv".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,12 @@ protected:
     // keeps its own colours.
     void recolour(engine::Node* board);
     void tapBar(size_t index);
+    // cancel(), with the move or at once.
+    void dropBack(bool animated);
     void setBackEnabled(bool enabled);
     void placeOnBack(engine::ui::Widget* button);
+    // Shows one of the two panels over the other, its "close" on the undo button's spot.
+    void openPanel(engine::ui::ImageView* panel, bool closable, std::function<void()> onClose);
     static size_t topIndex(const Bar& bar);
     static bool samePicture(const engine::ui::ImageView* a, const engine::ui::ImageView* b);
 

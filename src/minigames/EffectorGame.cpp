@@ -57,8 +57,6 @@ constexpr SentenceManager::SentenceType CLOSE_SENTENCE = 33;
 constexpr SentenceManager::SentenceType AGAIN_SENTENCE = 62;
 constexpr SentenceManager::SentenceType NEW_BOARD_SENTENCE = 63;
 
-bool sameColour(const engine::Color3B& a, const engine::Color3B& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
 }  // namespace
 
 EffectorGame* EffectorGame::create() { return engine::finishCreate(new EffectorGame()); }
@@ -246,7 +244,7 @@ void EffectorGame::turnEnded(engine::ui::Widget* effector) {
                 engine::log("EffectorGame: no cable between %d and %d", a, b);
                 continue;
             }
-            cable->second->setColor(sameColour(mine.colors[n], theirs.colors[m]) ? LIT : UNLIT);
+            cable->second->setColor(MiniGameHelper::sameColour(mine.colors[n], theirs.colors[m]) ? LIT : UNLIT);
             runAction(engine::Sequence::create(engine::DelayTime::create(WIN_TEST_DELAY), engine::CallFunc::create([this] {
                 if (isCorrect()) clearAnimation();
             })));
@@ -272,7 +270,7 @@ bool EffectorGame::isCorrect() {
     // A board that failed to load has no cable and is no win.
     if (cables.empty()) return false;
     for (const auto& entry : cables) {
-        if (sameColour(entry.second->getColor(), UNLIT)) return false;
+        if (MiniGameHelper::sameColour(entry.second->getColor(), UNLIT)) return false;
     }
     return true;
 }
@@ -320,11 +318,7 @@ void EffectorGame::clearAnimation() {
 void EffectorGame::close() {
     if (!bonus) ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
     engine::RefPtr<EffectorGame> self(this);
-    SceneManager::getInstance()->fade([self] {
-        if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
-            game->removeObjectLayerIfTop(self.get());
-        }
-    });
+    SceneManager::getInstance()->fade([self] { MiniGameHelper::popIfTop(self.get()); });
 }
 
 void EffectorGame::next() {
@@ -420,7 +414,7 @@ void EffectorGame::getColorEffector(const engine::Color3B& color) {
                                   {engine::Color3B(144, 238, 144), "green"},
                                   {engine::Color3B(30, 144, 255), "blue"}};
     for (const Named& named : NAMES) {
-        if (sameColour(named.color, color)) engine::log("%s", named.name);
+        if (MiniGameHelper::sameColour(named.color, color)) engine::log("%s", named.name);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "minigames/MiniGameHelper.h"
+#include "ui/ItemListLayer.h"
 
 namespace {
 
@@ -56,8 +57,6 @@ constexpr float CLEAR_BLOCK = 2.0f;
 constexpr float CLEAR_FADE = 1.0f;
 constexpr float CLOSE_DELAY = 2.0f;
 constexpr size_t MAX_HEXAGON_NAME = 3;
-
-bool sameColour(const engine::Color3B& a, const engine::Color3B& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 bool itemGot() { return ItemManager::getInstance()->getItem(HaxagonPuzzle::PIECE_ITEM)->isGet(); }
 
@@ -192,8 +191,15 @@ void HaxagonPuzzle::setup() {
             continue;
         }
         if (tablet) {
-            // The bar has no slot buttons to line the pieces up with yet; the row keeps its own places.
-            piece->setScale(TABLET_ROW_SCALE);
+            // On a tablet the row lines up with the inventory bar's slots.
+            ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
+            const size_t slot = static_cast<size_t>(k - 1);
+            if (bar && slot < bar->itemBtns.size() && bar->itemBtns[slot]) {
+                piece->setScale(bar->itemBtns[slot]->getScale());
+                piece->setPosition(bar->itemBtns[slot]->getPosition());
+            } else {
+                engine::log("HaxagonPuzzle: no inventory slot %d to place %s by", k, piece->getName().c_str());
+            }
         }
         image->setColor(GRAY);
         puzzle->setColor(WHITE);
@@ -352,7 +358,7 @@ bool HaxagonPuzzle::isCorrect() {
 
 void HaxagonPuzzle::resetHintBlock() {
     for (engine::ui::ImageView* cell : cells) {
-        if (sameColour(cell->getColor(), RED)) cell->setColor(WHITE);
+        if (MiniGameHelper::sameColour(cell->getColor(), RED)) cell->setColor(WHITE);
     }
 }
 
@@ -436,15 +442,12 @@ void HaxagonPuzzle::clearAnimation() {
 }
 
 void HaxagonPuzzle::close() {
-    engine::RefPtr<HaxagonPuzzle> keep(this);
     GameManager::getInstance()->endIgnoringInteractionEvents();
     if (!bonus) {
         ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
         ItemManager::getInstance()->removeItem(PIECE_ITEM);
     }
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
-        game->removeObjectLayerIfTop(this);
-    }
+    MiniGameHelper::popIfTop(this);
 }
 
 void HaxagonPuzzle::showParticle(const engine::Vec2& point) { MiniGameHelper::showParticle(this, point); }

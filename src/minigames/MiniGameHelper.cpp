@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "data/Constants.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "engine/io/UserDefault.h"
+#include "engine/base/RefPtr.h"
 #include "framework/FrameLayer.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
@@ -34,7 +38,7 @@ void MiniGameHelper::showParticle(engine::Node* layer, const engine::Vec2& point
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, COLLISION_VOLUME);
     layer->runAction(engine::Sequence::create(
         engine::DelayTime::create(PARTICLE_DELAY), engine::CallFunc::create([layer, point] {
-            engine::ParticleSystemQuad* particle = engine::ParticleSystemQuad::create(PARTICLE);
+            engine::ParticleSystemQuad* particle = engine::ParticleSystemQuad::create(Constants::Particle::STAR);
             if (!particle) return;
             particle->setPosition(point);
             particle->setScale(PARTICLE_SCALE);
@@ -48,4 +52,11 @@ void MiniGameHelper::writeClearMarks(int level, bool hintUsed) {
     auto& store = engine::UserDefault::getInstance();
     store.setBoolForKey(SLIDE_PUZZLE_KEY + std::to_string(level), true);
     store.setBoolForKey(SLIDE_PUZZLE_HINT_KEY + std::to_string(level), hintUsed);
+}
+
+void MiniGameHelper::popIfTop(ObjectLayer* game) {
+    engine::RefPtr<ObjectLayer> keep(game);
+    if (auto* play = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
+        play->removeObjectLayerIfTop(game);
+    }
 }

@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "engine/base/Color3B.h"
 #include "engine/base/Vec2.h"
+
+class ObjectLayer;
 
 namespace engine {
 class Node;
@@ -13,7 +16,6 @@ class Node;
 class MiniGameHelper {
 public:
     static constexpr int SKIP_SENTENCE = 84;
-    static constexpr const char* PARTICLE = "star.plist";
     static constexpr const char* SLIDE_PUZZLE_KEY = "SlidePuzzle_";
     static constexpr const char* SLIDE_PUZZLE_HINT_KEY = "SlidePuzzleHint_";
 
@@ -26,4 +28,9 @@ public:
     // "SlidePuzzle_" + level = true and "SlidePuzzleHint_" + level = whether the hint was used; not
     // flushed (nothing reads them back).
     static void writeClearMarks(int level, bool hintUsed);
+    // Pops the game off the running play scene, only while it is still the top layer.
+    static void popIfTop(ObjectLayer* game);
+    static bool sameColour(const engine::Color3B& a, const engine::Color3B& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    }
 };

@@ -1,5 +1,7 @@
 #include "minigames/TowerOfHanoi.h"
 
+#include <utility>
+
 #include "data/Common.h"
 #include "data/Condition.h"
 #include "data/ObjectConstants.h"
@@ -95,6 +97,13 @@ bool TowerOfHanoi::init() {
     selectButton->setPositionY(restartButton->getPositionY());
     gameSkipButton->setPositionY(restartButton->getPositionY());
     selectButton->setVisible(bonus);
+    auto* sentences = SentenceManager::getInstance();
+    for (auto [button, caption] : {std::pair{selectButton, LEVEL_TITLE_BEFORE_FIRST}, std::pair{gameSkipButton, SKIP_TITLE}}) {
+        if (auto* titled = dynamic_cast<engine::ui::Button*>(button)) {
+            titled->setTitleFontName(sentences->getFontName());
+            titled->setTitleText(sentences->getSentence(caption));
+        }
+    }
     startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), [] {});
     return true;
 }
@@ -276,12 +285,9 @@ void TowerOfHanoi::clearAnimation() {
 }
 
 void TowerOfHanoi::close() {
-    engine::RefPtr<TowerOfHanoi> keep(this);
     GameManager::getInstance()->endIgnoringInteractionEvents();
     if (!bonus) ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
-        game->removeObjectLayerIfTop(this);
-    }
+    MiniGameHelper::popIfTop(this);
 }
 
 void TowerOfHanoi::restart() {

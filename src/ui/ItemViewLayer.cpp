@@ -1,11 +1,68 @@
 #include "ui/ItemViewLayer.h"
 
+#include "app/AdManager.h"
+#include "app/NativeLauncher.h"
+#include "chapters/night_town/TutorialSentence.h"
+#include "data/Constants.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/core/Director.h"
 #include "engine/io/SceneReader.h"
+#include "engine/io/TextureCache.h"
+#include "framework/GameManager.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "ui/Airpomp.h"
+#include "ui/BonusListLayer.h"
+#include "ui/BrokenGlass.h"
+#include "ui/Cardboard.h"
+#include "ui/Cutter.h"
+#include "ui/Driver.h"
+#include "ui/FishingRod.h"
+#include "ui/Fork.h"
+#include "ui/Heel.h"
+#include "ui/IceCone.h"
+#include "ui/MusicNote.h"
+#include "ui/Pencil.h"
+#include "ui/Porcupinefish.h"
+#include "ui/Remocon.h"
+#include "ui/SmartPhone.h"
+#include "ui/Sniper.h"
+#include "ui/ToothBrush.h"
+#include "ui/Ukiwa.h"
+#include "ui/WingPen.h"
+
+namespace {
+constexpr float EASE_RATE = 2.0f;
+constexpr float POP_TIME = 0.1f;
+constexpr float FIRST_STEP = 0.1f;
+constexpr float SECOND_STEP = 0.2f;
+constexpr int FIRST_BONUS = 1200;
+constexpr int TUTORIAL_LOCKED_STEP = 4;
+
+GameScene* playScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
+
+bool any(ItemManager::ItemType type, std::initializer_list<int> types) {
+    for (int t : types)
+        if (t == type) return true;
+    return false;
+}
+}  // namespace
+
+ItemViewLayer::ItemViewLayer() {
+    GameManager::getInstance()->setItemViewLayerFlg(true);
+    AdManager::getInstance()->hideAllPanelView();
+}
+
+ItemViewLayer::~ItemViewLayer() {
+    GameManager::getInstance()->setItemViewLayerFlg(false);
+    AdManager::getInstance()->showPanelView();
+}
 
 ItemViewLayer* ItemViewLayer::createWithItemType(ItemManager::ItemType type) {
     auto* layer = new ItemViewLayer();
-    layer->itemType = type;
-    if (layer->init()) {
+    if (layer->initWithItemType(type)) {
         layer->autoreleaseRef();
         return layer;
     }
@@ -13,12 +70,156 @@ ItemViewLayer* ItemViewLayer::createWithItemType(ItemManager::ItemType type) {
     return nullptr;
 }
 
-bool ItemViewLayer::init() {
+engine::ui::Widget* ItemViewLayer::createItem(ItemManager::ItemType type) {
+    auto in = [type](std::initializer_list<int> types) { return any(type, types); };
+    if (in({1007, 1008, 1073, 1074})) return Cutter::createWithItemType(type);
+    if (in({1021, 1022})) return Sniper::createWithItemType(type);
+    if (in({1024, 1156})) return MusicNote::createWithItemType(type);
+    if (in({1026, 1028, 1029, 1030})) return WingPen::createWithItemType(type);
+    if (in({1034})) return Remocon::createWithItemType(type);
+    if (in({1043})) return SmartPhone::createWithItemType(type);
+    if (in({1047})) return Ukiwa::createWithItemType(type);
+    if (in({1053, 1054, 1055})) return BrokenGlass::createWithItemType(type);
+    if (in({1065, 1066, 1106, 1107})) return Airpomp::createWithItemType(type);
+    if (in({1088, 1089, 1090})) return Heel::createWithItemType(type);
+    if (in({1095, 1096, 1097, 1119, 1120, 1121})) return FishingRod::createWithItemType(type);
+    if (in({1117})) return IceCone::createWithItemType(type);
+    if (in({1127, 1128})) return Pencil::createWithItemType(type);
+    if (in({1131})) return ToothBrush::createWithItemType(type);
+    if (in({1133})) return Porcupinefish::createWithItemType(type);
+    if (in({1136, 1137, 1138})) return Fork::createWithItemType(type);
+    if (in({1145})) return Cardboard::createWithItemType(type);
+    if (in({1163, 1164, 1165})) return Driver::createWithItemType(type);
+    return engine::ui::ImageView::create(ItemManager::getInstance()->getItemFileName(type));
+}
+
+bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
-    engine::Node* root = engine::SceneReader::createNodeWithFile(LAYER_NAME);
+    setOpacity(0);
+    itemType = type;
+    GameManager::getInstance()->createTouchBlockLayer(OPEN_BLOCK);
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    setPosition(engine::Vec2(320, 692));
+    setContentSize(engine::Director::getInstance()->getWinSize());
+    setSwallowTouches(false);
+    if (TutorialSentence::count > 0) scheduleUpdate();
+
+    GameScene* game = playScene();
+    float s = game && game->backButton ? game->backButton->getScale() : 1.0f;
+    const std::string file = Constants::ItemViewLayer::NAME;
+    root = engine::SceneReader::createNodeWithFile(file);
     if (!root) return false;
+    panel = engine::SceneReader::findNode<engine::ui::ImageView>(root, Constants::ItemViewLayer::LAYER, file);
+    panelCloseButton = panel ? engine::SceneReader::findNode<engine::ui::Button>(panel, Constants::ItemViewLayer::CLOSE, file)
+                             : nullptr;
+    closeButton = dynamic_cast<engine::ui::Button*>(root->getChildByName(Constants::ItemViewLayer::CLOSE));
+    if (!panel || !panelCloseButton || !closeButton) {
+        if (!closeButton) engine::log("%s: no node \"%s\" at its root", file.c_str(), Constants::ItemViewLayer::CLOSE);
+        return false;
+    }
+    closeButton->setPositionY(closeButton->getPositionY() + (game && game->footer ? game->footer->getPositionY() : 0));
+    closeButton->setScale(s);
+    float p = NativeLauncher::isTablet() ? s : 1.0f;
+
+    item = createItem(type);
+    if (!item) {
+        engine::log("ItemViewLayer: item %d cannot be shown", type);
+        return false;
+    }
+    item->setPosition(engine::Vec2(panel->getContentSize().width / 2, panel->getContentSize().height / 2));
+    panel->addChild(item);
+    // The item swallows the touches that begin on it; the panel's own close button stays above it.
+    panelCloseButton->setLocalZOrder(1);
+    panel->setScale(0.01f);
+    panel->setOpacity(0);
+    panel->runAction(engine::EaseOut::create(engine::FadeIn::create(2 * POP_TIME), EASE_RATE));
+    panel->runAction(engine::Sequence::create(engine::EaseOut::create(engine::ScaleTo::create(POP_TIME, p * 1.1f), EASE_RATE),
+                                              engine::EaseOut::create(engine::ScaleTo::create(POP_TIME, p), EASE_RATE)));
+
+    runAction(engine::Sequence::create(engine::DelayTime::create(FIRST_STEP), engine::CallFunc::create([this] {
+                                           AdManager::getInstance()->hideAllPanelView();
+                                           GameScene* scene = playScene();
+                                           if (scene) {
+                                               scene->setBtnVisble(false, false, false);
+                                               if (scene->layerTouchBlock) scene->layerTouchBlock->setVisible(true);
+                                           }
+                                           if (itemType <= FIRST_BONUS) return;
+                                           bonusPanel = dynamic_cast<engine::ui::ImageView*>(root->getChildByName("layer"));
+                                           if (!bonusPanel) {
+                                               engine::log("%s: no bonus panel \"layer\"", LAYER_NAME);
+                                               return;
+                                           }
+                                           bonusPanel->setVisible(true);
+                                           bonusPanel->setScaleY(closeButton->getScaleY());
+                                           loadBonusCount(bonusPanel);
+                                       })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(SECOND_STEP), engine::CallFunc::create([] {
+                                           AdManager::getInstance()->hideAllPanelView();
+                                       })));
+    setWidgetEvent(closeButton, [this] { close(); });
+    setWidgetEvent(panelCloseButton, [this] { close(); });
     addChild(root);
     return true;
 }
 
-void ItemViewLayer::close() { removeFromParent(); }
+void ItemViewLayer::loadBonusCount(engine::ui::ImageView* bonusPanel) {
+    auto* label = bonusPanel ? dynamic_cast<engine::ui::ImageView*>(bonusPanel->getChildByName("label")) : nullptr;
+    if (!label) {
+        engine::log("%s: no \"label\" in the bonus panel", LAYER_NAME);
+        return;
+    }
+    int count = BonusListLayer::getGingerCount();
+    label->loadTexture(Constants::BonusListLayer::NUMBER(count));
+    if (count > 9) label->setPositionX(label->getPositionX() - 10.0f);
+}
+
+void ItemViewLayer::update(float) {
+    bool closable = TutorialSentence::count != TUTORIAL_LOCKED_STEP;
+    closeButton->setVisible(closable);
+    panelCloseButton->setVisible(closable);
+}
+
+bool ItemViewLayer::canMix() {
+    auto* examinable = dynamic_cast<ItemLayer*>(item);
+    if (!examinable) return false;
+    const engine::Vec2 finger = GameManager::getInstance()->touchPoint;
+    float side = DROP_SQUARE * closeButton->getScale();
+    float mx = (640.0f - side) / 2;
+    float my = (1385.0f - side) / 2;
+    bool inside = finger.x > mx && finger.x < 640.0f - mx && finger.y > my && finger.y < 1385.0f - my;
+    return inside && examinable->canMix();
+}
+
+void ItemViewLayer::mix() {
+    if (auto* examinable = dynamic_cast<ItemLayer*>(item)) examinable->mix();
+}
+
+void ItemViewLayer::close() {
+    // A second close during the flight would start a second flight and removal.
+    if (closing) return;
+    closing = true;
+    engine::TextureCache::getInstance().removeTextureForKey(ItemManager::getInstance()->getItemFileName(itemType));
+    GameManager::getInstance()->beginIgnoringInteractionEvents(CLOSE_TIME);
+    auto* examinable = dynamic_cast<ItemLayer*>(item);
+    ItemManager::ItemType shown = examinable ? examinable->getItemType() : itemType;
+    engine::Vec2 pos = ItemManager::getInstance()->getItemPosition(shown);
+    GameScene* game = playScene();
+    float headerY = 0;
+    if (game) {
+        if (ObjectLayer* top = game->getCurrentObjectLayer()) game->setBtnVisble(top);
+        if (game->layerTouchBlock) game->layerTouchBlock->setVisible(false);
+        if (game->header) headerY = game->header->getPositionY();
+    }
+    closeButton->setVisible(false);
+    if (bonusPanel) bonusPanel->setVisible(false);
+    panel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    panel->runAction(engine::EaseOut::create(
+        engine::MoveTo::create(CLOSE_TIME, engine::Vec2(pos.x, headerY - 100 + pos.y - 100)), EASE_RATE));
+    engine::RefPtr<ItemViewLayer> self(this);
+    panel->runAction(engine::Sequence::create(engine::EaseOut::create(engine::ScaleTo::create(CLOSE_TIME, 0.0f), EASE_RATE),
+                                              engine::CallFunc::create([self] { self->removeFromParent(); })));
+    setGlobalZOrder(CLOSING_Z);
+    panel->setGlobalZOrder(CLOSING_Z);
+    setLocalZOrder(CLOSING_Z);
+}

@@ -62,6 +62,13 @@ flags("Condition.csv", conds, [1])
 dango = load("DangoPuzzle.csv", ["id", "clear", "hint"])
 ids_of("DangoPuzzle.csv", dango, 1, 300)
 flags("DangoPuzzle.csv", dango, [1, 2])
+# Each data row recolours board 50: a permutation of its 48 dumplings.
+dango_data = load("DangoPuzzle_Data.csv", ["id", "data"])
+ids_of("DangoPuzzle_Data.csv", dango_data, 51, 300)
+for r in dango_data:
+    fields = r[1].split("|") if len(r) > 1 else []
+    if sorted(fields, key=lambda f: int(f) if f.isdigit() else -1) != [str(k) for k in range(48)]:
+        fault("DangoPuzzle_Data.csv: row %s is not a permutation of 0..47" % r[0])
 
 sentences = load("Sentence.csv", ["id"] + LANGUAGES)
 sentence_ids = ids_of("Sentence.csv", sentences, 1, 123)

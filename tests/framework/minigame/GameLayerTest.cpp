@@ -13,6 +13,7 @@
 #include "engine/io/SpriteFrameCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/platform/Device.h"
+#include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -77,8 +78,9 @@ const std::vector<ShippedGame> SHIPPED = {
 };
 
 TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageCompletesItsCondition) {
-    // The hexagon's hint needs its third piece, the item 1012.
-    ItemManager::getInstance()->addItem(1012);
+    // The hexagon's hint needs its third piece, the item 1012: got, without the close-up that
+    // picking it up opens over the games.
+    ItemManager::getInstance()->getItem(1012)->obtainItem();
     for (const ShippedGame& game : SHIPPED) {
         SCOPED_TRACE(game.name);
         GameLayer* layer = push(game.create());
@@ -99,6 +101,8 @@ TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageComp
         }
         EXPECT_TRUE(layer->canShowHint());
         layer->getHintButton()->setVisible(false);
+        // The games with a skip of their own also give their hint while it shows.
+        if (auto* gameSkip = engine::Driver::findByName("gameSkip")) gameSkip->setVisible(false);
         EXPECT_FALSE(layer->canShowHint());
 
         seconds(1.7);

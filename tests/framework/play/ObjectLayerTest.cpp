@@ -141,7 +141,7 @@ TEST_F(ObjectLayerTest, FifteenthPickUpIsRefusedAndCanBeTriedAgain) {
     ASSERT_TRUE(pickUp->isVisible());
 
     ItemListLayer* bar = game->getItemListLayer();
-    for (int i = 0; i < ItemListLayer::SLOT_COUNT; ++i) bar->slots[static_cast<size_t>(i)] = 1001 + i;
+    for (int i = 0; i < ItemListLayer::SLOT_COUNT; ++i) bar->itemBtns[static_cast<size_t>(i)]->setTag(1001 + i);
     auto dialogs = [] {
         int count = 0;
         for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren())
@@ -159,14 +159,14 @@ TEST_F(ObjectLayerTest, FifteenthPickUpIsRefusedAndCanBeTriedAgain) {
     for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
         if (auto* dialog = dynamic_cast<FrameLayer*>(child)) dialog->close();
     }
-    bar->slots[13] = 0;
+    bar->itemBtns[13]->setTag(0);
     tapNode(pickUp);
     seconds(0.1);
     EXPECT_FALSE(ItemManager::getInstance()->getItem(1020)->isGet()) << "given only after the fade";
     seconds(0.2);
     EXPECT_TRUE(ItemManager::getInstance()->getItem(1020)->isGet());
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(bar->slots[13], 1020);
+    EXPECT_EQ(bar->itemBtns[13]->getTag(), 1020);
     EXPECT_FALSE(pickUp->isTouchEnabled());
     EXPECT_EQ(pickUp->getOpacity(), 0);
 }

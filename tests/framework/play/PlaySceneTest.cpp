@@ -131,7 +131,7 @@ TEST_F(PlaySceneTest, YesStartsTheTutorialRoomWithItsItem) {
     ASSERT_EQ(game->getObjectLayers().size(), 1u);
     EXPECT_TRUE(is<TutorialRoom>(game->getCurrentObjectLayer()));
     EXPECT_EQ(game->getItemListLayer()->getCurrentItemCount(), 1);
-    EXPECT_EQ(game->getItemListLayer()->slots[0], 1164);
+    EXPECT_EQ(game->getItemListLayer()->itemBtns[0]->getTag(), 1164);
     EXPECT_FALSE(game->getItemListLayer()->menu->isVisible());
     EXPECT_TRUE(game->header->isVisible());
     EXPECT_TRUE(game->footer->isVisible());

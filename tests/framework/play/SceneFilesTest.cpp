@@ -45,6 +45,7 @@
 #include "app/TitleScene.h"
 #include "data/Constants.h"
 #include "engine/io/SceneReader.h"
+#include "engine/io/UserDefault.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
 #include "minigames/DangoPuzzle.h"
@@ -57,7 +58,16 @@
 #include "ui/HintAlertLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
+#include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/TvBoard5.h"
+#include "ui/BrokenGlass.h"
+#include "ui/Cardboard.h"
+#include "ui/Driver.h"
 #include "ui/ItemViewLayer.h"
+#include "ui/Pencil.h"
+#include "ui/Remocon.h"
+#include "ui/SmartPhone.h"
+#include "ui/Sniper.h"
 #include "ui/MemoLayer.h"
 #include "ui/MenuLayer.h"
 #include "ui/SettingLayer.h"
@@ -107,6 +117,19 @@ Builder layer(const char* name) {
     return {name, T::LAYER_NAME, [] { return T::create(); }};
 }
 
+// A line-drawing level is built by the game with its key at that level (the story builds it at once).
+Builder lineLevel(int n) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= DrawObjGame::MAX_LEVEL; ++i) names.push_back("DrawObjGame_" + std::to_string(i) + ".csb");
+        return names;
+    }();
+    return {"DrawObjGame level", files.at(static_cast<size_t>(n - 1)).c_str(), [n] {
+                engine::UserDefault::getInstance().setIntegerForKey(DrawObjGame::LEVEL_KEY, n);
+                return DrawObjGame::create();
+            }};
+}
+
 // The level boards a mini-game loads under its own frame; tests/minigames play each one through
 // its game.
 void addBoards(std::vector<Builder>& list) {
@@ -121,6 +144,12 @@ void addBoards(std::vector<Builder>& list) {
     for (const std::string& file : files) {
         list.push_back({file.c_str(), file.c_str(), [&file] { return engine::SceneReader::createNodeWithFile(file); }});
     }
+}
+
+// An examinable item of the item close-up, built for one of its item types.
+template <typename T>
+Builder examinable(const char* name, int type) {
+    return {name, T::LAYER_NAME, [type] { return T::createWithItemType(type); }};
 }
 
 std::vector<Builder> builders() {
@@ -169,6 +198,16 @@ std::vector<Builder> builders() {
         {"HintAlertLayer", HintAlertLayer::LAYER_NAME,
          [] { return HintAlertLayer::createWithText("text", HintAlertLayer::fileName::HINT); }},
         {"ItemViewLayer", ItemViewLayer::LAYER_NAME, [] { return ItemViewLayer::createWithItemType(1001); }},
+        {"ItemListLayer_Tablet", ItemListLayer::TABLET_LAYER_NAME, [] { return ItemListLayer::createWithFile(ItemListLayer::TABLET_LAYER_NAME); }},
+        examinable<BrokenGlass>("BrokenGlass", 1053),
+        examinable<Cardboard>("Cardboard", 1145),
+        examinable<Sniper>("Sniper", 1021),
+        examinable<Pencil>("Pencil", 1127),
+        examinable<Driver>("Driver", 1163),
+        examinable<SmartPhone>("SmartPhone", 1043),
+        examinable<Remocon>("Remocon", 1034),
+        {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
+        {"Door6", nullptr, [] { return Door6::create(); }},
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
@@ -182,6 +221,7 @@ std::vector<Builder> builders() {
         layer<ResultLayer>("ResultLayer"),
         layer<DangoPuzzle>("DangoPuzzle"),
     };
+    for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) list.push_back(lineLevel(n));
     addBoards(list);
     return list;
 }

@@ -20,16 +20,9 @@
 #include "framework/GameManager.h"
 #include "framework/minigame/MiniGameFixture.h"
 #include "minigames/DangoPuzzle.h"
-#include "tests/minigames/balls/DangoSolver.h"
+#include "tests/minigames/balls/DangoBoards.h"
 
 namespace dangotest {
-
-// The board as the player sees it: the bars on screen, in bar order, with their widgets.
-struct LiveBoard {
-    Board board;
-    std::vector<engine::ui::ImageView*> bars;
-    std::vector<std::string> pictures;  // kind -> picture file
-};
 
 class DangoTest : public minigametest::MiniGameTest {
 protected:
@@ -94,38 +87,8 @@ protected:
     }
     void tapPath(const std::string& path) { tapNode(node(path)); }
 
-    static bool onScreen(const engine::Vec2& point) {
-        return point.x >= 0 && point.x <= 640 && point.y >= 0 && point.y <= 1385;
-    }
-
-    // The bars "1", "2", ... of the board and the dumplings standing on them (by tag), bottom up.
     LiveBoard readBoard(bool reachableOnly = true) const {
-        LiveBoard live;
-        engine::Node* root = boardRoot();
-        if (!root) return live;
-        std::map<std::string, int> kinds;
-        for (int b = 1;; ++b) {
-            auto* bar = root->getChildByName<engine::ui::ImageView*>(std::to_string(b));
-            if (!bar) break;
-            if (reachableOnly && !onScreen(engine::Driver::worldCentre(bar))) continue;
-            std::vector<engine::ui::ImageView*> dangos;
-            for (int k = 1;; ++k) {
-                auto* dango = root->getChildByName<engine::ui::ImageView*>("dango_" + std::to_string(k));
-                if (!dango) break;
-                if (dango->getTag() == b) dangos.push_back(dango);
-            }
-            std::sort(dangos.begin(), dangos.end(),
-                      [](const auto* a, const auto* c) { return a->getPositionY() < c->getPositionY(); });
-            Bar stack;
-            for (const auto* dango : dangos) {
-                auto [entry, added] = kinds.emplace(dango->getRenderFile(), static_cast<int>(kinds.size()));
-                if (added) live.pictures.push_back(dango->getRenderFile());
-                stack.push_back(entry->second);
-            }
-            live.board.push_back(stack);
-            live.bars.push_back(bar);
-        }
-        return live;
+        return dangotest::readBoard(boardRoot(), kinds, reachableOnly);
     }
 
     // One move by touch: a tap on the bar to lift from, a tap on the bar to put on.
@@ -161,10 +124,7 @@ protected:
                 return false;
             }
             for (size_t b = 0; b < expected.size(); ++b) {
-                std::vector<std::string> want, got;
-                for (int kind : expected[b]) want.push_back(live.pictures[static_cast<size_t>(kind)]);
-                for (int kind : now.board[b]) got.push_back(now.pictures[static_cast<size_t>(kind)]);
-                if (want != got) {
+                if (expected[b] != now.board[b]) {
                     ADD_FAILURE() << "level " << level << ": bar " << b + 1 << " differs after move " << i + 1;
                     return false;
                 }
@@ -182,6 +142,7 @@ protected:
 
     engine::Driver driver;
     DangoPuzzle* game = nullptr;
+    mutable PictureKinds kinds;
 };
 
 }  // namespace dangotest

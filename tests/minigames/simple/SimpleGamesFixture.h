@@ -16,6 +16,7 @@
 #include "framework/FrameLayer.h"
 #include "framework/GameLayer.h"
 #include "framework/minigame/MiniGameFixture.h"
+#include "support/HeldItem.h"
 
 namespace simplegames {
 
@@ -60,7 +61,7 @@ protected:
     }
 
     static engine::UserDefault& store() { return engine::UserDefault::getInstance(); }
-    static void giveItem(ItemManager::ItemType item) { ItemManager::getInstance()->addItem(item); }
+    static void giveItem(ItemManager::ItemType item) { ASSERT_TRUE(testsupport::holdItem(item)); }
     static bool isUsed(ItemManager::ItemType item) { return ItemManager::getInstance()->getItem(item)->isUse(); }
 
     engine::Driver driver;

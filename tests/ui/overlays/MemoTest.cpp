@@ -67,9 +67,27 @@ TEST_F(MemoTest, EdgeSwipeOpensThePadOnceAndOnlyFromTheEdgeWhileTheMemoIsOn) {
         EXPECT_TRUE(MemoManager::getInstance()->memoOpen);
         EXPECT_FALSE(MemoManager::getInstance()->memoEnabled);
         EXPECT_FALSE(GameManager::isTouch) << "taps work again once the slide ended";
-        engine::UserDefault::getInstance().flush();
         EXPECT_EQ(savedValue("Memo"), nlohmann::json(true));
     }
+}
+
+TEST_F(MemoTest, TapsWaitForTheSlideAndASecondSwipeLeavesTheOpenPadAlone) {
+    playStory();
+    ASSERT_TRUE(driver.drag(engine::Vec2(630, 700), engine::Vec2(450, 700), 6));
+    auto* pad = overlay<MemoLayer>();
+    ASSERT_NE(pad, nullptr);
+    seconds(0.1);
+    EXPECT_TRUE(GameManager::isTouch) << "taps are ignored while the pad slides in";
+    seconds(0.3);
+    EXPECT_FALSE(GameManager::isTouch);
+    ASSERT_TRUE(driver.drag(engine::Vec2(630, 700), engine::Vec2(450, 700), 6));
+    seconds(0.4);
+    EXPECT_EQ(overlay<MemoLayer>(), pad);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_FLOAT_EQ(pad->getPositionX(), 0.0f);
+    pad->show();
+    EXPECT_FLOAT_EQ(pad->getPositionX(), 0.0f) << "show() on the open pad moves nothing";
+    EXPECT_TRUE(MemoManager::getInstance()->memoOpen);
 }
 
 TEST_F(MemoTest, SwipeDoesNothingWhileTheMenuIsOpen) {
@@ -145,7 +163,7 @@ TEST_F(MemoTest, ClearEmptiesNoteAndDrawingsAndRestsForASecond) {
     EXPECT_NE(pad->canvas->getChildByTag(MemoLayer::EDIT_BOX_TAG), nullptr);
 
     ASSERT_TRUE(driver.tap(engine::Vec2(200, 400)));
-    tapOn(pad->clearBtn);
+    tapAt(pad->clearBtn);
     EXPECT_GE(allPieces(pad), 1) << "a second clear within 1 s is ignored (the resting button lets the tap through)";
     seconds(1.05);
     tapOn(pad->clearBtn);

@@ -3,6 +3,7 @@
 #include "OverlayFixture.h"
 #include "app/TitleScene.h"
 #include "data/MemoManager.h"
+#include "framework/GameLayer.h"
 #include "ui/HintViewLayer.h"
 #include "ui/MemoLayer.h"
 #include "ui/SettingLayer.h"
@@ -79,7 +80,6 @@ TEST_F(MenuTest, NewGameWipesProgressAndCountersOnDiskButKeepsTheMemoUnlockHintC
     EXPECT_EQ(savedCondition(2030), "0");
     EXPECT_EQ(savedCondition(2001), "0");
     EXPECT_EQ(savedCell("Item.csv", "1005", "isGet"), "0");
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("Memo"), nlohmann::json(true));
     EXPECT_EQ(savedValue("time"), nlohmann::json(0));
     EXPECT_EQ(savedValue("touch"), nlohmann::json(0));
@@ -127,7 +127,6 @@ TEST_F(MenuTest, HintOpensTheHintViewOverTheMenuAndCountsItOnDisk) {
     EXPECT_EQ(view->getLocalZOrder(), GameScene::HINT_VIEW_Z);
     EXPECT_EQ(overlay<MenuLayer>(), menu) << "the menu stays open beneath";
     EXPECT_TRUE(GameManager::getInstance()->isHintViewLayer());
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("hint"), nlohmann::json(1));
 
     tapOn(view->texture->getChildByName("close"));
@@ -135,7 +134,6 @@ TEST_F(MenuTest, HintOpensTheHintViewOverTheMenuAndCountsItOnDisk) {
     EXPECT_EQ(overlay<HintViewLayer>(), nullptr);
     EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());
     tapOn(menu->hint);
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("hint"), nlohmann::json(2)) << "the same hint shown again counts again";
 }
 
@@ -165,6 +163,46 @@ TEST_F(MenuTest, LinkButtonsAndSettingLeaveTheMenuOpen) {
     tapOn(menu->setting);
     EXPECT_NE(overlay<SettingLayer>(), nullptr);
     EXPECT_EQ(overlay<MenuLayer>(), menu);
+}
+
+}  // namespace
+}  // namespace overlaytest
+
+namespace overlaytest {
+namespace {
+
+TEST_F(MenuTest, InAMiniGameReplayTheHintFollowsTheGameAndRetryIsOff) {
+    for (bool hintNow : {true, false}) {
+        SCOPED_TRACE(hintNow ? "the game can give a hint" : "no hint now");
+        restart();
+        ProgressManager::getInstance()->getCondition(2002)->complate();
+        GameScene::miniGame = 1;
+        GameScene* game = playStory();
+        auto* miniGame = dynamic_cast<GameLayer*>(game->getCurrentObjectLayer());
+        ASSERT_NE(miniGame, nullptr);
+        // The game's own answer comes from its hint and skip buttons.
+        miniGame->getHintButton()->setVisible(hintNow);
+        if (engine::Node* skip = engine::Driver::findByName("gameSkip")) skip->setVisible(false);
+        ASSERT_EQ(miniGame->canShowHint(), hintNow);
+        MenuLayer* menu = openMenu();
+        EXPECT_EQ(menu->hint->isTouchEnabled(), hintNow);
+        EXPECT_EQ(menu->hint->getOpacity(), hintNow ? 255 : 128);
+        EXPECT_EQ(menu->hint->getColor(), hintNow ? engine::Color3B(255, 255, 255) : engine::Color3B(128, 128, 128));
+        EXPECT_FALSE(menu->retry->isTouchEnabled());
+        EXPECT_EQ(menu->retry->getColor(), engine::Color3B(128, 128, 128));
+        tapAt(menu->retry);
+        EXPECT_EQ(dialog(), nullptr) << "retry ignores taps";
+        if (hintNow) {
+            tapOn(menu->hint);
+            step();
+            EXPECT_EQ(overlay<MenuLayer>(), nullptr) << "the game gave its own hint and the menu closed";
+            EXPECT_EQ(overlay<HintViewLayer>(), nullptr);
+        } else {
+            tapAt(menu->hint);
+            EXPECT_EQ(overlay<HintViewLayer>(), nullptr) << "a grey hint button ignores taps";
+        }
+        GameScene::miniGame = 0;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "framework/FrameLayer.h"
 #include "framework/SoundManager.h"
 #include "framework/play/PlayFixture.h"
+#include "ui/ItemListLayer.h"
 #include "ui/MenuLayer.h"
 
 namespace overlaytest {
@@ -37,18 +38,27 @@ protected:
 
     void step() { driver.step(); }
     static engine::Vec2 centre(engine::Node* node) { return engine::Driver::worldCentre(node); }
-    // A tap at the node's centre, through the driver.
+    // A tap on the node by its path: the driver checks that nothing covers it there.
     void tapOn(engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(driver.tap(centre(node))) << engine::Driver::pathOf(node);
+        std::string path = engine::Driver::pathOf(node);
+        ASSERT_FALSE(path.empty());
+        engine::Driver::Result result = driver.tap(path);
+        ASSERT_TRUE(result) << result.message;
+    }
+    // A tap at the node's centre whoever takes it (a resting button lets it through).
+    void tapAt(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(driver.tap(centre(node)));
     }
 
-    // The menu, opened as the inventory bar's menu button opens it.
+    // The menu, opened with the inventory bar's menu button.
     MenuLayer* openMenu() {
-        MenuLayer* menu = MenuLayer::create();
-        if (menu) SceneManager::getInstance()->getMainLayer()->addChild(menu);
+        auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+        if (!game) return nullptr;
+        tapOn(game->getItemListLayer()->menu);
         seconds(0.6);
-        return menu;
+        return overlay<MenuLayer>();
     }
     // The dialog on the main layer, if one is open.
     static FrameLayer* dialog() {

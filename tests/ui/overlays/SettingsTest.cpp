@@ -18,7 +18,6 @@ protected:
     static engine::Node* knob(engine::Node* row) { return row->getChildByName("button"); }
     static bool onShown(engine::Node* row) { return row->getChildByName("on")->isVisible(); }
     int storedInt(const char* key) {
-        engine::UserDefault::getInstance().flush();
         nlohmann::json value = savedValue(key);
         return value.is_number() ? value.get<int>() : -1;
     }
@@ -98,7 +97,7 @@ TEST_F(SettingsTest, ASecondTapWithinTheRestIsIgnoredAndAnOddStoredVolumeReadsOf
     EXPECT_FALSE(onShown(panel->bgm));
     tapOn(panel->bgm);
     EXPECT_EQ(storedInt("bgm"), 0) << "anything but 0 counts as on for the flip";
-    tapOn(panel->bgm);
+    tapAt(panel->bgm);
     EXPECT_EQ(storedInt("bgm"), 0) << "ignored: the row rests for 0.2 s";
     seconds(0.25);
     tapOn(panel->bgm);
@@ -110,7 +109,6 @@ TEST_F(SettingsTest, VibrationRowFlipsTheStoredFlag) {
     playStory();
     SettingLayer* panel = openSettings();
     tapOn(panel->vib);
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("isVib"), nlohmann::json(false));
     EXPECT_FALSE(DataManager::getInstance()->isVib());
     seconds(0.3);

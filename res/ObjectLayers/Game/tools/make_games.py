@@ -149,7 +149,7 @@ def hanoi():
 HEX_W = 64.0
 HEX_H = HEX_W * 3 ** 0.5 / 2
 HEX_X0 = -160.0
-HEX_TOP = 880.0
+HEX_TOP = 840.0
 COLS = 11
 
 

@@ -8,18 +8,12 @@
 #include "engine/platform/JniBridge.h"
 #include "engine/ui/ImageView.h"
 #include "framework/play/PlayFixture.h"
+#include "support/SharedJavaVm.h"
 
 namespace playtest {
 namespace {
 
-JavaVM* sharedVm() {
-    static JavaVM* vm = [] {
-        JavaVM* created = engine::JniBridge::createJavaVM(TARNWICK_HOST_JAR);
-        if (!created) ADD_FAILURE() << "the Java VM could not be started";
-        return created;
-    }();
-    return vm;
-}
+JavaVM* sharedVm() { return testsupport::sharedJavaVm(TARNWICK_HOST_JAR); }
 
 class BarsTest : public PlayTest {
 protected:

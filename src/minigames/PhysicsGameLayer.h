@@ -1,0 +1,91 @@
+#pragma once
+// The base of the mini-games played as levels on the physics world (the line drawing, the crab
+// path): the level stored under the game's key, each level a scene file of its own added under a
+// holder node as "root", the level panel, the retry after a lost attempt, the story's skip and
+// close, and the clear keys.
+//
+// Three rules hold for every such game:
+// - the level used for building is kept within 1 .. maxLevel, whatever the store holds (the key
+//   keeps its value for the panel's marks);
+// - a solved level never lowers the stored unlock (max of the stored value and level + 1);
+// - the first decisive contact of an attempt (goal or hazard) takes the playing flag, so a ball
+//   or crab that leaves the goal and enters it again is counted once; building a level re-arms it.
+
+#include <functional>
+#include <string>
+
+#include "framework/GameLayer.h"
+
+namespace engine {
+class Node;
+class PhysicsContact;
+class PhysicsShape;
+}  // namespace engine
+
+class PhysicsGameLayer : public GameLayer {
+public:
+    static constexpr SentenceManager::SentenceType CLOSE_CAPTION = 33;
+    static constexpr SentenceManager::SentenceType SKIP_QUESTION = 84;
+    static constexpr SentenceManager::SentenceType INVENTORY_FULL = 4;
+    static constexpr SentenceManager::SentenceType RETRY_CAPTION = 50;
+    static constexpr int FULL_INVENTORY = 14;
+    static constexpr float PANEL_VOLUME = 0.7f;
+    // The touch conversion's centre: the middle of the design area.
+    static constexpr float CENTRE_X = 320.0f;
+    static constexpr float CENTRE_Y = 692.5f;
+
+    // The node of a contact's shape, null when its body is gone.
+    static engine::Node* nodeOf(const engine::PhysicsShape* shape);
+    static int categoryOf(const engine::Node* node);
+    // Of the contact's two nodes, the first whose body's category is one of the bits; null when
+    // neither is.
+    static engine::Node* nodeWithCategory(const engine::PhysicsContact& contact, int categories);
+
+    bool isPlaying() const { return playing; }
+    // The level the store holds (its raw value, for the panel's marks).
+    int getStoredLevel() const;
+    // The level the next build uses: the current level within 1 .. maxLevel.
+    int getBuildLevel() const;
+
+protected:
+    PhysicsGameLayer(std::string levelKey, std::string levelFilePrefix);
+
+    // The stored level; 0 (absent) is written back as 1 and flushed.
+    int readStoredLevel();
+    // The solved current level unlocks the next: max(stored, level + 1), flushed.
+    void saveSolvedLevel();
+    void saveSolvedLevel(int unlocked);
+    // Takes the attempt's one decisive contact: true once per build while playing.
+    bool takeDecisiveContact();
+
+    std::string levelFile(int n) const;
+    // Replaces the holder's "root" by the scene file of the level (named "root"), dropping its
+    // child `dropped` when there is one. Null, logged, when the file cannot be read.
+    engine::Node* loadLevel(engine::Node* holder, int n, const char* dropped);
+
+    // The panel's buttons "1" .. count: marked ("label" shown) below the unlock, white and live
+    // up to it, grey and dead above; a tap plays YES_BTN, hides the panel and chooses the level.
+    // Its "close" button is captioned and shown while playing; a tap plays NO_BTN and hides it.
+    void showLevelPanel(engine::ui::Widget* panel, int count, int unlocked, std::function<void(int)> choose);
+
+    // The retry after a lost attempt: the overlay and "retry" fade in after 1.5 s; a tap on
+    // "retry" restarts the level and puts both away.
+    void bindRetry(engine::ui::Widget* retry);
+    void showRetry(engine::ui::Widget* retry);
+
+    // The skip's Yes / No dialog (sentence 84, no icon, its inner "frame" hidden); Yes runs onYes.
+    void showSkipDialog(std::function<void()> onYes);
+    // The solved story game's close: the input block ends, the story condition is completed (with
+    // the full-inventory warning), and the layer leaves the stack.
+    void closeStory(ProgressManager::ConditionType solved);
+    // The write-only clear keys "SlidePuzzle_" + level and "SlidePuzzleHint_" + level.
+    void writeClearKeys(bool flush);
+    // COLLISION, then the star particle at the point for 2 s.
+    void showParticle(const engine::Vec2& point);
+    // A touch point pulled towards the design centre for a holder shown at the scale.
+    static engine::Vec2 convertTouch(const engine::Vec2& point, float scale, float factor);
+
+    const std::string levelKey;
+    const std::string levelFilePrefix;
+    bool playing = false;
+};

@@ -1,0 +1,62 @@
+#include "ui/Cardboard.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "framework/GameManager.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "framework/SoundManager.h"
+#include "ui/BonusListLayer.h"
+#include "ui/ItemViewLayer.h"
+
+namespace {
+constexpr float LENGTH = 6.0f;
+const engine::Vec2 CUT_END(134.7f, 303.3f);
+}  // namespace
+
+Cardboard* Cardboard::createWithItemType(ItemType type) { return finishItem(new Cardboard(), type); }
+
+bool Cardboard::initWithItemType(ItemType type) {
+    if (!ItemLayer::init()) return false;
+    itemType = type;
+    root = loadRoot(LAYER_NAME);
+    loadItemPicture(itemType);
+    setWidgetEvent(this, [this] {
+        engine::log("item is use %d", isUsed(CUTTER) ? 1 : 0);
+        engine::log("flower is get %d", isGot(BONUS) ? 1 : 0);
+        if (canMix()) {
+            mix();
+        } else if (isUsed(CUTTER) && !isGot(BONUS)) {
+            changeTexture(BONUS, [this] { revealBonus(); });
+        }
+    });
+    action = find(root, "action", LAYER_NAME);
+    return action != nullptr;
+}
+
+bool Cardboard::canMix() { return selectedItem() == CUTTER && itemType == 1145; }
+
+void Cardboard::mix() {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(LENGTH);
+    useUp({CUTTER});
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUTTER, 1.0f, 2.0f);
+    action->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
+                                               engine::MoveTo::create(1.0f, CUT_END), engine::FadeOut::create(1.0f),
+                                               engine::CallFunc::create([this] { changeTexture(1145, nullptr); })));
+}
+
+void Cardboard::revealBonus() {
+    useUp({1145});
+    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    if (game && game->getBonusListLayer()) game->getBonusListLayer()->addGinger(BONUS);
+    // The close-up's bonus panel: the root of its scene file is this item's grandparent.
+    engine::Node* closeUpRoot = getParent() ? getParent()->getParent() : nullptr;
+    auto* panel = closeUpRoot ? dynamic_cast<engine::ui::ImageView*>(closeUpRoot->getChildByName("layer")) : nullptr;
+    if (!panel) {
+        engine::log("Cardboard: no bonus panel \"layer\" in the item close-up");
+        return;
+    }
+    panel->setVisible(true);
+    if (game && game->backButton) panel->setScale(game->backButton->getScale());
+    ItemViewLayer::loadBonusCount(panel);
+}

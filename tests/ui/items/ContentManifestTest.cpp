@@ -1,0 +1,141 @@
+// res/Content.json against the code: every lock's answer is the class's own, differs from the
+// lock's start state and is an input the lock can take; every clue node exists once the clue's
+// scene file ships.
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "ItemsFixture.h"
+#include "ui/Remocon.h"
+#include "ui/SmartPhone.h"
+
+namespace itemtest {
+namespace {
+
+using ContentManifestTest = ItemsTest;
+
+std::vector<int> ints(const nlohmann::json& array) {
+    std::vector<int> out;
+    for (const auto& v : array) out.push_back(v.get<int>());
+    return out;
+}
+
+engine::Node* load(const std::string& file) { return engine::SceneReader::createNodeWithFile(file); }
+
+engine::Vec2 positionOf(engine::Node* root, const std::string& path) {
+    engine::Node* node = root ? engine::SceneReader::findNode(root, path, "test") : nullptr;
+    return node ? node->getPosition() : engine::Vec2(-1000, -1000);
+}
+
+float distanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    engine::Vec2 ab(b.x - a.x, b.y - a.y);
+    float length2 = ab.x * ab.x + ab.y * ab.y;
+    float t = length2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return Vesk::Common::getDistance(p, engine::Vec2(a.x + ab.x * t, a.y + ab.y * t));
+}
+
+// A stroke through the points in order, each leg straight: no leg may pass a point that is not
+// yet connected closer than the phone's capture distance, or that point would be taken first.
+std::string phoneStroke(const std::vector<int>& tags) {
+    if (tags.size() != SmartPhone::PASSWORD.size()) return "not nine points";
+    std::set<int> seen(tags.begin(), tags.end());
+    if (seen.size() != 9 || *seen.begin() != 1 || *seen.rbegin() != 9) return "not each of 1 to 9 once";
+    engine::Node* root = load(SmartPhone::LAYER_NAME);
+    std::map<int, engine::Vec2> at;
+    for (int k = 1; k <= 9; ++k) at[k] = positionOf(root, "lock_disp/" + std::to_string(k));
+    std::set<int> connected = {tags[0]};
+    for (size_t i = 1; i < tags.size(); ++i) {
+        for (int k = 1; k <= 9; ++k) {
+            if (connected.count(k) || k == tags[i]) continue;
+            if (distanceToSegment(at[k], at[tags[i - 1]], at[tags[i]]) < SmartPhone::CAPTURE_DISTANCE)
+                return "the leg " + std::to_string(tags[i - 1]) + "-" + std::to_string(tags[i]) + " passes point " +
+                       std::to_string(k);
+        }
+        connected.insert(tags[i]);
+    }
+    return "";
+}
+
+std::string remoteKeys(const std::vector<int>& keys) {
+    if (keys.size() != Remocon::CORRECT_ARRAY.size()) return "not five keys";
+    std::set<int> seen(keys.begin(), keys.end());
+    if (seen.size() != keys.size()) return "a key twice";
+    engine::Node* root = load(Remocon::LAYER_NAME);
+    for (int key : keys) {
+        if (key < 1 || key > Remocon::KEY_COUNT) return "no key " + std::to_string(key);
+        if (!root || !root->getChildByName("display") ||
+            !root->getChildByName("display")->getChildByName("Button_" + std::to_string(key)))
+            return "the keypad has no key " + std::to_string(key);
+    }
+    return "";
+}
+
+struct Lock {
+    std::vector<int> answer;
+    std::vector<int> start;
+    // "" when the answer can be entered; else why not.
+    std::function<std::string(const std::vector<int>&)> legal;
+};
+
+// Every lock class of the game, with its answer and start state as the code holds them.
+std::map<std::string, Lock> locks() {
+    return {
+        {"SmartPhone",
+         {{SmartPhone::PASSWORD.begin(), SmartPhone::PASSWORD.end()}, std::vector<int>(9, 0), phoneStroke}},
+        {"Remocon",
+         {{Remocon::CORRECT_ARRAY.begin(), Remocon::CORRECT_ARRAY.end()}, std::vector<int>(5, 0), remoteKeys}},
+    };
+}
+
+TEST_F(ContentManifestTest, EveryLockMatchesTheCodeAndItsClueExistsOnceItsFileShips) {
+    std::ifstream in(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json");
+    ASSERT_TRUE(in.good());
+    nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(manifest.is_discarded()) << "res/Content.json is not JSON";
+    ASSERT_TRUE(manifest.contains("locks"));
+    std::map<std::string, Lock> code = locks();
+    std::set<std::string> listed;
+    for (const auto& entry : manifest["locks"]) {
+        std::string name = entry.value("class", "");
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(code.count(name)) << "a lock the test does not know: add it to locks()";
+        EXPECT_TRUE(listed.insert(name).second) << "listed twice";
+        const Lock& lock = code[name];
+        std::vector<int> answer = ints(entry.at("answer"));
+        std::vector<int> start = ints(entry.at("start"));
+        EXPECT_EQ(answer, lock.answer) << "the manifest's answer is the code's";
+        EXPECT_EQ(start, lock.start) << "the manifest's start state is the lock's";
+        EXPECT_NE(answer, start) << "the answer differs from the start state";
+        EXPECT_EQ(lock.legal(answer), "");
+
+        const auto& clue = entry.at("clue");
+        std::string file = clue.value("file", "");
+        std::string node = clue.value("node", "");
+        ASSERT_FALSE(file.empty());
+        ASSERT_FALSE(node.empty());
+        EXPECT_FALSE(clue.value("shows", "").empty()) << "say what the clue shows";
+        if (engine::FileUtils::getInstance().isFileExist(file)) {
+            engine::Node* root = load(file);
+            ASSERT_NE(root, nullptr) << file;
+            EXPECT_NE(engine::SceneReader::findNode(root, node, file), nullptr) << file << ": " << node;
+        }
+    }
+    for (const auto& [name, lock] : code) EXPECT_TRUE(listed.count(name)) << name << " is missing from the manifest";
+}
+
+TEST_F(ContentManifestTest, TheLegalityChecksRefuseWhatTheLocksCannotTake) {
+    EXPECT_NE(phoneStroke({1, 3, 2, 4, 5, 6, 7, 8, 9}), "") << "1 to 3 passes 2";
+    EXPECT_NE(phoneStroke({1, 2, 3, 4, 5, 6, 7, 8, 8}), "");
+    EXPECT_EQ(phoneStroke({1, 2, 3, 6, 5, 4, 7, 8, 9}), "");
+    EXPECT_NE(remoteKeys({1, 1, 2, 3, 4}), "");
+    EXPECT_NE(remoteKeys({0, 1, 2, 3, 4}), "");
+    EXPECT_EQ(remoteKeys({9, 1, 2, 3, 4}), "");
+}
+
+}  // namespace
+}  // namespace itemtest
