@@ -92,7 +92,6 @@ constexpr int CRAB_STEP = 2;
 
 bool onScreen(const engine::Vec2& p) { return p.x >= 0 && p.x <= SCREEN_WIDTH && p.y >= 0 && p.y <= SCREEN_HEIGHT; }
 
-engine::Vec2 crabStart() { return NativeLauncher::isTablet() ? TABLET_START : PHONE_START; }
 
 float randomTenths() { return static_cast<float>(std::rand() % RANDOM_STEPS) * RANDOM_STEP; }
 
@@ -116,6 +115,7 @@ YadokariWalk::~YadokariWalk() { ClearFlg = false; }
 bool YadokariWalk::init() {
     if (!GameLayer::init()) return false;
     maxLevel = MAX_LEVEL;
+    tablet = NativeLauncher::isTablet();
     if (!startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, false, [this] {
             removeTutorialLayer();
             if (me) me->setTouchEnabled(true);
@@ -148,7 +148,7 @@ bool YadokariWalk::init() {
 
     level = readStoredLevel();
     me->setTouchEnabled(level > 2);
-    if (NativeLauncher::isTablet()) {
+    if (tablet) {
         views.at(0)->setScale(TABLET_SCALE);
         base->setScale(TABLET_SCALE);
         base2->setScale(TABLET_SCALE);
@@ -191,7 +191,7 @@ void YadokariWalk::reset() {
     standing = false;
     path.clear();
     removeAll();
-    me->setPosition(crabStart());
+    me->setPosition((tablet ? TABLET_START : PHONE_START));
     currentPoint = touchDownPoint = lastDrawnPoint = engine::Vec2(0, 0);
     scheduleUpdate();
 }
@@ -319,7 +319,6 @@ void YadokariWalk::footAction(engine::Node* node) {
 }
 
 void YadokariWalk::update(float) {
-    const bool tablet = NativeLauncher::isTablet();
     const int left = tablet ? TABLET_LEFT_TURN : PHONE_LEFT_TURN;
     const int right = tablet ? TABLET_RIGHT_TURN : PHONE_RIGHT_TURN;
     for (engine::Node* crab : walkingCrabs) {
@@ -334,14 +333,13 @@ void YadokariWalk::update(float) {
 }
 
 void YadokariWalk::touch(const engine::Vec2& point) {
-    const float factor = NativeLauncher::isTablet() ? TABLET_TOUCH_FACTOR : PHONE_TOUCH_FACTOR;
+    const float factor = tablet ? TABLET_TOUCH_FACTOR : PHONE_TOUCH_FACTOR;
     currentPoint = touchDownPoint = convertTouch(point, base->getScale(), factor);
     offScreenLogged = false;
 }
 
 void YadokariWalk::touchMoved(const engine::Vec2& point) {
     if (!dragging) return;
-    const bool tablet = NativeLauncher::isTablet();
     const engine::Vec2 converted =
         convertTouch(point, base->getScale(), tablet ? TABLET_TOUCH_FACTOR : PHONE_TOUCH_FACTOR);
     // The crab walks only where the player can see it.
@@ -490,7 +488,7 @@ void YadokariWalk::next() {
     dragging = false;
     standing = false;
     me->stopAllActions();
-    me->runAction(engine::EaseInOut::create(engine::MoveTo::create(SCROLL_TIME, crabStart()), EASE_RATE));
+    me->runAction(engine::EaseInOut::create(engine::MoveTo::create(SCROLL_TIME, (tablet ? TABLET_START : PHONE_START)), EASE_RATE));
     const engine::Vec2 scroll(0, -SCREEN_HEIGHT);
     base2->runAction(engine::EaseInOut::create(engine::MoveBy::create(SCROLL_TIME, scroll), EASE_RATE));
     engine::RefPtr<YadokariWalk> self(this);

@@ -161,6 +161,8 @@ private:
     int strokeCount = 0;
     bool dragging = false;
     bool standing = false;
+    // The device class, asked once: the walking crabs read it every frame.
+    bool tablet = false;
     // A path that left the design area is logged once per drag.
     bool offScreenLogged = false;
 };
