@@ -109,6 +109,13 @@ protected:
         return condition();
     }
 
+    // Steps while the level is played; the frames run.
+    int playOut(int limit = WALK_FRAMES) {
+        int frame = 0;
+        for (; frame < limit && game->isPlaying(); ++frame) driver.step();
+        return frame;
+    }
+
     engine::Driver driver;
     YadokariWalk* game = nullptr;
 };
