@@ -26,6 +26,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/GLView.h"
 #include "engine/testing/Driver.h"
@@ -342,7 +343,11 @@ int HostRun::main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << HostOptions::usage();
         return OK;
     }
-    return run(options, executableFolderOf(argc > 0 ? argv[0] : "tarnwick"), out, err);
+    const int code = run(options, executableFolderOf(argc > 0 ? argv[0] : "tarnwick"), out, err);
+    // Downloads may still be under way: their worker must be joined, and the requests it drops
+    // released, before main returns and the static objects go.
+    engine::HttpClient::destroyInstance();
+    return code;
 }
 
 }  // namespace host

@@ -3,8 +3,10 @@
 namespace engine {
 
 TaskQueue& TaskQueue::getInstance() {
-    static TaskQueue queue;
-    return queue;
+    // Never destroyed: a thread that posts while the process exits (a host thread calling in
+    // late) must find a queue, not a destroyed one. Tasks still queued then are simply not run.
+    static TaskQueue* queue = new TaskQueue();
+    return *queue;
 }
 
 void TaskQueue::post(Task task) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main-thread task queue: any thread may post; the director runs the tasks queued since the
-// last frame at the start of the next one, in the order they were posted.
+// last frame at the start of the next one, in the order they were posted. The queue outlives
+// every static object, so a post during the process's exit is safe (it is never run).
 
 #include <functional>
 #include <mutex>

@@ -1,11 +1,15 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -22,12 +26,26 @@ uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
+// Children of destroyed nodes still to be released (see ~Node).
+std::vector<Node*>& orphans() {
+    static thread_local std::vector<Node*> pending;
+    return pending;
+}
+thread_local bool releasingOrphans = false;
+
+std::atomic<size_t> liveNodes{0};
+
 uint8_t multiply(uint8_t value, uint8_t parent) {
     return static_cast<uint8_t>(static_cast<unsigned>(value) * parent / 255u);
+}
+
+Color3B tinted(const Color3B& real, const Color3B& parent) {
+    return Color3B(multiply(real.r, parent.r), multiply(real.g, parent.g), multiply(real.b, parent.b));
 }
 }  // namespace
 
 Node::Node() {
+    liveNodes.fetch_add(1, std::memory_order_relaxed);
     Director* director = Director::getInstance();
     _scheduler = director->getScheduler();
     _actionManager = director->getActionManager();
@@ -38,8 +56,15 @@ Node::Node() {
 }
 
 Node::~Node() {
-    // Children outlive nothing of ours: detach them without callbacks.
-    for (Node* child : _children) child->_parent = nullptr;
+    liveNodes.fetch_sub(1, std::memory_order_relaxed);
+    // Children outlive nothing of ours: detach them without callbacks. Their release waits for
+    // the outermost node destructor, which drops them one at a time, so that a deep tree is taken
+    // down level by level rather than with one nested destructor per level.
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->retainRef();
+        orphans().push_back(child);
+    }
     if (!_children.empty()) _eventDispatcher->invalidateTouchOrder();
     _children.clear();
     _actionManager->removeAllActionsFromTarget(this);
@@ -52,17 +77,19 @@ Node::~Node() {
     _eventDispatcher->releaseRef();
     _actionManager->releaseRef();
     _scheduler->releaseRef();
+    if (releasingOrphans) return;
+    releasingOrphans = true;
+    while (!orphans().empty()) {
+        Node* orphan = orphans().back();
+        orphans().pop_back();
+        orphan->releaseRef();
+    }
+    releasingOrphans = false;
 }
 
-Node* Node::create() {
-    auto* node = new Node();
-    if (node->init()) {
-        node->autoreleaseRef();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+size_t Node::getLiveCount() { return liveNodes.load(std::memory_order_relaxed); }
+
+Node* Node::create() { return engine::finishCreate(new Node()); }
 
 bool Node::init() { return true; }
 
@@ -117,8 +144,7 @@ void Node::setOpacity(uint8_t opacity) {
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = multiply(_realOpacity, parentOpacity);
-    uint8_t passed = _cascadeOpacity ? _displayedOpacity : 255;
-    for (Node* child : _children) child->updateDisplayedOpacity(passed);
+    passDisplayedDown(&Node::_displayedOpacity, &Node::opacityFromParent);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -133,10 +159,28 @@ void Node::setColor(const Color3B& color) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-    _displayedColor = Color3B(multiply(_realColor.r, parentColor.r), multiply(_realColor.g, parentColor.g),
-                              multiply(_realColor.b, parentColor.b));
-    Color3B passed = _cascadeColor ? _displayedColor : Color3B::WHITE;
-    for (Node* child : _children) child->updateDisplayedColor(passed);
+    _displayedColor = tinted(_realColor, parentColor);
+    passDisplayedDown(&Node::_displayedColor, &Node::colorFromParent);
+}
+
+uint8_t Node::opacityFromParent() const { return multiply(_realOpacity, parentDisplayedOpacity()); }
+
+Color3B Node::colorFromParent() const { return tinted(_realColor, parentDisplayedColor()); }
+
+// The displayed values go down the subtree on a stack of their own (a tree built in code may be
+// deeper than the call stack). Below this node, one whose displayed value stays as it was passes
+// nothing new on, so its subtree is left alone: adding a child costs its changed nodes only.
+template <typename T>
+void Node::passDisplayedDown(T Node::*displayed, T (Node::*fromParent)() const) {
+    std::vector<Node*> stack(_children.begin(), _children.end());
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        T value = (node->*fromParent)();
+        if (value == node->*displayed) continue;
+        node->*displayed = value;
+        stack.insert(stack.end(), node->_children.begin(), node->_children.end());
+    }
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {
@@ -291,6 +335,17 @@ Scene* Node::getScene() const {
     const Node* root = this;
     while (root->_parent) root = root->_parent;
     return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+bool Node::isTreeDeeperThan(int levels) const {
+    std::vector<std::pair<const Node*, int>> stack{{this, 1}};
+    while (!stack.empty()) {
+        auto [node, level] = stack.back();
+        stack.pop_back();
+        if (level > levels) return true;
+        for (const Node* child : node->_children) stack.emplace_back(child, level + 1);
+    }
+    return false;
 }
 
 // --- life cycle

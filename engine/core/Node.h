@@ -16,6 +16,7 @@
 // ones multiplied by the parent's displayed values when the parent cascades (channel * parent /
 // 255, truncated), else the real ones.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,6 +41,10 @@ class Scheduler;
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+    // The deepest tree (levels, the root being 1) that the engine reads from a scene file, builds
+    // from a description or copies; deeper ones are refused with a log line. Walking a tree
+    // recurses once per level, and no screen needs more than a handful.
+    static constexpr int MAX_TREE_DEPTH = 100;
 
     // What the tree dump shows of a node besides its common state.
     struct Description {
@@ -49,6 +54,8 @@ public:
 
     static Node* create();
     ~Node() override;
+    // Nodes alive in the process (for tests that check what a screen leaves behind).
+    static size_t getLiveCount();
 
     virtual bool init();
     virtual Description describe() const;
@@ -152,6 +159,9 @@ public:
     Node* getParent() const { return _parent; }
     // The scene at the root of this node's tree, or null.
     Scene* getScene() const;
+    // Whether this subtree has more than `levels` levels (this node being the first); it walks
+    // without recursion and stops at the first node past the limit.
+    bool isTreeDeeperThan(int levels) const;
 
     // --- life cycle
     bool isRunning() const { return _running; }
@@ -267,6 +277,10 @@ private:
     void detachChild(Node* child, bool cleanup);
     uint8_t parentDisplayedOpacity() const;
     Color3B parentDisplayedColor() const;
+    uint8_t opacityFromParent() const;
+    Color3B colorFromParent() const;
+    template <typename T>
+    void passDisplayedDown(T Node::*displayed, T (Node::*fromParent)() const);
 };
 
 }  // namespace engine

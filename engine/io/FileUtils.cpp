@@ -187,6 +187,11 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 }
 
 bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const {
+    return writeStreamToFile(fullPath, [&data](const PieceWriter& write) { return write(data.data(), data.size()); });
+}
+
+bool FileUtils::writeStreamToFile(const std::string& fullPath,
+                                  const std::function<bool(const PieceWriter&)>& produce) const {
     if (fullPath.empty()) {
         log("FileUtils: cannot write a file without a name");
         return false;
@@ -201,12 +206,29 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
         log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
+    int savedErrno = 0;
+    bool written = true;
+    const PieceWriter write = [&](const unsigned char* data, size_t size) {
+        if (written && !writeAll(fd, data, size)) {
+            written = false;
+            savedErrno = errno;
+        }
+        return written;
+    };
+    // A producer that gives up has said why itself.
+    const bool produced = produce(write);
+    bool ok = produced && written;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
     if (!ok) {
         ::unlink(temporary.c_str());
-        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(savedErrno));
+        if (produced) log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(savedErrno));
         return false;
     }
     if (::rename(temporary.c_str(), fullPath.c_str()) != 0) {

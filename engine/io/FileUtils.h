@@ -41,6 +41,11 @@ public:
     // write, flush, sync, rename. On failure the old file is left as it was and false returned.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+    // The same, for content that comes in pieces: produce is handed a writer to call for each
+    // piece (which answers false once a write failed) and answers whether all went well. Nothing
+    // replaces the file unless produce answers true and every piece was written.
+    using PieceWriter = std::function<bool(const unsigned char* data, size_t size)>;
+    bool writeStreamToFile(const std::string& fullPath, const std::function<bool(const PieceWriter&)>& produce) const;
     // Removes the temporary files that writes left in the folder when the process was killed
     // before their rename: those of the one file (an absolute path), or those of every file whose
     // name the filter accepts. Returns how many went (each is logged). Call before the run's

@@ -1,6 +1,8 @@
 #include "engine/io/SceneReader.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Layer.h"
@@ -149,15 +151,31 @@ Node* build(const SceneFileNode& d, const std::string& file) {
     }
     return node;
 }
+
+// Building recurses once per level; a description made in code is held to the reader's limit.
+bool deeperThanTheLimit(const SceneFileNode& root) {
+    std::vector<std::pair<const SceneFileNode*, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        auto [d, level] = stack.back();
+        stack.pop_back();
+        if (level > Node::MAX_TREE_DEPTH) return true;
+        for (const SceneFileNode& child : d->children) stack.emplace_back(&child, level + 1);
+    }
+    return false;
+}
 }  // namespace
 
 Node* SceneReader::createNodeWithFile(const std::string& file) {
     std::unique_ptr<SceneFileNode> description = SceneFileReader::readFile(file);
     if (!description) return nullptr;
-    return build(*description, file);
+    return createNode(*description, file);
 }
 
 Node* SceneReader::createNode(const SceneFileNode& description, const std::string& file) {
+    if (deeperThanTheLimit(description)) {
+        log("%s: nodes nested deeper than %d levels; not built", file.c_str(), Node::MAX_TREE_DEPTH);
+        return nullptr;
+    }
     return build(description, file);
 }
 

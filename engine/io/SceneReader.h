@@ -24,7 +24,8 @@ class SceneReader {
 public:
     // Null, with the reader's log line, when the file is missing or bad. Autoreleased.
     static Node* createNodeWithFile(const std::string& file);
-    // `file` labels log lines. Autoreleased.
+    // `file` labels log lines. Autoreleased. Null, logged, for a description deeper than
+    // Node::MAX_TREE_DEPTH.
     static Node* createNode(const SceneFileNode& description, const std::string& file);
 
     // "" finds the root itself. `file` names the scene file in the log line.

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <new>
 
@@ -22,6 +23,8 @@ struct HttpClient::Job {
     std::string caFile;
     int connectTimeout = 0;
     int readTimeout = 0;
+    unsigned long long maxBodyBytes = 0;
+    bool bodyTooLarge = false;
 
     bool succeeded = false;
     long responseCode = 0;
@@ -34,14 +37,24 @@ namespace {
 HttpClient* s_instance = nullptr;
 
 size_t writeBody(char* data, size_t size, size_t count, void* userData) {
-    auto* body = static_cast<std::vector<unsigned char>*>(userData);
+    auto* job = static_cast<HttpClient::Job*>(userData);
     const size_t bytes = size * count;
-    try {
-        body->insert(body->end(), data, data + bytes);
-    } catch (const std::bad_alloc&) {
+    if (job->maxBodyBytes > 0 && job->body.size() + bytes > job->maxBodyBytes) {
+        job->bodyTooLarge = true;
         return 0;  // libcurl reports a write error
     }
+    try {
+        job->body.insert(job->body.end(), data, data + bytes);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     return bytes;
+}
+
+bool isHttps(const std::string& url) {
+    return url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
 }
 
 int checkStop(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -60,23 +73,27 @@ void HttpClient::destroyInstance() {
     s_instance = nullptr;
 }
 
-HttpClient::HttpClient() : _alive(std::make_shared<bool>(true)) {
+HttpClient::HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
 HttpClient::~HttpClient() {
-    *_alive = false;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _stopping = true;
     }
     _wake.notify_all();
     if (_worker.joinable()) _worker.join();
-    // The worker is gone: releasing the requests here happens on the main thread.
+    // The worker is gone: releasing the requests here happens on the main thread, while the
+    // engine is still up, and not whenever the task queue lets its copies go.
     size_t dropped = _queue.size() + _abandoned.size();
     _queue.clear();
     _abandoned.clear();
     if (dropped > 0) engine::log("HttpClient: dropped %zu request(s) still in flight", dropped);
+    for (const std::shared_ptr<Job>& job : _inDelivery) {
+        engine::log("HttpClient: response for %s dropped, the client is gone", job->url.c_str());
+    }
+    _inDelivery.clear();
     curl_global_cleanup();
 }
 
@@ -99,14 +116,13 @@ void HttpClient::send(HttpRequest* request) {
     job->caFile = _sslCaFile;
     job->connectTimeout = _connectTimeout;
     job->readTimeout = _readTimeout;
+    job->maxBodyBytes = _maxBodyBytes;
 
     if (!startWorker()) {
         // No worker: the request still gets its answer, as a failure.
         job->error = "cannot start the network worker";
         engine::log("HttpClient: %s for %s", job->error.c_str(), job->url.c_str());
-        std::shared_ptr<Job> shared(std::move(job));
-        std::shared_ptr<bool> alive = _alive;
-        TaskQueue::getInstance().post([shared, client = this, alive] { deliver(shared, client, alive); });
+        post(std::move(job));
         return;
     }
     {
@@ -146,12 +162,21 @@ void HttpClient::workerLoop() {
             return;
         }
         lock.unlock();
-        // The delivery task becomes the job's only owner, so the job (and the request's
-        // release) always ends on the main thread.
-        std::shared_ptr<Job> shared(std::move(job));
-        TaskQueue::getInstance().post(
-            [shared = std::move(shared), client = this, alive = _alive]() { deliver(shared, client, alive); });
+        post(std::move(job));
     }
+}
+
+void HttpClient::post(std::unique_ptr<Job> job) {
+    // The client owns the job until its delivery runs, and the task only points at it: if the
+    // client goes first, the job (and the request's release) still ends on the main thread, in
+    // the destructor, and the task finds nothing to deliver whenever it runs or is dropped.
+    std::shared_ptr<Job> shared(std::move(job));
+    std::weak_ptr<Job> pending = shared;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _inDelivery.push_back(std::move(shared));
+    }
+    TaskQueue::getInstance().post([pending, client = this] { deliver(pending, client); });
 }
 
 void HttpClient::perform(Job& job) {
@@ -164,7 +189,8 @@ void HttpClient::perform(Job& job) {
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure request never follows a redirect to plain http.
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(job.url) ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     // Worker threads must not get SIGALRM from the resolver's time-out.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -179,7 +205,10 @@ void HttpClient::perform(Job& job) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job.readTimeout));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job);
+    if (job.maxBodyBytes > 0) {
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBodyBytes));
+    }
     // The progress hook lets destroyInstance abort a transfer that is under way.
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkStop);
@@ -194,13 +223,20 @@ void HttpClient::perform(Job& job) {
         job.body.clear();
         job.body.shrink_to_fit();
         job.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
+        if (job.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            job.error = "the body is larger than the limit of " + std::to_string(job.maxBodyBytes) + " bytes";
+        }
     }
 }
 
-void HttpClient::deliver(const std::shared_ptr<Job>& job, HttpClient* client, const std::shared_ptr<bool>& alive) {
-    if (!*alive) {
-        engine::log("HttpClient: response for %s dropped, the client is gone", job->url.c_str());
-        return;
+void HttpClient::deliver(const std::weak_ptr<Job>& pending, HttpClient* client) {
+    std::shared_ptr<Job> job = pending.lock();
+    // Gone with its client, which said so.
+    if (!job) return;
+    {
+        std::lock_guard<std::mutex> lock(client->_mutex);
+        auto& list = client->_inDelivery;
+        list.erase(std::remove(list.begin(), list.end(), job), list.end());
     }
     if (!job->succeeded) {
         engine::log("HttpClient: GET %s failed (%ld): %s", job->url.c_str(), job->responseCode, job->error.c_str());

@@ -5,12 +5,14 @@
 //
 // Call everything here from the main thread. HTTPS always verifies the peer certificate and
 // the host name; setSslCaFile names the CA bundle (empty: libcurl's default bundle). Redirects
-// are followed up to kMaxRedirects. The read time-out ends a transfer that receives nothing for
+// are followed up to kMaxRedirects; an https request refuses a redirect to plain http. The read time-out ends a transfer that receives nothing for
 // that many seconds, so a large download on a slow line is not cut off as long as data flows.
 //
 // destroyInstance stops the worker and waits for it: a transfer under way is aborted, queued
 // requests are dropped, and responses not yet delivered are discarded; none of their callbacks
-// run. Every dropped request is released on the main thread.
+// run. Every dropped request is released on the main thread, inside destroyInstance. Call it
+// before the rest of the engine goes down (and before leaving main): after it returns no thread
+// of the client is left and nothing it posted to the task queue refers to anything.
 
 #include <atomic>
 #include <condition_variable>
@@ -45,12 +47,17 @@ public:
     int getTimeoutForConnect() const { return _connectTimeout; }
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const { return _readTimeout; }
+    // A body larger than this fails the request (0: no limit). Applies to requests sent afterwards.
+    void setMaxBodySize(unsigned long long bytes) { _maxBodyBytes = bytes; }
+    unsigned long long getMaxBodySize() const { return _maxBodyBytes; }
 
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-private:
+    // Public so that the transfer's callbacks may name it; only the client makes one.
     struct Job;
+
+private:
 
     HttpClient();
     ~HttpClient();
@@ -58,11 +65,14 @@ private:
     bool startWorker();
     void workerLoop();
     void perform(Job& job);
-    static void deliver(const std::shared_ptr<Job>& job, HttpClient* client, const std::shared_ptr<bool>& alive);
+    // Hands a finished job to the main thread.
+    void post(std::unique_ptr<Job> job);
+    static void deliver(const std::weak_ptr<Job>& job, HttpClient* client);
 
     std::string _sslCaFile;
     int _connectTimeout = kDefaultConnectTimeout;
     int _readTimeout = kDefaultReadTimeout;
+    unsigned long long _maxBodyBytes = 0;
 
     std::mutex _mutex;
     std::condition_variable _wake;
@@ -71,8 +81,8 @@ private:
     std::vector<std::unique_ptr<Job>> _abandoned;
     std::atomic<bool> _stopping{false};
     std::thread _worker;
-    // Shared with every posted delivery task, which skips its callback once this is false.
-    std::shared_ptr<bool> _alive;
+    // Finished jobs whose delivery task has not run yet; the tasks hold only weak pointers.
+    std::vector<std::shared_ptr<Job>> _inDelivery;
 };
 
 }  // namespace engine

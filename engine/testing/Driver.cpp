@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AffineTransform.h"
@@ -68,33 +69,69 @@ std::vector<std::string> split(const std::string& path) {
     return parts;
 }
 
-Node* findInTree(Node* node, const std::string& name) {
-    if (node->getName() == name) return node;
-    for (Node* child : node->getChildren()) {
-        if (Node* found = findInTree(child, name)) return found;
+// The walks below keep their own stack: a tree built in code may be deeper than the call stack.
+
+// Depth-first in draw order: the node, then each child's subtree in turn.
+template <typename Visit>
+void walkTree(const Node* root, Visit visit) {
+    std::vector<std::pair<const Node*, size_t>> stack{{root, 0}};
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (!visit(node, depth)) return;
+        const auto& children = node->getChildren();
+        for (size_t i = children.size(); i-- > 0;) stack.emplace_back(children.at(i), depth + 1);
     }
-    return nullptr;
 }
 
-// The first child named `name`, else the first found through the nameless children.
+Node* findInTree(Node* root, const std::string& name) {
+    const Node* found = nullptr;
+    walkTree(root, [&](const Node* node, size_t) {
+        if (node->getName() == name) found = node;
+        return !found;
+    });
+    return const_cast<Node*>(found);
+}
+
+// The first child named `name`, else the first found through the nameless children, each
+// looked at the same way in draw order.
 Node* childNamed(Node* node, const std::string& name) {
-    if (Node* child = node->getChildByName(name)) return child;
-    for (Node* child : node->getChildren()) {
-        if (!child->getName().empty()) continue;
-        if (Node* found = childNamed(child, name)) return found;
+    std::vector<Node*> stack{node};
+    while (!stack.empty()) {
+        Node* at = stack.back();
+        stack.pop_back();
+        if (Node* child = at->getChildByName(name)) return child;
+        const auto& children = at->getChildren();
+        for (size_t i = children.size(); i-- > 0;) {
+            if (children.at(i)->getName().empty()) stack.push_back(children.at(i));
+        }
     }
     return nullptr;
 }
 
-void dumpInto(const Node* node, int depth, std::string& out) {
-    Node::Description description = node->describe();
-    out.append(static_cast<size_t>(depth) * 2, ' ');
-    out += description.type + " " + quoted(node->getName()) + " tag=" + std::to_string(node->getTag()) +
-           " visible=" + (node->isVisible() ? "true" : "false") +
-           " opacity=" + std::to_string(node->getOpacity()) + " pos=" + point(node->getPosition());
-    if (!description.resource.empty()) out += " " + quoted(description.resource);
-    out += "\n";
-    for (const Node* child : node->getChildren()) dumpInto(child, depth + 1, out);
+void dumpInto(const Node* root, std::string& out) {
+    constexpr size_t deepest = static_cast<size_t>(Node::MAX_TREE_DEPTH) - 1;  // depth 0 is the root
+    std::vector<std::pair<const Node*, size_t>> stack{{root, 0}};
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        Node::Description description = node->describe();
+        out.append(depth * 2, ' ');
+        out += description.type + " " + quoted(node->getName()) + " tag=" + std::to_string(node->getTag()) +
+               " visible=" + (node->isVisible() ? "true" : "false") +
+               " opacity=" + std::to_string(node->getOpacity()) + " pos=" + point(node->getPosition());
+        if (!description.resource.empty()) out += " " + quoted(description.resource);
+        out += "\n";
+        const auto& children = node->getChildren();
+        if (depth == deepest && !children.empty()) {
+            // Every line is indented by its depth: a deeper tree would make the dump grow with
+            // the square of its depth.
+            out.append((depth + 1) * 2, ' ');
+            out += "... deeper than " + std::to_string(Node::MAX_TREE_DEPTH) + " levels, left out\n";
+            continue;
+        }
+        for (size_t i = children.size(); i-- > 0;) stack.emplace_back(children.at(i), depth + 1);
+    }
 }
 
 }  // namespace
@@ -102,10 +139,11 @@ void dumpInto(const Node* node, int depth, std::string& out) {
 // --- reset
 
 void Driver::resetEngine() {
-    // The scene goes first: its nodes may still reach the caches while they are torn down.
-    Director::destroyInstance();
-    // Its worker may still post responses to the task queue.
+    // The network worker stops first: until it is joined it may post responses, and the
+    // requests it drops release their callbacks' holds on game objects while the engine is up.
     HttpClient::destroyInstance();
+    // The scene goes next: its nodes may still reach the caches while they are torn down.
+    Director::destroyInstance();
     TaskQueue::getInstance().clear();
     AudioEngine::destroyInstance();
     // Flushes through FileUtils, so before FileUtils goes.
@@ -347,7 +385,7 @@ std::string Driver::dump() {
 
 std::string Driver::dump(const Node* root) {
     std::string out;
-    if (root) dumpInto(root, 0, out);
+    if (root) dumpInto(root, out);
     return out;
 }
 

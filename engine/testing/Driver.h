@@ -28,6 +28,8 @@
 // type and file-or-text come from Node::describe(); opacity is the node's own (not cascaded);
 // numbers have at most two decimals, trailing zeros dropped ("12.5", "-3", "0.33"); in the quoted
 // parts a backslash, a quote and a line break are written as \\, \" and \n. Lines end with '\n'.
+// A tree deeper than Node::MAX_TREE_DEPTH levels is dumped down to that level; below each node of
+// the last level that has children one line "... deeper than 100 levels, left out" stands.
 
 #include <cstddef>
 #include <string>

@@ -70,6 +70,7 @@ public:
     const Vec2& getTouchEndPosition() const { return _touchEndPosition; }
 
     // A copy of this widget and its subtree with their properties; callbacks are not copied.
+    // Null, logged, for a subtree deeper than MAX_TREE_DEPTH.
     Widget* clone() const;
 
     EventListenerTouchOneByOne* getTouchListener() const { return _touchListener.get(); }

@@ -31,11 +31,24 @@ std::unique_ptr<ZipFile> ZipFile::createFromData(const void* data, size_t size, 
     } catch (const std::bad_alloc&) {
         return openFailed("out of memory", error);
     }
+    const void* copy = file->_data.data();
+    return open(std::move(file), copy, size, error);
+}
 
+std::unique_ptr<ZipFile> ZipFile::openBuffer(const void* data, size_t size, std::string* error) {
+    if (error) error->clear();
+    if (!data || size == 0) return openFailed("empty buffer", error);
+    std::unique_ptr<ZipFile> file(new (std::nothrow) ZipFile());
+    if (!file) return openFailed("out of memory", error);
+    return open(std::move(file), data, size, error);
+}
+
+std::unique_ptr<ZipFile> ZipFile::open(std::unique_ptr<ZipFile> file, const void* data, size_t size,
+                                       std::string* error) {
     zip_error_t zipError;
     zip_error_init(&zipError);
-    // freep = 0: the buffer belongs to the vector, libzip must not free() it.
-    zip_source_t* source = zip_source_buffer_create(file->_data.data(), file->_data.size(), 0, &zipError);
+    // freep = 0: the buffer is not libzip's to free().
+    zip_source_t* source = zip_source_buffer_create(data, size, 0, &zipError);
     if (!source) {
         std::string reason = zip_error_strerror(&zipError);
         zip_error_fini(&zipError);
@@ -100,8 +113,32 @@ bool ZipFile::readEntry(const std::string& name, std::vector<unsigned char>& out
     return readEntry(static_cast<size_t>(index), out);
 }
 
+unsigned long long ZipFile::getEntrySize(size_t index) const {
+    if (index >= _names.size()) return 0;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return 0;
+    return stat.size;
+}
+
 bool ZipFile::readEntry(size_t index, std::vector<unsigned char>& out) {
     out.clear();
+    const bool ok = readEntry(index, [&out](const unsigned char* data, size_t size) {
+        try {
+            out.insert(out.end(), data, data + size);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    });
+    if (!ok) {
+        out.clear();
+        out.shrink_to_fit();
+    }
+    return ok;
+}
+
+bool ZipFile::readEntry(size_t index, const Sink& sink) {
     _lastError.clear();
     if (index >= _names.size()) {
         return fail("entry index " + std::to_string(index) + " out of range (" + std::to_string(_names.size()) +
@@ -116,37 +153,31 @@ bool ZipFile::readEntry(size_t index, std::vector<unsigned char>& out) {
     zip_file_t* entry = zip_fopen_index(_archive, index, 0);
     if (!entry) return fail("cannot read \"" + name + "\": " + zip_strerror(_archive));
 
+    constexpr size_t CHUNK = 64 * 1024;
+    unsigned char buffer[CHUNK];
     std::string problem;
-    try {
-        out.resize(static_cast<size_t>(stat.size));
-        zip_uint64_t filled = 0;
-        // Read until libzip reports the end: the checksum is verified only there.
-        for (;;) {
-            unsigned char spare;
-            unsigned char* target = filled < out.size() ? out.data() + filled : &spare;
-            const zip_uint64_t room = filled < out.size() ? out.size() - filled : 1;
-            const zip_int64_t got = zip_fread(entry, target, room);
-            if (got < 0) {
-                problem = zip_file_strerror(entry);
-                break;
-            }
-            if (got == 0) break;
-            if (filled >= out.size()) {
-                problem = "entry is longer than its recorded size";
-                break;
-            }
-            filled += static_cast<zip_uint64_t>(got);
+    zip_uint64_t filled = 0;
+    // Read until libzip reports the end: the checksum is verified only there.
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry, buffer, CHUNK);
+        if (got < 0) {
+            problem = zip_file_strerror(entry);
+            break;
         }
-        if (problem.empty() && filled != out.size()) problem = "entry is shorter than its recorded size";
-    } catch (const std::bad_alloc&) {
-        problem = "out of memory for " + std::to_string(stat.size) + " bytes";
+        if (got == 0) break;
+        filled += static_cast<zip_uint64_t>(got);
+        if (filled > stat.size) {
+            problem = "entry is longer than its recorded size";
+            break;
+        }
+        if (!sink(buffer, static_cast<size_t>(got))) {
+            problem = "the data could not be taken";
+            break;
+        }
     }
+    if (problem.empty() && filled != stat.size) problem = "entry is shorter than its recorded size";
     zip_fclose(entry);
-    if (!problem.empty()) {
-        out.clear();
-        out.shrink_to_fit();
-        return fail("cannot read \"" + name + "\": " + problem);
-    }
+    if (!problem.empty()) return fail("cannot read \"" + name + "\": " + problem);
     return true;
 }
 

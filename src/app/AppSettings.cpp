@@ -61,6 +61,7 @@ void AppSettings::setDefaults() {
     _soundUrl = "https://assets.example.invalid/tarnwick/packs/sound.zip";
     _bandPictureUrl = "https://assets.example.invalid/tarnwick/packs/band_pictures.zip";
     _endingMovieUrl = "https://assets.example.invalid/tarnwick/packs/ending_movie.zip";
+    _maxPackBytes = 512L * 1024 * 1024;
     _httpCaFile.clear();
     _httpConnectTimeout = 30;
     _httpReadTimeout = 60;
@@ -85,6 +86,7 @@ const AppSettingsKeys::Entry* AppSettingsKeys::table(size_t& count) {
         {"download", "sound", &AppSettings::_soundUrl},
         {"download", "bandPictures", &AppSettings::_bandPictureUrl},
         {"download", "endingMovie", &AppSettings::_endingMovieUrl},
+        {"download", "maxPackBytes", &AppSettings::_maxPackBytes},
         {"http", "caFile", &AppSettings::_httpCaFile},
         {"http", "connectTimeoutSeconds", &AppSettings::_httpConnectTimeout},
         {"http", "readTimeoutSeconds", &AppSettings::_httpReadTimeout},
@@ -187,7 +189,9 @@ bool AppSettings::loadFile(const std::string& path) {
                 ok = true;
             }
         } else if (auto big = std::get_if<long AppSettings::*>(&entry.field)) {
-            if (value->is_number_integer()) {
+            // A pack limit below one byte would refuse every pack.
+            const bool inRange = *big != &AppSettings::_maxPackBytes || value->get<long long>() >= 1;
+            if (value->is_number_integer() && inRange) {
                 this->*(*big) = static_cast<long>(value->get<long long>());
                 ok = true;
             }

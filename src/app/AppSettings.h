@@ -35,6 +35,8 @@ public:
     const std::string& getSoundUrl() const { return _soundUrl; }
     const std::string& getBandPictureUrl() const { return _bandPictureUrl; }
     const std::string& getEndingMovieUrl() const { return _endingMovieUrl; }
+    // The most bytes one pack may take, as downloaded and as unpacked; a larger pack fails whole.
+    long getMaxPackBytes() const { return _maxPackBytes; }
 
     // HTTP transfer: CA bundle ("" for the system's), time-outs in seconds.
     const std::string& getHttpCaFile() const { return _httpCaFile; }
@@ -70,6 +72,7 @@ private:
     std::string _soundUrl;
     std::string _bandPictureUrl;
     std::string _endingMovieUrl;
+    long _maxPackBytes = 0;
     std::string _httpCaFile;
     int _httpConnectTimeout = 0;
     int _httpReadTimeout = 0;

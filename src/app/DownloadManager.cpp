@@ -1,5 +1,6 @@
 #include "app/DownloadManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "engine/network/Network.h"
 #include "engine/platform/Device.h"
 #include "engine/zip/ZipFile.h"
@@ -26,17 +28,50 @@ struct Pack {
     Devices checkedOn;
     const char* marker;
     const std::string& (AppSettings::*address)() const;
+    // Where the pack may write: inside this folder, or "" for files at the top of the writable
+    // folder only.
+    const char* folder;
 };
 
 // Checked, and requested, in this order.
 const Pack kPacks[] = {
-    {Devices::ALL, "title.mp4", &AppSettings::getTitleMovieUrl},
-    {Devices::CHINESE, "ZCOOLQingKeHuangYou-Regular.ttf", &AppSettings::getChineseFontUrl},
-    {Devices::KOREAN, "NanumBarunGothic.ttf", &AppSettings::getKoreanFontUrl},
-    {Devices::ALL, "Sound/knife-throw1.mp3", &AppSettings::getSoundUrl},
-    {Devices::ALL, "texture/ToolboxInput15 3.jpg", &AppSettings::getBandPictureUrl},
-    {Devices::ALL, "ending_movie.mp4", &AppSettings::getEndingMovieUrl},
+    {Devices::ALL, "title.mp4", &AppSettings::getTitleMovieUrl, ""},
+    {Devices::CHINESE, "ZCOOLQingKeHuangYou-Regular.ttf", &AppSettings::getChineseFontUrl, ""},
+    {Devices::KOREAN, "NanumBarunGothic.ttf", &AppSettings::getKoreanFontUrl, ""},
+    {Devices::ALL, "Sound/knife-throw1.mp3", &AppSettings::getSoundUrl, "Sound/"},
+    {Devices::ALL, "texture/ToolboxInput15 3.jpg", &AppSettings::getBandPictureUrl, "texture/"},
+    {Devices::ALL, "ending_movie.mp4", &AppSettings::getEndingMovieUrl, ""},
 };
+constexpr int NO_PACK = -1;
+
+bool endsWithNoCase(const std::string& text, const std::string& tail) {
+    if (text.size() < tail.size()) return false;
+    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+bool startsWith(const std::string& text, const std::string& head) { return text.compare(0, head.size(), head) == 0; }
+
+// The game's own files at the top of the writable folder, and what their writes and repairs
+// leave beside them: no archive may write over them.
+bool isGameFile(const std::string& relative) {
+    if (relative.find('/') != std::string::npos) return false;
+    for (const std::string& own : {std::string(AppSettings::FILE_NAME), std::string(engine::UserDefault::FILE_NAME)}) {
+        if (relative == own || startsWith(relative, own + ".")) return true;
+    }
+    return endsWithNoCase(relative, ".csv") || relative.find(".csv.") != std::string::npos ||
+           relative.find(".CSV.") != std::string::npos;
+}
+
+// Whether the pack may write the entry (a clean relative path; folders end with '/').
+bool withinPack(int pack, const std::string& relative, bool folder) {
+    if (pack == NO_PACK) return true;
+    const std::string scope = kPacks[pack].folder;
+    if (scope.empty()) return !folder && relative.find('/') == std::string::npos;
+    const std::string inside = relative + (folder ? "/" : "");
+    return inside == scope || (startsWith(inside, scope) && inside.size() > scope.size());
+}
 
 bool checkedOnThisDevice(Devices devices) {
     const engine::LanguageType language = engine::Device::getLanguage();
@@ -135,6 +170,7 @@ void DownloadManager::start() {
     client->setSslCaFile(caFile);
     client->setTimeoutForConnect(settings->getHttpConnectTimeout());
     client->setTimeoutForRead(settings->getHttpReadTimeout());
+    client->setMaxBodySize(static_cast<unsigned long long>(settings->getMaxPackBytes()));
 
     const std::string writable = files.getWritablePath();
     for (const Pack& pack : kPacks) {
@@ -145,19 +181,25 @@ void DownloadManager::start() {
 }
 
 void DownloadManager::download(const std::string& address) {
+    // The pack whose address this is decides where its archive may write.
+    int pack = NO_PACK;
+    const AppSettings* settings = AppSettings::getInstance();
+    for (size_t i = 0; i < std::size(kPacks) && pack == NO_PACK; ++i) {
+        if ((settings->*kPacks[i].address)() == address) pack = static_cast<int>(i);
+    }
     auto* request = new engine::HttpRequest();
     request->setUrl(address);
     request->setRequestType(engine::HttpRequest::Type::GET);
     // The answer keeps the manager alive, so it may arrive after destroyInstance.
     engine::RefPtr<DownloadManager> self(this);
-    request->setResponseCallback([self](engine::HttpClient* client, engine::HttpResponse* response) {
-        self->onResponse(client, response);
+    request->setResponseCallback([self, pack](engine::HttpClient* client, engine::HttpResponse* response) {
+        self->onResponse(client, response, pack);
     });
     engine::HttpClient::getInstance()->send(request);
     request->releaseRef();
 }
 
-void DownloadManager::onResponse(engine::HttpClient*, engine::HttpResponse* response) {
+void DownloadManager::onResponse(engine::HttpClient*, engine::HttpResponse* response, int pack) {
     if (!response) {
         engine::log("download: an answer without a response; ignored");
         return;
@@ -169,7 +211,7 @@ void DownloadManager::onResponse(engine::HttpClient*, engine::HttpResponse* resp
     }
     if (response->isSucceed() && response->getResponseCode() == 200) {
         const auto& body = response->getResponseData();
-        unzip(body.data(), body.size());
+        unzip(body.data(), body.size(), pack);
         return;
     }
     const std::string address = response->getHttpRequest() ? response->getHttpRequest()->getUrl() : std::string();
@@ -177,15 +219,36 @@ void DownloadManager::onResponse(engine::HttpClient*, engine::HttpResponse* resp
     engine::log("ダウンロードエラー1");
 }
 
-void DownloadManager::unzip(const unsigned char* bytes, size_t length) {
+void DownloadManager::unzip(const unsigned char* bytes, size_t length) { unzip(bytes, length, NO_PACK); }
+
+void DownloadManager::unzip(const unsigned char* bytes, size_t length, int pack) {
     if (!bytes || length == 0) {
         engine::log("unzip: empty body; nothing written");
         return;
     }
     std::string error;
-    std::unique_ptr<engine::ZipFile> archive = engine::ZipFile::createFromData(bytes, length, &error);
+    // Read in place: the body is not copied a second time.
+    std::unique_ptr<engine::ZipFile> archive = engine::ZipFile::openBuffer(bytes, length, &error);
     if (!archive) {
         engine::log("unzip: not a readable archive (%s); nothing written", error.c_str());
+        return;
+    }
+    const auto& names = archive->getEntryNames();
+
+    // What the entries claim is checked before anything is written, and each entry is held to
+    // its claim as it is read, so the limit holds for what really comes out.
+    const unsigned long long limit = static_cast<unsigned long long>(AppSettings::getInstance()->getMaxPackBytes());
+    unsigned long long claimed = 0;
+    bool tooLarge = false;
+    for (size_t index = 0; index < names.size() && !tooLarge; ++index) {
+        const unsigned long long size = archive->getEntrySize(index);
+        tooLarge = size > limit - claimed;
+        if (!tooLarge) claimed += size;
+    }
+    if (tooLarge) {
+        engine::log("unzip: the archive unpacks to more than the limit of %llu bytes (download.maxPackBytes); "
+                    "nothing written",
+                    limit);
         return;
     }
 
@@ -193,21 +256,19 @@ void DownloadManager::unzip(const unsigned char* bytes, size_t length) {
     const std::string writable = files.getWritablePath();
     if (!files.isDirectoryExist(writable)) files.createDirectory(writable);
 
-    const auto& names = archive->getEntryNames();
     std::vector<size_t> markers;
     bool allWritten = true;
 
-    // Writes one file entry; false when it could not be written whole.
+    // Writes one file entry as it is read; false when it could not be written whole.
     auto writeFile = [&](size_t index, const std::string& relative) {
         const std::string& name = names[index];
         const std::string target = writable + relative;
         // The folder must already exist: either it was there or an earlier entry made it.
         if (!files.isDirectoryExist(fs::path(target).parent_path().string())) return false;
-        std::vector<unsigned char> content;
-        if (!archive->readEntry(index, content)) return false;
-        if (!files.writeDataToFile(content, target)) return false;
-        content.clear();
-        content.shrink_to_fit();
+        const bool written = files.writeStreamToFile(target, [&](const engine::FileUtils::PieceWriter& write) {
+            return archive->readEntry(index, [&write](const unsigned char* data, size_t size) { return write(data, size); });
+        });
+        if (!written) return false;
         engine::log("filename %s", name.c_str());
         engine::log("%s", TimeManager::getInstance()->getCurrentTime().c_str());
         return true;
@@ -222,10 +283,19 @@ void DownloadManager::unzip(const unsigned char* bytes, size_t length) {
             allWritten = false;
             continue;
         }
-        if (name.back() == '/') {
-            const std::string folder = writable + relative;
-            if (files.isDirectoryExist(folder)) continue;
-            if (files.createDirectory(folder)) {
+        const bool folder = name.back() == '/';
+        if (isGameFile(relative)) {
+            engine::log("unzip: skipped %s, which is the game's own file", name.c_str());
+            continue;
+        }
+        if (!withinPack(pack, relative, folder)) {
+            engine::log("unzip: skipped %s, outside what the pack of %s may write", name.c_str(), kPacks[pack].marker);
+            continue;
+        }
+        if (folder) {
+            const std::string path = writable + relative;
+            if (files.isDirectoryExist(path)) continue;
+            if (files.createDirectory(path)) {
                 engine::log("CREATE FOLDER:%s", (writable + name).c_str());
             } else {
                 allWritten = false;

@@ -10,6 +10,13 @@
 // through a temporary name, and writes a pack's marker file only after all its other entries
 // were written; a refused entry counts as not written. So a pack counts as present only when it
 // arrived whole, and an incomplete one is fetched again at the next start.
+//
+// No archive writes over the game's own files at the top of the writable folder (the tables,
+// the key-value store, Settings.json, and what their writes leave beside them), and a pack
+// fetched from its address writes only where that pack belongs: "Sound/" for the sound pack,
+// "texture/" for the band pictures, files at the top for the movies and fonts. Such entries are
+// skipped and logged. An archive that claims more than the download.maxPackBytes setting, or
+// whose body is larger, writes nothing; entries are streamed to their files, never held whole.
 
 #include <cstddef>
 #include <string>
@@ -29,12 +36,14 @@ public:
 
     // One GET of the address; the answer is handled by onResponse.
     void download(const std::string& address);
-    // Unpacks a zip archive held in memory into the writable folder.
+    // Unpacks a zip archive held in memory into the writable folder (no pack's folder rule).
     void unzip(const unsigned char* bytes, size_t length);
 
 private:
     DownloadManager() = default;
     bool init() override;
     void start();
-    void onResponse(engine::HttpClient* client, engine::HttpResponse* response);
+    // pack: the index of the pack the address belongs to, or -1 for none.
+    void onResponse(engine::HttpClient* client, engine::HttpResponse* response, int pack);
+    void unzip(const unsigned char* bytes, size_t length, int pack);
 };

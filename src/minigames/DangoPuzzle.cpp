@@ -393,7 +393,9 @@ void DangoPuzzle::put(Bar bar) {
     if (isClear()) clearAnimation();
 }
 
-void DangoPuzzle::cancel() {
+void DangoPuzzle::cancel() { dropBack(true); }
+
+void DangoPuzzle::dropBack(bool animated) {
     if (held.empty()) return;
     const int number = held.front()->getTag();
     setBackEnabled(false);
@@ -407,15 +409,17 @@ void DangoPuzzle::cancel() {
         const engine::Vec2 rest(source.bar->getPositionX(),
                                 source.bar->getPositionY() + static_cast<float>(source.count) * STACK_STEP - STACK_BOTTOM);
         dango->stopAllActions();
-        dango->runAction(eased(engine::MoveTo::create(moveDuration, rest)));
+        if (animated) dango->runAction(eased(engine::MoveTo::create(moveDuration, rest)));
+        else dango->setPosition(rest);
         source.dangos.insert(source.dangos.begin(), dango);
         ++source.count;
     }
     held.clear();
-    GameManager::getInstance()->beginIgnoringInteractionEvents(moveDuration);
+    if (animated) GameManager::getInstance()->beginIgnoringInteractionEvents(moveDuration);
 }
 
 void DangoPuzzle::backOnce() {
+    if (!putTarget.bar || !liftSource.bar) return;
     back->setTag(BACK_UNDOING);
     liftCount = 0.0f;
     up(putTarget);
@@ -578,6 +582,8 @@ void DangoPuzzle::showLevelSelect() {
     }
 }
 
+// Held dumplings go back at once here: a drop back still on its way would carry them to where
+// their bar stood before the hint moved it.
 void DangoPuzzle::incentive() {
     struct Place {
         float x;
@@ -597,14 +603,14 @@ void DangoPuzzle::incentive() {
     // The first `moved` bars take the x of the bars `moved` on, plus 1 (so that no two bars share
     // an x), their dumplings that x itself; the spare goes to `spare`.
     auto shiftRow = [&](size_t moved, const engine::Vec2& spare) {
-        cancel();
+        dropBack(false);
         for (size_t i = 0; i < moved; ++i) moveBar(i, xOf(i + moved) + 1.0f, xOf(i + moved));
         placeBar(bars.size() - 1, spare);
     };
 
     switch (bars.size()) {
         case 6: {
-            cancel();
+            dropBack(false);
             const float xs[] = {49.86f, 158.23f, 266.61f, 374.98f, 483.35f};
             for (size_t i = 0; i < 5; ++i) moveBar(i, xs[i], xs[i]);
             placeBar(5, engine::Vec2(591.72f, bars[0].bar->getPositionY()));

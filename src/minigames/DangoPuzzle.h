@@ -121,6 +121,8 @@ protected:
     // keeps its own colours.
     void recolour(engine::Node* board);
     void tapBar(size_t index);
+    // cancel(), with the move or at once.
+    void dropBack(bool animated);
     void setBackEnabled(bool enabled);
     void placeOnBack(engine::ui::Widget* button);
     // Shows one of the two panels over the other, its "close" on the undo button's spot.

@@ -11,13 +11,7 @@ constexpr ItemLayer::Pair PAIRS[] = {
 
 Airpomp* Airpomp::createWithItemType(ItemType type) { return finishItem(new Airpomp(), type); }
 
-bool Airpomp::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
-    bindTap();
-    return true;
-}
+bool Airpomp::initWithItemType(ItemType type) { return initItem(type, true); }
 
 bool Airpomp::canMix() { return findPair(PAIRS) != nullptr; }
 

@@ -13,9 +13,7 @@ constexpr float RESTART_X = 100.0f;
 BrokenGlass* BrokenGlass::createWithItemType(ItemType type) { return finishItem(new BrokenGlass(), type); }
 
 bool BrokenGlass::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
+    if (!initItem(type, false)) return false;
     root = loadRoot(LAYER_NAME);
     slide = find(root, "slide", LAYER_NAME);
     if (!slide) return false;

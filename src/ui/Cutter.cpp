@@ -11,13 +11,7 @@ constexpr ItemLayer::Pair PAIRS[] = {
 
 Cutter* Cutter::createWithItemType(ItemType type) { return finishItem(new Cutter(), type); }
 
-bool Cutter::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
-    bindTap();
-    return true;
-}
+bool Cutter::initWithItemType(ItemType type) { return initItem(type, true); }
 
 bool Cutter::canMix() { return findPair(PAIRS) != nullptr; }
 

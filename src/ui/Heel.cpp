@@ -12,11 +12,8 @@ const std::vector<ItemLayer::Glue>& glues() {
 Heel* Heel::createWithItemType(ItemType type) { return finishItem(new Heel(), type); }
 
 bool Heel::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
+    if (!initItem(type, true)) return false;
     assembleOnOpening({1088, 1089, 1090, true, 2.0f});
-    bindTap();
     return true;
 }
 

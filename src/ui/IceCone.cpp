@@ -6,13 +6,7 @@ constexpr ItemLayer::Pair PAIRS[] = {{1142, 1117, 1143, 1117, 1142}};
 
 IceCone* IceCone::createWithItemType(ItemType type) { return finishItem(new IceCone(), type); }
 
-bool IceCone::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
-    bindTap();
-    return true;
-}
+bool IceCone::initWithItemType(ItemType type) { return initItem(type, true); }
 
 bool IceCone::canMix() { return findPair(PAIRS) != nullptr; }
 

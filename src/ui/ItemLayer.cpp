@@ -46,6 +46,14 @@ void ItemLayer::loadPicture(const std::string& file) {
     if (getTextureSize().width <= 0 || getTextureSize().height <= 0) setContentSize(engine::Size(ITEM_SIZE, ITEM_SIZE));
 }
 
+bool ItemLayer::initItem(ItemType type, bool tap) {
+    if (!init()) return false;
+    itemType = type;
+    loadItemPicture(itemType);
+    if (tap) bindTap();
+    return true;
+}
+
 void ItemLayer::loadItemPicture(ItemType type) { loadPicture(ItemManager::getInstance()->getItemFileName(type)); }
 
 void ItemLayer::bindTap() {

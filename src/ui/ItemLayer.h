@@ -100,6 +100,9 @@ protected:
 
     ItemType itemType = 0;
 
+    // The common start of initWithItemType: init, take the type, load its picture and, with
+    // `tap`, bind the common tap.
+    bool initItem(ItemType type, bool tap);
     // Loads the picture of the type (or a named one) into the item.
     void loadItemPicture(ItemType type);
     void loadPicture(const std::string& file);

@@ -300,9 +300,18 @@ void ItemListLayer::touchFinished(int slot, const engine::Vec2& home, float home
     GameScene* game = playScene();
     engine::RefPtr<ItemViewLayer> openView(getOpenItemViewLayer());
     engine::RefPtr<ObjectLayer> top(game ? game->getCurrentObjectLayer() : nullptr);
-    bool drop = openView ? openView->canMix() : (top && top->canMix());
     engine::ui::Button* button = touchedButton ? touchedButton : itemBtns[static_cast<size_t>(slot)];
-    if (drop) {
+    const bool shown = button->isVisible() && button->isAncestorsVisible();
+    const bool drop = shown && (openView ? openView->canMix() : (top && top->canMix()));
+    if (!shown) {
+        // The bar was hidden under the finger (a cut-scene, a mini-game): nothing is used there.
+        engine::log("ItemListLayer: item %d let go while the bar is hidden; it goes back to its slot", button->getTag());
+        button->stopAllActions();
+        button->setPosition(home);
+        button->setScale(homeScale);
+        button->setLocalZOrder(HOME_Z);
+        isDragging = false;
+    } else if (drop) {
         GameManager::getInstance()->beginIgnoringInteractionEvents(DROP_BLOCK);
         touchPoint = engine::Vec2(0, 0);
         isDragging = false;

@@ -129,6 +129,8 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
     }
     item->setPosition(engine::Vec2(panel->getContentSize().width / 2, panel->getContentSize().height / 2));
     panel->addChild(item);
+    // The item swallows the touches that begin on it; the panel's own close button stays above it.
+    panelCloseButton->setLocalZOrder(1);
     panel->setScale(0.01f);
     panel->setOpacity(0);
     panel->runAction(engine::EaseOut::create(engine::FadeIn::create(2 * POP_TIME), EASE_RATE));

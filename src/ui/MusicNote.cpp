@@ -12,13 +12,7 @@ constexpr float HOLD = 2.0f;
 
 MusicNote* MusicNote::createWithItemType(ItemType type) { return finishItem(new MusicNote(), type); }
 
-bool MusicNote::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
-    bindTap();
-    return true;
-}
+bool MusicNote::initWithItemType(ItemType type) { return initItem(type, true); }
 
 bool MusicNote::canMix() {
     ItemType selected = selectedItem();

@@ -3,9 +3,7 @@
 Porcupinefish* Porcupinefish::createWithItemType(ItemType type) { return finishItem(new Porcupinefish(), type); }
 
 bool Porcupinefish::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
+    if (!initItem(type, false)) return false;
     // A tap puffs the fish up whatever is selected.
     setWidgetEvent(this, [this] {
         if (itemType != 1133) return;

@@ -8,13 +8,7 @@ constexpr ItemLayer::Pair PAIRS[] = {{1160, 1131, 1132, 1160, 1131}};
 
 ToothBrush* ToothBrush::createWithItemType(ItemType type) { return finishItem(new ToothBrush(), type); }
 
-bool ToothBrush::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
-    bindTap();
-    return true;
-}
+bool ToothBrush::initWithItemType(ItemType type) { return initItem(type, true); }
 
 bool ToothBrush::canMix() { return findPair(PAIRS) != nullptr; }
 

@@ -12,13 +12,7 @@ constexpr float HOLD = 2.0f;
 
 Ukiwa* Ukiwa::createWithItemType(ItemType type) { return finishItem(new Ukiwa(), type); }
 
-bool Ukiwa::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
-    bindTap();
-    return true;
-}
+bool Ukiwa::initWithItemType(ItemType type) { return initItem(type, true); }
 
 bool Ukiwa::canMix() { return selectedItem() == 1049 && itemType == 1047; }
 

@@ -19,11 +19,8 @@ constexpr ItemLayer::Pair INK_PAIRS[] = {
 WingPen* WingPen::createWithItemType(ItemType type) { return finishItem(new WingPen(), type); }
 
 bool WingPen::initWithItemType(ItemType type) {
-    if (!ItemLayer::init()) return false;
-    itemType = type;
-    loadItemPicture(itemType);
+    if (!initItem(type, true)) return false;
     assembleOnOpening({1029, 1028, 1030, false, 1.0f});
-    bindTap();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/network/Network.h"
 #include "engine/platform/Device.h"
+#include "support/CraftedZip.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 #include "support/TlsServer.h"
@@ -429,6 +431,104 @@ TEST_F(DownloadHttpsTest, TrustedCertificateFromTheSettingsUnpacks) {
     ASSERT_TRUE(pumpUntil([] { return Log::contains("filename Sound/knife-throw1.mp3"); }))
         << testing::PrintToString(Log::lines());
     EXPECT_EQ(readFile(_writable.path() + "Sound/knife-throw1.mp3"), "secure");
+}
+
+TEST_F(DownloadManagerTest, APackOverTheSizeLimitWritesNothing) {
+    const std::string sound = zipTool({{"Sound/", ""}, {"Sound/knife-throw1.mp3", std::string(600, 'k')},
+                                       {"Sound/a.mp3", std::string(400, 'a')}});
+    ASSERT_FALSE(sound.empty()) << "the zip tool is needed";
+    struct Case {
+        const char* label;
+        std::string archive;
+        long limit;  // 0: the shipped limit
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        // A few hundred bytes whose entries claim nearly 4 GB each.
+        {"claims 4 GB", testsupport::withClaimedSize(sound, 0xfffffffeu), 0, false},
+        {"one byte over", sound, 999, false},
+        {"exactly the limit", sound, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::TempDir writable;
+        FileUtils::getInstance().setWritablePath(writable.path());
+        if (c.limit > 0) {
+            writable.write(AppSettings::FILE_NAME, "{\"download\": {\"maxPackBytes\": " + std::to_string(c.limit) + "}}");
+        }
+        AppSettings::destroyInstance();
+        Log::clear();
+        unzipBytes(c.archive);
+        std::set<std::string> tree = listTree(writable.path());
+        tree.erase(AppSettings::FILE_NAME);
+        if (c.written) {
+            EXPECT_EQ(tree, (std::set<std::string>{"Sound/", "Sound/knife-throw1.mp3", "Sound/a.mp3"}));
+        } else {
+            EXPECT_TRUE(tree.empty()) << testing::PrintToString(tree);
+            EXPECT_TRUE(Log::contains("unzip: the archive unpacks to more than the limit of")) << testing::PrintToString(Log::lines());
+        }
+    }
+}
+
+TEST_F(DownloadManagerTest, ABodyOverTheSizeLimitIsAFailedDownload) {
+    for (const char* marker : kMarkers) {
+        if (std::string(marker) != "title.mp4") _writable.write(marker, "present");
+    }
+    _server.route("/title", "200 OK", zipTool({{"title.mp4", std::string(5000, 'm')}}));
+    useServerAddresses(_server, _writable);
+    // The settings file keeps the addresses and adds the limit.
+    std::string settings = readFile(_writable.path() + AppSettings::FILE_NAME);
+    settings.replace(settings.find("\"download\": {") + 13, 0, "\"maxPackBytes\": 1000, ");
+    _writable.write(AppSettings::FILE_NAME, settings);
+    startAndCollectRequests(_server);
+    EXPECT_FALSE(fs::exists(_writable.path() + "title.mp4"));
+    EXPECT_TRUE(Log::contains("larger than the limit of 1000 bytes")) << testing::PrintToString(Log::lines());
+    EXPECT_EQ(Log::count("filename "), 0u);
+}
+
+TEST_F(DownloadManagerTest, APackWritesOnlyWhereItBelongsAndNeverOverTheGamesFiles) {
+    // The game's own files, as a player's writable folder holds them.
+    const std::map<std::string, std::string> own = {
+        {"Item.csv", "id,isGet,isUse\n1001,1,0"}, {"Condition.csv", "id,isComplate\n2001,1"},
+        {"UserDefault.json", "{\"hint\":{\"int\":3}}"}, {"Hint_English.csv", "id,text\n3001,x"}};
+    for (const auto& [name, content] : own) _writable.write(name, content);
+    useServerAddresses(_server, _writable);
+    const std::string settings = readFile(_writable.path() + AppSettings::FILE_NAME);
+    // What every hostile archive tries besides its own files.
+    const std::vector<Entry> overGame = {{"Item.csv", "id,isGet,isUse\n1001,0,0"},
+                                         {"Condition.csv", "x"},
+                                         {"UserDefault.json", "{}"},
+                                         {"Settings.json", "{\"download\": {\"sound\": \"http://evil\"}}"},
+                                         {"Hint_English.csv.tmp1_1", "x"},
+                                         {"UserDefault.json.corrupt", "x"}};
+    std::vector<Entry> sound = {{"Sound/", ""}, {"Sound/bgm.mp3", "music"}, {"Sound/knife-throw1.mp3", "knife"},
+                                {"texture/", ""}, {"texture/ToolboxInput15 3.jpg", "not the band pack"},
+                                {"readme.txt", "top"}};
+    sound.insert(sound.end(), overGame.begin(), overGame.end());
+    std::vector<Entry> title = {{"title.mp4", "movie"}, {"Sound/", ""}, {"Sound/bgm.mp3", "not the sound pack"}};
+    title.insert(title.end(), overGame.begin(), overGame.end());
+    _server.route("/sound", "200 OK", zipRaw(sound));
+    _server.route("/title", "200 OK", zipRaw(title));
+    startAndCollectRequests(_server);
+    ASSERT_TRUE(pumpUntil([] { return Log::count("filename ") == 3; })) << testing::PrintToString(Log::lines());
+
+    EXPECT_EQ(readFile(_writable.path() + "Sound/bgm.mp3"), "music");
+    EXPECT_EQ(readFile(_writable.path() + "Sound/knife-throw1.mp3"), "knife");
+    EXPECT_EQ(readFile(_writable.path() + "title.mp4"), "movie");
+    for (const auto& [name, content] : own) EXPECT_EQ(readFile(_writable.path() + name), content) << name;
+    EXPECT_EQ(readFile(_writable.path() + AppSettings::FILE_NAME), settings);
+    std::set<std::string> expected = {"Sound/", "Sound/bgm.mp3", "Sound/knife-throw1.mp3", "title.mp4"};
+    for (const auto& entry : own) expected.insert(entry.first);
+    EXPECT_EQ(writtenFiles(), expected);
+    EXPECT_TRUE(Log::contains("unzip: skipped texture/ToolboxInput15 3.jpg, outside what the pack of Sound/knife-throw1.mp3 may write"));
+    EXPECT_TRUE(Log::contains("unzip: skipped Item.csv, which is the game's own file"));
+
+    // Unpacked directly, without a pack, the game's files are still refused.
+    Log::clear();
+    unzipBytes(zipRaw(overGame));
+    for (const auto& [name, content] : own) EXPECT_EQ(readFile(_writable.path() + name), content) << name;
+    EXPECT_EQ(readFile(_writable.path() + AppSettings::FILE_NAME), settings);
+    EXPECT_EQ(Log::count("which is the game's own file"), overGame.size());
 }
 
 }  // namespace

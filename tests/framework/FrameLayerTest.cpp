@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 
+#include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameLayer.h"
@@ -85,6 +86,43 @@ TEST_F(FrameLayerTest, ButtonsRestForASecondAndCloseIsSafeFromItsOwnHandler) {
     dialog->close();
     tap(engine::Vec2(5, 5));
     EXPECT_EQ(probe->began, 1);
+}
+
+// Closed by any of its buttons (tapped by path, as a player would), the dialog leaves nothing
+// behind: no node of it stays alive, and no rest of a button stays queued.
+TEST_F(FrameLayerTest, ADialogClosedByItsOwnButtonReleasesEverything) {
+    for (const char* which : {"Yes", "No", "close"}) {
+        SCOPED_TRACE(which);
+        TearDown();
+        SetUp();
+        start(SceneManager::TITLE);
+        seconds(1.0);
+        engine::AutoreleasePool::getInstance().clear();
+        const size_t before = engine::Node::getLiveCount();
+
+        auto* dialog = FrameLayer::createWithText(FrameLayer::YES_NO, "question", FrameLayer::fileName::HINT);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTouchEventNo([dialog] { dialog->close(); });
+        dialog->show();
+        frames(1);
+        engine::ui::Button* button = std::string(which) == "Yes"  ? dialog->getYesButton()
+                                     : std::string(which) == "No" ? dialog->getNoButton()
+                                                                  : dialog->getCloseButton();
+        engine::RefPtr<engine::ui::Button> held(button);
+        // Held only to ask whether it closed; let go before the counts are read.
+        engine::RefPtr<FrameLayer> heldDialog(dialog);
+        engine::Driver driver;
+        engine::Driver::Result result = driver.tap(engine::Driver::pathOf(button));
+        ASSERT_TRUE(result) << result.message;
+        EXPECT_TRUE(heldDialog->isClosed());
+        heldDialog.reset();
+        seconds(2.0);
+        EXPECT_EQ(held->getReferenceCount(), 1u) << "nothing but this test holds the button";
+        EXPECT_EQ(held->getNumberOfRunningActions(), 0u);
+        held.reset();
+        engine::AutoreleasePool::getInstance().clear();
+        EXPECT_EQ(engine::Node::getLiveCount(), before);
+    }
 }
 
 TEST_F(FrameLayerTest, EachButtonPlaysItsSoundAndCloseKeepsItsDefault) {

@@ -70,14 +70,14 @@ std::string TlsServer::url(const std::string& path) const {
 }
 
 bool TlsServer::start(const std::string& folder, const std::string& certFile, const std::string& keyFile,
-                      std::string* error) {
+                      std::string* error, bool wholeResponses) {
     const std::string program = findProgram("openssl");
     if (program.empty()) {
         *error = "openssl not found";
         return false;
     }
     std::vector<std::string> args = {program, "s_server", "-accept", "127.0.0.1:0", "-cert", certFile,
-                                     "-key",  keyFile,   "-WWW"};
+                                     "-key",  keyFile,   wholeResponses ? "-HTTP" : "-WWW"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -19,9 +19,11 @@ public:
     TlsServer(const TlsServer&) = delete;
     TlsServer& operator=(const TlsServer&) = delete;
 
-    // Starts the server and waits (at most ten seconds) until it accepts connections.
+    // Starts the server and waits (at most ten seconds) until it accepts connections. With
+    // wholeResponses each file holds the complete HTTP answer (status line and headers, lines
+    // ending in CRLF) and is sent as it is, so that a test can serve a redirect.
     bool start(const std::string& folder, const std::string& certFile, const std::string& keyFile,
-               std::string* error);
+               std::string* error, bool wholeResponses = false);
     void stop();
     int port() const { return _port; }
     std::string url(const std::string& path) const;

@@ -279,7 +279,7 @@ def frame_file():
                       image("right", 500, 368, 120, 300, file="ObjectLayers/Game/Images/dango_right.png")]},
         image("base", 320, 248, 640, 736, z=1),
         image("next", 320, 60, 160, 70, touchEnabled=True, z=5),
-        image("hint", 560, 586, 90, 90, touchEnabled=True, z=5),
+        image("hint", 560, 586, 90, 90, touchEnabled=True, visible=False, z=5),
         image("restart", 80, 586, 90, 90, touchEnabled=True, z=5),
         image("back", 200, 586, 90, 90, color=[166, 166, 166], tag=0, z=5),
         button("select", 440, 586, 90, 90, visible=False, z=5),

@@ -208,8 +208,9 @@ TEST(HostCommandLineTest, HelpDocumentsEveryCommandAndOption) {
     for (const char* word :
          {"  wait SECONDS", "  frames N", "  tap PATH", "  touch X Y", "  drag X1 Y1", "  background | foreground",
           "  dump", "  state", "  expect condition", "  expect item", "  expect top", "  expect visible",
-          "  expect hidden", "--data DIR", "--resources DIR", "--language CODE", "--frame WxH", "--tablet",
-          "--band H", "--jvm", "--script FILE", "--quiet", "--log FILE", "--help"})
+          "  expect hidden", "  select ITEM", "  open ITEM", "  drag-item ITEM", "--data DIR", "--resources DIR",
+          "--language CODE", "--frame WxH", "--tablet", "--band H", "--jvm", "--script FILE", "--quiet", "--log FILE",
+          "--help"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     // The limits, how to find paths, that time stops in the background and where progress is kept.
     EXPECT_NE(help.find("at most " + std::to_string(static_cast<int>(PlayScript::MAX_SECONDS))), std::string::npos);

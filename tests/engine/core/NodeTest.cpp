@@ -23,6 +23,35 @@ protected:
     }
 };
 
+// A tree built in code may be far deeper than a scene file may be: taking it down does not
+// recurse once per level, and every node goes.
+TEST_F(NodeTree, AHundredThousandLevelsAreDestroyedWithoutRecursion) {
+    const size_t before = Node::getLiveCount();
+    Node* top = Node::create();  // built from the bottom, so that no addition walks the ancestors
+    top->retainRef();
+    for (int i = 0; i < 100000; ++i) {
+        Node* parent = Node::create();
+        parent->addChild(top);
+        top->releaseRef();
+        top = parent;
+        top->retainRef();
+    }
+    AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(Node::getLiveCount(), before + 100001);
+    EXPECT_TRUE(top->isTreeDeeperThan(100000));
+    EXPECT_FALSE(top->isTreeDeeperThan(100001));
+
+    // A node of the chain kept by someone else outlives the rest, with its own subtree.
+    Node* kept = top;
+    for (int i = 0; i < 50000; ++i) kept = kept->getChildren().at(0);
+    kept->retainRef();
+    top->releaseRef();
+    EXPECT_EQ(Node::getLiveCount(), before + 50001);
+    EXPECT_EQ(kept->getParent(), nullptr);
+    kept->releaseRef();
+    EXPECT_EQ(Node::getLiveCount(), before);
+}
+
 TEST_F(NodeTree, ChildrenAreOrderedByLocalZThenInsertion) {
     Node* parent = Node::create();
     parent->addChild(named("a"), 0);

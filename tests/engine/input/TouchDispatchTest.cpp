@@ -262,6 +262,7 @@ public:  // the cases' lambdas reach in
 
     void SetUp() override {
         TouchDispatch::SetUp();
+        hooks.clear();
         // Draw order scene, a, c (a's child), b: touches go to b, c, a.
         a = add("a", scene);
         c = add("c", a);
@@ -378,9 +379,7 @@ TEST_F(TouchOrderCache, ChangesDuringATouchShowInTheNextOne) {
         SCOPED_TRACE(k.name);
         SetUp();
         ASSERT_EQ(tapNames(), (Names{"b", "c", "a"}));
-        bool once = true;
-        auto change = k.hookOfB;
-        hooks["b"] = [this, &once, change] {
+        hooks["b"] = [this, change = k.hookOfB, once = true]() mutable {
             if (once) change(*this);
             once = false;
         };

@@ -239,6 +239,57 @@ TEST_F(SceneFileReaderTest, BadFilesGiveNullAndNameTheFileAndThePlace) {
     }
 }
 
+// `levels` nodes, each the only child of the one before; the last is `leaf`.
+std::string nested(size_t levels, const std::string& leaf = R"({"type": "Node"})") {
+    std::string text;
+    const std::string open = R"({"type": "Node", "children": [)";
+    text.reserve(levels * (open.size() + 2) + leaf.size());
+    for (size_t i = 1; i < levels; ++i) text += open;
+    text += leaf;
+    for (size_t i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(SceneFileReaderTest, TreesDeeperThanTheLimitAreRefusedWithOneLine) {
+    const std::string refused = "GameScene.csb: nodes nested deeper than 100 levels; not read";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool reads;
+    };
+    // The deepest node may still carry its nested fields.
+    const std::string fullLeaf =
+        R"({"type": "Button", "title": {"text": "x", "color": [1, 2, 3]}, "nineSlice": {"insets": [1, 2, 3, 4]}})";
+    const std::vector<Case> cases = {
+        {"100 levels", nested(100, fullLeaf), true},
+        {"101 levels", nested(101), false},
+        {"103 levels", nested(103), false},
+        {"100,000 levels", nested(100000), false},
+        {"100,000 levels, not closed", nested(100000).substr(0, 100000 * 30), false},
+        {"arrays 100,000 deep in a field", R"({"type": "Node", "name": )" + std::string(100000, '[') +
+                                               std::string(100000, ']') + "}",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log::clear();
+        resource("GameScene.csb", c.text);
+        std::unique_ptr<SceneFileNode> root = SceneFileReader::readFile("GameScene.csb");
+        if (c.reads) {
+            ASSERT_TRUE(root) << logText();
+            const SceneFileNode* node = root.get();
+            int levels = 1;
+            for (; !node->children.empty(); ++levels) node = &node->children[0];
+            EXPECT_EQ(levels, 100);
+            EXPECT_EQ(node->title.color, Color3B(1, 2, 3));
+            EXPECT_TRUE(Log::lines().empty()) << logText();
+        } else {
+            EXPECT_EQ(root, nullptr);
+            EXPECT_EQ(Log::lines(), std::vector<std::string>{refused});
+        }
+    }
+}
+
 TEST_F(SceneFileReaderTest, TextThatIsNotJsonAndMissingFilesAreLogged) {
     for (const char* text : {"{\"type\": \"Node\",", "", "<plist/>", "{\"type\": \"Node\"} trailing"}) {
         SCOPED_TRACE(text);

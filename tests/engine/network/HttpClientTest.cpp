@@ -301,4 +301,50 @@ TEST_F(HttpsTest, UnverifiedServersAreFailuresWithoutBody) {
     }
 }
 
+TEST_F(HttpClientTest, ABodyOverTheLimitIsAFailureWithoutBody) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.isRunning());
+    const size_t size = LocalHttpServer::binaryBody().size();
+    ASSERT_GT(size, 2u);
+    HttpClient::getInstance()->setMaxBodySize(size - 1);
+    const std::optional<Answer> over = fetch(server.url("/binary"));
+    ASSERT_TRUE(over.has_value());
+    EXPECT_FALSE(over->succeeded);
+    EXPECT_TRUE(over->body.empty());
+    EXPECT_NE(over->error.find("larger than the limit"), std::string::npos) << over->error;
+    // Exactly at the limit is fine.
+    HttpClient::getInstance()->setMaxBodySize(size);
+    const std::optional<Answer> at = fetch(server.url("/binary"));
+    ASSERT_TRUE(at.has_value());
+    EXPECT_TRUE(at->succeeded) << at->error;
+    EXPECT_EQ(at->body, LocalHttpServer::binaryBody());
+}
+
+TEST_F(HttpsTest, ARedirectFromHttpsToPlainHttpIsRefused) {
+    LocalHttpServer plain;
+    ASSERT_TRUE(plain.isRunning());
+    // Pages that are whole answers, served over TLS with the suite's certificate.
+    auto redirectTo = [](const std::string& location) {
+        return "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
+    };
+    std::ofstream(s_folder + "/down") << redirectTo(plain.url("/hello"));
+    std::ofstream(s_folder + "/across") << redirectTo(s_good->url("/pack.zip"));
+    TlsServer redirecting;
+    std::string error;
+    ASSERT_TRUE(redirecting.start(s_folder, "server.pem", "server.key", &error, true)) << error;
+    HttpClient::getInstance()->setSslCaFile(s_folder + "/ca.pem");
+
+    const std::optional<Answer> down = fetch(redirecting.url("/down"));
+    ASSERT_TRUE(down.has_value());
+    EXPECT_FALSE(down->succeeded);
+    EXPECT_TRUE(down->body.empty());
+    EXPECT_TRUE(plain.requestedPaths().empty()) << "the plain server was reached";
+
+    // A redirect that stays secure is still followed.
+    const std::optional<Answer> across = fetch(redirecting.url("/across"));
+    ASSERT_TRUE(across.has_value());
+    EXPECT_TRUE(across->succeeded) << across->error;
+    EXPECT_EQ(across->body, "archive bytes");
+}
+
 }  // namespace

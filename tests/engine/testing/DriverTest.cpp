@@ -247,6 +247,27 @@ TEST_F(DriverTest, FixedPriorityListenersCoverOnlyByTheirClaimTest) {
     EXPECT_EQ(eventNames(), (std::vector<std::string>{"touch:0", "touch:2"})) << "only the first tap arrived";
 }
 
+// A tree made in code deeper than the call stack: the dump stops at the limit.
+TEST_F(DriverTest, DeepTreesAreDumpedToTheLimit) {
+    engine::Node* top = engine::Node::create();
+    top->retainRef();
+    for (int i = 0; i < 100000; ++i) {
+        engine::Node* parent = engine::Node::create();
+        parent->addChild(top);
+        top->releaseRef();
+        top = parent;
+        top->retainRef();
+    }
+    std::string text = Driver::dump(top);
+    size_t lines = 0;
+    for (char c : text) lines += c == '\n' ? 1 : 0;
+    EXPECT_EQ(lines, 101u);
+    const std::string last = std::string(200, ' ') + "... deeper than 100 levels, left out\n";
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+    top->releaseRef();
+}
+
 TEST_F(DriverTest, FindsByPathFromTheSceneOrItsNameAndByNameAnywhere) {
     engine::Node* parent = front();
     Widget* touch = widget(parent, "touch", 10, 10, 20, 20);

@@ -162,6 +162,50 @@ TEST_F(SceneReaderTest, BadFilesGiveNullWithTheFileAndPlaceLogged) {
     }
 }
 
+// Building and copying recurse once per level: trees past the limit are refused wherever they
+// come from, with one line.
+TEST_F(SceneReaderTest, TreesDeeperThanTheLimitAreNeitherBuiltNorCopied) {
+    std::string text;
+    for (int i = 1; i < 100000; ++i) text += R"({"type": "Node", "children": [)";
+    text += R"({"type": "Node"})";
+    for (int i = 1; i < 100000; ++i) text += "]}";
+    resource("Deep.csb", text);
+    EXPECT_EQ(SceneReader::createNodeWithFile("Deep.csb"), nullptr);
+    EXPECT_EQ(Log::lines(), std::vector<std::string>{"Deep.csb: nodes nested deeper than 100 levels; not read"});
+
+    // A description made in code: 100 levels build, 101 do not.
+    for (int levels : {100, 101}) {
+        SCOPED_TRACE(levels);
+        Log::clear();
+        SceneFileNode description = SceneFileNode::withDefaults(SceneFileNode::Type::Widget);
+        SceneFileNode* last = &description;
+        for (int i = 1; i < levels; ++i) {
+            last->children.push_back(SceneFileNode::withDefaults(SceneFileNode::Type::Widget));
+            last = &last->children.back();
+        }
+        Node* built = SceneReader::createNode(description, "Code.csb");
+        if (levels == 100) {
+            ASSERT_NE(built, nullptr) << Log::lines().size();
+            EXPECT_FALSE(built->isTreeDeeperThan(100));
+            EXPECT_TRUE(built->isTreeDeeperThan(99));
+            // The copy of a tree at the limit is whole; one level more and it is refused.
+            auto* copy = dynamic_cast<ui::Widget*>(built)->clone();
+            ASSERT_NE(copy, nullptr);
+            EXPECT_FALSE(copy->isTreeDeeperThan(100));
+            EXPECT_TRUE(copy->isTreeDeeperThan(99));
+            auto* top = ui::Widget::create();
+            top->setName("top");
+            top->addChild(built);
+            EXPECT_EQ(top->clone(), nullptr);
+            EXPECT_EQ(Log::lines(),
+                      std::vector<std::string>{"Widget::clone: \"top\" has more than 100 levels; not copied"});
+        } else {
+            EXPECT_EQ(built, nullptr);
+            EXPECT_EQ(Log::lines(), std::vector<std::string>{"Code.csb: nodes nested deeper than 100 levels; not built"});
+        }
+    }
+}
+
 TEST_F(SceneReaderTest, MissingNodesAndWrongTypesAreLoggedWithFileAndPath) {
     resource("GameScene.csb", R"({"type": "Node", "children": [{"type": "Node", "name": "header",
       "children": [{"type": "Sprite", "name": "right"}]}]})");

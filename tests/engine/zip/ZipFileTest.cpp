@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/zip/Zip.h"
+#include "support/CraftedZip.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -221,6 +222,58 @@ TEST_F(ZipFileTest, HostileNamesAreListedUnchanged) {
         EXPECT_EQ(out, text(names[i]));
         EXPECT_FALSE(zip->isDirectory(i));
     }
+}
+
+TEST_F(ZipFileTest, EntriesAreReadInPiecesAndHeldToTheirRecordedSize) {
+    const Bytes big = randomBytes(300 * 1024, 21);
+    writeFile(_dir / "src" / "big.bin", big);
+    writeFile(_dir / "src" / "a.txt", Bytes(1000, 'a'));
+    const Bytes good = zipWithTool("", {"big.bin", "a.txt"});
+
+    // A good entry comes in several pieces that add up to it.
+    std::unique_ptr<ZipFile> zip = ZipFile::openBuffer(good.data(), good.size());
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip->getEntrySize(0), big.size());
+    Bytes joined;
+    int pieces = 0;
+    EXPECT_TRUE(zip->readEntry(0, [&](const unsigned char* data, size_t size) {
+        ++pieces;
+        joined.insert(joined.end(), data, data + size);
+        return true;
+    }));
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(joined, big);
+    // A sink that refuses stops the read as a failure.
+    EXPECT_FALSE(zip->readEntry(0, [](const unsigned char*, size_t) { return false; }));
+    EXPECT_TRUE(Log::contains("could not be taken"));
+
+    // A few hundred bytes that claim nearly 4 GB: nothing is set aside for the claim, and the
+    // read fails once the real data ends.
+    const std::string crafted = testsupport::withClaimedSize(std::string(good.begin(), good.end()), 0xfffffffeu);
+    std::unique_ptr<ZipFile> liar = ZipFile::createFromData(crafted.data(), crafted.size());
+    ASSERT_NE(liar, nullptr);
+    EXPECT_EQ(liar->getEntrySize(1), 0xfffffffeull);
+    Bytes out;
+    EXPECT_FALSE(liar->readEntry("a.txt", out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(out.capacity(), 0u);
+    size_t streamed = 0;
+    EXPECT_FALSE(liar->readEntry(1, [&](const unsigned char*, size_t size) {
+        streamed += size;
+        return true;
+    }));
+    EXPECT_LE(streamed, 1000u);
+
+    // And an entry that claims less than it holds stops at its claim.
+    const std::string small = testsupport::withClaimedSize(std::string(good.begin(), good.end()), 10);
+    std::unique_ptr<ZipFile> shortClaim = ZipFile::openBuffer(small.data(), small.size());
+    ASSERT_NE(shortClaim, nullptr);
+    streamed = 0;
+    EXPECT_FALSE(shortClaim->readEntry(1, [&](const unsigned char*, size_t size) {
+        streamed += size;
+        return true;
+    }));
+    EXPECT_LE(streamed, 10u);
 }
 
 }  // namespace

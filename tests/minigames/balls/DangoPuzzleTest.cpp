@@ -2,12 +2,15 @@
 // and their writes, replay writes and the hint, the undo, the level pages, a level past the
 // shipped table, garbled data rows and touches that miss the board.
 
+#include <cmath>
 #include <fstream>
 
+#include "data/DataHooks.h"
 #include "data/Item.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameLayer.h"
 #include "support/HeldItem.h"
 #include "tests/minigames/balls/DangoFixture.h"
 
@@ -39,6 +42,9 @@ std::map<std::string, std::string> dangoPictures(engine::Node* root) {
 
 class DangoFlowTest : public DangoTest {
 protected:
+    // Item 1022 in the bar, as the story would have it, without its close-up.
+    static void holdStoryItem() { ASSERT_TRUE(testsupport::holdItem(DangoPuzzle::STORY_ITEM)); }
+
     // The story's pages: a tap on the overlay per page.
     void dismissTutorial() {
         for (size_t i = 0; i < game->getTutorialPages().size(); ++i) {
@@ -64,7 +70,7 @@ protected:
 };
 
 TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndCloses) {
-    ASSERT_TRUE(testsupport::holdItem(DangoPuzzle::STORY_ITEM));
+    holdStoryItem();
     open();
     ASSERT_EQ(game->getLevel(), 1);
     EXPECT_FALSE(node("hint")->isVisible()) << "no hint on the first two boards";
@@ -95,6 +101,33 @@ TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndC
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the game closed itself";
 }
 
+// Closing the solved story with a full bar warns with sentence 4; with room left it does not.
+TEST_F(DangoFlowTest, TheStorysCloseWarnsWhenTheBarIsFull) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full bar" : "room left");
+        const int held = full ? 14 : 13;
+        for (int i = 0; i < held; ++i) DataHooks::getInstance().barAddItem(1030 + i, false);
+        solvedUpTo(2);
+        open();
+        dismissTutorial();
+        ASSERT_TRUE(solveByTouch(3));
+        driver.advance(2.3);
+        FrameLayer* warning = nullptr;
+        for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
+            if (auto* frame = dynamic_cast<FrameLayer*>(child)) warning = frame;
+        }
+        EXPECT_EQ(warning != nullptr, full);
+        if (warning) {
+            EXPECT_EQ(warning->getText()->getString(), SentenceManager::getInstance()->getSentence(4));
+            warning->removeFromParent();
+        }
+        EXPECT_EQ(play->getObjectLayers().size(), 1u);
+        for (int i = 0; i < held; ++i) DataHooks::getInstance().barRemoveItem(1030 + i, false);
+        table()->setValue("3", "clear", "0");
+        driver.advance(1.0);  // the clear's input block ends
+    }
+}
+
 TEST_F(DangoFlowTest, AStoryReopenedStartsAtTheFirstUnsolvedOfItsThreeLevels) {
     solvedUpTo(2);
     open();
@@ -103,7 +136,7 @@ TEST_F(DangoFlowTest, AStoryReopenedStartsAtTheFirstUnsolvedOfItsThreeLevels) {
 
 // Replay writes the table, never the story's condition or item; the hint is recorded.
 TEST_F(DangoFlowTest, ReplayWritesOnlyTheTableAndMarksTheHint) {
-    ASSERT_TRUE(testsupport::holdItem(DangoPuzzle::STORY_ITEM));
+    holdStoryItem();
     openReplay();
     EXPECT_FALSE(node("alart/close")->isVisible()) << "no board to go back to yet";
     chooseLevel(4);
@@ -218,6 +251,72 @@ TEST_F(DangoFlowTest, UndoAfterARunJoinsAMatchingTopReturnsExactlyTheRun) {
     EXPECT_TRUE(found) << "no board of levels 3 to 30 has such a move on its way";
 }
 
+// Every dumpling stands on its bar: at the bar's x, at one of the four places of the stack.
+// slack: how far off its bar's x a dumpling may stand (the hint's row shift leaves 1).
+bool allAtRest(engine::Node* root, float slack = 0.0f) {
+    for (int k = 1;; ++k) {
+        engine::Node* dango = root->getChildByName("dango_" + std::to_string(k));
+        if (!dango) return true;
+        engine::Node* bar = root->getChildByName(std::to_string(dango->getTag()));
+        if (!bar || std::abs(dango->getPositionX() - bar->getPositionX()) > slack) return false;
+        const float step = (dango->getPositionY() - bar->getPositionY() + 90.0f) / 60.0f;
+        if (step < 0 || step > 3 || step != static_cast<float>(static_cast<int>(step))) return false;
+    }
+}
+
+// A put from the lower row onto the upper one goes over the top in three moves; input stays
+// blocked until the dumplings have landed, so no tap reads one on its way.
+TEST_F(DangoFlowTest, APutOverTheTopBlocksInputUntilItLands) {
+    openReplay();
+    solvedUpTo(5);
+    chooseLevel(6);
+    LiveBoard live = readBoard();
+    Board board = live.board;
+    std::optional<std::vector<Move>> solution = solve(board);
+    ASSERT_TRUE(solution);
+    bool tested = false;
+    for (const Move& move : *solution) {
+        const bool overTheTop = live.bars[move.from]->getPositionY() < live.bars[move.to]->getPositionY();
+        if (overTheTop) {
+            tapNode(live.bars[move.from]);
+            settle();
+            tapNode(live.bars[move.to]);
+            driver.advance(0.27);
+            EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+            EXPECT_FALSE(allAtRest(boardRoot()));
+            driver.advance(0.12);
+            EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+            EXPECT_TRUE(allAtRest(boardRoot()));
+            tested = true;
+            break;
+        }
+        playMove(live, move);
+    }
+    EXPECT_TRUE(tested) << "the solution never puts from the lower row onto the upper one";
+}
+
+// The hint taken while dumplings are held drops them back first; they stay with their bar as
+// it moves.
+TEST_F(DangoFlowTest, TheHintWhileHoldingDropsTheDumplingsBackOntoTheirMovedBar) {
+    openReplay();
+    solvedUpTo(5);
+    for (int level : {3, 6}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        chooseLevel(level);
+        const LiveBoard start = readBoard();
+        tapNode(start.bars[0]);
+        settle();
+        ASSERT_FALSE(allAtRest(boardRoot()));
+        tapPath("hint");
+        settle();
+        driver.advance(0.3);
+        EXPECT_TRUE(allAtRest(boardRoot(), 1.0f));
+        EXPECT_EQ(readBoard().board.size(), start.board.size() + 1) << "the spare is in play";
+        tapPath("select");
+        settle();
+    }
+}
+
 TEST_F(DangoFlowTest, NextBuildsTheSameBoardAgain) {
     open();
     dismissTutorial();
@@ -270,6 +369,7 @@ TEST_P(DangoPagesTest, ThePagePanelOpensOnePageMoreThanIsSolved) {
     solvedUpTo(c.solved);
     openReplay();
     ASSERT_TRUE(node("alart")->isVisible());
+    EXPECT_FALSE(game->canShowHint()) << "no board, no hint";
     for (int i = 0; i < DangoPuzzle::PAGES; ++i) {
         SCOPED_TRACE("page " + std::to_string(i + 1));
         auto* button = dynamic_cast<engine::ui::Widget*>(node(pageButton(i)));
@@ -287,6 +387,7 @@ TEST_P(DangoPagesTest, ThePagePanelOpensOnePageMoreThanIsSolved) {
     tapPath(pageButton(page));
     settle();
     ASSERT_TRUE(node("level")->isVisible());
+    EXPECT_FALSE(game->canShowHint());
     for (int k = 0; k < DangoPuzzle::LEVELS_PER_PAGE; ++k) {
         const int level = page * DangoPuzzle::LEVELS_PER_PAGE + k + 1;
         auto* button = dynamic_cast<engine::ui::Button*>(node(levelButton(level)));

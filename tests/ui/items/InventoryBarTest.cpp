@@ -222,6 +222,25 @@ TEST_F(InventoryBarTest, BadInputChangesNothing) {
     ItemManager::getInstance()->hidden(true);
     EXPECT_TRUE(button->isVisible());
 
+    // The bar hidden under a drag in progress (a cut-scene starts): let go over the target, the
+    // item goes home and nothing is used.
+    const engine::Vec2 start = engine::Driver::worldCentre(button);
+    ASSERT_TRUE(driver.touchDown(start));
+    driver.step();
+    ASSERT_TRUE(driver.touchMove(engine::Vec2(250, 450)));
+    driver.step();
+    ASSERT_TRUE(bar()->isDragging);
+    GameManager::getInstance()->hiddenButtons(1.0f);
+    engine::Log::clear();
+    ASSERT_TRUE(driver.touchUp(engine::Vec2(250, 450)));
+    seconds(1.2);
+    EXPECT_TRUE(engine::Log::contains("let go while the bar is hidden"));
+    EXPECT_EQ(target->mixes, 0);
+    EXPECT_FALSE(used(1020));
+    EXPECT_EQ(button->getPosition(), home);
+    EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+    EXPECT_TRUE(game->header->isVisible());
+
     // An id the item table has no row for.
     engine::Log::clear();
     ItemManager::getInstance()->addItem(1999);
@@ -231,6 +250,16 @@ TEST_F(InventoryBarTest, BadInputChangesNothing) {
     EXPECT_EQ(view(), nullptr);
     EXPECT_FALSE(used(1020));
     EXPECT_EQ(savedCell(1020, "isGet"), "1");
+}
+
+TEST_F(InventoryBarTest, TheItemManagerReachesTheRunningBarAndNothingOffThePlayScene) {
+    begin({});
+    EXPECT_EQ(ItemManager::getInstance()->getItemListLayer(), bar());
+    ItemManager::getInstance()->output();
+    start(SceneManager::TITLE);
+    engine::Log::clear();
+    EXPECT_EQ(ItemManager::getInstance()->getItemListLayer(), nullptr);
+    EXPECT_TRUE(engine::Log::contains("ItemManager::getItemListLayer"));
 }
 
 TEST_F(InventoryBarTest, ResetItemPositionsPutsADraggedButtonStraight) {

@@ -94,6 +94,15 @@ TEST_F(ItemCloseUpTest, DuringTutorialStepFourTheCloseUpCannotBeClosed) {
     EXPECT_EQ(view(), nullptr);
 }
 
+TEST_F(ItemCloseUpTest, ThePanelsCloseButtonLiesAboveTheExaminableItem) {
+    begin({1007});
+    open(1007);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_TRUE(driver.tap(engine::Driver::worldCentre(view()->panelCloseButton)));
+    seconds(0.25);
+    EXPECT_EQ(view(), nullptr);
+}
+
 TEST_F(ItemCloseUpTest, ABareExaminableItemTakesNothingAndSwallowsItsTouches) {
     begin({});
     ItemLayer* bare = ItemLayer::create();

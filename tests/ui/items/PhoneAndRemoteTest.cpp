@@ -153,6 +153,15 @@ TEST_F(PhoneTest, ReopenedAfterTheUnlockItShowsNoLockScreen) {
 class RemoteTest : public ItemsTest {
 protected:
     Remocon* remote() { return dynamic_cast<Remocon*>(shown()); }
+    Remocon* openWithBatteriesIn() {
+        for (int id : {1035, 1036}) {
+            ItemManager::getInstance()->getItem(id)->obtainItem();
+            ItemManager::getInstance()->getItem(id)->use();
+        }
+        begin({1034}, {{}, {2129}});
+        open(1034);
+        return remote();
+    }
     void press(int key) {
         auto* button = remote()->keypad->getChildByName("Button_" + std::to_string(key));
         ASSERT_NE(button, nullptr);
@@ -198,13 +207,7 @@ TEST_F(RemoteTest, BothBatteriesGoInThroughTheOpenCoverAndCloseIt) {
 }
 
 TEST_F(RemoteTest, TheLastFiveKeysAcceptedAfterAPauseOpenTheTelevision) {
-    for (int id : {1035, 1036}) {
-        ItemManager::getInstance()->getItem(id)->obtainItem();
-        ItemManager::getInstance()->getItem(id)->use();
-    }
-    begin({1034}, {{}, {2129}});
-    open(1034);
-    Remocon* r = remote();
+    Remocon* r = openWithBatteriesIn();
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->keypad->isVisible());
     tapShown();
@@ -238,13 +241,7 @@ TEST_F(RemoteTest, TheLastFiveKeysAcceptedAfterAPauseOpenTheTelevision) {
 }
 
 TEST_F(RemoteTest, NoKeyTakesAPressBeforeTheKeypadIsShown) {
-    for (int id : {1035, 1036}) {
-        ItemManager::getInstance()->getItem(id)->obtainItem();
-        ItemManager::getInstance()->getItem(id)->use();
-    }
-    begin({1034}, {{}, {2129}});
-    open(1034);
-    Remocon* r = remote();
+    Remocon* r = openWithBatteriesIn();
     r->keypad->setVisible(true);
     for (int key : Remocon::CORRECT_ARRAY) press(key);
     seconds(0.5);

@@ -80,7 +80,6 @@ TEST_F(HintViewTest, ViewIsRaisedCountsEachShowingAndLogsAnOverflow) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "はみだし"), 4);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "3050"), 2);
     show(3050);
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("hint"), nlohmann::json(2));
 }
 

@@ -67,9 +67,27 @@ TEST_F(MemoTest, EdgeSwipeOpensThePadOnceAndOnlyFromTheEdgeWhileTheMemoIsOn) {
         EXPECT_TRUE(MemoManager::getInstance()->memoOpen);
         EXPECT_FALSE(MemoManager::getInstance()->memoEnabled);
         EXPECT_FALSE(GameManager::isTouch) << "taps work again once the slide ended";
-        engine::UserDefault::getInstance().flush();
         EXPECT_EQ(savedValue("Memo"), nlohmann::json(true));
     }
+}
+
+TEST_F(MemoTest, TapsWaitForTheSlideAndASecondSwipeLeavesTheOpenPadAlone) {
+    playStory();
+    ASSERT_TRUE(driver.drag(engine::Vec2(630, 700), engine::Vec2(450, 700), 6));
+    auto* pad = overlay<MemoLayer>();
+    ASSERT_NE(pad, nullptr);
+    seconds(0.1);
+    EXPECT_TRUE(GameManager::isTouch) << "taps are ignored while the pad slides in";
+    seconds(0.3);
+    EXPECT_FALSE(GameManager::isTouch);
+    ASSERT_TRUE(driver.drag(engine::Vec2(630, 700), engine::Vec2(450, 700), 6));
+    seconds(0.4);
+    EXPECT_EQ(overlay<MemoLayer>(), pad);
+    EXPECT_TRUE(pad->isVisible());
+    EXPECT_FLOAT_EQ(pad->getPositionX(), 0.0f);
+    pad->show();
+    EXPECT_FLOAT_EQ(pad->getPositionX(), 0.0f) << "show() on the open pad moves nothing";
+    EXPECT_TRUE(MemoManager::getInstance()->memoOpen);
 }
 
 TEST_F(MemoTest, SwipeDoesNothingWhileTheMenuIsOpen) {

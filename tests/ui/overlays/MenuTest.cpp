@@ -80,7 +80,6 @@ TEST_F(MenuTest, NewGameWipesProgressAndCountersOnDiskButKeepsTheMemoUnlockHintC
     EXPECT_EQ(savedCondition(2030), "0");
     EXPECT_EQ(savedCondition(2001), "0");
     EXPECT_EQ(savedCell("Item.csv", "1005", "isGet"), "0");
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("Memo"), nlohmann::json(true));
     EXPECT_EQ(savedValue("time"), nlohmann::json(0));
     EXPECT_EQ(savedValue("touch"), nlohmann::json(0));
@@ -128,7 +127,6 @@ TEST_F(MenuTest, HintOpensTheHintViewOverTheMenuAndCountsItOnDisk) {
     EXPECT_EQ(view->getLocalZOrder(), GameScene::HINT_VIEW_Z);
     EXPECT_EQ(overlay<MenuLayer>(), menu) << "the menu stays open beneath";
     EXPECT_TRUE(GameManager::getInstance()->isHintViewLayer());
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("hint"), nlohmann::json(1));
 
     tapOn(view->texture->getChildByName("close"));
@@ -136,7 +134,6 @@ TEST_F(MenuTest, HintOpensTheHintViewOverTheMenuAndCountsItOnDisk) {
     EXPECT_EQ(overlay<HintViewLayer>(), nullptr);
     EXPECT_FALSE(GameManager::getInstance()->isHintViewLayer());
     tapOn(menu->hint);
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("hint"), nlohmann::json(2)) << "the same hint shown again counts again";
 }
 

@@ -14,6 +14,7 @@
 #include "framework/FrameLayer.h"
 #include "framework/SoundManager.h"
 #include "framework/play/PlayFixture.h"
+#include "ui/ItemListLayer.h"
 #include "ui/MenuLayer.h"
 
 namespace overlaytest {
@@ -51,12 +52,13 @@ protected:
         ASSERT_TRUE(driver.tap(centre(node)));
     }
 
-    // The menu, opened as the inventory bar's menu button opens it.
+    // The menu, opened with the inventory bar's menu button.
     MenuLayer* openMenu() {
-        MenuLayer* menu = MenuLayer::create();
-        if (menu) SceneManager::getInstance()->getMainLayer()->addChild(menu);
+        auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+        if (!game) return nullptr;
+        tapOn(game->getItemListLayer()->menu);
         seconds(0.6);
-        return menu;
+        return overlay<MenuLayer>();
     }
     // The dialog on the main layer, if one is open.
     static FrameLayer* dialog() {

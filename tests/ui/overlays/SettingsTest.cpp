@@ -18,7 +18,6 @@ protected:
     static engine::Node* knob(engine::Node* row) { return row->getChildByName("button"); }
     static bool onShown(engine::Node* row) { return row->getChildByName("on")->isVisible(); }
     int storedInt(const char* key) {
-        engine::UserDefault::getInstance().flush();
         nlohmann::json value = savedValue(key);
         return value.is_number() ? value.get<int>() : -1;
     }
@@ -110,7 +109,6 @@ TEST_F(SettingsTest, VibrationRowFlipsTheStoredFlag) {
     playStory();
     SettingLayer* panel = openSettings();
     tapOn(panel->vib);
-    engine::UserDefault::getInstance().flush();
     EXPECT_EQ(savedValue("isVib"), nlohmann::json(false));
     EXPECT_FALSE(DataManager::getInstance()->isVib());
     seconds(0.3);
