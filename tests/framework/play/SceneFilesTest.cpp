@@ -130,6 +130,19 @@ Builder lineLevel(int n) {
             }};
 }
 
+// A crab level is built by the game with its key at that level; the story lays it out at once.
+Builder crabLevel(int n) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= YadokariWalk::MAX_LEVEL; ++i) names.push_back("YadokariWalk_" + std::to_string(i) + ".csb");
+        return names;
+    }();
+    return {"YadokariWalk level", files.at(static_cast<size_t>(n - 1)).c_str(), [n] {
+                engine::UserDefault::getInstance().setIntegerForKey(YadokariWalk::LEVEL_KEY, n);
+                return YadokariWalk::create();
+            }};
+}
+
 // The level boards a mini-game loads under its own frame; tests/minigames play each one through
 // its game.
 void addBoards(std::vector<Builder>& list) {
@@ -222,6 +235,7 @@ std::vector<Builder> builders() {
         layer<DangoPuzzle>("DangoPuzzle"),
     };
     for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) list.push_back(lineLevel(n));
+    for (int n = 1; n <= YadokariWalk::MAX_LEVEL; ++n) list.push_back(crabLevel(n));
     addBoards(list);
     return list;
 }
