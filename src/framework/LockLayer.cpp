@@ -12,6 +12,8 @@ bool LockLayer::initLock() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;
     if (!loadViews(spec.layerName, {"front"}, false)) return false;
     lockCondition = spec.lockCondition;
+    // Named after its class, so that a script or a tree dump finds the lock by name.
+    setName(className());
     return true;
 }
 
