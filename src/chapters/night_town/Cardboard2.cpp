@@ -1,14 +1,8 @@
 #include "chapters/night_town/Cardboard2.h"
 
-Cardboard2* Cardboard2::create() {
-    auto* layer = new Cardboard2();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+Cardboard2* Cardboard2::create() { return engine::finishCreate(new Cardboard2()); }
 
 bool Cardboard2::init() { return GameLayer::init(); }
 

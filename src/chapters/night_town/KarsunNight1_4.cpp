@@ -1,14 +1,8 @@
 #include "chapters/night_town/KarsunNight1_4.h"
 
-KarsunNight1_4* KarsunNight1_4::create() {
-    auto* layer = new KarsunNight1_4();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+KarsunNight1_4* KarsunNight1_4::create() { return engine::finishCreate(new KarsunNight1_4()); }
 
 bool KarsunNight1_4::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;

@@ -1,15 +1,10 @@
 #include "chapters/night_town/KarsunNight1_4_BackScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 KarsunNight1_4_BackScroll* KarsunNight1_4_BackScroll::create() {
-    auto* layer = new KarsunNight1_4_BackScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new KarsunNight1_4_BackScroll());
 }
 
 bool KarsunNight1_4_BackScroll::init() {

@@ -1,15 +1,10 @@
 #include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 KarsunNight1_4_FrontScroll* KarsunNight1_4_FrontScroll::create() {
-    auto* layer = new KarsunNight1_4_FrontScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new KarsunNight1_4_FrontScroll());
 }
 
 bool KarsunNight1_4_FrontScroll::init() {

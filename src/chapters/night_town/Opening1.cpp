@@ -1,14 +1,8 @@
 #include "chapters/night_town/Opening1.h"
 
-Opening1* Opening1::create() {
-    auto* layer = new Opening1();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+Opening1* Opening1::create() { return engine::finishCreate(new Opening1()); }
 
 bool Opening1::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;

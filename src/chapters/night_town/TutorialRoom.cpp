@@ -1,16 +1,9 @@
 #include "chapters/night_town/TutorialRoom.h"
 
 #include "data/ProgressManager.h"
+#include "engine/base/Create.h"
 
-TutorialRoom* TutorialRoom::create() {
-    auto* layer = new TutorialRoom();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+TutorialRoom* TutorialRoom::create() { return engine::finishCreate(new TutorialRoom()); }
 
 bool TutorialRoom::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;
