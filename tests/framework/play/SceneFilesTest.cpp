@@ -29,6 +29,16 @@
 #include "chapters/hotel_night/HotelNight5_8_BackScroll.h"
 #include "chapters/hotel_night/Opening2.h"
 #include "chapters/night_town/Cardboard2.h"
+#include "chapters/night_town/CounterJuiceInput.h"
+#include "chapters/night_town/GuitarCaseInput2.h"
+#include "chapters/night_town/PianoInput2.h"
+#include "chapters/night_town/SuitcaseYellowInput1.h"
+#include "chapters/night_town/TableRightInput1.h"
+#include "chapters/night_town/TrashInput2.h"
+#include "chapters/night_town/TuktukInput1.h"
+#include "chapters/night_town/TutorialInput.h"
+#include "chapters/night_town/WhiteBoxInput4.h"
+#include "chapters/night_town/WoodBagInput3.h"
 #include "chapters/night_town/KarsunNight1_4.h"
 #include "chapters/night_town/KarsunNight1_4_BackScroll.h"
 #include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
@@ -230,6 +240,16 @@ std::vector<Builder> builders() {
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         {"Cardboard2", nullptr, [] { return Cardboard2::create(); }},
+        layer<CounterJuiceInput>("CounterJuiceInput"),
+        layer<GuitarCaseInput2>("GuitarCaseInput2"),
+        layer<PianoInput2>("PianoInput2"),
+        layer<SuitcaseYellowInput1>("SuitcaseYellowInput1"),
+        layer<TableRightInput1>("TableRightInput1"),
+        layer<TrashInput2>("TrashInput2"),
+        layer<TuktukInput1>("TuktukInput1"),
+        layer<TutorialInput>("TutorialInput"),
+        layer<WhiteBoxInput4>("WhiteBoxInput4"),
+        layer<WoodBagInput3>("WoodBagInput3"),
         layer<DrawObjGame>("DrawObjGame"),
         layer<YadokariWalk>("YadokariWalk"),
         layer<TowerOfHanoi>("TowerOfHanoi"),
