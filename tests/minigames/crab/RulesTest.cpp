@@ -155,6 +155,31 @@ TEST_F(RulesTest, ReplayingAnEarlyLevelKeepsTheHigherUnlock) {
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/level/close"));
     EXPECT_FALSE(game->getLevelPanel()->isVisible());
     EXPECT_FALSE(driver.tap("GameScene/layer/YadokariWalk/level/12")) << "a locked level takes no tap";
+    EXPECT_EQ(game->getLevel(), 3) << "the panel over a running level leaves its number";
+    passCard();
+    draw(pathFor(3).path);
+    ASSERT_TRUE(waitUntil([this] { return game->getLevel() == 4; }, WALK_FRAMES));
+    EXPECT_EQ(storedLevel(), 9);
+}
+
+TEST_F(RulesTest, TheRestartButtonRebuildsTheLevelOnceTheWalkHasEnded) {
+    openReplayLevel(5, 5);
+    draw({{320, 600}});
+    seconds(0.5);
+    ASSERT_NE(game->getCrab()->getPosition(), engine::Vec2(320, 350)) << "walking";
+    EXPECT_FALSE(driver.tap("GameScene/layer/YadokariWalk/restart")) << "a walk blocks all input";
+    playOut();
+    seconds(2.4);
+    const engine::Driver::Result tapped = driver.tap("GameScene/layer/YadokariWalk/restart");
+    ASSERT_TRUE(tapped) << tapped.message;
+    // The header's fade, then the game's own.
+    seconds(4.6);
+    EXPECT_TRUE(game->isPlaying());
+    EXPECT_EQ(game->getLevel(), 5);
+    EXPECT_EQ(game->getCrab()->getPosition(), engine::Vec2(320, 350));
+    EXPECT_EQ(game->getStrokeCount(), 0);
+    draw(pathFor(5).path);
+    EXPECT_TRUE(framesToGoal(5).has_value());
 }
 
 TEST_F(RulesTest, AStoredLevelPastTheLastBuildsTheLastAndKeepsTheKey) {
