@@ -275,10 +275,19 @@ TEST_F(RulesTest, AFootprintCatchesWhileWhiteAndIsHarmlessWhileDark) {
     openReplayLevel(6, 6);
     engine::Node* foot = levelNode(game, "Foot6");
     ASSERT_NE(foot, nullptr);
-    // Up to the print and back and forth over it for a long time.
-    Path path = {{320, 560}};
-    for (int i = 0; i < 20; ++i) path.insert(path.end(), {{320, 800}, {320, 560}});
-    draw(path);
+    // The print has just gone dark: it stays so for 2 s at least.
+    ASSERT_TRUE(waitUntil([foot] { return foot->getOpacity() == 0 && foot->getPhysicsBody()->getCategoryBitmask() == 0; }));
+    // Up to the print and back and forth over it for a long time, one move per point so that the
+    // crab sets out at once.
+    ASSERT_TRUE(driver.touchDown(crabCentre()));
+    driver.step();
+    Path path = {{320, 380}, {320, 600}};
+    for (int i = 0; i < 12; ++i) path.insert(path.end(), {{320, 760}, {320, 600}});
+    for (const engine::Vec2& p : path) {
+        ASSERT_TRUE(driver.touchMove(p));
+        driver.step();
+    }
+    ASSERT_TRUE(driver.touchUp(path.back()));
     // The crab's circle (21) and the print's box (32 to a side) overlap.
     const float reach = 21.0f + 32.0f - 2.0f;
     int darkOverlaps = 0;
