@@ -7,6 +7,10 @@
 // which the scene manager passes here while this layer is on top. The cut uses the cutter up and
 // shows the opened box with the needle (item 1010) as a pick-up.
 //
+// The scene file's root lies 200 below the layer (the layer sits 200 up in the play scene), so
+// that the root's children - the blade, the pieces and the track - are placed in the play scene's
+// own points, as the finger is. The blade's edge is then 140 above the finger.
+//
 // It has no hint of its own: a hint asked for while it is on top is the story hint.
 
 #include <string>

@@ -51,6 +51,16 @@ TEST_F(CutTest, AStrokeFromPieceToPieceAlongTheTrackCutsTheBoxEitherWay) {
     }
 }
 
+TEST_F(CutTest, OneDriverDragAcrossTheTapeCutsAsAScriptPlaysIt) {
+    open();
+    select(Cardboard2::CUTTER);
+    // The tape's ends are at (170, 640) and (470, 640); the finger runs 140 below the edge.
+    ASSERT_TRUE(driver.drag(engine::Vec2(110, 500), engine::Vec2(490, 500), 20));
+    driver.step();
+    EXPECT_TRUE(cutterUsed());
+    EXPECT_TRUE(engine::Driver::find("GameScene/layer/Cardboard2/front/item")->isVisible());
+}
+
 TEST_F(CutTest, TheNeedleIsPickedUpAndTheBackButtonLeavesTheOpenBox) {
     open();
     select(Cardboard2::CUTTER);
