@@ -36,8 +36,13 @@ protected:
         ASSERT_TRUE(tapPath("GameScene/FrameLayer/frame/Yes"));
         seconds(1.6);
     }
-    // The play scene on the night town past the opening and the tutorial pages.
-    GameScene* startTown(const playtest::Progress& progress = {}) { return play(progress); }
+    // The play scene on the night town past the opening and the tutorial pages, its header and
+    // footer shown (2 s in).
+    GameScene* startTown(const playtest::Progress& progress = {}) {
+        GameScene* scene = play(progress);
+        seconds(2.0);
+        return scene;
+    }
     template <typename T>
     static T* top() {
         GameScene* scene = game();
