@@ -129,7 +129,7 @@ TEST_F(ScrollLayersTest, TapsPassThroughTheFrontFigures) {
     const engine::Size& size = front()->man3->getContentSize();
     ASSERT_TRUE(point.x > origin.x && point.x < origin.x + size.width && point.y > origin.y &&
                 point.y < origin.y + size.height)
-        << "the figure stands over the spot";
+        << "the figure stands over the spot: " << point.x << "," << point.y << " in " << origin.x << "," << origin.y << " " << size.width << "x" << size.height;
     EXPECT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/left/man"));
     seconds(0.2);
     EXPECT_NE(top<Watch3>(), nullptr);
