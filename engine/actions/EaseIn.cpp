@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseIn();
-    if (ease->initWithAction(action, rate)) {
-        ease->autoreleaseRef();
-        return ease;
-    }
-    delete ease;
-    return nullptr;
+    return engine::finishCreate(new EaseIn(), &EaseIn::initWithAction, action, rate);
 }
 
 float EaseIn::ease(float t) const { return std::pow(t, _rate); }

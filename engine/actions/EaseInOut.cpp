@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseInOut();
-    if (ease->initWithAction(action, rate)) {
-        ease->autoreleaseRef();
-        return ease;
-    }
-    delete ease;
-    return nullptr;
+    return engine::finishCreate(new EaseInOut(), &EaseInOut::initWithAction, action, rate);
 }
 
 float EaseInOut::ease(float t) const {

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseOut();
-    if (ease->initWithAction(action, rate)) {
-        ease->autoreleaseRef();
-        return ease;
-    }
-    delete ease;
-    return nullptr;
+    return engine::finishCreate(new EaseOut(), &EaseOut::initWithAction, action, rate);
 }
 
 float EaseOut::ease(float t) const { return std::pow(t, 1.0f / _rate); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -22,13 +23,7 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence* Sequence::createWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new Sequence();
-    if (sequence->initWithActions(actions)) {
-        sequence->autoreleaseRef();
-        return sequence;
-    }
-    delete sequence;
-    return nullptr;
+    return engine::finishCreate(new Sequence(), &Sequence::initWithActions, actions);
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {

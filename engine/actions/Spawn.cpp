@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -9,13 +10,7 @@ namespace engine {
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) { return createWithActions(actions.snapshot()); }
 
 Spawn* Spawn::createWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    auto* spawn = new Spawn();
-    if (spawn->initWithActions(actions)) {
-        spawn->autoreleaseRef();
-        return spawn;
-    }
-    delete spawn;
-    return nullptr;
+    return engine::finishCreate(new Spawn(), &Spawn::initWithActions, actions);
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {

@@ -13,8 +13,12 @@ struct AffineTransform {
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The axis-aligned box around the transformed rectangle.
     Rect apply(const Rect& r) const;
-    // this applied after other: result(p) = this(other(p)).
-    AffineTransform concat(const AffineTransform& other) const;
+    // this applied after other: result(p) = this(other(p)). Inline: a world transform is a chain
+    // of these, and a touch makes one per listener.
+    AffineTransform concat(const AffineTransform& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
     AffineTransform inverse() const;
 
     static AffineTransform translation(float x, float y);

@@ -1,16 +1,13 @@
 #include "engine/core/DrawNode.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 DrawNode* DrawNode::create(float defaultLineWidth) {
     auto* node = new DrawNode();
     node->_lineWidth = defaultLineWidth;
-    if (node->init()) {
-        node->autoreleaseRef();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return engine::finishCreate(node);
 }
 
 bool DrawNode::init() { return true; }

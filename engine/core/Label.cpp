@@ -1,28 +1,15 @@
 #include "engine/core/Label.h"
 
+#include "engine/base/Create.h"
 #include "engine/core/TextMetrics.h"
 
 namespace engine {
 
-Label* Label::create() {
-    auto* label = new Label();
-    if (label->init()) {
-        label->autoreleaseRef();
-        return label;
-    }
-    delete label;
-    return nullptr;
-}
+Label* Label::create() { return engine::finishCreate(new Label()); }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    auto* label = new Label();
-    if (label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment)) {
-        label->autoreleaseRef();
-        return label;
-    }
-    delete label;
-    return nullptr;
+    return engine::finishCreate(new Label(), &Label::initWithTTF, text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
 }
 
 bool Label::init() {

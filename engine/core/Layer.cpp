@@ -1,18 +1,11 @@
 #include "engine/core/Layer.h"
 
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 
 namespace engine {
 
-Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+Layer* Layer::create() { return engine::finishCreate(new Layer()); }
 
 bool Layer::init() {
     _ignoreAnchorPointForPosition = true;

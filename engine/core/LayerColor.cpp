@@ -1,37 +1,20 @@
 #include "engine/core/LayerColor.h"
 
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 
 namespace engine {
 
-LayerColor* LayerColor::create() {
-    auto* layer = new LayerColor();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+LayerColor* LayerColor::create() { return engine::finishCreate(new LayerColor()); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* layer = new LayerColor();
-    if (layer->initWithColor(color)) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    bool (LayerColor::*init)(const Color4B&) = &LayerColor::initWithColor;
+    return engine::finishCreate(new LayerColor(), init, color);
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    if (layer->initWithColor(color, width, height)) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    bool (LayerColor::*init)(const Color4B&, float, float) = &LayerColor::initWithColor;
+    return engine::finishCreate(new LayerColor(), init, color, width, height);
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

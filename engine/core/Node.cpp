@@ -9,6 +9,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -88,15 +89,7 @@ Node::~Node() {
 
 size_t Node::getLiveCount() { return liveNodes.load(std::memory_order_relaxed); }
 
-Node* Node::create() {
-    auto* node = new Node();
-    if (node->init()) {
-        node->autoreleaseRef();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+Node* Node::create() { return engine::finishCreate(new Node()); }
 
 bool Node::init() { return true; }
 

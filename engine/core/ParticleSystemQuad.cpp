@@ -1,5 +1,6 @@
 #include "engine/core/ParticleSystemQuad.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -10,23 +11,11 @@ constexpr double kTolerance = 1e-6;
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-    auto* system = new ParticleSystemQuad();
-    if (system->initWithFile(plistFile)) {
-        system->autoreleaseRef();
-        return system;
-    }
-    delete system;
-    return nullptr;
+    return engine::finishCreate(new ParticleSystemQuad(), &ParticleSystemQuad::initWithFile, plistFile);
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int numberOfParticles) {
-    auto* system = new ParticleSystemQuad();
-    if (system->initWithTotalParticles(numberOfParticles)) {
-        system->autoreleaseRef();
-        return system;
-    }
-    delete system;
-    return nullptr;
+    return engine::finishCreate(new ParticleSystemQuad(), &ParticleSystemQuad::initWithTotalParticles, numberOfParticles);
 }
 
 bool ParticleSystemQuad::init() { return initWithTotalParticles(0); }

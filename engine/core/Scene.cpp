@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -12,25 +13,9 @@ Scene::Scene() {
 
 Scene::~Scene() = default;
 
-Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (scene->init()) {
-        scene->autoreleaseRef();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
+Scene* Scene::create() { return engine::finishCreate(new Scene()); }
 
-Scene* Scene::createWithPhysics() {
-    auto* scene = new Scene();
-    if (scene->initWithPhysics()) {
-        scene->autoreleaseRef();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
+Scene* Scene::createWithPhysics() { return engine::finishCreate(new Scene(), &Scene::initWithPhysics); }
 
 bool Scene::init() {
     setContentSize(Director::getInstance()->getWinSize());

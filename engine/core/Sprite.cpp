@@ -1,39 +1,22 @@
 #include "engine/core/Sprite.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SpriteFrameCache.h"
 #include "engine/io/TextureCache.h"
 
 namespace engine {
 
-Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    if (sprite->init()) {
-        sprite->autoreleaseRef();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
+Sprite* Sprite::create() { return engine::finishCreate(new Sprite()); }
 
 Sprite* Sprite::create(const std::string& file) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithFile(file)) {
-        sprite->autoreleaseRef();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    bool (Sprite::*init)(const std::string&) = &Sprite::initWithFile;
+    return engine::finishCreate(new Sprite(), init, file);
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithFile(file, rect)) {
-        sprite->autoreleaseRef();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    bool (Sprite::*init)(const std::string&, const Rect&) = &Sprite::initWithFile;
+    return engine::finishCreate(new Sprite(), init, file, rect);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
@@ -46,13 +29,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithSpriteFrame(frame)) {
-        sprite->autoreleaseRef();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return engine::finishCreate(new Sprite(), &Sprite::initWithSpriteFrame, frame);
 }
 
 bool Sprite::init() {

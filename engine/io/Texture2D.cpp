@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -88,14 +89,9 @@ HeaderSize headerSize(const Bytes& b) {
 }
 }  // namespace
 
+// init is private: named here, where it may be.
 Texture2D* Texture2D::create(const std::string& path) {
-    auto* texture = new Texture2D();
-    if (!texture->init(path)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autoreleaseRef();
-    return texture;
+    return engine::finishCreate(new Texture2D(), &Texture2D::init, path);
 }
 
 bool Texture2D::init(const std::string& path) {

@@ -1,26 +1,14 @@
 #include "engine/ui/Button.h"
 
+#include "engine/base/Create.h"
+
 namespace engine::ui {
 
-Button* Button::create() {
-    auto* button = new Button();
-    if (button->init()) {
-        button->autoreleaseRef();
-        return button;
-    }
-    delete button;
-    return nullptr;
-}
+Button* Button::create() { return engine::finishCreate(new Button()); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {
-    auto* button = new Button();
-    if (button->init(normal, pressed, disabled, type)) {
-        button->autoreleaseRef();
-        return button;
-    }
-    delete button;
-    return nullptr;
+    return engine::finishCreate(new Button(), normal, pressed, disabled, type);
 }
 
 bool Button::init() {

@@ -1,18 +1,13 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 
 namespace engine::ui {
 
 EditBox* EditBox::create(const Size& size, const std::string& backgroundFile, TextureResType type) {
-    auto* box = new EditBox();
-    if (box->initWithSizeAndBackgroundFile(size, backgroundFile, type)) {
-        box->autoreleaseRef();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return engine::finishCreate(new EditBox(), &EditBox::initWithSizeAndBackgroundFile, size, backgroundFile, type);
 }
 
 bool EditBox::initWithSizeAndBackgroundFile(const Size& size, const std::string& backgroundFile,

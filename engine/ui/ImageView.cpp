@@ -1,25 +1,13 @@
 #include "engine/ui/ImageView.h"
 
+#include "engine/base/Create.h"
+
 namespace engine::ui {
 
-ImageView* ImageView::create() {
-    auto* view = new ImageView();
-    if (view->init()) {
-        view->autoreleaseRef();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+ImageView* ImageView::create() { return engine::finishCreate(new ImageView()); }
 
 ImageView* ImageView::create(const std::string& file, TextureResType type) {
-    auto* view = new ImageView();
-    if (view->init(file, type)) {
-        view->autoreleaseRef();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return engine::finishCreate(new ImageView(), file, type);
 }
 
 bool ImageView::init() {

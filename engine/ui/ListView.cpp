@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace engine::ui {
 
-ListView* ListView::create() {
-    auto* view = new ListView();
-    if (view->init()) {
-        view->autoreleaseRef();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+ListView* ListView::create() { return engine::finishCreate(new ListView()); }
 
 bool ListView::init() {
     if (!ScrollView::init()) return false;

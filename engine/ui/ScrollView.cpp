@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/MoveTo.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 
@@ -12,24 +13,10 @@ namespace {
 constexpr int kScrollActionTag = 0x5C70;
 }
 
-ScrollView* ScrollView::create() {
-    auto* view = new ScrollView();
-    if (view->init()) {
-        view->autoreleaseRef();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+ScrollView* ScrollView::create() { return engine::finishCreate(new ScrollView()); }
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    if (view->initWithViewSize(viewSize, container)) {
-        view->autoreleaseRef();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return engine::finishCreate(new ScrollView(), &ScrollView::initWithViewSize, viewSize, container);
 }
 
 bool ScrollView::init() { return initWithViewSize(Size::ZERO, nullptr); }

@@ -1,25 +1,13 @@
 #include "engine/ui/Text.h"
 
+#include "engine/base/Create.h"
+
 namespace engine::ui {
 
-Text* Text::create() {
-    auto* text = new Text();
-    if (text->init()) {
-        text->autoreleaseRef();
-        return text;
-    }
-    delete text;
-    return nullptr;
-}
+Text* Text::create() { return engine::finishCreate(new Text()); }
 
 Text* Text::create(const std::string& string, const std::string& fontName, float fontSize) {
-    auto* text = new Text();
-    if (text->init(string, fontName, fontSize)) {
-        text->autoreleaseRef();
-        return text;
-    }
-    delete text;
-    return nullptr;
+    return engine::finishCreate(new Text(), string, fontName, fontSize);
 }
 
 bool Text::init() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -53,15 +54,7 @@ bool findBox(std::ifstream& in, uint64_t begin, uint64_t end, const char* type, 
 }
 }  // namespace
 
-VideoPlayer* VideoPlayer::create() {
-    auto* player = new VideoPlayer();
-    if (player->init()) {
-        player->autoreleaseRef();
-        return player;
-    }
-    delete player;
-    return nullptr;
-}
+VideoPlayer* VideoPlayer::create() { return engine::finishCreate(new VideoPlayer()); }
 
 bool VideoPlayer::init() {
     if (!Widget::init()) return false;

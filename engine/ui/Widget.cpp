@@ -1,7 +1,9 @@
 #include "engine/ui/Widget.h"
 
+#include <cmath>
 #include <typeinfo>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/core/Label.h"
 #include "engine/core/Sprite.h"
@@ -14,15 +16,7 @@
 
 namespace engine::ui {
 
-Widget* Widget::create() {
-    auto* widget = new Widget();
-    if (widget->init()) {
-        widget->autoreleaseRef();
-        return widget;
-    }
-    delete widget;
-    return nullptr;
-}
+Widget* Widget::create() { return engine::finishCreate(new Widget()); }
 
 Widget::~Widget() {
     if (_touchListener) _eventDispatcher->removeEventListener(_touchListener.get());
@@ -84,9 +78,11 @@ bool Widget::isTouchable() const { return _enabled && _touchEnabled && isAncesto
 bool Widget::hitTest(const Vec2& worldPoint) const {
     const Size& size = getContentSize();
     AffineTransform toWorld = getNodeToWorldTransform();
-    Rect worldBox = toWorld.apply(Rect(0.0f, 0.0f, size.width, size.height));
-    // A box squashed to nothing (zero size or zero scale) takes no touch.
-    if (!(worldBox.size.width > 0.0f) || !(worldBox.size.height > 0.0f)) return false;
+    // A box squashed to nothing (zero size or zero scale) takes no touch: the extent of the world
+    // box around it, without making the box.
+    float worldWidth = std::fabs(toWorld.a) * size.width + std::fabs(toWorld.c) * size.height;
+    float worldHeight = std::fabs(toWorld.b) * size.width + std::fabs(toWorld.d) * size.height;
+    if (!(worldWidth > 0.0f) || !(worldHeight > 0.0f)) return false;
     Vec2 local = toWorld.inverse().apply(worldPoint);
     return Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
 }

@@ -2,6 +2,7 @@
 
 #include "app/MyScrollView.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/ImageView.h"
@@ -20,15 +21,7 @@ constexpr float TURN_TIME = 0.5f;
 constexpr float TURN_ANGLE = 90.0f;
 }  // namespace
 
-BonusLayer* BonusLayer::create() {
-    auto* layer = new BonusLayer();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+BonusLayer* BonusLayer::create() { return engine::finishCreate(new BonusLayer()); }
 
 BonusLayer::~BonusLayer() = default;
 

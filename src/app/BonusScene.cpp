@@ -2,6 +2,7 @@
 
 #include "app/BonusLayer.h"
 #include "app/NativeLauncher.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Widget.h"
@@ -12,15 +13,7 @@ namespace {
 constexpr const char* SCENE_FILE = "BonusScene.csb";
 }
 
-BonusScene* BonusScene::create() {
-    auto* layer = new BonusScene();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+BonusScene* BonusScene::create() { return engine::finishCreate(new BonusScene()); }
 
 BonusScene::~BonusScene() = default;
 

@@ -11,6 +11,7 @@
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/io/TextureCache.h"
@@ -31,15 +32,7 @@ constexpr int BONUS_NOTICE = 10;
 
 }  // namespace
 
-ClearScene* ClearScene::create() {
-    auto* layer = new ClearScene();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+ClearScene* ClearScene::create() { return engine::finishCreate(new ClearScene()); }
 
 ClearScene::~ClearScene() = default;
 

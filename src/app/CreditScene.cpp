@@ -3,6 +3,7 @@
 #include "app/NativeLauncher.h"
 #include "data/Constants.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Widget.h"
@@ -13,15 +14,7 @@ namespace {
 constexpr float TAP_DELAY = 3.0f;
 }
 
-CreditScene* CreditScene::create() {
-    auto* layer = new CreditScene();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+CreditScene* CreditScene::create() { return engine::finishCreate(new CreditScene()); }
 
 CreditScene::~CreditScene() = default;
 

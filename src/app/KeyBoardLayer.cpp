@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "data/ObjectConstants.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Widget.h"
@@ -22,15 +23,7 @@ bool KeyBoardLayer::Passcode::operator==(const std::string& entry) const {
     return entry == AppSettings::getInstance()->getPasscode();
 }
 
-KeyBoardLayer* KeyBoardLayer::create() {
-    auto* layer = new KeyBoardLayer();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+KeyBoardLayer* KeyBoardLayer::create() { return engine::finishCreate(new KeyBoardLayer()); }
 
 KeyBoardLayer::~KeyBoardLayer() = default;
 

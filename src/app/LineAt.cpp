@@ -5,6 +5,7 @@
 #include "data/Constants.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -12,15 +13,7 @@
 
 using namespace engine;
 
-LineAt* LineAt::create() {
-    auto* layer = new LineAt();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+LineAt* LineAt::create() { return engine::finishCreate(new LineAt()); }
 
 bool LineAt::init() {
     if (!BaseLayer::init(Color4B(0, 0, 0, 0))) return false;

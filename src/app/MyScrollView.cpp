@@ -1,16 +1,12 @@
 #include "app/MyScrollView.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 MyScrollView* MyScrollView::create(const engine::Size& viewSize, engine::Node* content) {
-    auto* view = new MyScrollView();
-    if (view->initWithViewSize(viewSize, content)) {
-        view->autoreleaseRef();
-        return view;
-    }
-    engine::log("MyScrollView::create: the scroll view could not be initialised");
-    delete view;
-    return nullptr;
+    MyScrollView* view = engine::finishCreate(new MyScrollView(), &MyScrollView::initWithViewSize, viewSize, content);
+    if (!view) engine::log("MyScrollView::create: the scroll view could not be initialised");
+    return view;
 }
 
 MyScrollView::~MyScrollView() = default;

@@ -4,6 +4,7 @@
 #include "data/Constants.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/ParticleSystemQuad.h"
@@ -29,15 +30,7 @@ constexpr int PARTICLE_Z = 100;
 constexpr float PARTICLE_LIFE = 2.0f;
 }  // namespace
 
-ResultLayer* ResultLayer::create() {
-    auto* layer = new ResultLayer();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+ResultLayer* ResultLayer::create() { return engine::finishCreate(new ResultLayer()); }
 
 ResultLayer::~ResultLayer() {
     if (!paperFile.empty()) engine::TextureCache::getInstance().removeTextureForKey(paperFile);

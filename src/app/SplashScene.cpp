@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/io/TextureCache.h"
@@ -15,15 +16,7 @@
 
 using namespace engine;
 
-SplashScene* SplashScene::create() {
-    auto* layer = new SplashScene();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+SplashScene* SplashScene::create() { return engine::finishCreate(new SplashScene()); }
 
 SplashScene::~SplashScene() {
     if (!iconFile.empty()) TextureCache::getInstance().removeTextureForKey(iconFile);

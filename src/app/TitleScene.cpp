@@ -11,6 +11,7 @@
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/io/TextureCache.h"
@@ -39,15 +40,7 @@ void noSound() { SoundManager::getInstance()->soundEffect(SoundManager::fileName
 
 }  // namespace
 
-TitleScene* TitleScene::create() {
-    auto* layer = new TitleScene();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+TitleScene* TitleScene::create() { return engine::finishCreate(new TitleScene()); }
 
 TitleScene::~TitleScene() {
     for (ui::Button* button : selectButtons)

@@ -1,5 +1,6 @@
 #include "framework/BaseLayer.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -11,15 +12,7 @@
 
 BaseLayer* BaseLayer::create() { return create(engine::Color4B(0, 0, 0, 0)); }
 
-BaseLayer* BaseLayer::create(const engine::Color4B& color) {
-    auto* layer = new BaseLayer();
-    if (layer->init(color)) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+BaseLayer* BaseLayer::create(const engine::Color4B& color) { return engine::finishCreate(new BaseLayer(), color); }
 
 bool BaseLayer::init() { return init(engine::Color4B(0, 0, 0, 0)); }
 

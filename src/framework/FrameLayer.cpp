@@ -5,6 +5,7 @@
 #include "data/Constants.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Device.h"
@@ -48,13 +49,7 @@ FrameLayer::FrameLayer() { AdManager::getInstance()->hideNativeMovie(); }
 FrameLayer::~FrameLayer() { AdManager::getInstance()->showPanelView(); }
 
 FrameLayer* FrameLayer::createWithText(FrameType type, const std::string& message, const std::string& icon) {
-    auto* layer = new FrameLayer();
-    if (layer->initWithText(type, message, icon)) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new FrameLayer(), &FrameLayer::initWithText, type, message, icon);
 }
 
 bool FrameLayer::initWithText(FrameType frameType, const std::string& message, const std::string& icon) {

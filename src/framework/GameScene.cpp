@@ -38,6 +38,7 @@
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/SceneReader.h"
@@ -122,15 +123,7 @@ void setShown(T* node, bool visible) {
 
 }  // namespace
 
-GameScene* GameScene::create() {
-    auto* scene = new GameScene();
-    if (scene->init()) {
-        scene->autoreleaseRef();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
+GameScene* GameScene::create() { return engine::finishCreate(new GameScene()); }
 
 GameScene::~GameScene() {
     // The next scene may already be running: save, and let the stack go without popping through

@@ -1,19 +1,12 @@
 #include "framework/Interface.h"
 
+#include "engine/base/Create.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "framework/Scene.h"
 
-Interface* Interface::create() {
-    auto* layer = new Interface();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+Interface* Interface::create() { return engine::finishCreate(new Interface()); }
 
 bool Interface::init() {
     if (!engine::Layer::init()) return false;

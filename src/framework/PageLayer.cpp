@@ -3,6 +3,7 @@
 #include "data/Common.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "framework/FrameworkCommon.h"
@@ -39,13 +40,7 @@ std::vector<std::string> utf8Characters(const std::string& line) {
 }  // namespace
 
 PageLayer* PageLayer::createWithText(const std::string& text) {
-    auto* layer = new PageLayer();
-    if (layer->initWithText(text)) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new PageLayer(), &PageLayer::initWithText, text);
 }
 
 bool PageLayer::initWithText(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "data/Common.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
@@ -30,13 +31,7 @@ constexpr float CLOSE_DELAY = 0.5f;
 SentenceLayer::SentenceLayer() : winSize(engine::Director::getInstance()->getWinSize()) {}
 
 SentenceLayer* SentenceLayer::createWithText(const std::string& text, const std::string& separator) {
-    auto* layer = new SentenceLayer();
-    if (layer->initWithText(text, separator)) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new SentenceLayer(), &SentenceLayer::initWithText, text, separator);
 }
 
 bool SentenceLayer::initWithText(const std::string& text, const std::string& separator) {

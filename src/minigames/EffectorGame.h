@@ -65,7 +65,9 @@ public:
     void setEffectorColor(engine::ui::Widget* effector);
     bool isCorrect();
     void clearAnimation();
+    // Ends the game and pops it; the play scene's own pop goes through the base's close.
     void close();
+    using GameLayer::close;
     void next();
     void removeTutorialLayer();
     void startAnimation();

@@ -20,6 +20,7 @@
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "minigames/MiniGameHelper.h"
+#include "ui/ItemListLayer.h"
 
 namespace {
 
@@ -190,8 +191,15 @@ void HaxagonPuzzle::setup() {
             continue;
         }
         if (tablet) {
-            // The bar has no slot buttons to line the pieces up with yet; the row keeps its own places.
-            piece->setScale(TABLET_ROW_SCALE);
+            // On a tablet the row lines up with the inventory bar's slots.
+            ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
+            const size_t slot = static_cast<size_t>(k - 1);
+            if (bar && slot < bar->itemBtns.size() && bar->itemBtns[slot]) {
+                piece->setScale(bar->itemBtns[slot]->getScale());
+                piece->setPosition(bar->itemBtns[slot]->getPosition());
+            } else {
+                engine::log("HaxagonPuzzle: no inventory slot %d to place %s by", k, piece->getName().c_str());
+            }
         }
         image->setColor(GRAY);
         puzzle->setColor(WHITE);

@@ -78,7 +78,9 @@ public:
     void resetHintBlock();
     void clearAnimation();
     void next();
+    // Ends the game and pops it; the play scene's own pop goes through the base's close.
     void close();
+    using GameLayer::close;
     void showParticle(const engine::Vec2& point);
     void startAnimation();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/Constants.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ParticleSystemQuad.h"
@@ -37,7 +38,7 @@ void MiniGameHelper::showParticle(engine::Node* layer, const engine::Vec2& point
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, COLLISION_VOLUME);
     layer->runAction(engine::Sequence::create(
         engine::DelayTime::create(PARTICLE_DELAY), engine::CallFunc::create([layer, point] {
-            engine::ParticleSystemQuad* particle = engine::ParticleSystemQuad::create(PARTICLE);
+            engine::ParticleSystemQuad* particle = engine::ParticleSystemQuad::create(Constants::Particle::STAR);
             if (!particle) return;
             particle->setPosition(point);
             particle->setScale(PARTICLE_SCALE);

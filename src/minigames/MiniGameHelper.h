@@ -16,7 +16,6 @@ class Node;
 class MiniGameHelper {
 public:
     static constexpr int SKIP_SENTENCE = 84;
-    static constexpr const char* PARTICLE = "star.plist";
     static constexpr const char* SLIDE_PUZZLE_KEY = "SlidePuzzle_";
     static constexpr const char* SLIDE_PUZZLE_HINT_KEY = "SlidePuzzleHint_";
 

@@ -23,21 +23,16 @@
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
+#include "minigames/MiniGameHelper.h"
 
 namespace {
 
 const char* const ROOT = "root";
 const char* const CLOSE = "close";
-const char* const FRAME = "frame";
 
 constexpr float RETRY_DELAY = 1.5f;
 constexpr float RETRY_FADE = 0.5f;
 constexpr int RETRY_Z = 100;
-constexpr float PARTICLE_DELAY = 0.1f;
-constexpr float PARTICLE_SCALE = 0.5f;
-constexpr float PARTICLE_LIFE = 2.0f;
-constexpr int PARTICLE_Z = 100;
-constexpr float COLLISION_VOLUME = 0.7f;
 
 const engine::Color3B LIVE_BUTTON = engine::Color3B::WHITE;
 const engine::Color3B DEAD_BUTTON = engine::Color3B::GRAY;
@@ -177,18 +172,7 @@ void PhysicsGameLayer::showRetry(engine::ui::Widget* retry) {
                                               engine::CallFunc::create([retry] { retry->setTouchEnabled(true); })));
 }
 
-void PhysicsGameLayer::showSkipDialog(std::function<void()> onYes) {
-    FrameLayer* dialog =
-        FrameLayer::createWithText(FrameLayer::YES_NO, SentenceManager::getInstance()->getSentence(SKIP_QUESTION), "");
-    if (!dialog) return;
-    if (engine::Node* frame = dialog->getFrame()) {
-        if (engine::Node* inner = frame->getChildByName(FRAME)) inner->setVisible(false);
-    }
-    dialog->setTouchEvent(std::move(onYes));
-    // The dialog's own handler: it lives while its button is being handled.
-    dialog->setTouchEventNo([dialog] { dialog->close(); });
-    dialog->show();
-}
+void PhysicsGameLayer::showSkipDialog(std::function<void()> onYes) { MiniGameHelper::showSkipDialog(std::move(onYes)); }
 
 void PhysicsGameLayer::closeStory(ProgressManager::ConditionType solved) {
     GameManager::getInstance()->endIgnoringInteractionEvents();
@@ -210,28 +194,11 @@ void PhysicsGameLayer::closeStory(ProgressManager::ConditionType solved) {
 }
 
 void PhysicsGameLayer::writeClearKeys(bool flush) {
-    auto& store = engine::UserDefault::getInstance();
-    const std::string n = std::to_string(level);
-    store.setBoolForKey("SlidePuzzle_" + n, true);
-    store.setBoolForKey("SlidePuzzleHint_" + n, !isHintButtonShown());
-    if (flush) store.flush();
+    MiniGameHelper::writeClearMarks(level, !isHintButtonShown());
+    if (flush) engine::UserDefault::getInstance().flush();
 }
 
-void PhysicsGameLayer::showParticle(const engine::Vec2& point) {
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::COLLISION, COLLISION_VOLUME);
-    runAction(engine::Sequence::create(engine::DelayTime::create(PARTICLE_DELAY), engine::CallFunc::create([this, point] {
-        auto* particle = engine::ParticleSystemQuad::create(Constants::Particle::STAR);
-        if (!particle) {
-            engine::log("%s: no particle %s", levelKey.c_str(), Constants::Particle::STAR);
-            return;
-        }
-        particle->setPosition(point);
-        particle->setScale(PARTICLE_SCALE);
-        addChild(particle, PARTICLE_Z);
-        particle->runAction(
-            engine::Sequence::create(engine::DelayTime::create(PARTICLE_LIFE), engine::RemoveSelf::create()));
-    })));
-}
+void PhysicsGameLayer::showParticle(const engine::Vec2& point) { MiniGameHelper::showParticle(this, point); }
 
 engine::Vec2 PhysicsGameLayer::convertTouch(const engine::Vec2& point, float scale, float factor) {
     return engine::Vec2(point.x - (CENTRE_X - point.x) * (1.0f - scale) * factor,

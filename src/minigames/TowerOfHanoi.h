@@ -62,7 +62,9 @@ public:
     void put(engine::ui::ImageView* peg);
     bool canPut(engine::ui::ImageView* peg);
     bool isCorrect();
+    // Ends the game and pops it; the play scene's own pop goes through the base's close.
     void close();
+    using GameLayer::close;
     void clearAnimation();
     void showParticle(const engine::Vec2& point);
     void startAnimation();

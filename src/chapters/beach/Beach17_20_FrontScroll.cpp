@@ -1,16 +1,9 @@
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
-Beach17_20_FrontScroll* Beach17_20_FrontScroll::create() {
-    auto* layer = new Beach17_20_FrontScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+Beach17_20_FrontScroll* Beach17_20_FrontScroll::create() { return engine::finishCreate(new Beach17_20_FrontScroll()); }
 
 bool Beach17_20_FrontScroll::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;

@@ -1,15 +1,10 @@
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 KarsunDaytime13_16_BackScroll* KarsunDaytime13_16_BackScroll::create() {
-    auto* layer = new KarsunDaytime13_16_BackScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new KarsunDaytime13_16_BackScroll());
 }
 
 bool KarsunDaytime13_16_BackScroll::init() {

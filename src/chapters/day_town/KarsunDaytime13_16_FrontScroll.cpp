@@ -1,15 +1,10 @@
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 KarsunDaytime13_16_FrontScroll* KarsunDaytime13_16_FrontScroll::create() {
-    auto* layer = new KarsunDaytime13_16_FrontScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new KarsunDaytime13_16_FrontScroll());
 }
 
 bool KarsunDaytime13_16_FrontScroll::init() {

@@ -1,14 +1,8 @@
 #include "chapters/day_town/Opening4.h"
 
-Opening4* Opening4::create() {
-    auto* layer = new Opening4();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+Opening4* Opening4::create() { return engine::finishCreate(new Opening4()); }
 
 bool Opening4::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;

@@ -1,15 +1,10 @@
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 BeachEvening29_33_FrontScroll* BeachEvening29_33_FrontScroll::create() {
-    auto* layer = new BeachEvening29_33_FrontScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new BeachEvening29_33_FrontScroll());
 }
 
 bool BeachEvening29_33_FrontScroll::init() {

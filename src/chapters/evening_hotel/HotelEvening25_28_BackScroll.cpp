@@ -1,15 +1,10 @@
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 HotelEvening25_28_BackScroll* HotelEvening25_28_BackScroll::create() {
-    auto* layer = new HotelEvening25_28_BackScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new HotelEvening25_28_BackScroll());
 }
 
 bool HotelEvening25_28_BackScroll::init() {

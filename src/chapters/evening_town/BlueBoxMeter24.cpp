@@ -1,20 +1,13 @@
 #include "chapters/evening_town/BlueBoxMeter24.h"
 
+#include "engine/base/Create.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 
 int BlueBoxMeter24::count = 0;
 bool BlueBoxMeter24::ClearFlg = false;
 
-BlueBoxMeter24* BlueBoxMeter24::create() {
-    auto* layer = new BlueBoxMeter24();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+BlueBoxMeter24* BlueBoxMeter24::create() { return engine::finishCreate(new BlueBoxMeter24()); }
 
 BlueBoxMeter24::~BlueBoxMeter24() { ClearFlg = false; }
 

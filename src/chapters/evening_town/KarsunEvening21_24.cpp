@@ -1,14 +1,8 @@
 #include "chapters/evening_town/KarsunEvening21_24.h"
 
-KarsunEvening21_24* KarsunEvening21_24::create() {
-    auto* layer = new KarsunEvening21_24();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+KarsunEvening21_24* KarsunEvening21_24::create() { return engine::finishCreate(new KarsunEvening21_24()); }
 
 bool KarsunEvening21_24::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;

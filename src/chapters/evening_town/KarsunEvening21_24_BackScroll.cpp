@@ -1,15 +1,10 @@
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 KarsunEvening21_24_BackScroll* KarsunEvening21_24_BackScroll::create() {
-    auto* layer = new KarsunEvening21_24_BackScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new KarsunEvening21_24_BackScroll());
 }
 
 bool KarsunEvening21_24_BackScroll::init() {

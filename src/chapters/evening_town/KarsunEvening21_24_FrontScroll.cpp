@@ -1,15 +1,10 @@
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 KarsunEvening21_24_FrontScroll* KarsunEvening21_24_FrontScroll::create() {
-    auto* layer = new KarsunEvening21_24_FrontScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new KarsunEvening21_24_FrontScroll());
 }
 
 bool KarsunEvening21_24_FrontScroll::init() {

@@ -1,14 +1,8 @@
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 
-HotelDaytime9_12* HotelDaytime9_12::create() {
-    auto* layer = new HotelDaytime9_12();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+HotelDaytime9_12* HotelDaytime9_12::create() { return engine::finishCreate(new HotelDaytime9_12()); }
 
 bool HotelDaytime9_12::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;

@@ -1,15 +1,10 @@
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 HotelDaytime9_12_BackScroll* HotelDaytime9_12_BackScroll::create() {
-    auto* layer = new HotelDaytime9_12_BackScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new HotelDaytime9_12_BackScroll());
 }
 
 bool HotelDaytime9_12_BackScroll::init() {

@@ -1,14 +1,8 @@
 #include "chapters/hotel_day/Opening3.h"
 
-Opening3* Opening3::create() {
-    auto* layer = new Opening3();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+Opening3* Opening3::create() { return engine::finishCreate(new Opening3()); }
 
 bool Opening3::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;

@@ -1,14 +1,8 @@
 #include "chapters/hotel_night/HotelNight5_8.h"
 
-HotelNight5_8* HotelNight5_8::create() {
-    auto* layer = new HotelNight5_8();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
+#include "engine/base/Create.h"
+
+HotelNight5_8* HotelNight5_8::create() { return engine::finishCreate(new HotelNight5_8()); }
 
 bool HotelNight5_8::init() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;

@@ -1,15 +1,10 @@
 #include "chapters/hotel_night/HotelNight5_8_BackScroll.h"
 
+#include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
 
 HotelNight5_8_BackScroll* HotelNight5_8_BackScroll::create() {
-    auto* layer = new HotelNight5_8_BackScroll();
-    if (layer->init()) {
-        layer->autoreleaseRef();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::finishCreate(new HotelNight5_8_BackScroll());
 }
 
 bool HotelNight5_8_BackScroll::init() {

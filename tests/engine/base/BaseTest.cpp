@@ -21,7 +21,35 @@ public:
     using Counted::Counted;
     bool init(bool succeed) { return succeed; }
 };
+
+// An init of another name, kept protected with the destructor, as many classes do.
+class Guarded : public Counted {
+public:
+    static Guarded* create(int* deletions, int value) {
+        return finishCreate(new Guarded(deletions), &Guarded::initWithValue, value);
+    }
+    int value = 0;
+
+protected:
+    using Counted::Counted;
+    ~Guarded() override = default;
+    bool initWithValue(int v) {
+        value = v;
+        return v >= 0;
+    }
+};
 }  // namespace
+
+TEST(RefCounting, FinishCreateCallsAnInitOfAnotherNameThatTheClassKeepsProtected) {
+    int deletions = 0;
+    Guarded* made = Guarded::create(&deletions, 7);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->value, 7);
+    EXPECT_EQ(Guarded::create(&deletions, -1), nullptr);
+    EXPECT_EQ(deletions, 1);
+    AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(deletions, 2);
+}
 
 TEST(RefCounting, FinishCreateAutoreleasesOnSuccessAndDeletesOnFailure) {
     int deletions = 0;

@@ -29,6 +29,16 @@
 #include "chapters/hotel_night/HotelNight5_8_BackScroll.h"
 #include "chapters/hotel_night/Opening2.h"
 #include "chapters/night_town/Cardboard2.h"
+#include "chapters/night_town/CounterJuiceInput.h"
+#include "chapters/night_town/GuitarCaseInput2.h"
+#include "chapters/night_town/PianoInput2.h"
+#include "chapters/night_town/SuitcaseYellowInput1.h"
+#include "chapters/night_town/TableRightInput1.h"
+#include "chapters/night_town/TrashInput2.h"
+#include "chapters/night_town/TuktukInput1.h"
+#include "chapters/night_town/TutorialInput.h"
+#include "chapters/night_town/WhiteBoxInput4.h"
+#include "chapters/night_town/WoodBagInput3.h"
 #include "chapters/night_town/KarsunNight1_4.h"
 #include "chapters/night_town/KarsunNight1_4_BackScroll.h"
 #include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
@@ -153,6 +163,19 @@ Builder lineLevel(int n) {
             }};
 }
 
+// A crab level is built by the game with its key at that level; the story lays it out at once.
+Builder crabLevel(int n) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= YadokariWalk::MAX_LEVEL; ++i) names.push_back("YadokariWalk_" + std::to_string(i) + ".csb");
+        return names;
+    }();
+    return {"YadokariWalk level", files.at(static_cast<size_t>(n - 1)).c_str(), [n] {
+                engine::UserDefault::getInstance().setIntegerForKey(YadokariWalk::LEVEL_KEY, n);
+                return YadokariWalk::create();
+            }};
+}
+
 // The level boards a mini-game loads under its own frame; tests/minigames play each one through
 // its game.
 void addBoards(std::vector<Builder>& list) {
@@ -216,7 +239,17 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
-        {"Cardboard2", nullptr, [] { return Cardboard2::create(); }},
+        {"Cardboard2", "Cardboard2.csb", [] { return Cardboard2::create(); }},
+        layer<CounterJuiceInput>("CounterJuiceInput"),
+        layer<GuitarCaseInput2>("GuitarCaseInput2"),
+        layer<PianoInput2>("PianoInput2"),
+        layer<SuitcaseYellowInput1>("SuitcaseYellowInput1"),
+        layer<TableRightInput1>("TableRightInput1"),
+        layer<TrashInput2>("TrashInput2"),
+        layer<TuktukInput1>("TuktukInput1"),
+        layer<TutorialInput>("TutorialInput"),
+        layer<WhiteBoxInput4>("WhiteBoxInput4"),
+        layer<WoodBagInput3>("WoodBagInput3"),
         layer<DrawObjGame>("DrawObjGame"),
         layer<YadokariWalk>("YadokariWalk"),
         layer<TowerOfHanoi>("TowerOfHanoi"),
@@ -268,6 +301,7 @@ std::vector<Builder> builders() {
         layer<DangoPuzzle>("DangoPuzzle"),
     };
     for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) list.push_back(lineLevel(n));
+    for (int n = 1; n <= YadokariWalk::MAX_LEVEL; ++n) list.push_back(crabLevel(n));
     addBoards(list);
     return list;
 }

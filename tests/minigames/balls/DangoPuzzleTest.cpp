@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameLayer.h"
 #include "support/HeldItem.h"
 #include "tests/minigames/balls/DangoFixture.h"
 
@@ -98,6 +99,33 @@ TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndC
     EXPECT_TRUE(isComplete(DangoPuzzle::STORY_CONDITION));
     driver.advance(1.0);
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the game closed itself";
+}
+
+// Closing the solved story with a full bar warns with sentence 4; with room left it does not.
+TEST_F(DangoFlowTest, TheStorysCloseWarnsWhenTheBarIsFull) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full bar" : "room left");
+        const int held = full ? 14 : 13;
+        for (int i = 0; i < held; ++i) DataHooks::getInstance().barAddItem(1030 + i, false);
+        solvedUpTo(2);
+        open();
+        dismissTutorial();
+        ASSERT_TRUE(solveByTouch(3));
+        driver.advance(2.3);
+        FrameLayer* warning = nullptr;
+        for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
+            if (auto* frame = dynamic_cast<FrameLayer*>(child)) warning = frame;
+        }
+        EXPECT_EQ(warning != nullptr, full);
+        if (warning) {
+            EXPECT_EQ(warning->getText()->getString(), SentenceManager::getInstance()->getSentence(4));
+            warning->removeFromParent();
+        }
+        EXPECT_EQ(play->getObjectLayers().size(), 1u);
+        for (int i = 0; i < held; ++i) DataHooks::getInstance().barRemoveItem(1030 + i, false);
+        table()->setValue("3", "clear", "0");
+        driver.advance(1.0);  // the clear's input block ends
+    }
 }
 
 TEST_F(DangoFlowTest, AStoryReopenedStartsAtTheFirstUnsolvedOfItsThreeLevels) {

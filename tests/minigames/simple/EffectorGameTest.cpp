@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/io/FileUtils.h"
 #include "minigames/EffectorGame.h"
@@ -42,6 +43,29 @@ protected:
             if (cable.second->getColor().b != 0) return false;
         }
         return !game->getCables().empty();
+    }
+    // A row of effectors, each with the sides given (clockwise from the top), joined left to right.
+    static std::string rowBoard(const std::vector<std::string>& sides, int count) {
+        std::string children;
+        for (int n = 1; n < count; ++n) {
+            children += R"({"type": "ImageView", "name": ")" + std::to_string(n) + "|" + std::to_string(n + 1) +
+                        R"(", "position": [)" + std::to_string(155 + 110 * n) + R"(, 400]},)";
+        }
+        for (int n = 1; n <= count; ++n) {
+            const std::string neighbours =
+                "0," + std::to_string(n < count ? n + 1 : 0) + ",0," + std::to_string(n > 1 ? n - 1 : 0);
+            std::string circle;
+            for (size_t i = 0; i < sides.size(); ++i) {
+                circle += std::string(i ? "," : "") + R"({"type": "ImageView", "name": ")" + std::to_string(i + 1) +
+                          R"(", "color": )" + sides[i] + "}";
+            }
+            children += std::string(n > 1 ? "," : "") + R"({"type": "ImageView", "name": ")" + std::to_string(n) +
+                        R"(", "tag": )" + std::to_string(n) + R"(, "position": [)" + std::to_string(100 + 110 * n) +
+                        R"(, 400], "size": [84, 84], "touchEnabled": true, "children": [
+                        {"type": "ImageView", "name": "circle", "position": [42, 42], "size": [84, 84], "children": [)" +
+                        circle + R"(]}, {"type": "Text", "name": "label", "text": {"string": ")" + neighbours + R"("}}]})";
+        }
+        return R"({"type": "Node", "children": [)" + children + "]}";
     }
     // Boards in the writable folder take the place of the shipped ones with the same name.
     void boardsFromWritable() {
@@ -162,21 +186,7 @@ TEST_F(EffectorGameTest, TheHintTurnsAllButThreeBackOneASecondAndFixesThem) {
 
 TEST_F(EffectorGameTest, OnABoardOfThreeTheHintEndsAtOnceAndTapsStillTurnByAQuarter) {
     // Three effectors in a row, solved at rotation 0.
-    auto effector = [](int n, int x, const std::string& neighbours) {
-        return R"({"type": "ImageView", "name": ")" + std::to_string(n) + R"(", "tag": )" + std::to_string(n) +
-               R"(, "position": [)" + std::to_string(x) + R"(, 400], "size": [84, 84], "touchEnabled": true,
-               "children": [{"type": "ImageView", "name": "circle", "position": [42, 42], "size": [84, 84],
-               "children": [{"type": "ImageView", "name": "1", "color": [30, 144, 255]},
-                            {"type": "ImageView", "name": "2", "color": [255, 255, 0]},
-                            {"type": "ImageView", "name": "3", "color": [165, 42, 42]},
-                            {"type": "ImageView", "name": "4", "color": [255, 255, 0]}]},
-               {"type": "Text", "name": "label", "text": {"string": ")" + neighbours + R"("}}]})";
-    };
-    writableFile("EffectorGame1.csb", R"({"type": "Node", "children": [
-        {"type": "ImageView", "name": "1|2", "position": [265, 400]},
-        {"type": "ImageView", "name": "2|3", "position": [375, 400]},)" +
-                                          effector(1, 210, "0,2,0,0") + "," + effector(2, 320, "0,3,0,1") + "," +
-                                          effector(3, 430, "0,0,0,2") + "]}");
+    writableFile("EffectorGame1.csb", rowBoard({"[30, 144, 255]", "[255, 255, 0]", "[165, 42, 42]", "[255, 255, 0]"}, 3));
     boardsFromWritable();
     auto* game = push(EffectorGame::create());
     readTutorial(game);
@@ -191,6 +201,19 @@ TEST_F(EffectorGameTest, OnABoardOfThreeTheHintEndsAtOnceAndTapsStillTurnByAQuar
     EXPECT_EQ(quarterTurns(middle), (before + 1) % 4);
     solve(game);
     EXPECT_TRUE(game->isCleared());
+}
+
+TEST_F(EffectorGameTest, AStartThatLeavesNoWhiteCableIsClearedAtOnce) {
+    // Every side the same colour: whatever the start turns, every cable lights.
+    writableFile("EffectorGame1.csb", rowBoard(std::vector<std::string>(4, "[144, 238, 144]"), 4));
+    boardsFromWritable();
+    complete(STORY_CLEARED);
+    auto* game = push(EffectorGame::create());
+    frames(1);
+    EXPECT_FALSE(game->isCleared()) << "the win test waits for the start turns";
+    seconds(0.2);
+    EXPECT_TRUE(game->isCleared());
+    EXPECT_TRUE(store().getBoolForKey("SlidePuzzle_1"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/FileUtils.h"
 #include "engine/ui/Text.h"
 #include "minigames/simple/SimpleGamesFixture.h"
 #include "minigames/TowerOfHanoi.h"
@@ -82,7 +83,7 @@ protected:
         tapPeg(game, m.second);
         seconds(0.45);
     }
-    void play(TowerOfHanoi* game, const std::vector<Move>& moves) {
+    void playMoves(TowerOfHanoi* game, const std::vector<Move>& moves) {
         for (const Move& m : moves) {
             move(game, m);
             ASSERT_EQ(game->getLiftedDisc(), nullptr) << m.first << " -> " << m.second << " was refused";
@@ -100,7 +101,7 @@ TEST_F(TowerOfHanoiTest, TheStoryBoardIsSolvedByItsMovesAndCompletesItsCondition
     readTutorial(game);
     ASSERT_EQ(game->getPegCount(), 3);
     ASSERT_EQ(game->getDiscs().size(), 5u);
-    play(game, solution(5, 3));
+    playMoves(game, solution(5, 3));
     EXPECT_EQ(onPeg(game, 3), 5);
     EXPECT_FALSE(isComplete(TowerOfHanoi::SOLVED_CONDITION)) << "the story closes 2 s after the clear";
     EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi1")) << "the key is written at once";
@@ -131,7 +132,7 @@ TEST_F(TowerOfHanoiTest, EveryReplayLevelIsSolvedFromThePanelAndMarkedThere) {
         seconds(3.1);
         ASSERT_EQ(game->getPegCount(), shapes[level - 1][0]);
         ASSERT_EQ(static_cast<int>(game->getDiscs().size()), shapes[level - 1][1]);
-        play(game, solution(shapes[level - 1][1], shapes[level - 1][0]));
+        playMoves(game, solution(shapes[level - 1][1], shapes[level - 1][0]));
         EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi" + std::to_string(level)));
         seconds(4.1);
         ASSERT_TRUE(game->getLevelPanel()->isVisible());
@@ -153,7 +154,7 @@ TEST_F(TowerOfHanoiTest, TheHintBoardPutsDiscFiveOnTheThirdPegAndIsSolvedToo) {
     ASSERT_EQ(game->getDiscs().size(), 5u);
     EXPECT_EQ(game->getDiscs()[4]->getTag(), 3);
     EXPECT_EQ(onPeg(game, 1), 4);
-    play(game, solution(4, 3));
+    playMoves(game, solution(4, 3));
     seconds(2.1);
     EXPECT_TRUE(isComplete(TowerOfHanoi::SOLVED_CONDITION));
 }
@@ -205,6 +206,42 @@ TEST_F(TowerOfHanoiTest, ADiscGoesOnlyOnAWiderOneAndItsOwnPegDropsItBack) {
     EXPECT_EQ(game->getDiscs()[1]->getTag(), 3);
     move(game, {2, 3});  // disc 1 onto disc 2: stacked by disc 2's height
     EXPECT_FLOAT_EQ(top->getPositionY(), 550 + game->getDiscs()[1]->getContentSize().height);
+}
+
+TEST_F(TowerOfHanoiTest, ADiscGoesOnlyOnAStrictlyWiderOne) {
+    struct Case {
+        int lower;  // width of the disc already on the second peg
+        int upper;  // width of the disc put on it
+        bool stands;
+    };
+    auto& files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files.getSearchPaths();
+    paths.insert(paths.begin(), writable.path());
+    files.setSearchPaths(paths);
+    for (const Case& c : {Case{120, 100, true}, Case{100, 100, false}, Case{80, 100, false}}) {
+        SCOPED_TRACE(std::to_string(c.lower) + " under " + std::to_string(c.upper));
+        // Disc 1 (the upper) on top of disc 2 on the first peg; disc 2 goes to the second peg first.
+        auto disc = [](int n, int width, int y) {
+            return R"({"type": "ImageView", "name": ")" + std::to_string(n) + R"(", "position": [120, )" +
+                   std::to_string(y) + R"(], "size": [)" + std::to_string(width) + R"(, 34]})";
+        };
+        auto peg = [](int m, int x) {
+            return R"({"type": "ImageView", "name": "touch)" + std::to_string(m) + R"(", "position": [)" +
+                   std::to_string(x) + R"(, 760], "size": [190, 500], "touchEnabled": true})";
+        };
+        writableFile("TowerOfHanoi1.csb", R"({"type": "Layer", "children": [)" + peg(1, 120) + "," + peg(2, 320) + "," +
+                                               peg(3, 520) + "," + disc(2, c.lower, 550) + "," + disc(1, c.upper, 584) +
+                                               "]}");
+        auto* game = push(TowerOfHanoi::create());
+        readTutorial(game);
+        move(game, {1, 3});  // disc 1 out of the way
+        move(game, {1, 2});  // disc 2 onto the second peg
+        move(game, {3, 2});  // disc 1 onto disc 2?
+        EXPECT_EQ(game->getDiscs()[0]->getTag(), c.stands ? 2 : 3);
+        EXPECT_EQ(game->getLiftedDisc(), nullptr);
+        play->removeObjectLayer();
+        frames(1);
+    }
 }
 
 TEST_F(TowerOfHanoiTest, TapsOffThePegsChangeNothing) {
