@@ -1,0 +1,123 @@
+#pragma once
+// The play scene in the states a player meets (each room facing each way, the menu open, each
+// mini-game pushed), each checked with layoutcheck::check for the band the host reports.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chapters/night_town/Cardboard2.h"
+#include "framework/GameLayer.h"
+#include "framework/layout/ScreenCheck.h"
+#include "framework/play/PlayFixture.h"
+#include "minigames/DangoPuzzle.h"
+#include "minigames/DrawObjGame.h"
+#include "minigames/EffectorGame.h"
+#include "minigames/HaxagonPuzzle.h"
+#include "minigames/TowerOfHanoi.h"
+#include "minigames/YadokariWalk.h"
+#include "ui/ItemListLayer.h"
+#include "ui/MenuLayer.h"
+
+namespace layouttest {
+
+using playtest::Progress;
+
+class LayoutTest : public playtest::PlayTest {
+protected:
+    // Called after each fresh start, before the play scene is built: the host variant sets the
+    // band and the tablet flag here.
+    virtual void configureHost() {}
+
+    GameScene* start(const Progress& progress) {
+        restart();
+        configureHost();
+        GameScene* game = play(progress);
+        seconds(2.0);
+        return game;
+    }
+
+    static void expectReachable(float band, int atLeast) {
+        const layoutcheck::Report report = layoutcheck::check(band);
+        EXPECT_GE(report.checked, atLeast);
+        for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
+        for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
+    }
+
+    void checkRooms(float band) {
+        struct Case {
+            const char* name;
+            Progress progress;
+        };
+        const Case cases[] = {
+            {"night town", {}},
+            {"hotel at night", {{1032}, {}}},
+            {"hotel by day", {{1032}, {2084}}},
+            {"day town", {{1032, 1061}, {2084}}},
+            {"beach", {{1032, 1061, 1082}, {2084}}},
+            {"evening town", {{1032, 1061, 1082}, {2084, 2002, 2003}}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            GameScene* game = start(c.progress);
+            ASSERT_NE(game, nullptr);
+            ASSERT_TRUE(game->header->isVisible()) << "the bar is part of what is checked";
+            // Each of the four walls, turned to through the footer's right arrow.
+            for (int wall = 0; wall < 4; ++wall) {
+                SCOPED_TRACE("wall " + std::to_string(wall));
+                expectReachable(band, 2);
+                if (!game->rightButton->isVisible()) break;
+                tap(engine::Driver::worldCentre(game->rightButton));
+                seconds(1.5);
+            }
+        }
+    }
+
+    void checkMenu(float band) {
+        GameScene* game = start({});
+        ASSERT_NE(game, nullptr);
+        tap(engine::Driver::worldCentre(game->getItemListLayer()->menu));
+        seconds(1.0);
+        ASSERT_NE(engine::Driver::findByName("MenuLayer"), nullptr) << "the bar's menu button opened the menu";
+        expectReachable(band, 5);
+    }
+
+    // Each mini-game pushed onto the night town, its tutorial pages tapped through, then its own
+    // buttons, the bar's menu and the back button checked.
+    void checkMiniGames(float band) {
+        struct Case {
+            const char* name;
+            std::function<ObjectLayer*()> create;
+        };
+        const Case cases[] = {
+            {"TowerOfHanoi", [] { return TowerOfHanoi::create(); }},
+            {"YadokariWalk", [] { return YadokariWalk::create(); }},
+            {"DrawObjGame", [] { return DrawObjGame::create(); }},
+            {"EffectorGame", [] { return EffectorGame::create(); }},
+            {"HaxagonPuzzle", [] { return HaxagonPuzzle::create(); }},
+            {"DangoPuzzle", [] { return DangoPuzzle::create(); }},
+            {"Cardboard2", [] { return Cardboard2::create(); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            GameScene* game = start({});
+            ASSERT_NE(game, nullptr);
+            ObjectLayer* layer = c.create();
+            ASSERT_NE(layer, nullptr);
+            game->addObjectLayer(layer);
+            seconds(2.0);
+            auto* miniGame = dynamic_cast<GameLayer*>(layer);
+            for (int page = 0; miniGame && page < 12; ++page) {
+                engine::ui::ImageView* overlay = miniGame->getBlackOverlay();
+                if (!overlay || !overlay->isVisible() || !overlay->isTouchEnabled() || overlay->getOpacity() == 0)
+                    break;
+                tap(engine::Driver::worldCentre(overlay));
+                seconds(1.5);
+            }
+            seconds(1.5);
+            expectReachable(band, 2);
+        }
+    }
+};
+
+}  // namespace layouttest
