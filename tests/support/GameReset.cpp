@@ -9,6 +9,14 @@
 #include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/night_town/CounterJuiceInput.h"
+#include "chapters/night_town/Counter1.h"
+#include "chapters/night_town/GuitarCaseInput2.h"
+#include "chapters/night_town/SuitcaseYellowInput1.h"
+#include "chapters/night_town/TableRightInput1.h"
+#include "chapters/night_town/TrashInput2.h"
+#include "chapters/night_town/TutorialInput.h"
+#include "chapters/night_town/WhiteBoxInput4.h"
+#include "chapters/night_town/WoodBagInput3.h"
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/TutorialSentence.h"
 #include "data/CsvManager.h"
@@ -67,6 +75,15 @@ void resetGame() {
     BlueBoxMeter24::ClearFlg = false;
     CounterJuiceInput::currentBarList = CounterJuiceInput::DEFAULT_BAR_LIST;
     CounterJuice21::currentBarList = CounterJuice21::DEFAULT_BAR_LIST;
+    // The other locks' states as a fresh program has them (a new game keeps them).
+    TrashInput2::currentBarList = TrashInput2::DEFAULT_BAR_LIST;
+    WoodBagInput3::currentBarList = WoodBagInput3::DEFAULT_BAR_LIST;
+    WhiteBoxInput4::currentBarList = WhiteBoxInput4::DEFAULT_BAR_LIST;
+    SuitcaseYellowInput1::currentBarList = SuitcaseYellowInput1::DEFAULT_BAR_LIST;
+    TableRightInput1::currentBarList = TableRightInput1::DEFAULT_BAR_LIST;
+    TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
+    Counter1::currentBarList = Counter1::DEFAULT_BAR_LIST;
+    GuitarCaseInput2::currentPasswords = GuitarCaseInput2::DEFAULT_PASSWORDS;
     ClockView10::BatteryList = {false, false};
     TutorialSentence::count = 0;
     TowerOfHanoi::ClearFlg = false;

@@ -1,4 +1,58 @@
 #include "chapters/night_town/CounterJuiceInput.h"
 
+#include "data/Common.h"
+#include "data/ItemManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/io/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "framework/SoundManager.h"
+
 const std::vector<int> CounterJuiceInput::DEFAULT_BAR_LIST = {0, 0, 0, 0};
+// The glasses on the bottle's label, filled to three, one, two and none of three marks.
+const std::vector<int> CounterJuiceInput::CORRECT_BAR_LIST = {3, 1, 2, 0};
 std::vector<int> CounterJuiceInput::currentBarList = CounterJuiceInput::DEFAULT_BAR_LIST;
+
+CounterJuiceInput::CounterJuiceInput()
+    : BarLock({LAYER_NAME, 2007},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::LEVEL,
+               SoundManager::fileName::JUICE_INPUT}) {}
+
+CounterJuiceInput::~CounterJuiceInput() {
+    auto* picture = dynamic_cast<engine::ui::ImageView*>(straw);
+    if (picture && !picture->getRenderFile().empty())
+        engine::TextureCache::getInstance().removeTextureForKey(picture->getRenderFile());
+}
+
+CounterJuiceInput* CounterJuiceInput::create() { return engine::finishCreate(new CounterJuiceInput()); }
+
+bool CounterJuiceInput::init() {
+    if (!initLock()) return false;
+    straw = findNode<engine::ui::Widget>(front(), "straw", LAYER_NAME);
+    straw2 = findNode<engine::ui::Widget>(front(), "4/straw2", LAYER_NAME);
+    if (!straw || !straw2) return false;
+    bool solved = ProgressManager::isComplete(lockCondition);
+    straw->setOpacity(solved ? 255 : 0);
+    straw2->setOpacity(solved ? 255 : 0);
+    finishInit();
+    // A solved dispenser shows the answer whatever the current list holds.
+    const std::vector<int>& shown = straw->getOpacity() == 255 ? CORRECT_BAR_LIST : currentBarList;
+    for (size_t i = 0; i < DEFAULT_BAR_LIST.size(); ++i) {
+        auto* button =
+            findNode<engine::ui::Button>(front(), Vesk::Common::to_string(static_cast<int>(i + 1)), LAYER_NAME);
+        if (!button) return false;
+        button->setTag(shown.at(i));
+        setupButton(button);
+    }
+    return true;
+}
+
+bool CounterJuiceInput::prerequisite() const { return ProgressManager::isComplete(2095); }
+
+void CounterJuiceInput::resetEntry() { ItemManager::getInstance()->removeItem(RIFLE); }
+
+void CounterJuiceInput::endAction() {
+    straw->runAction(engine::FadeIn::create(STRAW_FADE));
+    straw2->runAction(engine::FadeIn::create(STRAW_FADE));
+}

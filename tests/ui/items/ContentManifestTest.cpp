@@ -10,6 +10,16 @@
 #include <set>
 
 #include "ItemsFixture.h"
+#include "chapters/night_town/CounterJuiceInput.h"
+#include "chapters/night_town/GuitarCaseInput2.h"
+#include "chapters/night_town/PianoInput2.h"
+#include "chapters/night_town/SuitcaseYellowInput1.h"
+#include "chapters/night_town/TableRightInput1.h"
+#include "chapters/night_town/TrashInput2.h"
+#include "chapters/night_town/TuktukInput1.h"
+#include "chapters/night_town/TutorialInput.h"
+#include "chapters/night_town/WhiteBoxInput4.h"
+#include "chapters/night_town/WoodBagInput3.h"
 #include "ui/Remocon.h"
 #include "ui/SmartPhone.h"
 
@@ -75,6 +85,26 @@ std::string remoteKeys(const std::vector<int>& keys) {
     return "";
 }
 
+// A row of bars, each state one the bar's cycle reaches: 0 only where the empty state returns.
+std::function<std::string(const std::vector<int>&)> barRow(size_t bars, int pictures, int lowest) {
+    return [=](const std::vector<int>& states) -> std::string {
+        if (states.size() != bars) return "not " + std::to_string(bars) + " bars";
+        for (int s : states)
+            if (s < lowest || s > pictures) return "no state " + std::to_string(s);
+        return "";
+    };
+}
+
+// Keys pressed in order, each one of the lock's keys.
+std::function<std::string(const std::vector<int>&)> keyRun(size_t length, int keys) {
+    return [=](const std::vector<int>& run) -> std::string {
+        if (run.size() != length) return "not " + std::to_string(length) + " presses";
+        for (int k : run)
+            if (k < 1 || k > keys) return "no key " + std::to_string(k);
+        return "";
+    };
+}
+
 struct Lock {
     std::vector<int> answer;
     std::vector<int> start;
@@ -89,6 +119,20 @@ std::map<std::string, Lock> locks() {
          {{SmartPhone::PASSWORD.begin(), SmartPhone::PASSWORD.end()}, std::vector<int>(9, 0), phoneStroke}},
         {"Remocon",
          {{Remocon::CORRECT_ARRAY.begin(), Remocon::CORRECT_ARRAY.end()}, std::vector<int>(5, 0), remoteKeys}},
+        {"TutorialInput", {TutorialInput::CORRECT_BAR_LIST, TutorialInput::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"TrashInput2", {TrashInput2::CORRECT_BAR_LIST, TrashInput2::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
+        {"GuitarCaseInput2",
+         {GuitarCaseInput2::CORRECT_PASSWORDS, GuitarCaseInput2::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"WoodBagInput3", {WoodBagInput3::CORRECT_BAR_LIST, WoodBagInput3::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
+        {"WhiteBoxInput4", {WhiteBoxInput4::CORRECT_BAR_LIST, WhiteBoxInput4::DEFAULT_BAR_LIST, barRow(3, 6, 1)}},
+        {"SuitcaseYellowInput1",
+         {SuitcaseYellowInput1::CORRECT_BAR_LIST, SuitcaseYellowInput1::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
+        {"TableRightInput1",
+         {TableRightInput1::CORRECT_BAR_LIST, TableRightInput1::DEFAULT_BAR_LIST, barRow(3, 4, 1)}},
+        {"CounterJuiceInput",
+         {CounterJuiceInput::CORRECT_BAR_LIST, CounterJuiceInput::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
+        {"PianoInput2", {PianoInput2::CORRECT_ARRAY, std::vector<int>(7, 0), keyRun(7, PianoInput2::KEY_COUNT)}},
+        {"TuktukInput1", {TuktukInput1::CORRECT_ARRAY, std::vector<int>(5, 0), keyRun(5, TuktukInput1::KEY_COUNT)}},
     };
 }
 
@@ -135,6 +179,11 @@ TEST_F(ContentManifestTest, TheLegalityChecksRefuseWhatTheLocksCannotTake) {
     EXPECT_NE(remoteKeys({1, 1, 2, 3, 4}), "");
     EXPECT_NE(remoteKeys({0, 1, 2, 3, 4}), "");
     EXPECT_EQ(remoteKeys({9, 1, 2, 3, 4}), "");
+    EXPECT_NE(barRow(3, 6, 1)({0, 2, 3}), "") << "a bar whose blank never returns";
+    EXPECT_NE(barRow(3, 3, 0)({1, 2}), "");
+    EXPECT_EQ(barRow(3, 3, 0)({0, 3, 1}), "");
+    EXPECT_NE(keyRun(5, 3)({1, 2, 3, 4, 1}), "");
+    EXPECT_NE(keyRun(5, 3)({1, 2, 3}), "");
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "chapters/night_town/GuitarCaseInput2.h"
+
+#include "engine/base/Create.h"
+
+const std::vector<int> GuitarCaseInput2::DEFAULT_PASSWORDS = {0, 0, 0, 0};
+// The year on the label of the bottle the waiter opens with the corkscrew.
+const std::vector<int> GuitarCaseInput2::CORRECT_PASSWORDS = {1, 9, 8, 4};
+std::vector<int> GuitarCaseInput2::currentPasswords = GuitarCaseInput2::DEFAULT_PASSWORDS;
+
+GuitarCaseInput2::GuitarCaseInput2()
+    : DigitLock({LAYER_NAME, 2022}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+
+GuitarCaseInput2* GuitarCaseInput2::create() { return engine::finishCreate(new GuitarCaseInput2()); }
+
+bool GuitarCaseInput2::prerequisite() const { return ProgressManager::isUsed(CORKSCREW); }

@@ -1,0 +1,42 @@
+#include "chapters/night_town/TutorialInput.h"
+
+#include "chapters/night_town/TutorialSentence.h"
+#include "engine/base/Create.h"
+#include "engine/io/TextureCache.h"
+#include "engine/ui/ImageView.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> TutorialInput::DEFAULT_BAR_LIST = {0, 0, 0, 0};
+// The four pictures on the tutorial box's lid, left to right.
+const std::vector<int> TutorialInput::CORRECT_BAR_LIST = {1, 4, 2, 3};
+std::vector<int> TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
+
+TutorialInput::TutorialInput()
+    : BarLock({LAYER_NAME, 2197},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 4, 0, Display::SINGLE,
+               SoundManager::fileName::VANITY_BTN}) {}
+
+TutorialInput::~TutorialInput() {
+    auto* wall = views.empty() ? nullptr : dynamic_cast<engine::ui::ImageView*>(views.at(0));
+    if (wall && !wall->getRenderFile().empty())
+        engine::TextureCache::getInstance().removeTextureForKey(wall->getRenderFile());
+}
+
+TutorialInput* TutorialInput::create() { return engine::finishCreate(new TutorialInput()); }
+
+bool TutorialInput::init() {
+    if (!initLock()) return false;
+    showLayer();
+    if (!setupBars()) return false;
+    finishInit();
+    return true;
+}
+
+void TutorialInput::showLayer() {
+    if (TutorialSentence::count != COACH_STEP) return;
+    if (currentBarList == CORRECT_BAR_LIST) currentBarList = DEFAULT_BAR_LIST;
+    // The coach mark's panel (sentence COACH_SENTENCE) raises the step to SOLVE_STEP; it comes
+    // with the tutorial's coach marks.
+}
+
+bool TutorialInput::prerequisite() const { return TutorialSentence::count == SOLVE_STEP; }

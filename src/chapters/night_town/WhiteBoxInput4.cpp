@@ -1,0 +1,16 @@
+#include "chapters/night_town/WhiteBoxInput4.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> WhiteBoxInput4::DEFAULT_BAR_LIST = {0, 0, 0};
+// The three dice on the guitarist's amplifier.
+const std::vector<int> WhiteBoxInput4::CORRECT_BAR_LIST = {5, 2, 6};
+std::vector<int> WhiteBoxInput4::currentBarList = WhiteBoxInput4::DEFAULT_BAR_LIST;
+
+WhiteBoxInput4::WhiteBoxInput4()
+    : BarLock({LAYER_NAME, 2028},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 6, 1, Display::SINGLE,
+               SoundManager::fileName::VANITY_BTN}) {}
+
+WhiteBoxInput4* WhiteBoxInput4::create() { return engine::finishCreate(new WhiteBoxInput4()); }

@@ -1,0 +1,16 @@
+#include "chapters/night_town/WoodBagInput3.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> WoodBagInput3::DEFAULT_BAR_LIST = {0, 0, 0, 0, 0, 0};
+// The dots on the bus's six windows, front to back.
+const std::vector<int> WoodBagInput3::CORRECT_BAR_LIST = {1, 3, 2, 0, 3, 1};
+std::vector<int> WoodBagInput3::currentBarList = WoodBagInput3::DEFAULT_BAR_LIST;
+
+WoodBagInput3::WoodBagInput3()
+    : BarLock({LAYER_NAME, 2026},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::SINGLE,
+               SoundManager::fileName::VANITY_BTN}) {}
+
+WoodBagInput3* WoodBagInput3::create() { return engine::finishCreate(new WoodBagInput3()); }

@@ -1,0 +1,41 @@
+#pragma once
+// The digit lock family: buttons "1" to "N" in the front view, each titled with one digit; a
+// press counts it up, 9 going to 0. The lists are statics of each lock class (its
+// DEFAULT_PASSWORDS, CORRECT_PASSWORDS and currentPasswords), handed to this base: the digits
+// outlive the layer and return to the start only on a solve.
+
+#include <vector>
+
+#include "framework/LockLayer.h"
+
+namespace engine::ui {
+class Button;
+}
+
+class DigitLock : public LockLayer {
+public:
+    static constexpr int LAST_DIGIT = 9;
+
+    struct Digits {
+        const std::vector<int>* defaults;
+        const std::vector<int>* answer;
+        std::vector<int>* current;
+    };
+
+    using LockLayer::init;
+    bool init() override;
+    // Titles the button (tag i) with digit i - 1 of the current list and binds its press.
+    void setupButton(engine::ui::Button* button);
+
+protected:
+    DigitLock(const Spec& spec, const Digits& digits) : LockLayer(spec), digits(digits) {}
+
+    void press(engine::ui::Button* button);
+    // The list index of the button's tag; -1 (logged) when the tag names no digit.
+    int indexOf(const engine::ui::Button* button) const;
+
+    bool isAnswer() const override { return *digits.current == *digits.answer; }
+    void resetEntry() override { *digits.current = *digits.defaults; }
+
+    Digits digits;
+};
