@@ -37,11 +37,60 @@ protected:
         return game;
     }
 
-    static void expectReachable(float band, int atLeast) {
-        const layoutcheck::Report report = layoutcheck::check(band);
+    static void expectReachable(float band, int atLeast, engine::Node* root = nullptr) {
+        const layoutcheck::Report report = layoutcheck::check(band, root);
         EXPECT_GE(report.checked, atLeast);
         for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
         for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
+    }
+
+    static bool shown(const engine::Node* node) {
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    }
+
+    static engine::Node* findNamed(engine::Node* node, const std::string& name) {
+        for (engine::Node* child : node->getChildren()) {
+            if (child->getName() == name) return child;
+            if (engine::Node* found = findNamed(child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    // The first level or page a choice panel offers: its shown, touch-enabled button "1".
+    static engine::Node* firstChoice(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            auto* widget = dynamic_cast<engine::ui::Widget*>(child);
+            if (widget && widget->getName() == "1" && widget->isTouchEnabled()) return widget;
+            if (engine::Node* found = firstChoice(child)) return found;
+        }
+        return nullptr;
+    }
+
+    static bool overlap(const layoutcheck::Box& a, const layoutcheck::Box& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    }
+
+    // A tap anywhere on one of the mini-game's own buttons reaches it, not the bar's menu or the
+    // footer's buttons (its full-screen overlay and board are left out: the bars lie over them).
+    static void expectApart(GameLayer* miniGame, GameScene* game) {
+        std::vector<engine::ui::Widget*> own;
+        layoutcheck::collectControls(miniGame, own);
+        engine::Node* sceneButtons[] = {game->getItemListLayer()->menu, game->backButton, game->leftButton,
+                                        game->rightButton};
+        for (engine::ui::Widget* widget : own) {
+            const layoutcheck::Box a = layoutcheck::worldBox(widget);
+            if (a.right - a.left >= layoutcheck::SCREEN_WIDTH / 2) continue;
+            for (engine::Node* other : sceneButtons) {
+                if (!shown(other)) continue;
+                const layoutcheck::Box b = layoutcheck::worldBox(other);
+                EXPECT_FALSE(overlap(a, b)) << layoutcheck::label(widget) << " " << layoutcheck::describe(a)
+                                            << " overlaps " << layoutcheck::label(other) << " "
+                                            << layoutcheck::describe(b);
+            }
+        }
     }
 
     void checkRooms(float band) {
@@ -78,11 +127,14 @@ protected:
         ASSERT_NE(game, nullptr);
         tap(engine::Driver::worldCentre(game->getItemListLayer()->menu));
         seconds(1.0);
-        ASSERT_NE(engine::Driver::findByName("MenuLayer"), nullptr) << "the bar's menu button opened the menu";
-        expectReachable(band, 5);
+        engine::Node* menu = engine::Driver::findByName("MenuLayer");
+        ASSERT_NE(menu, nullptr) << "the bar's menu button opened the menu";
+        // The menu is modal: what lies under it is meant to be out of reach.
+        expectReachable(band, 5, menu->getParent());
     }
 
-    // Each mini-game pushed onto the night town, its tutorial pages tapped through, then its own
+    // Each mini-game pushed onto the night town (story) and onto the evening town (story cleared:
+    // the games' replay mode, with level choice), its tutorial pages tapped through, then its own
     // buttons, the bar's menu and the back button checked.
     void checkMiniGames(float band) {
         struct Case {
@@ -98,9 +150,10 @@ protected:
             {"DangoPuzzle", [] { return DangoPuzzle::create(); }},
             {"Cardboard2", [] { return Cardboard2::create(); }},
         };
+        for (const bool cleared : {false, true})
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            GameScene* game = start({});
+            SCOPED_TRACE(std::string(c.name) + (cleared ? " after the story" : " in the story"));
+            GameScene* game = start(cleared ? Progress{{1032, 1061, 1082}, {2084, 2002, 2003}} : Progress{});
             ASSERT_NE(game, nullptr);
             ObjectLayer* layer = c.create();
             ASSERT_NE(layer, nullptr);
@@ -115,7 +168,17 @@ protected:
                 seconds(1.5);
             }
             seconds(1.5);
+            // A level choice that opens over the game in replay mode: the first level is taken.
+            for (const char* panel : {"alart", "level"}) {
+                engine::Node* choice = findNamed(layer, panel);
+                engine::Node* first = choice && shown(choice) ? firstChoice(choice) : nullptr;
+                if (!first) continue;
+                expectReachable(band, 2, choice);
+                tap(engine::Driver::worldCentre(first));
+                seconds(4.0);
+            }
             expectReachable(band, 2);
+            if (miniGame) expectApart(miniGame, game);
         }
     }
 };

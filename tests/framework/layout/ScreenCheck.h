@@ -52,10 +52,15 @@ inline std::string describe(const Box& box) {
     return text.str();
 }
 
+// Boards that wait a screen away to slide in; nothing on them is meant to be reached until then.
+inline bool isWaitingBoard(const engine::Node* node) {
+    return node->getName() == "base2" && node->getParent() && node->getParent()->getName() == "YadokariWalk";
+}
+
 // Shown widgets that take touches; hidden branches are left out, as a player cannot reach them
 // until they show.
 inline void collectControls(engine::Node* node, std::vector<engine::ui::Widget*>& controls) {
-    if (!node->isVisible()) return;
+    if (!node->isVisible() || isWaitingBoard(node)) return;
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); widget && widget->isTouchEnabled())
         controls.push_back(widget);
     for (engine::Node* child : node->getChildren()) collectControls(child, controls);
@@ -67,11 +72,12 @@ struct Report {
     std::vector<std::string> covered;
 };
 
-// band: the height hidden beyond each of the top and bottom edges.
-inline Report check(float band) {
+// band: the height hidden beyond each of the top and bottom edges; root: where the controls are
+// looked for (the running scene when null).
+inline Report check(float band, engine::Node* root = nullptr) {
     Report report;
     std::vector<engine::ui::Widget*> controls;
-    collectControls(engine::Driver::runningScene(), controls);
+    collectControls(root ? root : engine::Driver::runningScene(), controls);
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     for (engine::ui::Widget* widget : controls) {
         ++report.checked;
@@ -83,8 +89,11 @@ inline Report check(float band) {
         if (box.right - box.left <= 0 || box.top - box.bottom <= 0) continue;
         const engine::Vec2 centre((box.left + box.right) / 2, (box.bottom + box.top) / 2);
         const std::vector<engine::EventListenerTouchOneByOne*> claimers = dispatcher->getTouchClaimersAt(centre);
+        // A panel's own buttons lying over its middle are what the player taps there.
         const bool reached = std::any_of(claimers.begin(), claimers.end(), [widget](const auto* listener) {
-            return listener->getAssociatedNode() == widget;
+            for (const engine::Node* n = listener->getAssociatedNode(); n; n = n->getParent())
+                if (n == widget) return true;
+            return false;
         });
         if (!reached) {
             std::string by = "nothing";
