@@ -1,5 +1,7 @@
 // The physics step of the busiest line-drawing level (level 12: a bird, a lift, a turning bar, a
-// bouncing block, a crab, the goal and a drawn stroke) with the ball rolling: µs per frame.
+// bouncing block, a crab, the goal and a drawn stroke) with the ball rolling, and of the busiest
+// hermit-crab level (level 14 with level 15 laid out above it: walking crabs, turning balls, fish,
+// a power button and two goal tapes) with the crab walking: µs per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "minigames/DrawObjGame.h"
+#include "minigames/YadokariWalk.h"
 
 namespace {
 
@@ -69,5 +72,42 @@ void BM_LineDrawingBusiestLevelPhysicsStep(benchmark::State& state) {
     for (auto _ : state) world->step(FRAME);
 }
 BENCHMARK(BM_LineDrawingBusiestLevelPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+YadokariWalk* startBusiestCrabLevel() {
+    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    if (!game) {
+        startBusiestLevel();
+        game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    }
+    if (!game) return nullptr;
+    // The story builds the stored level and the next one above it at once.
+    engine::UserDefault::getInstance().setIntegerForKey(YadokariWalk::LEVEL_KEY, 14);
+    YadokariWalk* walk = YadokariWalk::create();
+    if (!walk) return nullptr;
+    game->addObjectLayer(walk);
+    frames(1);
+    return walk;
+}
+
+void BM_CrabPathBusiestLevelPhysicsStep(benchmark::State& state) {
+    YadokariWalk* game = startBusiestCrabLevel();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!game || !scene || !scene->getPhysicsWorld()) {
+        state.SkipWithError("no crab level 14 on a physics scene");
+        return;
+    }
+    engine::PhysicsWorld* world = scene->getPhysicsWorld();
+    engine::ui::ImageView* crab = game->getCrab();
+    int frame = 0;
+    // The crab walks up and down the left edge as a path moves it, the walking crabs step, and
+    // the world steps once: one frame each.
+    for (auto _ : state) {
+        const float t = static_cast<float>(frame++ % 240) / 240.0f;
+        crab->setPosition(engine::Vec2(90.0f, 350.0f + 600.0f * (t < 0.5f ? 2 * t : 2 - 2 * t)));
+        game->update(FRAME);
+        world->step(FRAME);
+    }
+}
+BENCHMARK(BM_CrabPathBusiestLevelPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

@@ -254,6 +254,7 @@ void CsvData::setValue(const std::string& id, const std::vector<std::string>& ro
 void CsvData::appendRow(const std::vector<std::string>& row) {
     if (row.empty()) return;
     rows.push_back(row);
+    changed = true;
     rebuildRowIndex();
 }
 

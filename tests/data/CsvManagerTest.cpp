@@ -146,4 +146,8 @@ TEST_F(DataTest, SaveAllWritesOnlyTheTablesThatChanged) {
     ASSERT_TRUE(registry->saveAll());
     EXPECT_FALSE(conditions->isChanged());
     EXPECT_EQ(saved("Condition.csv"), "id,isComplate\n2001,1");
+    // A new row is a change too.
+    conditions->appendRow({"2002", "0"});
+    ASSERT_TRUE(registry->saveAll());
+    EXPECT_EQ(saved("Condition.csv"), "id,isComplate\n2001,1\n2002,0");
 }

@@ -109,14 +109,14 @@ TEST_F(FrameLayerTest, ADialogClosedByItsOwnButtonReleasesEverything) {
                                      : std::string(which) == "No" ? dialog->getNoButton()
                                                                   : dialog->getCloseButton();
         engine::RefPtr<engine::ui::Button> held(button);
-        // Held only to ask whether it closed; let go before the counts are read.
         engine::RefPtr<FrameLayer> heldDialog(dialog);
         engine::Driver driver;
         engine::Driver::Result result = driver.tap(engine::Driver::pathOf(button));
         ASSERT_TRUE(result) << result.message;
-        EXPECT_TRUE(heldDialog->isClosed());
-        heldDialog.reset();
+        EXPECT_TRUE(dialog->isClosed());
         seconds(2.0);
+        EXPECT_EQ(heldDialog->getReferenceCount(), 1u) << "nothing but this test holds the dialog";
+        heldDialog.reset();
         EXPECT_EQ(held->getReferenceCount(), 1u) << "nothing but this test holds the button";
         EXPECT_EQ(held->getNumberOfRunningActions(), 0u);
         held.reset();

@@ -1,12 +1,277 @@
 #include "chapters/night_town/KarsunNight1_4.h"
 
+#include "chapters/night_town/Bus3.h"
+#include "chapters/night_town/CardboardMan4.h"
+#include "chapters/night_town/Cow3.h"
+#include "chapters/night_town/ElephantView1.h"
+#include "chapters/night_town/FenceView4.h"
+#include "chapters/night_town/Guitarist4.h"
+#include "chapters/night_town/Ketchap2.h"
+#include "chapters/night_town/Magician1.h"
+#include "chapters/night_town/Man2.h"
+#include "chapters/night_town/Manhole3.h"
+#include "chapters/night_town/MapView1.h"
+#include "chapters/night_town/OverThere2.h"
+#include "chapters/night_town/Table4.h"
+#include "chapters/night_town/TableView1.h"
+#include "chapters/night_town/TelephoneBox3.h"
+#include "chapters/night_town/TrashView2.h"
+#include "chapters/night_town/Tuktuk1.h"
+#include "chapters/night_town/VeldriaFlag4.h"
+#include "chapters/night_town/Watch3.h"
+#include "data/Common.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/ui/ImageView.h"
+#include "framework/LayerDress.h"
+
+namespace {
+
+enum Wall { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
+
+bool complete(int condition) { return ProgressManager::isComplete(condition); }
+bool got(int item) { return ProgressManager::isGot(item); }
+bool used(int item) { return ProgressManager::isUsed(item); }
+
+void setShown(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+// Per wall, in view-list order: the pictures of the bands.
+const char* const TOP_PICTURES[] = {"View1 3.png", "View2 3.png", "View4 3.png", "View3 3.png"};
+const char* const BOTTOM_PICTURES[] = {"View1 4.png", "View2 4.png", "View4 4.png", "View3 4.png"};
+
+}  // namespace
 
 KarsunNight1_4* KarsunNight1_4::create() { return engine::finishCreate(new KarsunNight1_4()); }
 
+KarsunNight1_4::~KarsunNight1_4() {
+    // The walls' large pictures go with the room.
+    for (engine::ui::Widget* view : views) {
+        for (const char* name : {"object_right_side", "object_left_side", "field"})
+            LayerDress::forgetChildTexture(view, name);
+    }
+    if (!views.empty()) {
+        engine::Node* bus = wall(FRONT)->getChildByName("tuktuk");
+        LayerDress::forgetTexture(bus);
+        LayerDress::forgetChildTexture(bus, "tuktuk_0");
+        LayerDress::forgetChildTexture(bus, "tuktuk_1");
+    }
+    if (views.size() > RIGHT) LayerDress::forgetChildTexture(wall(RIGHT), "obj");
+}
+
 bool KarsunNight1_4::init() {
-    if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;
+    if (!ObjectLayer::init(engine::Rect(0, 0, ROOM_WIDTH, ROOM_HEIGHT))) return false;
     if (!loadViews(LAYER_NAME, {"front", "right", "back", "left"}, true)) return false;
+    root = sceneRoot;
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+    loadImages();
     loadLayer();
+    scheduleUpdate();
     return true;
+}
+
+void KarsunNight1_4::update(float) {}
+
+void KarsunNight1_4::mix() {}
+
+bool KarsunNight1_4::canMix() { return false; }
+
+engine::ui::Widget* KarsunNight1_4::widget(int direction, const char* name) const {
+    return findNode<engine::ui::Widget>(wall(direction), name, LAYER_NAME);
+}
+
+void KarsunNight1_4::bindSpot(engine::ui::Widget* spot, std::function<ObjectLayer*()> open) {
+    KarsunNight1_4* self = this;
+    setWidgetEvent(spot, [self, open] { self->showNextLayer(open()); });
+}
+
+void KarsunNight1_4::setupFrontObjects() {
+    waiter_over = widget(FRONT, "waiter_over");
+    waiter_over_shaker = widget(FRONT, "waiter_over_shaker");
+    waiter_bottle = widget(FRONT, "waiter_bottle");
+    man_over = widget(FRONT, "man_over");
+    man_center = widget(FRONT, "man_center");
+    woman_left = widget(FRONT, "woman_left");
+    waiter_center = widget(FRONT, "waiter_center");
+    woman_right = widget(FRONT, "woman_right");
+    elephant = widget(FRONT, "elephant");
+    drink = widget(FRONT, "drink");
+    center = widget(FRONT, "center");
+    left = widget(FRONT, "left");
+    right = widget(FRONT, "right");
+    chicken1 = widget(FRONT, "chicken");
+    stick = widget(FRONT, "stick");
+    effector = widget(FRONT, "effector");
+    tuktuk = widget(FRONT, "tuktuk");
+    tuktuk_touch = widget(FRONT, "tuktuk_touch");
+
+    bindSpot(left, [] { return MapView1::create(); });
+    engine::ui::Widget* shownElephant = elephant;
+    bindSpot(center, [shownElephant]() -> ObjectLayer* {
+        if (shownElephant && shownElephant->isVisible()) return ElephantView1::create();
+        return TableView1::create();
+    });
+    bindSpot(right, [] { return Magician1::create(); });
+    bindSpot(tuktuk_touch, [] { return Tuktuk1::create(); });
+}
+
+void KarsunNight1_4::setupRightObjects() {
+    box2 = widget(RIGHT, "box");
+    chicken2 = widget(RIGHT, "chicken");
+    girl2 = widget(RIGHT, "girl");
+    hand2 = widget(RIGHT, "hand");
+    net2 = widget(RIGHT, "net");
+    pug2 = widget(RIGHT, "pug");
+    over2 = widget(RIGHT, "over");
+    trash2 = widget(RIGHT, "trash");
+    man2 = widget(RIGHT, "man");
+    pug_touch2 = widget(RIGHT, "pug_touch");
+    ketchup2 = widget(RIGHT, "ketchup");
+    cardboard_open2 = widget(RIGHT, "cardboard_open");
+
+    bindSpot(ketchup2, [] { return Ketchap2::create(); });
+    bindSpot(pug_touch2, [] { return Man2::create(); });
+    bindSpot(man2, [] { return Man2::create(); });
+    bindSpot(trash2, [] { return TrashView2::create(); });
+    bindSpot(over2, [] { return OverThere2::create(); });
+}
+
+void KarsunNight1_4::setupBackObjects() {
+    brush4 = widget(BACK, "brush");
+    guitarist4 = widget(BACK, "guitarist");
+    cutter4 = widget(BACK, "cutter");
+    open_box4 = widget(BACK, "open_box");
+    woman4 = widget(BACK, "woman");
+    fence4 = widget(BACK, "fence");
+    woman_touch4 = widget(BACK, "woman_touch");
+    guitarist_touch4 = widget(BACK, "guitarist_touch");
+    table4 = widget(BACK, "table");
+    man4 = widget(BACK, "man");
+
+    bindSpot(table4, [] { return Table4::create(); });
+    bindSpot(guitarist_touch4, [] { return Guitarist4::create(); });
+    engine::ui::Widget* shownWoman = woman4;
+    bindSpot(fence4, [shownWoman]() -> ObjectLayer* {
+        if (shownWoman && shownWoman->isVisible()) return VeldriaFlag4::create();
+        return FenceView4::create();
+    });
+    bindSpot(woman_touch4, [] { return VeldriaFlag4::create(); });
+    bindSpot(man4, [] { return CardboardMan4::create(); });
+}
+
+void KarsunNight1_4::setupLeftObjects() {
+    carrot3 = widget(LEFT, "carrot");
+    cow3 = widget(LEFT, "cow");
+    key3 = widget(LEFT, "key");
+    rabbit3 = widget(LEFT, "rabbit");
+    manhole3 = widget(LEFT, "manhole");
+    over3 = widget(LEFT, "over");
+    telephone3 = widget(LEFT, "telephone");
+    man3 = widget(LEFT, "man");
+    hand3 = widget(LEFT, "hand");
+
+    bindSpot(telephone3, [] { return TelephoneBox3::create(); });
+    engine::ui::Widget* shownCow = cow3;
+    bindSpot(manhole3, [shownCow]() -> ObjectLayer* {
+        if (shownCow && shownCow->isVisible()) return Cow3::create();
+        return Manhole3::create();
+    });
+    bindSpot(over3, [] { return Bus3::create(); });
+    bindSpot(man3, [] { return Watch3::create(); });
+    bindSpot(hand3, [] { return Watch3::create(); });
+}
+
+void KarsunNight1_4::loadImages() {
+    for (size_t i = 0; i < views.size() && i < 4; ++i) {
+        auto* top = dynamic_cast<engine::ui::ImageView*>(views.at(i)->getChildByName("object_top"));
+        auto* bottom = dynamic_cast<engine::ui::ImageView*>(views.at(i)->getChildByName("object_bottom"));
+        // Both bands of a wall fall back alike: black and widened.
+        for (auto [bar, picture] : {std::pair{top, TOP_PICTURES[i]}, std::pair{bottom, BOTTOM_PICTURES[i]}}) {
+            LayerDress::dressBar(bar, picture, true);
+        }
+    }
+}
+
+void KarsunNight1_4::loadLayer() {
+    const std::string& waiter = TableView1::WaiterPosition;
+    bool over = waiter == "Over";
+
+    setShown(effector, !got(1001));
+    setShown(waiter_over, over);
+    setShown(waiter_over_shaker, waiter == "Counter");
+    setShown(waiter_bottle, over && !used(1018));
+    setShown(man_over, complete(2040));
+    setShown(man_center, !complete(2040));
+    setShown(woman_left, used(1016) && got(1021));
+    setShown(waiter_center, waiter == "Center");
+    setShown(woman_right, complete(2019));
+    setShown(elephant, !complete(2098));
+    setShown(drink, complete(2089) && !got(1013));
+    setShown(chicken1, used(1013) && !used(1014));
+    setShown(stick, !used(1013) && used(1014));
+    bool tuktukGone = complete(2014);
+    setShown(tuktuk, !tuktukGone);
+    setShown(tuktuk_touch, !tuktukGone);
+    setShown(center, tuktukGone);
+    setShown(right, tuktukGone);
+
+    bool net = used(1006);
+    setShown(box2, net);
+    setShown(net2, net);
+    bool fed = used(1015);
+    setShown(chicken2, fed);
+    setShown(pug2, fed);
+    setShown(pug_touch2, fed);
+    setShown(girl2, !complete(2097));
+    setShown(hand2, !got(1011));
+    setShown(cardboard_open2, used(1009));
+
+    setShown(cow3, !complete(2096));
+    setShown(over3, complete(2096));
+    setShown(key3, !used(1005));
+    setShown(carrot3, got(1005));
+    setShown(rabbit3, complete(2099));
+
+    setShown(guitarist4, complete(2005));
+    setShown(brush4, complete(2005) && !got(1002));
+    setShown(cutter4, !got(1007));
+    setShown(open_box4, complete(2028));
+    setShown(woman4, !complete(2096));
+    setShown(woman_touch4, !complete(2096));
+    setShown(table4, net);
+    setShown(man4, !net);
+
+    loadCrows();
+}
+
+void KarsunNight1_4::loadCrows() {
+    bool netShown = net2 && net2->isVisible();
+    for (int i = 1; i <= CROWS; ++i) {
+        std::string name = "crow" + Vesk::Common::to_string(i);
+        engine::Node* crow = findNode<engine::Node>(wall(RIGHT), name, LAYER_NAME);
+        if (!crow) continue;
+        if (netShown) {
+            crow->setVisible(false);
+            crow->stopAllActions();
+            continue;
+        }
+        // A crow already in flight keeps its flight: turning and popping never stack it.
+        if (crow->getNumberOfRunningActions() > 0) continue;
+        engine::Node* wing1 = findNode<engine::Node>(crow, "obj1", LAYER_NAME);
+        engine::Node* wing2 = findNode<engine::Node>(crow, "obj2", LAYER_NAME);
+        crow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::DelayTime::create(WING_STEP), engine::CallFunc::create([wing1, wing2] {
+                if (wing1) wing1->setVisible(!wing1->isVisible());
+                if (wing2) wing2->setVisible(!wing2->isVisible());
+            }))));
+        float bob = i == 2 ? BOB_HEIGHT : -BOB_HEIGHT;
+        crow->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveBy::create(BOB_TIME, engine::Vec2(0, bob)),
+                                     engine::MoveBy::create(BOB_TIME, engine::Vec2(0, -bob)))));
+    }
 }

@@ -1,16 +1,108 @@
 #pragma once
-// The night-town room, views 1 to 4. So far only what the play scene needs: the scene file and its views; the chapter
-// fills in the objects.
+// The night-town room, the town at night seen as four walls: front (view 1), right (view 2), back
+// (view 4) and left (view 3). Its spots push the close-ups of the chapter; everything it shows is
+// redrawn from progress and the waiter's place each time it is built or on top again, except the
+// crows' flight on the right wall, which is started once and never stacked.
 
 #include "framework/ObjectLayer.h"
+
+namespace engine {
+namespace ui {
+class ImageView;
+}
+}  // namespace engine
 
 class KarsunNight1_4 : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "KarsunNight1_4.csb";
+    static constexpr float ROOM_WIDTH = 2560.0f;
+    static constexpr float ROOM_HEIGHT = 736.0f;
+    static constexpr int CROWS = 3;
+    static constexpr float WING_STEP = 0.2f;
+    static constexpr float BOB_TIME = 1.0f;
+    static constexpr float BOB_HEIGHT = 10.0f;
 
     static KarsunNight1_4* create();
+    ~KarsunNight1_4() override;
+    void update(float dt) override;
     bool init() override;
+    void loadLayer() override;
+    void mix() override;
+    bool canMix() override;
+
+    void setupFrontObjects();
+    void setupRightObjects();
+    void setupBackObjects();
+    void setupLeftObjects();
+    // The bands above and below the walls.
+    void loadImages();
+
+    engine::Node* root = nullptr;
+
+    // Front wall (view 1).
+    engine::ui::Widget* waiter_over = nullptr;
+    engine::ui::Widget* waiter_over_shaker = nullptr;
+    engine::ui::Widget* waiter_bottle = nullptr;
+    engine::ui::Widget* man_over = nullptr;
+    engine::ui::Widget* man_center = nullptr;
+    engine::ui::Widget* woman_left = nullptr;
+    engine::ui::Widget* waiter_center = nullptr;
+    engine::ui::Widget* woman_right = nullptr;
+    engine::ui::Widget* elephant = nullptr;
+    engine::ui::Widget* drink = nullptr;
+    engine::ui::Widget* center = nullptr;
+    engine::ui::Widget* left = nullptr;
+    engine::ui::Widget* right = nullptr;
+    engine::ui::Widget* chicken1 = nullptr;
+    engine::ui::Widget* stick = nullptr;
+    engine::ui::Widget* effector = nullptr;
+    engine::ui::Widget* tuktuk = nullptr;
+    engine::ui::Widget* tuktuk_touch = nullptr;
+
+    // Right wall (view 2).
+    engine::ui::Widget* box2 = nullptr;
+    engine::ui::Widget* chicken2 = nullptr;
+    engine::ui::Widget* girl2 = nullptr;
+    engine::ui::Widget* hand2 = nullptr;
+    engine::ui::Widget* net2 = nullptr;
+    engine::ui::Widget* pug2 = nullptr;
+    engine::ui::Widget* over2 = nullptr;
+    engine::ui::Widget* trash2 = nullptr;
+    engine::ui::Widget* man2 = nullptr;
+    engine::ui::Widget* pug_touch2 = nullptr;
+    engine::ui::Widget* ketchup2 = nullptr;
+    engine::ui::Widget* cardboard_open2 = nullptr;
+
+    // Back wall (view 4).
+    engine::ui::Widget* brush4 = nullptr;
+    engine::ui::Widget* guitarist4 = nullptr;
+    engine::ui::Widget* cutter4 = nullptr;
+    engine::ui::Widget* open_box4 = nullptr;
+    engine::ui::Widget* woman4 = nullptr;
+    engine::ui::Widget* fence4 = nullptr;
+    engine::ui::Widget* woman_touch4 = nullptr;
+    engine::ui::Widget* guitarist_touch4 = nullptr;
+    engine::ui::Widget* table4 = nullptr;
+    engine::ui::Widget* man4 = nullptr;
+
+    // Left wall (view 3).
+    engine::ui::Widget* carrot3 = nullptr;
+    engine::ui::Widget* cow3 = nullptr;
+    engine::ui::Widget* key3 = nullptr;
+    engine::ui::Widget* rabbit3 = nullptr;
+    engine::ui::Widget* manhole3 = nullptr;
+    engine::ui::Widget* over3 = nullptr;
+    engine::ui::Widget* telephone3 = nullptr;
+    engine::ui::Widget* man3 = nullptr;
+    engine::ui::Widget* hand3 = nullptr;
 
 protected:
     KarsunNight1_4() = default;
+
+private:
+    engine::ui::Widget* wall(int direction) const { return views.at(static_cast<size_t>(direction)); }
+    engine::ui::Widget* widget(int direction, const char* name) const;
+    // Binds a spot of the room to the close-up it opens, chosen when tapped.
+    void bindSpot(engine::ui::Widget* spot, std::function<ObjectLayer*()> open);
+    void loadCrows();
 };

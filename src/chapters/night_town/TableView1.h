@@ -1,12 +1,21 @@
 #pragma once
-// The view-1 restaurant table close-up. Only the waiter's place is here so far: the hint rules
-// read it and a new game resets it.
+// The restaurant table close-up of view 1.
+// So far an empty close-up that the room pushes and the back button leaves.
 
 #include <string>
 
-class TableView1 {
+#include "framework/CloseUpLayer.h"
+
+class TableView1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableView1.csb";
-    // "Center", "Over" or "Counter"; kept in memory only.
+    // "Center", "Over" or "Counter": where the waiter stands; the view-1 bells move him, a new
+    // game puts him "Over". Kept in memory only.
     static std::string WaiterPosition;
+
+    static TableView1* create();
+    bool init() override;
+
+protected:
+    TableView1() = default;
 };

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <zip.h>
 
 #include "app/AppDelegate.h"
@@ -28,6 +26,7 @@ namespace {
 
 constexpr int HOST_RUNS = 16;
 constexpr int ENGINE_CYCLES = 24;
+constexpr size_t BUSY_BODY = 8 * 1024 * 1024;
 
 // A tiny archive with one file at the top of the writable folder.
 std::string oneFileArchive(const std::string& name, const std::string& content) {
@@ -48,8 +47,9 @@ std::string oneFileArchive(const std::string& name, const std::string& content) 
     return bytes.str();
 }
 
-// Answers for the packs in the order the client asks: the first ones come back at once (so that
-// their answers race the end of the run), the band pack never answers.
+// Answers for the packs in the order the client asks: a small archive, two large bodies that take
+// the worker a while (so that their answers race the end of the run), and the ending movie pack
+// never answers (a transfer under way at the end).
 class ShutdownTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,14 +57,17 @@ protected:
         const std::string movie = oneFileArchive("title.mp4", "movie");
         ASSERT_FALSE(movie.empty());
         server.route("/title", "200 OK", movie);
-        server.route("/sound", "404 Not Found", "no");
+        // Large bodies keep the worker busy while the host ends, so that its answers come in
+        // at every point of the host's exit.
+        server.route("/sound", "200 OK", std::string(BUSY_BODY, 's'));
+        server.route("/bulk", "200 OK", std::string(BUSY_BODY, 'b'));
         server.route("/ending", "200 OK", oneFileArchive("ending_movie.mp4", "end"));
     }
 
     // Settings that point every pack at the server, for a fresh writable folder.
     std::string settings() const {
         return "{\"download\": {\"titleMovie\": \"" + server.url("/title") + "\", \"sound\": \"" + server.url("/sound") +
-               "\", \"bandPictures\": \"" + server.url("/stall") + "\", \"endingMovie\": \"" + server.url("/ending") +
+               "\", \"bandPictures\": \"" + server.url("/bulk") + "\", \"endingMovie\": \"" + server.url("/stall") +
                "\"}, \"http\": {\"connectTimeoutSeconds\": 5, \"readTimeoutSeconds\": 30}}";
     }
 
@@ -78,10 +81,10 @@ TEST_F(ShutdownTest, ShortHostRunsWithDownloadsInFlightEndCleanly) {
         const std::string data = work.path() + "data" + std::to_string(run) + "/";
         work.write("data" + std::to_string(run) + "/" + AppSettings::FILE_NAME, settings());
         const std::string output = work.path() + "out" + std::to_string(run) + ".txt";
-        // Every other run leaves after one frame, the rest after a few, so that the answers
-        // are at different points when the host ends.
+        // Every other run leaves after one frame, the rest after more and more, so that the
+        // transfers are at different points when the host ends.
         const std::string runScript = run % 2 == 0 ? script : work.write("script" + std::to_string(run) + ".txt",
-                                                                        "frames " + std::to_string(run) + "\n");
+                                                                        "frames " + std::to_string(run * 1000) + "\n");
         const std::string command = std::string(TARNWICK_HOST_EXECUTABLE) + " --quiet --resources '" +
                                     TARNWICK_SOURCE_DIR + "' --data '" + data + "' --script '" + runScript + "' >'" +
                                     output + "' 2>&1";

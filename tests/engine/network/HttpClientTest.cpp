@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -232,10 +234,35 @@ TEST_F(HttpClientTest, AnswerQueuedBeforeTheClientWentIsDropped) {
     ASSERT_EQ(TaskQueue::getInstance().pendingCount(), 1u);
 
     HttpClient::destroyInstance();
+    // The request (and whatever its callback holds) goes with the client, while the engine is
+    // still up, not whenever the task queue happens to drop its task.
+    EXPECT_EQ(deletions, 1);
     TaskQueue::getInstance().runPending();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(deletions, 1);
     EXPECT_TRUE(Log::contains("dropped, the client is gone"));
+}
+
+TEST(NetworkShutdown, PostingWhileTheProcessExitsIsSafe) {
+    // The network worker (or a host thread) may still post while the process runs its exit:
+    // the queue must still be there. Before, this hung or used freed memory.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TaskQueue::getInstance().post([] {});
+        std::atomic<bool> posting{false};
+        std::thread([&posting] {
+            for (;;) {
+                TaskQueue::getInstance().post([] {});
+                posting = true;
+            }
+        }).detach();
+        while (!posting) std::this_thread::yield();
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 // One CA and two HTTPS servers for the whole suite: one with a certificate for 127.0.0.1, one

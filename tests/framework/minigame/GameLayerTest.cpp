@@ -67,13 +67,14 @@ struct ShippedGame {
     int tutorialCondition;
     int firstSentence;
     bool startsTutorial;
+    int maxLevel = 12;
 };
 
 const std::vector<ShippedGame> SHIPPED = {
     {"TowerOfHanoi", [] { return TowerOfHanoi::create(); }, 2008, 67, true},
     {"DrawObjGame", [] { return DrawObjGame::create(); }, 2010, 69, true},
     {"EffectorGame", [] { return EffectorGame::create(); }, 2004, 64, true},
-    {"YadokariWalk", [] { return YadokariWalk::create(); }, 2012, 72, false},
+    {"YadokariWalk", [] { return YadokariWalk::create(); }, 2012, 72, false, 15},
     {"HaxagonPuzzle", [] { return HaxagonPuzzle::create(); }, 2088, 76, true},
 };
 
@@ -87,7 +88,7 @@ TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageComp
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getContentSize().width, 640);
         EXPECT_EQ(layer->getContentSize().height, 736);
-        EXPECT_EQ(layer->getMaxLevel(), 12);
+        EXPECT_EQ(layer->getMaxLevel(), game.maxLevel);
         EXPECT_EQ(layer->views.size(), 1u);
         for (auto* widget : std::vector<engine::Node*>{layer->getHintButton(), layer->getRestartButton(),
                                                        layer->getSkipButton(), layer->getClearLabel(),

@@ -154,6 +154,14 @@ TEST_F(PlaySceneTest, TutorialRoomArrowsFollowTheStepsAndTheTurn) {
     EXPECT_FALSE(game->rightButton->isVisible()) << "hidden until the second step";
 
     seconds(1.5);  // the black fade takes touches until it is gone
+    // The first coach mark swallows every touch until it is tapped away.
+    seconds(1.5);
+    TutorialSentence* mark = nullptr;
+    for (engine::Node* child : game->getChildren())
+        if (auto* found = dynamic_cast<TutorialSentence*>(child)) mark = found;
+    ASSERT_NE(mark, nullptr);
+    tapNode(mark->panels.at(0));
+    seconds(0.6);
     TutorialSentence::count = 2;
     game->setBtnVisble(room);
     ASSERT_TRUE(game->rightButton->isVisible());

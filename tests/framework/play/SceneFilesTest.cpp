@@ -44,6 +44,29 @@
 #include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
 #include "chapters/night_town/Opening1.h"
 #include "chapters/night_town/TutorialRoom.h"
+#include "chapters/night_town/Bus3.h"
+#include "chapters/night_town/CardboardMan4.h"
+#include "chapters/night_town/Cow3.h"
+#include "chapters/night_town/ElephantView1.h"
+#include "chapters/night_town/FenceView4.h"
+#include "chapters/night_town/Guitarist4.h"
+#include "chapters/night_town/Ketchap2.h"
+#include "chapters/night_town/Magician1.h"
+#include "chapters/night_town/Man2.h"
+#include "chapters/night_town/Manhole3.h"
+#include "chapters/night_town/MapView1.h"
+#include "chapters/night_town/Opening.h"
+#include "chapters/night_town/OverThere2.h"
+#include "chapters/night_town/Table4.h"
+#include "chapters/night_town/TableView1.h"
+#include "chapters/night_town/TelephoneBox3.h"
+#include "chapters/night_town/TrashView2.h"
+#include "chapters/night_town/Tuktuk1.h"
+#include "chapters/night_town/TutorialBox.h"
+#include "chapters/night_town/TutorialCorn.h"
+#include "chapters/night_town/TutorialSentence.h"
+#include "chapters/night_town/VeldriaFlag4.h"
+#include "chapters/night_town/Watch3.h"
 #include "app/BonusLayer.h"
 #include "app/BonusScene.h"
 #include "app/ClearScene.h"
@@ -140,6 +163,19 @@ Builder lineLevel(int n) {
             }};
 }
 
+// A crab level is built by the game with its key at that level; the story lays it out at once.
+Builder crabLevel(int n) {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= YadokariWalk::MAX_LEVEL; ++i) names.push_back("YadokariWalk_" + std::to_string(i) + ".csb");
+        return names;
+    }();
+    return {"YadokariWalk level", files.at(static_cast<size_t>(n - 1)).c_str(), [n] {
+                engine::UserDefault::getInstance().setIntegerForKey(YadokariWalk::LEVEL_KEY, n);
+                return YadokariWalk::create();
+            }};
+}
+
 // The level boards a mini-game loads under its own frame; tests/minigames play each one through
 // its game.
 void addBoards(std::vector<Builder>& list) {
@@ -173,6 +209,29 @@ std::vector<Builder> builders() {
         layer<HotelEvening25_28>("HotelEvening25_28"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
         layer<TutorialRoom>("TutorialRoom"),
+        layer<MapView1>("MapView1"),
+        layer<ElephantView1>("ElephantView1"),
+        layer<TableView1>("TableView1"),
+        layer<Magician1>("Magician1"),
+        layer<Tuktuk1>("Tuktuk1"),
+        layer<TrashView2>("TrashView2"),
+        layer<Man2>("Man2"),
+        layer<OverThere2>("OverThere2"),
+        layer<Ketchap2>("Ketchap2"),
+        layer<TelephoneBox3>("TelephoneBox3"),
+        layer<Cow3>("Cow3"),
+        layer<Manhole3>("Manhole3"),
+        layer<Bus3>("Bus3"),
+        layer<Watch3>("Watch3"),
+        layer<Table4>("Table4"),
+        layer<Guitarist4>("Guitarist4"),
+        layer<FenceView4>("FenceView4"),
+        layer<VeldriaFlag4>("VeldriaFlag4"),
+        layer<CardboardMan4>("CardboardMan4"),
+        layer<TutorialBox>("TutorialBox"),
+        layer<TutorialCorn>("TutorialCorn"),
+        layer<TutorialSentence>("TutorialSentence"),
+        layer<Opening>("Opening"),
         layer<Opening1>("Opening1"),
         layer<Opening2>("Opening2"),
         layer<Opening3>("Opening3"),
@@ -180,7 +239,7 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
-        {"Cardboard2", nullptr, [] { return Cardboard2::create(); }},
+        {"Cardboard2", "Cardboard2.csb", [] { return Cardboard2::create(); }},
         layer<CounterJuiceInput>("CounterJuiceInput"),
         layer<GuitarCaseInput2>("GuitarCaseInput2"),
         layer<PianoInput2>("PianoInput2"),
@@ -242,6 +301,7 @@ std::vector<Builder> builders() {
         layer<DangoPuzzle>("DangoPuzzle"),
     };
     for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) list.push_back(lineLevel(n));
+    for (int n = 1; n <= YadokariWalk::MAX_LEVEL; ++n) list.push_back(crabLevel(n));
     addBoards(list);
     return list;
 }

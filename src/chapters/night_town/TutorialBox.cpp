@@ -1,0 +1,113 @@
+#include "chapters/night_town/TutorialBox.h"
+
+#include "chapters/night_town/TutorialCorn.h"
+#include "chapters/night_town/TutorialSentence.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "framework/FrameworkCommon.h"
+#include "framework/GameManager.h"
+#include "framework/GameScene.h"
+#include "framework/LayerDress.h"
+#include "framework/SoundManager.h"
+
+// The box's bar lock is built with the lock families; until it is in the tree the box logs that
+// its lock is missing.
+#if __has_include("chapters/night_town/TutorialInput.h")
+#include "chapters/night_town/TutorialInput.h"
+#define TUTORIAL_BOX_HAS_LOCK 1
+#endif
+
+namespace {
+constexpr int LOCK_SOLVED = 2197;
+constexpr int BOX_OPENED = 2198;
+constexpr int DRIVER_PART = 1163;
+constexpr int DRIVER = 1165;
+constexpr int COMBINE_MARK = 38;
+constexpr int LOCK_MARK = 37;
+constexpr int LOCK_MARK_STEP = 2;
+constexpr float OPEN_VOLUME = 0.5f;
+
+bool complete(int condition) { return ProgressManager::isComplete(condition); }
+}  // namespace
+
+TutorialBox* TutorialBox::create() { return engine::finishCreate(new TutorialBox()); }
+
+TutorialBox::~TutorialBox() { LayerDress::forgetTexture(front()); }
+
+void TutorialBox::update(float) {}
+
+bool TutorialBox::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    item = frontWidget("item");
+    bolt = frontWidget("bolt");
+    openWidget = frontWidget("open");
+    corn = frontWidget("corn");
+    if (!item || !bolt || !openWidget || !corn) return false;
+    TutorialBox* self = this;
+    setWidgetEvent(openWidget, [self] { self->tapBox(); });
+    setWidgetEvent(corn, [self] { self->showNextLayer(TutorialCorn::create()); });
+    setItemEvent(DRIVER_PART, item);
+    item->setVisible(false);
+    endCloseUp("TutorialBox");
+    return true;
+}
+
+void TutorialBox::tapBox() {
+    if (complete(BOX_OPENED) && openWidget->getOpacity() == 0) {
+        open();
+        return;
+    }
+#ifdef TUTORIAL_BOX_HAS_LOCK
+    // Opened at the second step, the lock gets its coach mark (which makes the lock solvable); the
+    // lock's own building may already have shown it.
+    const int step = TutorialSentence::count;
+    TutorialInput* lock = TutorialInput::create();
+    if (lock && step == LOCK_MARK_STEP && TutorialSentence::count == step) TutorialSentence::present(LOCK_MARK);
+    showNextLayer(lock);
+#else
+    engine::log("TutorialBox: the box's lock is not built");
+#endif
+}
+
+void TutorialBox::open() {
+    openWidget->setTouchEnabled(false);
+    openWidget->setOpacity(255);
+    item->setVisible(!ProgressManager::isGot(DRIVER_PART));
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, OPEN_VOLUME);
+}
+
+void TutorialBox::loadLayer() {
+    if (complete(LOCK_SOLVED) && !complete(BOX_OPENED)) {
+        // Recorded before the wait, so a redraw in between opens it once.
+        ProgressManager::getInstance()->complateCondition(BOX_OPENED);
+        TutorialBox* self = this;
+        runAction(engine::Sequence::create(engine::DelayTime::create(OPEN_DELAY),
+                                           engine::CallFunc::create([self] { self->open(); })));
+    }
+    bolt->setVisible(!ProgressManager::isUsed(DRIVER));
+}
+
+void TutorialBox::setItemEvent(ItemManager::ItemType type, engine::ui::Widget* widget) {
+    widget->setVisible(!ProgressManager::isGot(type));
+    widget->setCascadeOpacityEnabled(true);
+    setWidgetEvent(widget, [type, widget] {
+        GameManager::getInstance()->createTouchBlockLayer(PICK_UP_BLOCK);
+        widget->setTouchEnabled(false);
+        widget->runAction(engine::Sequence::create(engine::FadeOut::create(PICK_UP_FADE), engine::CallFunc::create([type] {
+                                                       auto* items = ItemManager::getInstance();
+                                                       items->addItem(type);
+                                                       items->resetCurrentItemType();
+                                                       TutorialSentence::present(COMBINE_MARK);
+                                                   })));
+    });
+}
+
+void TutorialBox::close() {
+    TutorialBox* self = this;
+    runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY), engine::CallFunc::create([self] {
+                                           if (GameScene* game = FrameworkCommon::runningGameScene())
+                                               game->removeObjectLayerIfTop(self);
+                                       })));
+}

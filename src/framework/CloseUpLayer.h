@@ -1,0 +1,33 @@
+#pragma once
+// The form every close-up of a room shares: a 640 x 736 object layer built from its scene file,
+// whose "front" is its only view; after the subclass has looked up and bound its widgets, the
+// layer is drawn from progress, starts its drift and dresses its bars under the class's name.
+
+#include <string>
+
+#include "framework/ObjectLayer.h"
+
+class CloseUpLayer : public ObjectLayer {
+public:
+    static constexpr float WIDTH = 640.0f;
+    static constexpr float HEIGHT = 736.0f;
+
+protected:
+    CloseUpLayer() = default;
+
+    // The layer, the scene file and its "front"; false (logged) when any of it is missing.
+    bool beginCloseUp(const std::string& layerName);
+    // loadLayer, the drift and the bars ("Name" of "Name.csb" unless barName is given).
+    void endCloseUp(const std::string& barName = "");
+    // Both, for a close-up with nothing of its own in between.
+    bool initCloseUp(const std::string& layerName);
+
+    engine::ui::Widget* front() const { return views.empty() ? nullptr : views.at(0); }
+    // A named widget of the front view; null, logged with the file, when it is missing.
+    template <typename T = engine::ui::Widget>
+    T* frontWidget(const std::string& name) const {
+        return findNode<T>(front(), name, layerFile);
+    }
+
+    std::string layerFile;
+};
