@@ -25,6 +25,8 @@ constexpr int BOX_OPENED = 2198;
 constexpr int DRIVER_PART = 1163;
 constexpr int DRIVER = 1165;
 constexpr int COMBINE_MARK = 38;
+constexpr int LOCK_MARK = 37;
+constexpr int LOCK_MARK_STEP = 2;
 constexpr float OPEN_VOLUME = 0.5f;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
@@ -58,7 +60,12 @@ void TutorialBox::tapBox() {
         return;
     }
 #ifdef TUTORIAL_BOX_HAS_LOCK
-    showNextLayer(TutorialInput::create());
+    // Opened at the second step, the lock gets its coach mark (which makes the lock solvable); the
+    // lock's own building may already have shown it.
+    const int step = TutorialSentence::count;
+    TutorialInput* lock = TutorialInput::create();
+    if (lock && step == LOCK_MARK_STEP && TutorialSentence::count == step) TutorialSentence::present(LOCK_MARK);
+    showNextLayer(lock);
 #else
     engine::log("TutorialBox: the box's lock is not built");
 #endif

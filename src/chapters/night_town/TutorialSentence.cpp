@@ -104,6 +104,8 @@ void TutorialSentence::showLayer(SentenceManager::SentenceType type) {
     int index = type - FIRST_SENTENCE;
     if (index < 0 || index >= PANELS) {
         engine::log("TutorialSentence::showLayer: no panel for sentence %d", type);
+        // Nothing to tap away: the layer must not stay and swallow every touch.
+        removeFromParent();
         return;
     }
     float delay = count == WAITING_STEP ? WAIT : 0.0f;
@@ -130,10 +132,10 @@ void TutorialSentence::showLayer(SentenceManager::SentenceType type) {
                                                           engine::FadeIn::create(LABEL_FADE)));
             }
             if (engine::Node* fade = panel->getChildByName("fade")) {
-                fade->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(LABEL_WAIT),
-                    engine::RepeatForever::create(engine::Sequence::create(engine::FadeOut::create(BLINK),
-                                                                           engine::FadeIn::create(BLINK)))));
+                fade->runAction(engine::Sequence::create(engine::DelayTime::create(LABEL_WAIT), engine::CallFunc::create([fade] {
+                    fade->runAction(engine::RepeatForever::create(
+                        engine::Sequence::create(engine::FadeOut::create(BLINK), engine::FadeIn::create(BLINK))));
+                })));
             }
         })));
 }

@@ -35,7 +35,7 @@ public:
     void update(float dt) override;
     bool init() override;
 
-    // Shows the panel of the sentence, 35 to 39; others are logged and ignored.
+    // Shows the panel of the sentence, 35 to 39; another is logged and the layer leaves at once.
     void showLayer(SentenceManager::SentenceType type);
     // Creates a coach mark, adds it to the running play scene and shows the sentence's panel.
     static TutorialSentence* present(SentenceManager::SentenceType type);

@@ -239,7 +239,7 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
-        {"Cardboard2", nullptr, [] { return Cardboard2::create(); }},
+        {"Cardboard2", "Cardboard2.csb", [] { return Cardboard2::create(); }},
         layer<CounterJuiceInput>("CounterJuiceInput"),
         layer<GuitarCaseInput2>("GuitarCaseInput2"),
         layer<PianoInput2>("PianoInput2"),
