@@ -25,7 +25,7 @@ std::string nameOf(const testing::TestParamInfo<Screen>& info) {
     return (info.param.tablet ? "tablet_" : "phone_") + band;
 }
 
-class OnScreenBandsTest : public LayoutTest, public testing::WithParamInterface<Screen> {
+class HostScreenTest : public LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
@@ -39,7 +39,7 @@ protected:
     }
     void configureHost() override {
         engine::JniBridge::setJavaVM(sharedVm());
-        host(GetParam().band, GetParam().tablet);
+        host(screen.band, screen.tablet);
     }
     static void host(float band, bool tablet) {
         JNIEnv* env = engine::JniBridge::getEnv();
@@ -50,6 +50,15 @@ protected:
         env->DeleteLocalRef(activity);
         env->DeleteLocalRef(ads);
     }
+    Screen screen{0, false};
+};
+
+class OnScreenBandsTest : public HostScreenTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        screen = GetParam();
+        HostScreenTest::SetUp();
+    }
 };
 
 TEST_P(OnScreenBandsTest, EveryShownControlOfThePlaySceneLiesOnTheScreen) { checkRooms(GetParam().band); }
@@ -59,6 +68,24 @@ TEST_P(OnScreenBandsTest, TheOpenMenuTakesItsOwnTaps) { checkMenu(GetParam().ban
 // The mini-games' own boards are laid out for the design area; here the bars over them are checked.
 TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderButtons) {
     checkMiniGames(GetParam().band, true);
+}
+
+// Up to a band of 500 (a strip of 385 points left on the screen) the bar's rows and the footer's
+// buttons all fit on it, apart; past about 520 the strip cannot hold them.
+TEST_F(HostScreenTest, TheBarsStayOnTheScreenAcrossTheBands) {
+    for (const bool tablet : {false, true}) {
+        for (float band = 0; band <= 500; band += 12.5f) {
+            SCOPED_TRACE((tablet ? "tablet, band " : "phone, band ") + std::to_string(band));
+            screen = {band, tablet};
+            GameScene* game = start({});
+            ASSERT_NE(game, nullptr);
+            expectReachable(band, 1, game->header);
+            expectReachable(band, 1, game->footer);
+            const layoutcheck::Box menu = layoutcheck::worldBox(game->getItemListLayer()->menu);
+            for (engine::Node* button : {game->backButton, game->leftButton, game->rightButton})
+                EXPECT_FALSE(overlap(layoutcheck::worldBox(button), menu)) << button->getName();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnScreenBandsTest,
