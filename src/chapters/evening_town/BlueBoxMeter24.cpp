@@ -1,8 +1,8 @@
 #include "chapters/evening_town/BlueBoxMeter24.h"
 
 #include "engine/base/Create.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 
 int BlueBoxMeter24::count = 0;
 bool BlueBoxMeter24::ClearFlg = false;
@@ -25,6 +25,6 @@ bool BlueBoxMeter24::canShowHint() { return gameSkip && gameSkip->isVisible(); }
 void BlueBoxMeter24::incentive() {
     if (!ClearFlg) return;
     ClearFlg = false;
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()))
+    if (auto* game = FrameworkCommon::runningGameScene())
         game->removeObjectLayerIfTop(this);
 }
