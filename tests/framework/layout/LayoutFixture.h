@@ -75,9 +75,15 @@ protected:
 
     // A tap anywhere on one of the mini-game's own buttons reaches it, not the bar's menu or the
     // footer's buttons (its full-screen overlay and board are left out: the bars lie over them).
-    static void expectApart(GameLayer* miniGame, GameScene* game) {
+    static void expectApart(GameLayer* miniGame, GameScene* game, bool headerButtonsOnly) {
         std::vector<engine::ui::Widget*> own;
-        layoutcheck::collectControls(miniGame, own);
+        if (headerButtonsOnly) {
+            for (engine::ui::Widget* button : {miniGame->getHintButton(), miniGame->getRestartButton(),
+                                               static_cast<engine::ui::Widget*>(miniGame->getSkipButton())})
+                if (button && shown(button)) own.push_back(button);
+        } else {
+            layoutcheck::collectControls(miniGame, own);
+        }
         engine::Node* sceneButtons[] = {game->getItemListLayer()->menu, game->backButton, game->leftButton,
                                         game->rightButton};
         for (engine::ui::Widget* widget : own) {
@@ -136,7 +142,9 @@ protected:
     // Each mini-game pushed onto the night town (story) and onto the evening town (story cleared:
     // the games' replay mode, with level choice), its tutorial pages tapped through, then its own
     // buttons, the bar's menu and the back button checked.
-    void checkMiniGames(float band) {
+    // scene only: check the play scene's own bars and how the mini-game's header buttons (hint,
+    // restart, skip) keep clear of them, not the mini-game's own board.
+    void checkMiniGames(float band, bool sceneOnly = false) {
         struct Case {
             const char* name;
             std::function<ObjectLayer*()> create;
@@ -173,12 +181,17 @@ protected:
                 engine::Node* choice = findNamed(layer, panel);
                 engine::Node* first = choice && shown(choice) ? firstChoice(choice) : nullptr;
                 if (!first) continue;
-                expectReachable(band, 2, choice);
+                if (!sceneOnly) expectReachable(band, 2, choice);
                 tap(engine::Driver::worldCentre(first));
                 seconds(4.0);
             }
-            expectReachable(band, 2);
-            if (miniGame) expectApart(miniGame, game);
+            if (sceneOnly) {
+                expectReachable(band, 1, game->header);
+                expectReachable(band, 0, game->footer);
+            } else {
+                expectReachable(band, 2);
+            }
+            if (miniGame) expectApart(miniGame, game, sceneOnly);
         }
     }
 };
