@@ -583,7 +583,9 @@ void YadokariWalk::close() { closeStory(SOLVED_CONDITION); }
 
 void YadokariWalk::showLevelSelect() {
     const int stored = getStoredLevel();
-    level = stored;
+    // Over a level being played the panel only shows the unlocks: the board keeps its number
+    // until a level is chosen, so that its goal still leads to the level above it.
+    if (!playing) level = stored;
     showLevelPanel(levelPanel, MAX_LEVEL, stored, [this](int n) {
         level = n;
         restart();

@@ -195,8 +195,10 @@ void MemoLayer::removeAll() {
 
 bool MemoLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     touchStart = touch->getLocation();
-    return isVisible();
+    return claimsTouchAt(touchStart);
 }
+
+bool MemoLayer::claimsTouchAt(const engine::Vec2&) const { return isVisible(); }
 
 void MemoLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
     engine::Vec2 point = touch->getLocation();

@@ -41,6 +41,8 @@ public:
     void createEditBox();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Every touch while the pad shows, wherever it begins.
+    bool claimsTouchAt(const engine::Vec2& point) const override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // A cancelled touch ends its stroke without leaving a dot.

@@ -51,7 +51,7 @@ PagesOverlay::~PagesOverlay() {
 
 bool PagesOverlay::isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
 
-bool PagesOverlay::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool PagesOverlay::claimsTouchAt(const engine::Vec2&) const { return true; }
 
 engine::Node* PagesOverlay::loadPages(const std::string& file, const std::vector<std::string>& pageNames) {
     engine::Node* loaded = engine::SceneReader::createNodeWithFile(file);

@@ -17,7 +17,7 @@ class PagesOverlay : public BaseLayer {
 public:
     ~PagesOverlay() override;
     // Takes every touch, wherever it begins.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    bool claimsTouchAt(const engine::Vec2& point) const override;
 
     // Nothing calls it: a one-button dialog on the overlay whose button removes the overlay 1.1 s
     // later.

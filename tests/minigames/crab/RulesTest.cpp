@@ -155,6 +155,31 @@ TEST_F(RulesTest, ReplayingAnEarlyLevelKeepsTheHigherUnlock) {
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/level/close"));
     EXPECT_FALSE(game->getLevelPanel()->isVisible());
     EXPECT_FALSE(driver.tap("GameScene/layer/YadokariWalk/level/12")) << "a locked level takes no tap";
+    EXPECT_EQ(game->getLevel(), 3) << "the panel over a running level leaves its number";
+    passCard();
+    draw(pathFor(3).path);
+    ASSERT_TRUE(waitUntil([this] { return game->getLevel() == 4; }, WALK_FRAMES));
+    EXPECT_EQ(storedLevel(), 9);
+}
+
+TEST_F(RulesTest, TheRestartButtonRebuildsTheLevelOnceTheWalkHasEnded) {
+    openReplayLevel(5, 5);
+    draw({{320, 600}});
+    seconds(0.5);
+    ASSERT_NE(game->getCrab()->getPosition(), engine::Vec2(320, 350)) << "walking";
+    EXPECT_FALSE(driver.tap("GameScene/layer/YadokariWalk/restart")) << "a walk blocks all input";
+    playOut();
+    seconds(2.4);
+    const engine::Driver::Result tapped = driver.tap("GameScene/layer/YadokariWalk/restart");
+    ASSERT_TRUE(tapped) << tapped.message;
+    // The header's fade, then the game's own.
+    seconds(4.6);
+    EXPECT_TRUE(game->isPlaying());
+    EXPECT_EQ(game->getLevel(), 5);
+    EXPECT_EQ(game->getCrab()->getPosition(), engine::Vec2(320, 350));
+    EXPECT_EQ(game->getStrokeCount(), 0);
+    draw(pathFor(5).path);
+    EXPECT_TRUE(framesToGoal(5).has_value());
 }
 
 TEST_F(RulesTest, AStoredLevelPastTheLastBuildsTheLastAndKeepsTheKey) {
@@ -250,10 +275,19 @@ TEST_F(RulesTest, AFootprintCatchesWhileWhiteAndIsHarmlessWhileDark) {
     openReplayLevel(6, 6);
     engine::Node* foot = levelNode(game, "Foot6");
     ASSERT_NE(foot, nullptr);
-    // Up to the print and back and forth over it for a long time.
-    Path path = {{320, 560}};
-    for (int i = 0; i < 20; ++i) path.insert(path.end(), {{320, 800}, {320, 560}});
-    draw(path);
+    // The print has just gone dark: it stays so for 2 s at least.
+    ASSERT_TRUE(waitUntil([foot] { return foot->getOpacity() == 0 && foot->getPhysicsBody()->getCategoryBitmask() == 0; }));
+    // Up to the print and back and forth over it for a long time, one move per point so that the
+    // crab sets out at once.
+    ASSERT_TRUE(driver.touchDown(crabCentre()));
+    driver.step();
+    Path path = {{320, 380}, {320, 600}};
+    for (int i = 0; i < 12; ++i) path.insert(path.end(), {{320, 760}, {320, 600}});
+    for (const engine::Vec2& p : path) {
+        ASSERT_TRUE(driver.touchMove(p));
+        driver.step();
+    }
+    ASSERT_TRUE(driver.touchUp(path.back()));
     // The crab's circle (21) and the print's box (32 to a side) overlap.
     const float reach = 21.0f + 32.0f - 2.0f;
     int darkOverlaps = 0;

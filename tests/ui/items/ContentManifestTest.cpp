@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ItemsFixture.h"
+#include "chapters/night_town/Counter1.h"
 #include "chapters/night_town/CounterJuiceInput.h"
 #include "chapters/night_town/GuitarCaseInput2.h"
 #include "chapters/night_town/PianoInput2.h"
@@ -129,6 +130,7 @@ std::map<std::string, Lock> locks() {
          {SuitcaseYellowInput1::CORRECT_BAR_LIST, SuitcaseYellowInput1::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
         {"TableRightInput1",
          {TableRightInput1::CORRECT_BAR_LIST, TableRightInput1::DEFAULT_BAR_LIST, barRow(3, 4, 1)}},
+        {"Counter1", {Counter1::CORRECT_BAR_LIST, Counter1::DEFAULT_BAR_LIST, barRow(3, 2, 0)}},
         {"CounterJuiceInput",
          {CounterJuiceInput::CORRECT_BAR_LIST, CounterJuiceInput::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
         {"PianoInput2", {PianoInput2::CORRECT_ARRAY, std::vector<int>(7, 0), keyRun(7, PianoInput2::KEY_COUNT)}},

@@ -1,0 +1,199 @@
+#pragma once
+// The play scene in the states a player meets (each room facing each way, the menu open, each
+// mini-game pushed), each checked with layoutcheck::check for the band the host reports.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chapters/night_town/Cardboard2.h"
+#include "framework/GameLayer.h"
+#include "framework/layout/ScreenCheck.h"
+#include "framework/play/PlayFixture.h"
+#include "minigames/DangoPuzzle.h"
+#include "minigames/DrawObjGame.h"
+#include "minigames/EffectorGame.h"
+#include "minigames/HaxagonPuzzle.h"
+#include "minigames/TowerOfHanoi.h"
+#include "minigames/YadokariWalk.h"
+#include "ui/ItemListLayer.h"
+#include "ui/MenuLayer.h"
+
+namespace layouttest {
+
+using playtest::Progress;
+
+class LayoutTest : public playtest::PlayTest {
+protected:
+    // Called after each fresh start, before the play scene is built: the host variant sets the
+    // band and the tablet flag here.
+    virtual void configureHost() {}
+
+    GameScene* start(const Progress& progress) {
+        restart();
+        configureHost();
+        GameScene* game = play(progress);
+        seconds(2.0);
+        return game;
+    }
+
+    static void expectReachable(float band, int atLeast, engine::Node* root = nullptr) {
+        const layoutcheck::Report report = layoutcheck::check(band, root);
+        EXPECT_GE(report.checked, atLeast);
+        for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
+        for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
+    }
+
+    static bool shown(const engine::Node* node) {
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    }
+
+    static engine::Node* findNamed(engine::Node* node, const std::string& name) {
+        for (engine::Node* child : node->getChildren()) {
+            if (child->getName() == name) return child;
+            if (engine::Node* found = findNamed(child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    // The first level or page a choice panel offers: its shown, touch-enabled button "1".
+    static engine::Node* firstChoice(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            auto* widget = dynamic_cast<engine::ui::Widget*>(child);
+            if (widget && widget->getName() == "1" && widget->isTouchEnabled()) return widget;
+            if (engine::Node* found = firstChoice(child)) return found;
+        }
+        return nullptr;
+    }
+
+    static bool overlap(const layoutcheck::Box& a, const layoutcheck::Box& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    }
+
+    // A tap anywhere on one of the mini-game's own buttons reaches it, not the bar's menu or the
+    // footer's buttons (its full-screen overlay and board are left out: the bars lie over them).
+    static void expectApart(GameLayer* miniGame, GameScene* game, bool headerButtonsOnly) {
+        std::vector<engine::ui::Widget*> own;
+        if (headerButtonsOnly) {
+            for (engine::ui::Widget* button : {miniGame->getHintButton(), miniGame->getRestartButton(),
+                                               static_cast<engine::ui::Widget*>(miniGame->getSkipButton())})
+                if (button && shown(button)) own.push_back(button);
+        } else {
+            layoutcheck::collectControls(miniGame, own);
+        }
+        engine::Node* sceneButtons[] = {game->getItemListLayer()->menu, game->backButton, game->leftButton,
+                                        game->rightButton};
+        for (engine::ui::Widget* widget : own) {
+            const layoutcheck::Box a = layoutcheck::worldBox(widget);
+            if (a.right - a.left >= layoutcheck::SCREEN_WIDTH / 2) continue;
+            for (engine::Node* other : sceneButtons) {
+                if (!shown(other)) continue;
+                const layoutcheck::Box b = layoutcheck::worldBox(other);
+                EXPECT_FALSE(overlap(a, b)) << layoutcheck::label(widget) << " " << layoutcheck::describe(a)
+                                            << " overlaps " << layoutcheck::label(other) << " "
+                                            << layoutcheck::describe(b);
+            }
+        }
+    }
+
+    void checkRooms(float band) {
+        struct Case {
+            const char* name;
+            Progress progress;
+        };
+        const Case cases[] = {
+            {"night town", {}},
+            {"hotel at night", {{1032}, {}}},
+            {"hotel by day", {{1032}, {2084}}},
+            {"day town", {{1032, 1061}, {2084}}},
+            {"beach", {{1032, 1061, 1082}, {2084}}},
+            {"evening town", {{1032, 1061, 1082}, {2084, 2002, 2003}}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            GameScene* game = start(c.progress);
+            ASSERT_NE(game, nullptr);
+            ASSERT_TRUE(game->header->isVisible()) << "the bar is part of what is checked";
+            // Each of the four walls, turned to through the footer's right arrow.
+            for (int wall = 0; wall < 4; ++wall) {
+                SCOPED_TRACE("wall " + std::to_string(wall));
+                expectReachable(band, 2);
+                if (!game->rightButton->isVisible()) break;
+                tap(engine::Driver::worldCentre(game->rightButton));
+                seconds(1.5);
+            }
+        }
+    }
+
+    void checkMenu(float band) {
+        GameScene* game = start({});
+        ASSERT_NE(game, nullptr);
+        tap(engine::Driver::worldCentre(game->getItemListLayer()->menu));
+        seconds(1.0);
+        engine::Node* menu = engine::Driver::findByName("MenuLayer");
+        ASSERT_NE(menu, nullptr) << "the bar's menu button opened the menu";
+        // The menu is modal: what lies under it is meant to be out of reach.
+        expectReachable(band, 5, menu->getParent());
+    }
+
+    // Each mini-game pushed onto the night town (story) and onto the evening town (story cleared:
+    // the games' replay mode, with level choice), its tutorial pages tapped through, then its own
+    // buttons, the bar's menu and the back button checked.
+    // scene only: check the play scene's own bars and how the mini-game's header buttons (hint,
+    // restart, skip) keep clear of them, not the mini-game's own board.
+    void checkMiniGames(float band, bool sceneOnly = false) {
+        struct Case {
+            const char* name;
+            std::function<ObjectLayer*()> create;
+        };
+        const Case cases[] = {
+            {"TowerOfHanoi", [] { return TowerOfHanoi::create(); }},
+            {"YadokariWalk", [] { return YadokariWalk::create(); }},
+            {"DrawObjGame", [] { return DrawObjGame::create(); }},
+            {"EffectorGame", [] { return EffectorGame::create(); }},
+            {"HaxagonPuzzle", [] { return HaxagonPuzzle::create(); }},
+            {"DangoPuzzle", [] { return DangoPuzzle::create(); }},
+            {"Cardboard2", [] { return Cardboard2::create(); }},
+        };
+        for (const bool cleared : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (cleared ? " after the story" : " in the story"));
+            GameScene* game = start(cleared ? Progress{{1032, 1061, 1082}, {2084, 2002, 2003}} : Progress{});
+            ASSERT_NE(game, nullptr);
+            ObjectLayer* layer = c.create();
+            ASSERT_NE(layer, nullptr);
+            game->addObjectLayer(layer);
+            seconds(2.0);
+            auto* miniGame = dynamic_cast<GameLayer*>(layer);
+            for (int page = 0; miniGame && page < 12; ++page) {
+                engine::ui::ImageView* overlay = miniGame->getBlackOverlay();
+                if (!overlay || !overlay->isVisible() || !overlay->isTouchEnabled() || overlay->getOpacity() == 0)
+                    break;
+                tap(engine::Driver::worldCentre(overlay));
+                seconds(1.5);
+            }
+            seconds(1.5);
+            // A level choice that opens over the game in replay mode: the first level is taken.
+            for (const char* panel : {"alart", "level"}) {
+                engine::Node* choice = findNamed(layer, panel);
+                engine::Node* first = choice && shown(choice) ? firstChoice(choice) : nullptr;
+                if (!first) continue;
+                if (!sceneOnly) expectReachable(band, 2, choice);
+                tap(engine::Driver::worldCentre(first));
+                seconds(4.0);
+            }
+            if (sceneOnly) {
+                expectReachable(band, 1, game->header);
+                expectReachable(band, 0, game->footer);
+            } else {
+                expectReachable(band, 2);
+            }
+            if (miniGame) expectApart(miniGame, game, sceneOnly);
+        }
+    }
+};
+
+}  // namespace layouttest
