@@ -142,6 +142,26 @@ protected:
     // Each mini-game pushed onto the night town (story) and onto the evening town (story cleared:
     // the games' replay mode, with level choice), its tutorial pages tapped through, then its own
     // buttons, the bar's menu and the back button checked.
+    // An item in the bar, selected and opened in its close-up by two taps on its slot.
+    void checkItemView(float band) {
+        GameScene* game = start({});
+        ASSERT_NE(game, nullptr);
+        ItemListLayer* bar = game->getItemListLayer();
+        bar->addItem(1001, false);
+        seconds(0.1);
+        ASSERT_TRUE(bar->itemBtns.at(0)->isVisible());
+        tap(engine::Driver::worldCentre(bar->itemBtns.at(0)));
+        seconds(0.5);
+        tap(engine::Driver::worldCentre(bar->itemBtns.at(0)));
+        seconds(1.5);
+        engine::Node* closeUp = findNamed(game, "ItemViewLayer");
+        ASSERT_NE(closeUp, nullptr) << "the second tap opened the close-up";
+        // The close-up blocks the room below it; its own buttons and the bar (items are dragged
+        // onto it) stay in reach.
+        expectReachable(band, 2, closeUp);
+        expectReachable(band, 2, game->header);
+    }
+
     // scene only: check the play scene's own bars and how the mini-game's header buttons (hint,
     // restart, skip) keep clear of them, not the mini-game's own board.
     void checkMiniGames(float band, bool sceneOnly = false) {

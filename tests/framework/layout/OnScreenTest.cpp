@@ -16,6 +16,8 @@ TEST_F(OnScreenTest, EveryShownControlOfThePlaySceneLiesOnTheScreen) { checkRoom
 
 TEST_F(OnScreenTest, TheOpenMenuTakesItsOwnTaps) { checkMenu(0.0f); }
 
+TEST_F(OnScreenTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(0.0f); }
+
 TEST_F(OnScreenTest, EachMiniGameLeavesItsButtonsAndTheBarsMenuReachable) { checkMiniGames(0.0f); }
 
 }  // namespace layouttest

@@ -65,6 +65,8 @@ TEST_P(OnScreenBandsTest, EveryShownControlOfThePlaySceneLiesOnTheScreen) { chec
 
 TEST_P(OnScreenBandsTest, TheOpenMenuTakesItsOwnTaps) { checkMenu(GetParam().band); }
 
+TEST_P(OnScreenBandsTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(screen.band); }
+
 // The mini-games' own boards are laid out for the design area; here the bars over them are checked.
 TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderButtons) {
     checkMiniGames(GetParam().band, true);
