@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chapters/night_town/Cardboard2.h"
@@ -22,6 +23,10 @@
 namespace layouttest {
 
 using playtest::Progress;
+
+// The menu's buttons and the panels they open over it.
+inline constexpr std::pair<const char*, const char*> PANELS[] = {
+    {"memo", "MemoLayer"}, {"setting", "SettingLayer"}, {"hint", "HintViewLayer"}};
 
 class LayoutTest : public playtest::PlayTest {
 protected:
@@ -142,6 +147,23 @@ protected:
     // Each mini-game pushed onto the night town (story) and onto the evening town (story cleared:
     // the games' replay mode, with level choice), its tutorial pages tapped through, then its own
     // buttons, the bar's menu and the back button checked.
+    // A panel the open menu opens over itself through one of its buttons: its own controls.
+    void checkMenuPanel(float band, const char* button, const char* panel) {
+        GameScene* game = start({});
+        ASSERT_NE(game, nullptr);
+        tap(engine::Driver::worldCentre(game->getItemListLayer()->menu));
+        seconds(1.0);
+        engine::Node* menu = engine::Driver::findByName("MenuLayer");
+        ASSERT_NE(menu, nullptr);
+        engine::Node* opener = findNamed(menu, button);
+        ASSERT_NE(opener, nullptr) << button;
+        tap(engine::Driver::worldCentre(opener));
+        seconds(1.5);
+        engine::Node* opened = findNamed(engine::Driver::runningScene(), panel);
+        ASSERT_NE(opened, nullptr) << panel << " opened by the menu's " << button;
+        expectReachable(band, 1, opened);
+    }
+
     // An item in the bar, selected and opened in its close-up by two taps on its slot.
     void checkItemView(float band) {
         GameScene* game = start({});

@@ -16,6 +16,13 @@ TEST_F(OnScreenTest, EveryShownControlOfThePlaySceneLiesOnTheScreen) { checkRoom
 
 TEST_F(OnScreenTest, TheOpenMenuTakesItsOwnTaps) { checkMenu(0.0f); }
 
+TEST_F(OnScreenTest, ThePanelsTheMenuOpensTakeTheirOwnTaps) {
+    for (const auto& [button, panel] : PANELS) {
+        SCOPED_TRACE(panel);
+        checkMenuPanel(0.0f, button, panel);
+    }
+}
+
 TEST_F(OnScreenTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(0.0f); }
 
 TEST_F(OnScreenTest, EachMiniGameLeavesItsButtonsAndTheBarsMenuReachable) { checkMiniGames(0.0f); }
