@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chapters/night_town/Cardboard2.h"
+#include "framework/FrameLayer.h"
 #include "framework/GameLayer.h"
 #include "framework/layout/ScreenCheck.h"
 #include "framework/play/PlayFixture.h"
@@ -162,6 +163,22 @@ protected:
         engine::Node* opened = findNamed(engine::Driver::runningScene(), panel);
         ASSERT_NE(opened, nullptr) << panel << " opened by the menu's " << button;
         expectReachable(band, 1, opened);
+    }
+
+    // The first start: the tutorial offer's dialog.
+    void checkFirstStart(float band) {
+        restart();
+        configureHost();
+        GameScene* game = play({}, false);
+        ASSERT_NE(game, nullptr);
+        seconds(1.5);
+        auto* dialog = dynamic_cast<FrameLayer*>(findNamed(game, "FrameLayer"));
+        if (!dialog) {
+            for (engine::Node* child : game->getChildren())
+                if (auto* frame = dynamic_cast<FrameLayer*>(child)) dialog = frame;
+        }
+        ASSERT_NE(dialog, nullptr) << "the tutorial offer";
+        expectReachable(band, 2, dialog);
     }
 
     // An item in the bar, selected and opened in its close-up by two taps on its slot.

@@ -72,6 +72,8 @@ TEST_P(OnScreenBandsTest, ThePanelsTheMenuOpensTakeTheirOwnTaps) {
     }
 }
 
+TEST_P(OnScreenBandsTest, TheTutorialOfferTakesItsTaps) { checkFirstStart(screen.band); }
+
 TEST_P(OnScreenBandsTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(screen.band); }
 
 // The mini-games' own boards are laid out for the design area; here the bars over them are checked.
