@@ -1,23 +1,17 @@
 #include "chapters/night_town/TutorialBox.h"
 
 #include "chapters/night_town/TutorialCorn.h"
+#include "chapters/night_town/TutorialInput.h"
 #include "chapters/night_town/TutorialSentence.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/LayerDress.h"
 #include "framework/SoundManager.h"
 
-// The box's bar lock is built with the lock families; until it is in the tree the box logs that
-// its lock is missing.
-#if __has_include("chapters/night_town/TutorialInput.h")
-#include "chapters/night_town/TutorialInput.h"
-#define TUTORIAL_BOX_HAS_LOCK 1
-#endif
 
 namespace {
 constexpr int LOCK_SOLVED = 2197;
@@ -25,8 +19,6 @@ constexpr int BOX_OPENED = 2198;
 constexpr int DRIVER_PART = 1163;
 constexpr int DRIVER = 1165;
 constexpr int COMBINE_MARK = 38;
-constexpr int LOCK_MARK = 37;
-constexpr int LOCK_MARK_STEP = 2;
 constexpr float OPEN_VOLUME = 0.5f;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
@@ -59,16 +51,13 @@ void TutorialBox::tapBox() {
         open();
         return;
     }
-#ifdef TUTORIAL_BOX_HAS_LOCK
     // Opened at the second step, the lock gets its coach mark (which makes the lock solvable); the
     // lock's own building may already have shown it.
     const int step = TutorialSentence::count;
     TutorialInput* lock = TutorialInput::create();
-    if (lock && step == LOCK_MARK_STEP && TutorialSentence::count == step) TutorialSentence::present(LOCK_MARK);
+    if (lock && step == TutorialInput::COACH_STEP && TutorialSentence::count == step)
+        TutorialSentence::present(TutorialInput::COACH_SENTENCE);
     showNextLayer(lock);
-#else
-    engine::log("TutorialBox: the box's lock is not built");
-#endif
 }
 
 void TutorialBox::open() {

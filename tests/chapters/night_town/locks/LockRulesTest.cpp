@@ -57,6 +57,32 @@ TEST_F(LockRulesTest, EachBarStartsAtItsStartAndStepsThroughItsCycle) {
     }
 }
 
+TEST_F(LockRulesTest, EveryButtonOfEveryLockTakesAPlayersTap) {
+    const std::vector<std::pair<std::string, int>> buttons = {
+        {"TrashInput2", 3},        {"WoodBagInput3", 6},     {"WhiteBoxInput4", 3}, {"SuitcaseYellowInput1", 4},
+        {"TableRightInput1", 3},   {"CounterJuiceInput", 4}, {"TutorialInput", 4},  {"GuitarCaseInput2", 4},
+        {"PianoInput2", 7},        {"TuktukInput1", 3},
+    };
+    for (const auto& [name, count] : buttons) {
+        SCOPED_TRACE(name);
+        restart();
+        open(byName(name));
+        for (int b = 1; b <= count; ++b) {
+            engine::Node* button = node(name, std::to_string(b));
+            ASSERT_NE(button, nullptr) << b;
+            engine::Vec2 at = engine::Driver::worldCentre(button);
+            EXPECT_TRUE(at.x > 0 && at.x < 640 && at.y > 200 && at.y < 1185) << "on the close-up's part of the screen";
+            engine::Driver::Result result = driver.tap(pathOf(name, std::to_string(b)));
+            EXPECT_TRUE(result) << b << ": " << result.message;
+            seconds(0.05);
+        }
+        EXPECT_EQ(played(byName(name).pressSound == SoundManager::fileName::F ? SoundManager::fileName::A_
+                                                                             : byName(name).pressSound),
+                  name == "PianoInput2" ? 1 : count)
+            << "each tap was a press";
+    }
+}
+
 TEST_F(LockRulesTest, ADigitCountsUpAndTenPressesBringItBack) {
     open(byName("GuitarCaseInput2"));
     for (const char* b : {"1", "2", "3", "4"}) EXPECT_EQ(title("GuitarCaseInput2", b), "0") << "the start digits";
@@ -227,6 +253,8 @@ TEST_F(LockRulesTest, TheTutorialLockAtItsSecondStepClearsAnAnswerSetEarlier) {
     open(byName("TutorialInput"));
     EXPECT_EQ(TutorialInput::currentBarList, TutorialInput::DEFAULT_BAR_LIST);
     EXPECT_EQ(pictures(node("TutorialInput", "1")), "");
+    EXPECT_EQ(TutorialSentence::count, TutorialInput::SOLVE_STEP) << "the coach mark is up";
+    EXPECT_NE(engine::Driver::findByName("TutorialSentence"), nullptr);
 
     restart();
     TutorialInput::currentBarList = TutorialInput::CORRECT_BAR_LIST;
