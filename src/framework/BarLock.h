@@ -47,7 +47,7 @@ protected:
     void press(engine::ui::Button* button);
 
     bool isAnswer() const override { return *bars.current == *bars.answer; }
-    void resetEntry() override { *bars.current = *bars.defaults; }
+    void beforeCondition() override { *bars.current = *bars.defaults; }
 
     Bars bars;
 };

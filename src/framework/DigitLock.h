@@ -35,7 +35,7 @@ protected:
     int indexOf(const engine::ui::Button* button) const;
 
     bool isAnswer() const override { return *digits.current == *digits.answer; }
-    void resetEntry() override { *digits.current = *digits.defaults; }
+    void beforeCondition() override { *digits.current = *digits.defaults; }
 
     Digits digits;
 };

@@ -65,7 +65,7 @@ void LockLayer::update(float dt) {
 }
 
 void LockLayer::close() {
-    resetEntry();
+    beforeCondition();
     ProgressManager::getInstance()->complateCondition(lockCondition);
     auto* game = GameManager::getInstance();
     game->createTouchBlockLayer(spec.blockTime);

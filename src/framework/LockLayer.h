@@ -52,8 +52,9 @@ protected:
     virtual bool isAnswer() const = 0;
     // A further requirement of the solve; none by default.
     virtual bool prerequisite() const { return true; }
-    // The entry back to its start before the condition is completed; a family's default.
-    virtual void resetEntry() {}
+    // What the solve does before it completes the condition: the families put the entry back to
+    // its start; a lock may use an item up instead.
+    virtual void beforeCondition() {}
     // What follows the solve after endDelay; by default the lock pops itself.
     virtual void endAction();
     // The solve: called once, from update.

@@ -38,6 +38,7 @@ void PressSequenceLock::press(engine::ui::Widget* key) {
         for (size_t i = 0; i + 1 < history.size(); ++i) history[i] = history[i + 1];
         history.back() = key->getTag();
     }
+    if (!keys.flashPrefix) return;
     key->setTouchEnabled(false);
     auto enable = engine::CallFunc::create([key] { key->setTouchEnabled(true); });
     engine::Node* flash = front()->getChildByName(keys.flashPrefix + Vesk::Common::to_string(key->getTag()));

@@ -2,8 +2,9 @@
 // The press-sequence lock family: keys in the front view, each with its number as its tag. Every
 // press moves the history of the last presses one place towards its start and writes the key's
 // number last; the history matches no key when the lock opens, so only a full run of presses
-// entered in one visit counts. A pressed key flashes its picture and takes no touches until the
-// flash has ended. The answer is the class's static CORRECT_ARRAY, handed to this base.
+// entered in one visit counts. Where the keys flash, a pressed key flashes its picture and takes
+// no touches until the flash has ended. The answer is the class's static CORRECT_ARRAY, handed to
+// this base.
 
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
         // renamed to n when the lock is built.
         const char* keyPrefix;
         bool renameKeys;
-        // The flash picture of key n: flashPrefix + n, in the front view.
+        // The flash picture of key n: flashPrefix + n, in the front view; nullptr for keys that
+        // show nothing of a press (they then take touches throughout).
         const char* flashPrefix;
         float flashIn;
         float flashHold;

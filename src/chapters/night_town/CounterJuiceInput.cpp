@@ -50,7 +50,7 @@ bool CounterJuiceInput::init() {
 
 bool CounterJuiceInput::prerequisite() const { return ProgressManager::isComplete(2095); }
 
-void CounterJuiceInput::resetEntry() { ItemManager::getInstance()->removeItem(RIFLE); }
+void CounterJuiceInput::beforeCondition() { ItemManager::getInstance()->removeItem(RIFLE); }
 
 void CounterJuiceInput::endAction() {
     straw->runAction(engine::FadeIn::create(STRAW_FADE));

@@ -30,7 +30,7 @@ protected:
     CounterJuiceInput();
     bool prerequisite() const override;
     // The rifle is used up; the bars keep the answer.
-    void resetEntry() override;
+    void beforeCondition() override;
     // The straws fade in; the lock stays.
     void endAction() override;
 };

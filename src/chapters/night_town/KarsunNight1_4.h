@@ -6,12 +6,6 @@
 
 #include "framework/ObjectLayer.h"
 
-namespace engine {
-namespace ui {
-class ImageView;
-}
-}  // namespace engine
-
 class KarsunNight1_4 : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "KarsunNight1_4.csb";

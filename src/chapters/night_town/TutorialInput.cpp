@@ -35,8 +35,8 @@ bool TutorialInput::init() {
 void TutorialInput::showLayer() {
     if (TutorialSentence::count != COACH_STEP) return;
     if (currentBarList == CORRECT_BAR_LIST) currentBarList = DEFAULT_BAR_LIST;
-    // The coach mark's panel (sentence COACH_SENTENCE) raises the step to SOLVE_STEP; it comes
-    // with the tutorial's coach marks.
+    // The coach mark raises the step to SOLVE_STEP, which makes the lock solvable.
+    TutorialSentence::present(COACH_SENTENCE);
 }
 
 bool TutorialInput::prerequisite() const { return TutorialSentence::count == SOLVE_STEP; }

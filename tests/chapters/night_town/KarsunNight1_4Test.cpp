@@ -142,6 +142,21 @@ TEST_F(KarsunNight1_4Test, EachSpotOpensItsCloseUpAndTheSharedOnesChooseByWhatIs
     EXPECT_NE(top<Table4>(), nullptr);
 }
 
+TEST_F(KarsunNight1_4Test, TheCowLeavesOnceTheBrushIsUsedAndTheRoomShowsTheBusSpot) {
+    startTown({{1003}, {}});
+    turnRight(3);
+    ASSERT_TRUE(shown(room()->cow3));
+    ASSERT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/left/manhole"));
+    seconds(0.2);
+    ASSERT_NE(top<Cow3>(), nullptr);
+    EXPECT_TRUE(ProgressManager::isComplete(2096));
+    ASSERT_TRUE(tapPath("GameScene/footer/back"));
+    seconds(0.2);
+    EXPECT_FALSE(shown(room()->cow3) || shown(room()->woman4));
+    EXPECT_TRUE(shown(room()->over3));
+    EXPECT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/left/over"));
+}
+
 TEST_F(KarsunNight1_4Test, CrowsFlyOnceHoweverOftenTheRoomIsDrawnAndGoWithTheNet) {
     startTown();
     turnRight(1);

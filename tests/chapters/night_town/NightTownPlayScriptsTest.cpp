@@ -79,6 +79,37 @@ TEST_F(NightTownPlayScriptsTest, TutorialBranchesOffTheShippedWalk) {
         int stepAfter;
     };
     const Case cases[] = {
+        {"the lock opened before the arrows' mark takes the answer but does not open, and asks for it again",
+         "tap GameScene/footer/back",
+         "tap GameScene/layer/TutorialBox/front/open\nwait 1\nexpect top TutorialInput\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/1\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/3\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/3\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/4\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/4\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/4\n"
+         "wait 2\nexpect condition 2197 incomplete\nexpect top TutorialInput\n"
+         "tap GameScene/footer/back\nwait 1\ntap GameScene/footer/back\nwait 3\n"
+         "tap GameScene/TutorialSentence/2\nwait 1\n"
+         "tap GameScene/layer/TutorialRoom/front/box\nwait 1\n"
+         "tap GameScene/layer/TutorialBox/front/open\nwait 2.5\n"
+         "tap GameScene/TutorialSentence/3\nwait 0.6\nexpect condition 2197 incomplete\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/1\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/2\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/3\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/3\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/4\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/4\n"
+         "tap GameScene/layer/TutorialInput/TutorialInput/front/4\n"
+         "wait 2\nexpect condition 2197 complete\nexpect top TutorialBox\n",
+         3},
         {"a reopened box shows closed and opens at once, its part shown until taken",
          "tap GameScene/layer/TutorialBox/front/item",
          "tap GameScene/footer/back\nwait 1\n"

@@ -64,7 +64,6 @@ TEST_F(TutorialSentenceTest, PanelTimingsFollowTheStep) {
         EXPECT_FALSE(tapPath(path));
         seconds(0.6);
         EXPECT_TRUE(coachMarks().empty());
-        EXPECT_FALSE(panel->getParent() && panel->isVisible());
     }
 }
 

@@ -253,6 +253,8 @@ TEST_F(LockRulesTest, TheTutorialLockAtItsSecondStepClearsAnAnswerSetEarlier) {
     open(byName("TutorialInput"));
     EXPECT_EQ(TutorialInput::currentBarList, TutorialInput::DEFAULT_BAR_LIST);
     EXPECT_EQ(pictures(node("TutorialInput", "1")), "");
+    EXPECT_EQ(TutorialSentence::count, TutorialInput::SOLVE_STEP) << "the coach mark is up";
+    EXPECT_NE(engine::Driver::findByName("TutorialSentence"), nullptr);
 
     restart();
     TutorialInput::currentBarList = TutorialInput::CORRECT_BAR_LIST;
