@@ -18,24 +18,10 @@ namespace {
 
 using RulesTest = CrabTest;
 
-FrameLayer* openDialog() {
-    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
-        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) {
-            if (!dialog->isClosed()) return dialog;
-        }
-    }
-    return nullptr;
-}
-
 engine::Node* levelNode(YadokariWalk* game, const std::string& name) {
     engine::Node* root = game->getBase()->getChildByName("root");
     return root ? root->getChildByName(name) : nullptr;
 }
-
-struct WriteCase {
-    bool replay;
-    int level;
-};
 
 class WritesTest : public CrabTest, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -71,9 +57,7 @@ TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(StoryAndReplay, WritesTest,
                          ::testing::Values(WriteCase{false, 3}, WriteCase{false, 5}, WriteCase{true, 5},
                                            WriteCase{true, 15}),
-                         [](const ::testing::TestParamInfo<WriteCase>& info) {
-                             return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
-                         });
+                         writeCaseName);
 
 TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     open(3);
@@ -146,11 +130,7 @@ TEST_F(RulesTest, ReplayingAnEarlyLevelKeepsTheHigherUnlock) {
     EXPECT_EQ(game->getLevel(), 3);
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/select"));
     ASSERT_TRUE(game->getLevelPanel()->isVisible());
-    for (int n = 1; n <= YadokariWalk::MAX_LEVEL; ++n) {
-        auto* button = dynamic_cast<engine::ui::Button*>(game->getLevelPanel()->getChildByName(std::to_string(n)));
-        EXPECT_EQ(button->isTouchEnabled(), n <= 9) << n;
-        EXPECT_EQ(button->getChildByName("label")->isVisible(), n < 9) << n;
-    }
+    expectPanelUnlockedTo(9);
     ASSERT_TRUE(game->getLevelPanel()->getChildByName("close")->isVisible()) << "while a level is played";
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/level/close"));
     EXPECT_FALSE(game->getLevelPanel()->isVisible());

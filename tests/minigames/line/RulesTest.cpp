@@ -21,21 +21,7 @@ namespace {
 
 using RulesTest = LineTest;
 
-FrameLayer* openDialog() {
-    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
-        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) {
-            if (!dialog->isClosed()) return dialog;
-        }
-    }
-    return nullptr;
-}
-
 // Each case on a fresh store and progress: the story's condition and the replay's flag persist.
-struct WriteCase {
-    bool replay;
-    int level;
-};
-
 class WritesTest : public LineTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
@@ -69,9 +55,7 @@ TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(StoryAndReplay, WritesTest,
                          ::testing::Values(WriteCase{false, 4}, WriteCase{true, 4}, WriteCase{true, 12}),
-                         [](const ::testing::TestParamInfo<WriteCase>& info) {
-                             return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
-                         });
+                         writeCaseName);
 
 TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     open(3);
@@ -143,11 +127,7 @@ TEST_F(RulesTest, ReplayingAnEarlyLevelKeepsTheHigherUnlock) {
     tapWidget(game->getSelect());
     ASSERT_TRUE(game->getLevelPanel()->isVisible());
     EXPECT_EQ(game->getLevel(), 3) << "the panel over a running level leaves its number";
-    for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) {
-        auto* button = dynamic_cast<engine::ui::Button*>(game->getLevelPanel()->getChildByName(std::to_string(n)));
-        EXPECT_EQ(button->isTouchEnabled(), n <= 9) << n;
-        EXPECT_EQ(button->getChildByName("label")->isVisible(), n < 9) << n;
-    }
+    expectPanelUnlockedTo(9);
     auto* close = game->getLevelPanel()->getChildByName("close");
     ASSERT_TRUE(close->isVisible()) << "while a level is played the panel can be closed";
     tapWidget(dynamic_cast<engine::ui::Widget*>(close));
