@@ -15,12 +15,33 @@
 #include "engine/io/UserDefault.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
+#include "data/SentenceManager.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "framework/FrameLayer.h"
 #include "framework/SceneManager.h"
 #include "framework/minigame/MiniGameFixture.h"
 
 namespace physicsgametest {
+
+// A level cleared in the story or in replay.
+struct WriteCase {
+    bool replay;
+    int level;
+};
+inline std::string writeCaseName(const ::testing::TestParamInfo<WriteCase>& info) {
+    return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
+}
+
+// The open confirm dialog on the main layer, if any.
+inline FrameLayer* openDialog() {
+    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
+        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) {
+            if (!dialog->isClosed()) return dialog;
+        }
+    }
+    return nullptr;
+}
 
 template <class Game>
 class PhysicsGameTest : public minigametest::MiniGameTest {
@@ -111,6 +132,41 @@ protected:
         }
     }
 
+    // The case's level, in the story past its card or in replay from the panel: the replay shows
+    // the level select and no skip.
+    void openCase(const WriteCase& c) {
+        if (c.replay) {
+            openReplayLevel(c.level, c.level);
+        } else {
+            open(c.level);
+            passCard();
+        }
+        EXPECT_EQ(game->getSelect()->isVisible(), c.replay);
+        EXPECT_EQ(game->getGameSkip()->isVisible(), !c.replay);
+    }
+
+    // The skip's confirm, just opened: its No closes it and leaves the level at `level` in play.
+    void declineSkip(int level) {
+        FrameLayer* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getText()->getString(), SentenceManager::getInstance()->getSentence(84));
+        seconds(1.1);
+        tapWidget(dialog->getNoButton());
+        seconds(1.1);
+        EXPECT_EQ(openDialog(), nullptr);
+        EXPECT_FALSE(Game::ClearFlg);
+        EXPECT_EQ(storedLevel(), level);
+        EXPECT_TRUE(game->isPlaying());
+    }
+    // The skip's confirm, just opened: its Yes skips, and the skip is used at once.
+    void acceptSkip() {
+        FrameLayer* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        seconds(1.1);
+        tapWidget(dialog->getYesButton());
+        EXPECT_FALSE(Game::ClearFlg) << "used at once";
+    }
+
     // What a game does differently around the shared steps.
     virtual void openForReplay() { open(0, true); }
     virtual void tapLevelButton(int n) = 0;
@@ -121,24 +177,5 @@ protected:
     engine::Driver driver;
     Game* game = nullptr;
 };
-
-// The open confirm dialog on the main layer, if any.
-inline FrameLayer* openDialog() {
-    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
-        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) {
-            if (!dialog->isClosed()) return dialog;
-        }
-    }
-    return nullptr;
-}
-
-// A level cleared in the story or in replay.
-struct WriteCase {
-    bool replay;
-    int level;
-};
-inline std::string writeCaseName(const ::testing::TestParamInfo<WriteCase>& info) {
-    return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
-}
 
 }  // namespace physicsgametest

@@ -9,7 +9,6 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameLayer.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
@@ -27,14 +26,7 @@ class WritesTest : public CrabTest, public ::testing::WithParamInterface<WriteCa
 
 TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
     const WriteCase c = GetParam();
-    if (c.replay) {
-        openReplayLevel(c.level, c.level);
-    } else {
-        open(c.level);
-        passCard();
-    }
-    EXPECT_EQ(game->getSelect()->isVisible(), c.replay);
-    EXPECT_EQ(game->getGameSkip()->isVisible(), !c.replay);
+    openCase(c);
     ASSERT_TRUE(waitUntil([this, &c] { return crabsReady(*game, pathFor(c.level).wait); }));
     draw(pathFor(c.level).path);
     ASSERT_TRUE(framesToGoal(c.level).has_value());
@@ -67,23 +59,10 @@ TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     EXPECT_TRUE(game->canShowHint());
 
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/gameSkip"));
-    FrameLayer* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getText()->getString(), SentenceManager::getInstance()->getSentence(84));
-    seconds(1.1);
-    tapWidget(dialog->getNoButton());
-    seconds(1.1);
-    EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_FALSE(YadokariWalk::ClearFlg);
-    EXPECT_EQ(storedLevel(), 3);
-    EXPECT_TRUE(game->isPlaying());
+    declineSkip(3);
 
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/gameSkip"));
-    dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    seconds(1.1);
-    tapWidget(dialog->getYesButton());
-    EXPECT_FALSE(YadokariWalk::ClearFlg) << "used at once";
+    acceptSkip();
     EXPECT_EQ(storedLevel(), 4) << "the level skipped counts as solved";
     EXPECT_FALSE(game->isPlaying());
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_3"));

@@ -13,8 +13,6 @@
 #include "engine/physics/PhysicsShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameLayer.h"
-#include "framework/SceneManager.h"
 
 namespace linetest {
 namespace {
@@ -26,14 +24,7 @@ class WritesTest : public LineTest, public ::testing::WithParamInterface<WriteCa
 
 TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
     const WriteCase c = GetParam();
-    if (c.replay) {
-        openReplayLevel(c.level, c.level);
-    } else {
-        open(c.level);
-        passCard();
-    }
-    EXPECT_EQ(game->getSelect()->isVisible(), c.replay);
-    EXPECT_EQ(game->getGameSkip()->isVisible(), !c.replay);
+    openCase(c);
     draw(strokeFor(c.level));
     releaseBall();
     ASSERT_TRUE(framesToGoal(c.level).has_value());
@@ -66,23 +57,10 @@ TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     EXPECT_TRUE(game->canShowHint());
 
     tapWidget(game->getGameSkip());
-    FrameLayer* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getText()->getString(), SentenceManager::getInstance()->getSentence(84));
-    seconds(1.1);
-    tapWidget(dialog->getNoButton());
-    seconds(1.1);
-    EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_FALSE(DrawObjGame::ClearFlg);
-    EXPECT_EQ(storedLevel(), 3);
-    EXPECT_TRUE(game->isPlaying());
+    declineSkip(3);
 
     tapWidget(game->getGameSkip());
-    dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    seconds(1.1);
-    tapWidget(dialog->getYesButton());
-    EXPECT_FALSE(DrawObjGame::ClearFlg) << "used at once";
+    acceptSkip();
     EXPECT_EQ(storedLevel(), 5);
     EXPECT_FALSE(game->isPlaying());
     seconds(3.1);
