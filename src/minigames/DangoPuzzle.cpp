@@ -7,6 +7,7 @@
 #include "data/CsvData.h"
 #include "data/CsvManager.h"
 #include "data/ObjectConstants.h"
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
@@ -491,7 +493,7 @@ void DangoPuzzle::close() {
                                                        warning->show();
                                                }
                                            }
-                                           if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()))
+                                           if (auto* game = FrameworkCommon::runningGameScene())
                                                game->removeObjectLayerIfTop(this);
                                        })));
 }

@@ -6,6 +6,7 @@
 #include "data/Common.h"
 #include "data/Condition.h"
 #include "data/ObjectConstants.h"
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Color4B.h"
 #include "engine/base/Create.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
@@ -84,8 +86,8 @@ constexpr float CLEAR_TIME = 3.0f;
 constexpr int REMOVE_PER_TAG = 10000;
 
 // The design area; a stroke draws only inside it.
-constexpr float SCREEN_WIDTH = 640.0f;
-constexpr float SCREEN_HEIGHT = 1385.0f;
+constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
+constexpr float SCREEN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
 
 bool onScreen(const engine::Vec2& p) { return p.x >= 0 && p.x <= SCREEN_WIDTH && p.y >= 0 && p.y <= SCREEN_HEIGHT; }
 
@@ -147,7 +149,7 @@ bool DrawObjGame::init() {
         showLevelSelect();
     }
     if (level == 1) {
-        startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(),
+        startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION),
                       [this] { drawing = contact = true; });
     }
     setWidgetEvent(select, [this] {

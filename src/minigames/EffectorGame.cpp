@@ -6,6 +6,7 @@
 #include "data/Common.h"
 #include "data/Condition.h"
 #include "data/ObjectConstants.h"
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -122,7 +123,7 @@ bool EffectorGame::init() {
         hideRetryScreen();
     });
     selectButton->setVisible(false);
-    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), [] {});
+    startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION), [] {});
     setup();
     if (NativeLauncher::isTablet()) base->setPositionY(base->getPositionY() + TABLET_BOARD_UP);
     return true;

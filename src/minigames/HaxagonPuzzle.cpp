@@ -7,6 +7,7 @@
 #include "data/Common.h"
 #include "data/Condition.h"
 #include "data/Item.h"
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -15,9 +16,9 @@
 #include "engine/io/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/ImageView.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "minigames/MiniGameHelper.h"
 #include "ui/ItemListLayer.h"
@@ -57,8 +58,6 @@ constexpr float CLEAR_BLOCK = 2.0f;
 constexpr float CLEAR_FADE = 1.0f;
 constexpr float CLOSE_DELAY = 2.0f;
 constexpr size_t MAX_HEXAGON_NAME = 3;
-
-bool itemGot() { return ItemManager::getInstance()->getItem(HaxagonPuzzle::PIECE_ITEM)->isGet(); }
 
 template <typename F>
 void forEachHexagon(engine::ui::ImageView* piece, F f) {
@@ -111,10 +110,10 @@ bool HaxagonPuzzle::init() {
     setup();
     adjusumentBarSize("HaxagonPuzzle");
     show();
-    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), [] {});
+    startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION), [] {});
     hintButton->setPositionY(hintButton->getPositionY() -
                              (NativeLauncher::isTablet() ? HINT_DOWN_TABLET : HINT_DOWN_PHONE));
-    hintButton->setVisible(itemGot());
+    hintButton->setVisible(ProgressManager::isGot(HaxagonPuzzle::PIECE_ITEM));
     return true;
 }
 
@@ -154,7 +153,7 @@ void HaxagonPuzzle::setup() {
     root->setName(ROOT);
     base->addChild(root);
     // Without the third piece there is no hint to give.
-    hintButton->setVisible(itemGot());
+    hintButton->setVisible(ProgressManager::isGot(HaxagonPuzzle::PIECE_ITEM));
 
     cells.clear();
     for (int n = 1; n <= CELL_COUNT; ++n) {
@@ -172,7 +171,7 @@ void HaxagonPuzzle::setup() {
 
     list = findNode<engine::Node>(root, LIST, file);
     if (!list) return;
-    GameScene* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (game && game->header) {
         list->setPositionY(game->header->getPositionY() - ROW_BELOW_HEADER);
     } else {
@@ -226,7 +225,7 @@ void HaxagonPuzzle::setup() {
         setTouchEvent(piece, piece);
         std::sort(status.cells.begin(), status.cells.end());
         statuses[piece->getName()] = status;
-        if (k == ITEM_PIECE && !itemGot()) piece->setVisible(false);
+        if (k == ITEM_PIECE && !ProgressManager::isGot(HaxagonPuzzle::PIECE_ITEM)) piece->setVisible(false);
     }
 }
 

@@ -9,8 +9,8 @@
 #include "engine/io/UserDefault.h"
 #include "engine/base/RefPtr.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
@@ -56,7 +56,7 @@ void MiniGameHelper::writeClearMarks(int level, bool hintUsed) {
 
 void MiniGameHelper::popIfTop(ObjectLayer* game) {
     engine::RefPtr<ObjectLayer> keep(game);
-    if (auto* play = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
+    if (auto* play = FrameworkCommon::runningGameScene()) {
         play->removeObjectLayerIfTop(game);
     }
 }

@@ -7,6 +7,7 @@
 #include "data/Constants.h"
 #include "data/ItemManager.h"
 #include "data/ObjectConstants.h"
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -19,9 +20,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "minigames/MiniGameHelper.h"
 
@@ -186,7 +187,7 @@ void PhysicsGameLayer::closeStory(ProgressManager::ConditionType solved) {
             }
         }
     }
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer())) {
+    if (auto* game = FrameworkCommon::runningGameScene()) {
         game->removeObjectLayerIfTop(this);
     } else {
         engine::log("%s: no play scene to leave", levelKey.c_str());

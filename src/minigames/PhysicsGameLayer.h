@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/FrameworkCommon.h"
 #include "framework/GameLayer.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ public:
     static constexpr int FULL_INVENTORY = 14;
     static constexpr float PANEL_VOLUME = 0.7f;
     // The touch conversion's centre: the middle of the design area.
-    static constexpr float CENTRE_X = 320.0f;
-    static constexpr float CENTRE_Y = 692.5f;
+    static constexpr float CENTRE_X = FrameworkCommon::DESIGN_WIDTH / 2;
+    static constexpr float CENTRE_Y = FrameworkCommon::DESIGN_HEIGHT / 2;
 
     // The node of a contact's shape, null when its body is gone.
     static engine::Node* nodeOf(const engine::PhysicsShape* shape);

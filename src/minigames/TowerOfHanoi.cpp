@@ -5,6 +5,7 @@
 #include "data/Common.h"
 #include "data/Condition.h"
 #include "data/ObjectConstants.h"
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -104,7 +105,7 @@ bool TowerOfHanoi::init() {
             titled->setTitleText(sentences->getSentence(caption));
         }
     }
-    startTutorial(ProgressManager::getInstance()->getCondition(TUTORIAL_CONDITION)->isComplate(), [] {});
+    startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION), [] {});
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
@@ -78,8 +79,8 @@ constexpr float REPLAY_CLEAR = 1.5f;
 constexpr float CHOSEN_CARD_DELAY = 3.0f;
 
 // The design area; a path is drawn only inside it.
-constexpr float SCREEN_WIDTH = 640.0f;
-constexpr float SCREEN_HEIGHT = 1385.0f;
+constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
+constexpr float SCREEN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
 const engine::Vec2 PHONE_START(320.0f, 350.0f);
 const engine::Vec2 TABLET_START(320.0f, 450.0f);
 

@@ -1,10 +1,11 @@
 #include "ui/Cardboard.h"
 
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "ui/BonusListLayer.h"
 #include "ui/ItemViewLayer.h"
@@ -22,11 +23,11 @@ bool Cardboard::initWithItemType(ItemType type) {
     root = loadRoot(LAYER_NAME);
     loadItemPicture(itemType);
     setWidgetEvent(this, [this] {
-        engine::log("item is use %d", isUsed(CUTTER) ? 1 : 0);
-        engine::log("flower is get %d", isGot(BONUS) ? 1 : 0);
+        engine::log("item is use %d", ProgressManager::isUsed(CUTTER) ? 1 : 0);
+        engine::log("flower is get %d", ProgressManager::isGot(BONUS) ? 1 : 0);
         if (canMix()) {
             mix();
-        } else if (isUsed(CUTTER) && !isGot(BONUS)) {
+        } else if (ProgressManager::isUsed(CUTTER) && !ProgressManager::isGot(BONUS)) {
             changeTexture(BONUS, [this] { revealBonus(); });
         }
     });
@@ -47,7 +48,7 @@ void Cardboard::mix() {
 
 void Cardboard::revealBonus() {
     useUp({1145});
-    auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+    auto* game = FrameworkCommon::runningGameScene();
     if (game && game->getBonusListLayer()) game->getBonusListLayer()->addGinger(BONUS);
     // The close-up's bonus panel: the root of its scene file is this item's grandparent.
     engine::Node* closeUpRoot = getParent() ? getParent()->getParent() : nullptr;

@@ -1,11 +1,16 @@
 #include "ui/FishingRod.h"
 
+#include "data/ProgressManager.h"
+
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
-        {1111, 1097, 1098, [] { return ItemLayer::isGot(1091) && ItemLayer::isComplete(2118); }},
+        {1111, 1097, 1098, [] { return ProgressManager::isGot(1091) && ProgressManager::isComplete(2118); }},
         {1154, 1121, 1122,
-         [] { return ItemLayer::isComplete(2235) && ItemLayer::isComplete(2234) && ItemLayer::isGot(1139); }},
+         [] {
+             return ProgressManager::isComplete(2235) && ProgressManager::isComplete(2234) &&
+                    ProgressManager::isGot(1139);
+         }},
     };
     return GLUES;
 }

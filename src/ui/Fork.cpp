@@ -1,10 +1,15 @@
 #include "ui/Fork.h"
 
+#include "data/ProgressManager.h"
+
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
         {1154, 1138, 1139,
-         [] { return ItemLayer::isComplete(2235) && ItemLayer::isComplete(2234) && ItemLayer::isGot(1122); }},
+         [] {
+             return ProgressManager::isComplete(2235) && ProgressManager::isComplete(2234) &&
+                    ProgressManager::isGot(1122);
+         }},
     };
     return GLUES;
 }

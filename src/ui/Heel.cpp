@@ -1,9 +1,11 @@
 #include "ui/Heel.h"
 
+#include "data/ProgressManager.h"
+
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
-        {1111, 1090, 1091, [] { return ItemLayer::isGot(1098) && ItemLayer::isComplete(2118); }},
+        {1111, 1090, 1091, [] { return ProgressManager::isGot(1098) && ProgressManager::isComplete(2118); }},
     };
     return GLUES;
 }

@@ -13,6 +13,7 @@
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SoundManager.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr float RAISE = 124.5f;
 constexpr float PHONE_TEXT_Y = 568.0f;
 constexpr float TABLET_TEXT_Y = 443.5f;
-constexpr float MAX_WIDTH = 640.0f;
+constexpr float MAX_WIDTH = FrameworkCommon::DESIGN_WIDTH;
 constexpr int CLOSE_SENTENCE = 33;
 
 // Only one to four ASCII digits name another hint; any other short text is shown as it is.

@@ -5,9 +5,9 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/TextureCache.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
@@ -32,13 +32,7 @@ void ItemLayer::touchEnded(const engine::Vec2&) {}
 void ItemLayer::touchCanceled(const engine::Vec2&) {}
 
 void ItemLayer::setWidgetEvent(engine::ui::Widget* widget, std::function<void()> fn) {
-    if (!widget) {
-        engine::log("ItemLayer::setWidgetEvent: no widget");
-        return;
-    }
-    widget->addTouchEventListener([fn](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED && fn) fn();
-    });
+    FrameworkCommon::setWidgetEvent(widget, std::move(fn), "ItemLayer", FrameworkCommon::TapBlock::IGNORED);
 }
 
 void ItemLayer::loadPicture(const std::string& file) {
@@ -103,9 +97,6 @@ void ItemLayer::changeTexture(ItemType newType, std::function<void()> fn) {
 }
 
 ItemLayer::ItemType ItemLayer::selectedItem() { return ItemManager::getInstance()->getCurrentItemType(); }
-bool ItemLayer::isGot(ItemType type) { return ItemManager::getInstance()->getItem(type)->isGet(); }
-bool ItemLayer::isUsed(ItemType type) { return ItemManager::getInstance()->getItem(type)->isUse(); }
-bool ItemLayer::isComplete(int condition) { return ProgressManager::getInstance()->getCondition(condition)->isComplate(); }
 
 void ItemLayer::useUp(std::initializer_list<ItemType> types) {
     for (ItemType type : types) ItemManager::getInstance()->removeItem(type);
@@ -143,7 +134,9 @@ void ItemLayer::repair(const Glue& glue) {
 }
 
 void ItemLayer::assembleOnOpening(const Assembly& assembly) {
-    if (!isGot(assembly.first) || !isGot(assembly.second) || isGot(assembly.assembled)) return;
+    if (!ProgressManager::isGot(assembly.first) || !ProgressManager::isGot(assembly.second) ||
+        ProgressManager::isGot(assembly.assembled))
+        return;
     if (assembly.blockLayer) {
         GameManager::getInstance()->createTouchBlockLayer(assembly.block);
     } else {
@@ -174,7 +167,7 @@ void ItemLayer::cutSceneTo(ItemType used, std::function<ObjectLayer*()> next) {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(START), engine::CallFunc::create([this, used, next] {
             if (used != 0) ItemManager::getInstance()->removeItem(used);
-            auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
+            auto* game = FrameworkCommon::runningGameScene();
             if (game && game->white) {
                 game->white->setColor(engine::Color3B(0, 0, 0));
                 game->white->runAction(engine::Sequence::create(engine::FadeIn::create(BLACK_STEP),
@@ -182,8 +175,7 @@ void ItemLayer::cutSceneTo(ItemType used, std::function<ObjectLayer*()> next) {
                                                                 engine::FadeOut::create(BLACK_STEP)));
             }
             runAction(engine::Sequence::create(engine::DelayTime::create(PUSH_DELAY), engine::CallFunc::create([next] {
-                                                   auto* scene = dynamic_cast<GameScene*>(
-                                                       SceneManager::getInstance()->getMainLayer());
+                                                   auto* scene = FrameworkCommon::runningGameScene();
                                                    if (scene && next) scene->addObjectLayer(next());
                                                    ItemManager::getInstance()->closeItemViewLayer();
                                                })));

@@ -75,9 +75,6 @@ public:
 
     // The item selected in the inventory bar.
     static ItemType selectedItem();
-    static bool isGot(ItemType type);
-    static bool isUsed(ItemType type);
-    static bool isComplete(int condition);
     static void useUp(std::initializer_list<ItemType> types);
     static void give(ItemType type);
     // Drops the texture of a picture from the engine's cache; of the picture a node shows.

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/SceneReader.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
@@ -24,8 +25,6 @@ const engine::Color3B WHITE(255, 255, 255);
 constexpr float EASE_RATE = 2.0f;
 constexpr float POP_SCALE = 1.2f;
 constexpr float POP_STEP = 0.05f;
-
-GameScene* playScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
 
 engine::ActionInterval* eased(engine::ActionInterval* action) { return engine::EaseInOut::create(action, EASE_RATE); }
 
@@ -187,7 +186,7 @@ void ItemListLayer::hidden(bool visible) {
 ItemViewLayer* ItemListLayer::getOpenItemViewLayer() const {
     if (!itemViewLayer || !GameManager::getInstance()->isItemViewLayer()) return nullptr;
     // Only while it still hangs in the running play scene: a removed one may be gone.
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (!game || !game->itemViewLayer) return nullptr;
     for (engine::Node* child : game->itemViewLayer->getChildren())
         if (child == itemViewLayer) return itemViewLayer;
@@ -195,7 +194,7 @@ ItemViewLayer* ItemListLayer::getOpenItemViewLayer() const {
 }
 
 void ItemListLayer::showItemViewLayer(ItemManager::ItemType type) {
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     if (!game || !game->itemViewLayer) {
         engine::log("ItemListLayer::showItemViewLayer: no play scene for item %d", type);
         return;
@@ -249,7 +248,7 @@ void ItemListLayer::sortItems() {
 }
 
 engine::Node* ItemListLayer::header() {
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     return game ? game->header : nullptr;
 }
 
@@ -297,7 +296,7 @@ void ItemListLayer::touchMovedOn(engine::ui::Button* button) {
 }
 
 void ItemListLayer::touchFinished(int slot, const engine::Vec2& home, float homeScale) {
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     engine::RefPtr<ItemViewLayer> openView(getOpenItemViewLayer());
     engine::RefPtr<ObjectLayer> top(game ? game->getCurrentObjectLayer() : nullptr);
     engine::ui::Button* button = touchedButton ? touchedButton : itemBtns[static_cast<size_t>(slot)];

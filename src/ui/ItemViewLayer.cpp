@@ -10,9 +10,9 @@
 #include "engine/core/Director.h"
 #include "engine/io/SceneReader.h"
 #include "engine/io/TextureCache.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
-#include "framework/SceneManager.h"
 #include "ui/Airpomp.h"
 #include "ui/BonusListLayer.h"
 #include "ui/BrokenGlass.h"
@@ -40,8 +40,6 @@ constexpr float FIRST_STEP = 0.1f;
 constexpr float SECOND_STEP = 0.2f;
 constexpr int FIRST_BONUS = 1200;
 constexpr int TUTORIAL_LOCKED_STEP = 4;
-
-GameScene* playScene() { return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer()); }
 
 bool any(ItemManager::ItemType type, std::initializer_list<int> types) {
     for (int t : types)
@@ -105,7 +103,7 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
     setSwallowTouches(false);
     if (TutorialSentence::count > 0) scheduleUpdate();
 
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     float s = game && game->backButton ? game->backButton->getScale() : 1.0f;
     const std::string file = Constants::ItemViewLayer::NAME;
     root = engine::SceneReader::createNodeWithFile(file);
@@ -139,7 +137,7 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
 
     runAction(engine::Sequence::create(engine::DelayTime::create(FIRST_STEP), engine::CallFunc::create([this] {
                                            AdManager::getInstance()->hideAllPanelView();
-                                           GameScene* scene = playScene();
+                                           GameScene* scene = FrameworkCommon::runningGameScene();
                                            if (scene) {
                                                scene->setBtnVisble(false, false, false);
                                                if (scene->layerTouchBlock) scene->layerTouchBlock->setVisible(true);
@@ -185,9 +183,10 @@ bool ItemViewLayer::canMix() {
     if (!examinable) return false;
     const engine::Vec2 finger = GameManager::getInstance()->touchPoint;
     float side = DROP_SQUARE * closeButton->getScale();
-    float mx = (640.0f - side) / 2;
-    float my = (1385.0f - side) / 2;
-    bool inside = finger.x > mx && finger.x < 640.0f - mx && finger.y > my && finger.y < 1385.0f - my;
+    float mx = (FrameworkCommon::DESIGN_WIDTH - side) / 2;
+    float my = (FrameworkCommon::DESIGN_HEIGHT - side) / 2;
+    bool inside = finger.x > mx && finger.x < FrameworkCommon::DESIGN_WIDTH - mx && finger.y > my &&
+                  finger.y < FrameworkCommon::DESIGN_HEIGHT - my;
     return inside && examinable->canMix();
 }
 
@@ -204,7 +203,7 @@ void ItemViewLayer::close() {
     auto* examinable = dynamic_cast<ItemLayer*>(item);
     ItemManager::ItemType shown = examinable ? examinable->getItemType() : itemType;
     engine::Vec2 pos = ItemManager::getInstance()->getItemPosition(shown);
-    GameScene* game = playScene();
+    GameScene* game = FrameworkCommon::runningGameScene();
     float headerY = 0;
     if (game) {
         if (ObjectLayer* top = game->getCurrentObjectLayer()) game->setBtnVisble(top);

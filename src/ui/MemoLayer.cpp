@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr float DESIGN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
 constexpr float SLIDE = 0.3f;
 constexpr float EASE_RATE = 2.0f;
 constexpr float PAPER_VOLUME = 0.7f;
@@ -104,7 +105,7 @@ bool MemoLayer::init() {
     setWidgetEvent(clearBtn, [this] { removeAll(); });
     setWidgetEvent(typeBtn, [this] { editBox->openKeyboard(); });
 
-    setPositionX(640.0f);
+    setPositionX(DESIGN_WIDTH);
     setVisible(false);
     addChild(root);
     show();
@@ -114,7 +115,7 @@ bool MemoLayer::init() {
 void MemoLayer::createEditBox() {
     GameScene* game = FrameworkCommon::runningGameScene();
     float y = (game ? game->header->getPositionY() : DEFAULT_HEADER_Y) - 100.0f;
-    editBox = engine::ui::EditBox::create(engine::Size(640, 250), "white.jpg");
+    editBox = engine::ui::EditBox::create(engine::Size(DESIGN_WIDTH, 250), "white.jpg");
     editBox->setColor(engine::Color3B(0, 255, 0));
     editBox->setOpacity(0);
     editBox->setAnchorPoint(engine::Vec2(0, 1));
@@ -146,7 +147,7 @@ void MemoLayer::show() {
     root->runAction(eased(engine::FadeIn::create(SLIDE)));
     canvas->setOpacity(SHOWN_SHEET);
     setVisible(true);
-    runAction(engine::Sequence::create(eased(engine::MoveBy::create(SLIDE, engine::Vec2(-640.0f, 0.0f))),
+    runAction(engine::Sequence::create(eased(engine::MoveBy::create(SLIDE, engine::Vec2(-DESIGN_WIDTH, 0.0f))),
                                        engine::CallFunc::create([this] {
                                            sliding = false;
                                            GameManager::isTouch = false;
@@ -159,7 +160,7 @@ void MemoLayer::close() {
     GameManager::getInstance()->createTouchBlockLayer(SLIDE);
     MemoManager::getInstance()->memoOpen = false;
     root->runAction(eased(engine::FadeOut::create(SLIDE)));
-    runAction(engine::Sequence::create(eased(engine::MoveBy::create(SLIDE, engine::Vec2(640.0f, 0.0f))),
+    runAction(engine::Sequence::create(eased(engine::MoveBy::create(SLIDE, engine::Vec2(DESIGN_WIDTH, 0.0f))),
                                        engine::CallFunc::create([this] {
                                            setVisible(false);
                                            AdManager::getInstance()->showPanelView();

@@ -43,7 +43,9 @@ bool Remocon::initWithItemType(ItemType type) {
     return true;
 }
 
-int Remocon::getBatteryCount() { return (isUsed(BATTERY_B) ? 1 : 0) + (isUsed(BATTERY_A) ? 1 : 0); }
+int Remocon::getBatteryCount() {
+    return (ProgressManager::isUsed(BATTERY_B) ? 1 : 0) + (ProgressManager::isUsed(BATTERY_A) ? 1 : 0);
+}
 
 bool Remocon::canMix() {
     ItemType selected = selectedItem();

@@ -40,7 +40,7 @@ bool SmartPhone::initWithItemType(ItemType type) {
     label->setFontName(SentenceManager::getInstance()->getFontName());
     label->setString(SentenceManager::getInstance()->getSentence(PROMPT_SENTENCE));
     loadItemPicture(itemType);
-    bool locked = !isComplete(LOCK_SOLVED);
+    bool locked = !ProgressManager::isComplete(LOCK_SOLVED);
     lockDisp->setVisible(locked);
     if (locked) {
         for (int k = 1; k <= POINT_COUNT; ++k) {
@@ -107,12 +107,12 @@ float SmartPhone::getAngle(const engine::Vec2& a, const engine::Vec2& b) {
 
 void SmartPhone::onPhoneTouch(engine::ui::Widget::TouchEventType type) {
     const engine::Vec2 finger = GameManager::getInstance()->touchPoint;
-    bool unlocked = isComplete(LOCK_SOLVED);
+    bool unlocked = ProgressManager::isComplete(LOCK_SOLVED);
     switch (type) {
         case engine::ui::Widget::TouchEventType::BEGAN: swipeStart = finger; return;
         case engine::ui::Widget::TouchEventType::MOVED:
             if (unlocked) {
-                if (isComplete(DOOR_UNLOCKED)) return;
+                if (ProgressManager::isComplete(DOOR_UNLOCKED)) return;
                 float d = swipeStart.y - finger.y;
                 if (d < -KEY_OPEN_DISTANCE) {
                     openKey();
@@ -155,7 +155,7 @@ void SmartPhone::drawTo(const engine::Vec2& finger) {
         password[static_cast<size_t>(getPatternCount() - 1)] = next->getTag();
     }
     if (getPatternCount() == POINT_COUNT) {
-        if (password == PASSWORD && isComplete(LINE_DRAWING_SOLVED)) {
+        if (password == PASSWORD && ProgressManager::isComplete(LINE_DRAWING_SOLVED)) {
             unlock();
         } else {
             showErrorMessage();

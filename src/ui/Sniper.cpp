@@ -1,5 +1,6 @@
 #include "ui/Sniper.h"
 
+#include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/GameManager.h"
 #include "framework/SoundManager.h"
@@ -19,12 +20,12 @@ bool Sniper::initWithItemType(ItemType type) {
     setWidgetEvent(this, [this] {
         if (canMix()) {
             mix();
-        } else if (!isUsed(CORK)) {
+        } else if (!ProgressManager::isUsed(CORK)) {
             big->setVisible(!big->isVisible());
         }
     });
-    bullet->setOpacity(isUsed(CORK) ? 255 : 0);
-    scope->setOpacity(isUsed(SCOPE) ? 255 : 0);
+    bullet->setOpacity(ProgressManager::isUsed(CORK) ? 255 : 0);
+    scope->setOpacity(ProgressManager::isUsed(SCOPE) ? 255 : 0);
     return true;
 }
 

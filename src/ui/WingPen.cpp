@@ -1,11 +1,12 @@
 #include "ui/WingPen.h"
 
+#include "data/ProgressManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
-        {1017, 1030, 1031, [] { return ItemLayer::isComplete(2093); }},
+        {1017, 1030, 1031, [] { return ProgressManager::isComplete(2093); }},
     };
     return GLUES;
 }

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chapters/night_town/Cardboard2.h"
+#include "framework/FrameLayer.h"
 #include "framework/GameLayer.h"
 #include "framework/layout/ScreenCheck.h"
 #include "framework/play/PlayFixture.h"
@@ -22,6 +24,10 @@
 namespace layouttest {
 
 using playtest::Progress;
+
+// The menu's buttons and the panels they open over it.
+inline constexpr std::pair<const char*, const char*> PANELS[] = {
+    {"memo", "MemoLayer"}, {"setting", "SettingLayer"}, {"hint", "HintViewLayer"}};
 
 class LayoutTest : public playtest::PlayTest {
 protected:
@@ -142,6 +148,59 @@ protected:
     // Each mini-game pushed onto the night town (story) and onto the evening town (story cleared:
     // the games' replay mode, with level choice), its tutorial pages tapped through, then its own
     // buttons, the bar's menu and the back button checked.
+    // A panel the open menu opens over itself through one of its buttons: its own controls.
+    void checkMenuPanel(float band, const char* button, const char* panel) {
+        GameScene* game = start({});
+        ASSERT_NE(game, nullptr);
+        tap(engine::Driver::worldCentre(game->getItemListLayer()->menu));
+        seconds(1.0);
+        engine::Node* menu = engine::Driver::findByName("MenuLayer");
+        ASSERT_NE(menu, nullptr);
+        engine::Node* opener = findNamed(menu, button);
+        ASSERT_NE(opener, nullptr) << button;
+        tap(engine::Driver::worldCentre(opener));
+        seconds(1.5);
+        engine::Node* opened = findNamed(engine::Driver::runningScene(), panel);
+        ASSERT_NE(opened, nullptr) << panel << " opened by the menu's " << button;
+        expectReachable(band, 1, opened);
+    }
+
+    // The first start: the tutorial offer's dialog.
+    void checkFirstStart(float band) {
+        restart();
+        configureHost();
+        GameScene* game = play({}, false);
+        ASSERT_NE(game, nullptr);
+        seconds(1.5);
+        auto* dialog = dynamic_cast<FrameLayer*>(findNamed(game, "FrameLayer"));
+        if (!dialog) {
+            for (engine::Node* child : game->getChildren())
+                if (auto* frame = dynamic_cast<FrameLayer*>(child)) dialog = frame;
+        }
+        ASSERT_NE(dialog, nullptr) << "the tutorial offer";
+        expectReachable(band, 2, dialog);
+    }
+
+    // An item in the bar, selected and opened in its close-up by two taps on its slot.
+    void checkItemView(float band) {
+        GameScene* game = start({});
+        ASSERT_NE(game, nullptr);
+        ItemListLayer* bar = game->getItemListLayer();
+        bar->addItem(1001, false);
+        seconds(0.1);
+        ASSERT_TRUE(bar->itemBtns.at(0)->isVisible());
+        tap(engine::Driver::worldCentre(bar->itemBtns.at(0)));
+        seconds(0.5);
+        tap(engine::Driver::worldCentre(bar->itemBtns.at(0)));
+        seconds(1.5);
+        engine::Node* closeUp = findNamed(game, "ItemViewLayer");
+        ASSERT_NE(closeUp, nullptr) << "the second tap opened the close-up";
+        // The close-up blocks the room below it; its own buttons and the bar (items are dragged
+        // onto it) stay in reach.
+        expectReachable(band, 2, closeUp);
+        expectReachable(band, 2, game->header);
+    }
+
     // scene only: check the play scene's own bars and how the mini-game's header buttons (hint,
     // restart, skip) keep clear of them, not the mini-game's own board.
     void checkMiniGames(float band, bool sceneOnly = false) {

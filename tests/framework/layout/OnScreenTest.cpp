@@ -1,6 +1,7 @@
 // Every control a player needs lies on the screen and takes the taps meant for it: the play scene
-// built from the shipped scene files, in each chapter's room facing each way, with the menu open
-// and with each mini-game pushed, its tree walked for touch-enabled widgets that are shown. Without
+// built from the shipped scene files, in each chapter's room facing each way, with the menu and
+// the panels it opens, the tutorial offer, an item close-up and each mini-game (story and replay),
+// its tree walked for touch-enabled widgets that are shown. Without
 // a host the band outside the design area is 0, so the screen is the whole 640 x 1385 design area;
 // the host/ folder runs the same checks with the host's band heights and the tablet flag.
 
@@ -15,6 +16,17 @@ using OnScreenTest = LayoutTest;
 TEST_F(OnScreenTest, EveryShownControlOfThePlaySceneLiesOnTheScreen) { checkRooms(0.0f); }
 
 TEST_F(OnScreenTest, TheOpenMenuTakesItsOwnTaps) { checkMenu(0.0f); }
+
+TEST_F(OnScreenTest, ThePanelsTheMenuOpensTakeTheirOwnTaps) {
+    for (const auto& [button, panel] : PANELS) {
+        SCOPED_TRACE(panel);
+        checkMenuPanel(0.0f, button, panel);
+    }
+}
+
+TEST_F(OnScreenTest, TheTutorialOfferTakesItsTaps) { checkFirstStart(0.0f); }
+
+TEST_F(OnScreenTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(0.0f); }
 
 TEST_F(OnScreenTest, EachMiniGameLeavesItsButtonsAndTheBarsMenuReachable) { checkMiniGames(0.0f); }
 

@@ -65,6 +65,17 @@ TEST_P(OnScreenBandsTest, EveryShownControlOfThePlaySceneLiesOnTheScreen) { chec
 
 TEST_P(OnScreenBandsTest, TheOpenMenuTakesItsOwnTaps) { checkMenu(GetParam().band); }
 
+TEST_P(OnScreenBandsTest, ThePanelsTheMenuOpensTakeTheirOwnTaps) {
+    for (const auto& [button, panel] : PANELS) {
+        SCOPED_TRACE(panel);
+        checkMenuPanel(screen.band, button, panel);
+    }
+}
+
+TEST_P(OnScreenBandsTest, TheTutorialOfferTakesItsTaps) { checkFirstStart(screen.band); }
+
+TEST_P(OnScreenBandsTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(screen.band); }
+
 // The mini-games' own boards are laid out for the design area; here the bars over them are checked.
 TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderButtons) {
     checkMiniGames(GetParam().band, true);
