@@ -179,8 +179,6 @@ void DangoPuzzle::update(float) {}
 void DangoPuzzle::touch(const engine::Vec2& point) { lastPoint = point; }
 void DangoPuzzle::touchMoved(const engine::Vec2& point) { lastPoint = point; }
 void DangoPuzzle::touchEnded(const engine::Vec2& point) { lastPoint = point; }
-void DangoPuzzle::mix() {}
-bool DangoPuzzle::canMix() { return false; }
 void DangoPuzzle::startAnimation() {}
 
 bool DangoPuzzle::canShowHint() { return hintButton->isVisible() && !levelPanel->isVisible(); }

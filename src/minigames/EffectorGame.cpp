@@ -138,15 +138,6 @@ void EffectorGame::hideRetryScreen() {
 }
 
 void EffectorGame::update(float) {}
-void EffectorGame::touch(const engine::Vec2&) {}
-void EffectorGame::touchMoved(const engine::Vec2&) {}
-void EffectorGame::touchEnded(const engine::Vec2&) {}
-void EffectorGame::mix() {}
-bool EffectorGame::canMix() { return false; }
-
-void EffectorGame::removeTutorialLayer() {
-    for (engine::ui::Widget* page : tutorialPages) page->removeFromParent();
-}
 
 void EffectorGame::setup() {
     cables.clear();

@@ -132,9 +132,6 @@ void HaxagonPuzzle::touchEnded(const engine::Vec2& point) {
     dragPoint = engine::Vec2(point.x, point.y - listHomeY + DRAG_RAISE);
 }
 
-void HaxagonPuzzle::mix() {}
-bool HaxagonPuzzle::canMix() { return false; }
-
 void HaxagonPuzzle::emptyLists() {
     cells.clear();
     pieces.clear();
