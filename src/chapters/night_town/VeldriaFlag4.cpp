@@ -112,11 +112,11 @@ void VeldriaFlag4::touchEnded(const engine::Vec2& point) {
 }
 
 void VeldriaFlag4::update(float) {
+    // The rest of this frame's step still runs after the end; later frames have no update.
     if (!finished && touching && strokeCount >= STROKES_TO_FINISH) {
         close();
         unscheduleUpdate();
     }
-    if (finished) return;
     const engine::Vec2 q(currentPoint.x + BRUSH_DX, currentPoint.y + BRUSH_DY);
     brushShown = brushSelected() && q.y > BRUSH_BAND_LOW && q.y < BRUSH_BAND_HIGH;
     action->setVisible(brushShown);

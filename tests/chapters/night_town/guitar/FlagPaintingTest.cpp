@@ -52,9 +52,23 @@ TEST_F(FlagPaintingTest, OnlyTheSelectedBrushInsideTheAreaPaintsAndTheFirstMoveN
     EXPECT_EQ(paintNodes(), 0u);
 
     select();
+    // The brush follows the finger, out of its slot, while the finger is down in the band.
+    engine::Node* brush = node("GameScene/layer/VeldriaFlag4/front/action");
+    ASSERT_TRUE(driver.touchDown(engine::Vec2(300, 600)));
+    driver.step();
+    EXPECT_TRUE(brush->isVisible());
+    EXPECT_EQ(brush->getPosition().x, 300.0f);
+    EXPECT_EQ(brush->getPosition().y, 450.0f);
+    EXPECT_FALSE(slotOf(VeldriaFlag4::RED_BRUSH)->isVisible());
+    ASSERT_TRUE(driver.touchUp(engine::Vec2(300, 600)));
+    driver.step();
+    EXPECT_FALSE(brush->isVisible());
+    EXPECT_TRUE(slotOf(VeldriaFlag4::RED_BRUSH)->isVisible());
+
+    const float dots = static_cast<float>(paintNodes());
     stroke(600.0f, 10);
+    EXPECT_EQ(static_cast<float>(paintNodes()) - dots, 10.0f) << "nine segments and the lift's dot";
     EXPECT_EQ(flag->getStrokeCount(), 9.0f) << "the first move has no previous point";
-    EXPECT_EQ(paintNodes(), 10u) << "nine segments and the lift's dot";
 
     // Outside the area (shifted y 319..691 is play-scene y 419..791) nothing paints.
     stroke(300.0f, 10);
