@@ -49,7 +49,11 @@
 #include "chapters/night_town/Cow3.h"
 #include "chapters/night_town/ElephantView1.h"
 #include "chapters/night_town/FenceView4.h"
+#include "chapters/night_town/Amp4.h"
+#include "chapters/night_town/GuitarCaseOpen.h"
+#include "chapters/night_town/GuitarMan2.h"
 #include "chapters/night_town/Guitarist4.h"
+#include "chapters/night_town/GuitaristChair4.h"
 #include "chapters/night_town/Ketchap2.h"
 #include "chapters/night_town/Magician1.h"
 #include "chapters/night_town/Man2.h"
@@ -225,6 +229,10 @@ std::vector<Builder> builders() {
         layer<Watch3>("Watch3"),
         layer<Table4>("Table4"),
         layer<Guitarist4>("Guitarist4"),
+        layer<GuitarCaseOpen>("GuitarCaseOpen"),
+        layer<GuitaristChair4>("GuitaristChair4"),
+        layer<Amp4>("Amp4"),
+        layer<GuitarMan2>("GuitarMan2"),
         layer<FenceView4>("FenceView4"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
         layer<CardboardMan4>("CardboardMan4"),
