@@ -65,6 +65,13 @@
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/TelephoneBox3.h"
 #include "chapters/night_town/TrashView2.h"
+#include "chapters/night_town/Trash2.h"
+#include "chapters/night_town/GarbageBag2.h"
+#include "chapters/night_town/PianoView2.h"
+#include "chapters/night_town/Piano2.h"
+#include "chapters/night_town/Pug2.h"
+#include "chapters/night_town/PugNumber2.h"
+#include "chapters/night_town/WomanHeel2.h"
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/TutorialBox.h"
 #include "chapters/night_town/TutorialCorn.h"
@@ -219,6 +226,13 @@ std::vector<Builder> builders() {
         layer<Magician1>("Magician1"),
         layer<Tuktuk1>("Tuktuk1"),
         layer<TrashView2>("TrashView2"),
+        layer<Trash2>("Trash2"),
+        layer<GarbageBag2>("GarbageBag2"),
+        layer<PianoView2>("PianoView2"),
+        layer<Piano2>("Piano2"),
+        layer<Pug2>("Pug2"),
+        layer<PugNumber2>("PugNumber2"),
+        layer<WomanHeel2>("WomanHeel2"),
         layer<Man2>("Man2"),
         layer<OverThere2>("OverThere2"),
         layer<Ketchap2>("Ketchap2"),
