@@ -48,7 +48,11 @@
 #include "chapters/night_town/CardboardMan4.h"
 #include "chapters/night_town/Cow3.h"
 #include "chapters/night_town/ElephantView1.h"
+#include "chapters/night_town/ContainerShip4.h"
+#include "chapters/night_town/FenceBottom4.h"
+#include "chapters/night_town/FenceCenter4.h"
 #include "chapters/night_town/FenceView4.h"
+#include "chapters/night_town/Safer4.h"
 #include "chapters/night_town/Guitarist4.h"
 #include "chapters/night_town/Ketchap2.h"
 #include "chapters/night_town/Magician1.h"
@@ -226,6 +230,10 @@ std::vector<Builder> builders() {
         layer<Table4>("Table4"),
         layer<Guitarist4>("Guitarist4"),
         layer<FenceView4>("FenceView4"),
+        layer<FenceCenter4>("FenceCenter4"),
+        layer<FenceBottom4>("FenceBottom4"),
+        layer<Safer4>("Safer4"),
+        layer<ContainerShip4>("ContainerShip4"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
         layer<CardboardMan4>("CardboardMan4"),
         layer<TutorialBox>("TutorialBox"),
