@@ -17,7 +17,7 @@
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/Waiter1.h"
 #include "chapters/night_town/WaiterCork1.h"
-#include "chapters/night_town/NightTownFixture.h"
+#include "chapters/night_town/view4/View4Fixture.h"
 #include "data/ItemManager.h"
 #include "framework/GameManager.h"
 #include "data/ProgressManager.h"
@@ -27,7 +27,8 @@
 
 namespace {
 
-class RestaurantTest : public nighttown::NightTownTest {
+// The back wall's fixture brings the drop of a held item from its bar slot.
+class RestaurantTest : public view4::View4Test {
 protected:
     // The night town with the restaurant close-up open, as the room's "center" spot opens it.
     void openRestaurant(const playtest::Progress& progress = {}) {
@@ -53,14 +54,6 @@ protected:
     void through(const std::string& name, const std::string& spot, double wait = 0.1) {
         ASSERT_TRUE(tapPath(on(name, spot)));
         seconds(wait);
-    }
-    // Closes the item close-up a pick-up opened, as the player does.
-    void closeItemView() {
-        seconds(1.0);
-        ItemViewLayer* view = game()->getItemListLayer()->getOpenItemViewLayer();
-        ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(engine::Driver().tap(engine::Driver::worldCentre(view->closeButton)));
-        seconds(1.0);
     }
     void back() {
         game()->removeObjectLayer();
@@ -204,6 +197,31 @@ TEST_F(RestaurantTest, TheWaiterIgnoresATapWithoutTheCorkscrew) {
     EXPECT_FALSE(ProgressManager::isUsed(1018));
     EXPECT_FALSE(ProgressManager::isGot(1019));
     EXPECT_TRUE(shown("WaiterCork1", "cork"));
+}
+
+TEST_F(RestaurantTest, TheWaiterOpensTheBottleWithTheCorkscrewAndRefusesOtherItems) {
+    TableView1::WaiterPosition = "Over";
+    openRestaurant();
+    ASSERT_TRUE(testsupport::holdItem(1016));
+    ASSERT_TRUE(testsupport::holdItem(1018));
+    through("TableView1", "over");
+    through("TableOverThere1", "waiter_touch");
+    ASSERT_NE(top<WaiterCork1>(), nullptr);
+    EXPECT_TRUE(dropItem(1016, on("WaiterCork1", "touch")));
+    seconds(4.0);
+    EXPECT_FALSE(ProgressManager::isUsed(1016)) << "the heel parts are no use here";
+    EXPECT_TRUE(shown("WaiterCork1", "cork"));
+    EXPECT_TRUE(dropItem(1018, on("WaiterCork1", "touch")));
+    seconds(2.2);
+    EXPECT_FALSE(shown("WaiterCork1", "cork"));
+    seconds(1.0);
+    EXPECT_TRUE(ProgressManager::isUsed(1018));
+    EXPECT_TRUE(ProgressManager::isGot(1019));
+    seconds(1.0);
+    closeItemView();
+    back();
+    EXPECT_FALSE(shown("TableOverThere1", "waiter_touch")) << "never opened again";
+    EXPECT_TRUE(shown("TableOverThere1", "bottle_table_touch"));
 }
 
 TEST_F(RestaurantTest, TheCounterPuzzleCyclesItsBarsAndLetsTheManInWithoutClosing) {
