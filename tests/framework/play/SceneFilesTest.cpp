@@ -71,6 +71,17 @@
 #include "chapters/night_town/OverThere2.h"
 #include "chapters/night_town/Table4.h"
 #include "chapters/night_town/TableView1.h"
+#include "chapters/night_town/TableCenterBell1.h"
+#include "chapters/night_town/TableOverThereBell1.h"
+#include "chapters/night_town/CounterBell1.h"
+#include "chapters/night_town/TableOverThere1.h"
+#include "chapters/night_town/Waiter1.h"
+#include "chapters/night_town/WaiterCork1.h"
+#include "chapters/night_town/BottleLabel1.h"
+#include "chapters/night_town/Counter1.h"
+#include "chapters/night_town/CounterChair1.h"
+#include "chapters/night_town/TableLeft1.h"
+#include "chapters/night_town/TableRight1.h"
 #include "chapters/night_town/TelephoneBox3.h"
 #include "chapters/night_town/TrashView2.h"
 #include "chapters/night_town/Trash2.h"
@@ -231,6 +242,17 @@ std::vector<Builder> builders() {
         layer<MapView1>("MapView1"),
         layer<ElephantView1>("ElephantView1"),
         layer<TableView1>("TableView1"),
+        layer<TableCenterBell1>("TableCenterBell1"),
+        layer<TableOverThereBell1>("TableOverThereBell1"),
+        layer<CounterBell1>("CounterBell1"),
+        layer<TableOverThere1>("TableOverThere1"),
+        layer<Waiter1>("Waiter1"),
+        layer<WaiterCork1>("WaiterCork1"),
+        layer<BottleLabel1>("BottleLabel1"),
+        layer<Counter1>("Counter1"),
+        layer<CounterChair1>("CounterChair1"),
+        layer<TableLeft1>("TableLeft1"),
+        layer<TableRight1>("TableRight1"),
         layer<Magician1>("Magician1"),
         layer<Tuktuk1>("Tuktuk1"),
         layer<TrashView2>("TrashView2"),
