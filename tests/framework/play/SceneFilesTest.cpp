@@ -47,6 +47,7 @@
 #include "chapters/night_town/Bus3.h"
 #include "chapters/night_town/CardboardMan4.h"
 #include "chapters/night_town/Cow3.h"
+#include "chapters/night_town/ElephantNose1.h"
 #include "chapters/night_town/ElephantView1.h"
 #include "chapters/night_town/FenceView4.h"
 #include "chapters/night_town/Guitarist4.h"
@@ -211,6 +212,7 @@ std::vector<Builder> builders() {
         layer<TutorialRoom>("TutorialRoom"),
         layer<MapView1>("MapView1"),
         layer<ElephantView1>("ElephantView1"),
+        layer<ElephantNose1>("ElephantNose1"),
         layer<TableView1>("TableView1"),
         layer<Magician1>("Magician1"),
         layer<Tuktuk1>("Tuktuk1"),
