@@ -45,6 +45,10 @@
 #include "chapters/night_town/Opening1.h"
 #include "chapters/night_town/TutorialRoom.h"
 #include "chapters/night_town/Bus3.h"
+#include "chapters/night_town/TelephoneBoxFloor3.h"
+#include "chapters/night_town/TelephoneBoxKey3.h"
+#include "chapters/night_town/Window3.h"
+#include "chapters/night_town/WoodBag3.h"
 #include "chapters/night_town/CardboardMan4.h"
 #include "chapters/night_town/Cow3.h"
 #include "chapters/night_town/ElephantView1.h"
@@ -241,6 +245,10 @@ std::vector<Builder> builders() {
         layer<Manhole3>("Manhole3"),
         layer<Bus3>("Bus3"),
         layer<Watch3>("Watch3"),
+        layer<TelephoneBoxKey3>("TelephoneBoxKey3"),
+        layer<TelephoneBoxFloor3>("TelephoneBoxFloor3"),
+        layer<WoodBag3>("WoodBag3"),
+        layer<Window3>("Window3"),
         layer<Table4>("Table4"),
         layer<Guitarist4>("Guitarist4"),
         layer<GuitarCaseOpen>("GuitarCaseOpen"),
