@@ -5,21 +5,17 @@
 #include "app/NativeLauncher.h"
 #include "data/Common.h"
 #include "data/Condition.h"
-#include "data/ObjectConstants.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Color4B.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/LayerColor.h"
 #include "engine/io/TextureCache.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
-#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
@@ -28,12 +24,7 @@ bool DrawObjGame::ClearFlg = false;
 
 namespace {
 
-const char* const BASE = "base";
 const char* const PENCIL = "pencil";
-const char* const LEVEL = "level";
-const char* const RETRY = "retry";
-const char* const SELECT = "select";
-const char* const GAME_SKIP = "gameSkip";
 const char* const CARD = "black";
 const char* const DECORATION = "Image";
 const char* const CATCH_PICTURE = "white.jpg";
@@ -48,7 +39,6 @@ const char* const PICTURES[] = {
 
 constexpr float TABLET_SCALE = 0.75f;
 constexpr float TOUCH_FACTOR = 1.0461f;
-constexpr float PANEL_VOLUME = PhysicsGameLayer::PANEL_VOLUME;
 constexpr float SOUND_VOLUME = 1.0f;
 constexpr float BODY_MASS = 50.0f;
 constexpr float BALL_SPEED_LIMIT = 800.0f;
@@ -78,18 +68,9 @@ constexpr int SEGMENT_Z = 21;
 constexpr float BLINK = 0.1f;
 constexpr unsigned BLINKS = 3;
 constexpr float CARD_DELAY = 1.0f;
-constexpr float CARD_FADE = 1.0f;
-constexpr float EASE_RATE = 2.0f;
 constexpr float HAZARD_BLOCK = 1.0f;
 constexpr float GAME_OVER_BLOCK = 3.0f;
 constexpr float CLEAR_TIME = 3.0f;
-constexpr int REMOVE_PER_TAG = 10000;
-
-// The design area; a stroke draws only inside it.
-constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
-constexpr float SCREEN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
-
-bool onScreen(const engine::Vec2& p) { return p.x >= 0 && p.x <= SCREEN_WIDTH && p.y >= 0 && p.y <= SCREEN_HEIGHT; }
 
 }  // namespace
 
@@ -113,22 +94,9 @@ bool DrawObjGame::init() {
         })) {
         return false;
     }
-    base = findNode<engine::Node>(gameRoot, BASE, LAYER_NAME);
+    const bool found = findLevelNodes(LAYER_NAME);
     pencil = findNode<engine::ui::Widget>(gameRoot, PENCIL, LAYER_NAME);
-    levelPanel = findNode<engine::ui::Widget>(gameRoot, LEVEL, LAYER_NAME);
-    retry = findNode<engine::ui::Widget>(gameRoot, RETRY, LAYER_NAME);
-    select = findNode<engine::ui::Widget>(gameRoot, SELECT, LAYER_NAME);
-    gameSkip = findNode<engine::ui::Widget>(gameRoot, GAME_SKIP, LAYER_NAME);
-    auto* retryLabel = findNode<engine::ui::Text>(gameRoot, std::string(RETRY) + "/" + ObjectConstants::ObjectName::LABEL,
-                                                  LAYER_NAME);
-    if (!base || !pencil || !levelPanel || !retry || !select || !gameSkip || !retryLabel || !restartButton ||
-        !hintButton) {
-        return false;
-    }
-
-    auto* sentences = SentenceManager::getInstance();
-    retryLabel->setFontName(sentences->getFontName());
-    retryLabel->setString(sentences->getSentence(RETRY_CAPTION));
+    if (!found || !pencil || !restartButton || !hintButton) return false;
 
     level = readStoredLevel();
     if (NativeLauncher::isTablet()) {
@@ -140,8 +108,7 @@ bool DrawObjGame::init() {
 
     bindRetry(retry);
     const float buttonsY = restartButton->getPositionY();
-    select->setPositionY(buttonsY);
-    select->setVisible(bonus);
+    bindSelect(buttonsY, [this] { showLevelSelect(); });
     if (!bonus) {
         if (level > 2) drawing = contact = true;
         setup();
@@ -152,17 +119,9 @@ bool DrawObjGame::init() {
         startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION),
                       [this] { drawing = contact = true; });
     }
-    setWidgetEvent(select, [this] {
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, PANEL_VOLUME);
-        showLevelSelect();
-    });
-    gameSkip->setPositionY(buttonsY);
-    gameSkip->setVisible(!bonus);
-    setWidgetEvent(gameSkip, [this] {
-        showSkipDialog([this] {
-            ClearFlg = true;
-            incentive();
-        });
+    bindSkip(buttonsY, [this] {
+        ClearFlg = true;
+        incentive();
     });
     pencil->setPositionY(buttonsY);
     return true;
@@ -347,27 +306,10 @@ void DrawObjGame::showTutorial() {
     if (ball) ball->setTouchEnabled(false);
     blackOverlay->setTouchEnabled(false);
     drawing = false;
-    card->runAction(engine::Sequence::create(
-        engine::DelayTime::create(CARD_DELAY), engine::EaseInOut::create(engine::FadeIn::create(CARD_FADE), EASE_RATE),
-        engine::CallFunc::create([card] { card->setTouchEnabled(true); })));
-    if (auto* label = dynamic_cast<engine::ui::Text*>(card->getChildByName(ObjectConstants::ObjectName::LABEL))) {
-        auto* sentences = SentenceManager::getInstance();
-        label->setFontName(sentences->getFontName());
-        label->setString(sentences->getSentence(FIRST_PAGE_SENTENCE + level));
-    }
-    setWidgetEvent(card, [this, card] {
-        card->setTouchEnabled(false);
-        card->runAction(engine::Sequence::create(engine::EaseInOut::create(engine::FadeOut::create(CARD_FADE), EASE_RATE),
-                                                 engine::CallFunc::create([this, card] {
-                                                     card->removeFromParent();
-                                                     drawing = true;
-                                                     if (ball) ball->setTouchEnabled(true);
-                                                 })));
+    showCard(card, CARD_DELAY, FIRST_PAGE_SENTENCE + level, [this] {
+        drawing = true;
+        if (ball) ball->setTouchEnabled(true);
     });
-}
-
-void DrawObjGame::removeTutorialLayer() {
-    for (engine::ui::Widget* page : tutorialPages) page->removeFromParent();
 }
 
 void DrawObjGame::touch(const engine::Vec2& point) {
@@ -490,12 +432,7 @@ void DrawObjGame::gameOver() {
 
 void DrawObjGame::restart() {
     unscheduleUpdate();
-    blackOverlay->setTouchEnabled(false);
-    engine::RefPtr<DrawObjGame> self(this);
-    SceneManager::getInstance()->fade([self] {
-        // The layer may have been popped while the screen went black.
-        if (self->getParent()) self->setup();
-    });
+    rebuildBehindFade([this] { setup(); });
 }
 
 void DrawObjGame::next() {
@@ -546,18 +483,3 @@ void DrawObjGame::incentive() {
         next();
     }
 }
-
-void DrawObjGame::removeAll() {
-    for (int k = 0; k < strokeCount; ++k) {
-        for (int i = 0; i < REMOVE_PER_TAG && base->getChildByTag(k); ++i) base->removeChildByTag(k);
-    }
-    strokeCount = 0;
-}
-
-bool DrawObjGame::canShowHint() { return isHintButtonShown() || (gameSkip && gameSkip->isVisible()); }
-
-void DrawObjGame::mix() {}
-bool DrawObjGame::canMix() { return false; }
-void DrawObjGame::showAlart() {}
-void DrawObjGame::startAnimation() {}
-bool DrawObjGame::isCorrect() { return false; }

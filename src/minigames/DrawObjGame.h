@@ -73,10 +73,6 @@ public:
     void touch(const engine::Vec2& point) override;
     void touchMoved(const engine::Vec2& point) override;
     void touchEnded(const engine::Vec2& point) override;
-    void mix() override;
-    bool canMix() override;
-    // While "hint" or "gameSkip" is visible.
-    bool canShowHint() override;
     void restart() override;
     // Solves the game once a skip was accepted; nothing otherwise.
     void incentive() override;
@@ -85,29 +81,18 @@ public:
     void setupObject(engine::Node* node, int category, int collision, int contact);
     void setupGoal(engine::ui::ImageView* goal);
     void showTutorial();
-    void removeTutorialLayer();
     void showLevelSelect();
     void next();
     void gameOver();
     void clearAnimation();
     using GameLayer::close;
     void close();
-    void removeAll();
     // Called by the play scene for every contact that begins while this game is on top; true.
     virtual bool onContactBegin(engine::PhysicsContact& contact);
-    void showAlart();
-    void startAnimation();
-    bool isCorrect();
 
     engine::ui::ImageView* getBall() const { return ball; }
-    engine::Node* getBase() const { return base; }
     engine::ui::Widget* getPencil() const { return pencil; }
-    engine::ui::Widget* getLevelPanel() const { return levelPanel; }
-    engine::ui::Widget* getRetry() const { return retry; }
-    engine::ui::Widget* getSelect() const { return select; }
-    engine::ui::Widget* getGameSkip() const { return gameSkip; }
     const engine::Vector<engine::Node*>& getSegments() const { return segments; }
-    int getStrokeCount() const { return strokeCount; }
     int getPointCount() const { return pointCount; }
     bool isDrawing() const { return drawing; }
     bool isContact() const { return contact; }
@@ -119,17 +104,11 @@ private:
     void bindBall(engine::ui::ImageView* node);
     void drawSegment(const engine::Vec2& from, const engine::Vec2& to);
 
-    engine::Node* base = nullptr;
     engine::ui::Widget* pencil = nullptr;
-    engine::ui::Widget* levelPanel = nullptr;
-    engine::ui::Widget* retry = nullptr;
-    engine::ui::Widget* select = nullptr;
-    engine::ui::Widget* gameSkip = nullptr;
     engine::ui::ImageView* ball = nullptr;
     engine::Vec2 currentPoint;
     std::array<engine::Vec2, POINT_CAPACITY> points{};
     int pointCount = 0;
-    int strokeCount = 0;
     engine::Vector<engine::Node*> segments;
     bool drawing = false;
     bool contact = false;

@@ -23,6 +23,7 @@
 #include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
+#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "minigames/MiniGameHelper.h"
 
@@ -30,7 +31,17 @@ namespace {
 
 const char* const ROOT = "root";
 const char* const CLOSE = "close";
+const char* const BASE = "base";
+const char* const LEVEL = "level";
+const char* const RETRY = "retry";
+const char* const SELECT = "select";
+const char* const GAME_SKIP = "gameSkip";
 
+// Removals of one tag at the most: a stroke never has more pieces.
+constexpr int REMOVE_PER_TAG = 10000;
+
+constexpr float CARD_FADE = 1.0f;
+constexpr float CARD_EASE_RATE = 2.0f;
 constexpr float RETRY_DELAY = 1.5f;
 constexpr float RETRY_FADE = 0.5f;
 constexpr int RETRY_Z = 100;
@@ -86,6 +97,34 @@ void PhysicsGameLayer::saveSolvedLevel(int unlocked) {
 bool PhysicsGameLayer::takeDecisiveContact() {
     if (!playing) return false;
     playing = false;
+    return true;
+}
+
+bool PhysicsGameLayer::canShowHint() { return isHintButtonShown() || (gameSkip && gameSkip->isVisible()); }
+
+void PhysicsGameLayer::showAlart() {}
+void PhysicsGameLayer::startAnimation() {}
+bool PhysicsGameLayer::isCorrect() { return false; }
+
+void PhysicsGameLayer::removeAll() {
+    for (int k = 0; k < strokeCount; ++k) {
+        for (int i = 0; i < REMOVE_PER_TAG && base->getChildByTag(k); ++i) base->removeChildByTag(k);
+    }
+    strokeCount = 0;
+}
+
+bool PhysicsGameLayer::findLevelNodes(const char* layerFile) {
+    base = findNode<engine::Node>(gameRoot, BASE, layerFile);
+    levelPanel = findNode<engine::ui::Widget>(gameRoot, LEVEL, layerFile);
+    retry = findNode<engine::ui::Widget>(gameRoot, RETRY, layerFile);
+    select = findNode<engine::ui::Widget>(gameRoot, SELECT, layerFile);
+    gameSkip = findNode<engine::ui::Widget>(gameRoot, GAME_SKIP, layerFile);
+    auto* retryLabel =
+        findNode<engine::ui::Text>(gameRoot, std::string(RETRY) + "/" + ObjectConstants::ObjectName::LABEL, layerFile);
+    if (!base || !levelPanel || !retry || !select || !gameSkip || !retryLabel) return false;
+    auto* sentences = SentenceManager::getInstance();
+    retryLabel->setFontName(sentences->getFontName());
+    retryLabel->setString(sentences->getSentence(RETRY_CAPTION));
     return true;
 }
 
@@ -146,31 +185,69 @@ void PhysicsGameLayer::showLevelPanel(engine::ui::Widget* panel, int count, int 
     }
 }
 
-void PhysicsGameLayer::bindRetry(engine::ui::Widget* retry) {
-    if (!retry) return;
-    setWidgetEvent(retry, [this, retry] {
+void PhysicsGameLayer::bindRetry(engine::ui::Widget* button) {
+    if (!button) return;
+    setWidgetEvent(button, [this, button] {
         restart();
-        retry->setTouchEnabled(false);
-        retry->setOpacity(0);
+        button->setTouchEnabled(false);
+        button->setOpacity(0);
         blackOverlay->setOpacity(0);
         blackOverlay->setVisible(false);
     });
 }
 
-void PhysicsGameLayer::showRetry(engine::ui::Widget* retry) {
+void PhysicsGameLayer::showRetry(engine::ui::Widget* button) {
     blackOverlay->stopAllActions();
     blackOverlay->setVisible(true);
     blackOverlay->setTouchEnabled(true);
     blackOverlay->runAction(
         engine::Sequence::create(engine::DelayTime::create(RETRY_DELAY), engine::FadeIn::create(RETRY_FADE)));
-    if (!retry) return;
-    retry->stopAllActions();
-    retry->setOpacity(0);
-    retry->setVisible(true);
-    retry->setLocalZOrder(RETRY_Z);
-    retry->runAction(engine::Sequence::create(engine::DelayTime::create(RETRY_DELAY),
+    if (!button) return;
+    button->stopAllActions();
+    button->setOpacity(0);
+    button->setVisible(true);
+    button->setLocalZOrder(RETRY_Z);
+    button->runAction(engine::Sequence::create(engine::DelayTime::create(RETRY_DELAY),
                                               engine::FadeIn::create(RETRY_FADE),
-                                              engine::CallFunc::create([retry] { retry->setTouchEnabled(true); })));
+                                              engine::CallFunc::create([button] { button->setTouchEnabled(true); })));
+}
+
+void PhysicsGameLayer::bindSelect(float y, std::function<void()> openPanel) {
+    select->setPositionY(y);
+    select->setVisible(bonus);
+    setWidgetEvent(select, [openPanel = std::move(openPanel)] {
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, PANEL_VOLUME);
+        openPanel();
+    });
+}
+
+void PhysicsGameLayer::bindSkip(float y, std::function<void()> onYes) {
+    gameSkip->setPositionY(y);
+    gameSkip->setVisible(!bonus);
+    setWidgetEvent(gameSkip, [this, onYes = std::move(onYes)] { showSkipDialog(onYes); });
+}
+
+void PhysicsGameLayer::showCard(engine::ui::Widget* card, float delay, SentenceManager::SentenceType sentence,
+                                std::function<void()> onGone) {
+    // The delay is left out when there is none, so that the fade starts on this frame.
+    card->runAction(engine::Sequence::createWithActions(
+        {delay > 0 ? engine::DelayTime::create(delay) : nullptr,
+         engine::EaseInOut::create(engine::FadeIn::create(CARD_FADE), CARD_EASE_RATE),
+         engine::CallFunc::create([card] { card->setTouchEnabled(true); })}));
+    if (auto* label = dynamic_cast<engine::ui::Text*>(card->getChildByName(ObjectConstants::ObjectName::LABEL))) {
+        auto* sentences = SentenceManager::getInstance();
+        label->setFontName(sentences->getFontName());
+        label->setString(sentences->getSentence(sentence));
+    }
+    setWidgetEvent(card, [card, onGone = std::move(onGone)] {
+        card->setTouchEnabled(false);
+        card->runAction(engine::Sequence::create(
+            engine::EaseInOut::create(engine::FadeOut::create(CARD_FADE), CARD_EASE_RATE),
+            engine::CallFunc::create([card, onGone] {
+                card->removeFromParent();
+                onGone();
+            })));
+    });
 }
 
 void PhysicsGameLayer::showSkipDialog(std::function<void()> onYes) { MiniGameHelper::showSkipDialog(std::move(onYes)); }
@@ -200,6 +277,19 @@ void PhysicsGameLayer::writeClearKeys(bool flush) {
 }
 
 void PhysicsGameLayer::showParticle(const engine::Vec2& point) { MiniGameHelper::showParticle(this, point); }
+
+bool PhysicsGameLayer::onScreen(const engine::Vec2& point) {
+    return point.x >= 0 && point.x <= FrameworkCommon::DESIGN_WIDTH && point.y >= 0 &&
+           point.y <= FrameworkCommon::DESIGN_HEIGHT;
+}
+
+void PhysicsGameLayer::rebuildBehindFade(std::function<void()> build) {
+    blackOverlay->setTouchEnabled(false);
+    engine::RefPtr<PhysicsGameLayer> self(this);
+    SceneManager::getInstance()->fade([self, build = std::move(build)] {
+        if (self->getParent()) build();
+    });
+}
 
 engine::Vec2 PhysicsGameLayer::convertTouch(const engine::Vec2& point, float scale, float factor) {
     return engine::Vec2(point.x - (CENTRE_X - point.x) * (1.0f - scale) * factor,

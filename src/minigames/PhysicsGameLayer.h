@@ -42,6 +42,22 @@ public:
     // neither is.
     static engine::Node* nodeWithCategory(const engine::PhysicsContact& contact, int categories);
 
+    // While "hint" or "gameSkip" is visible.
+    bool canShowHint() override;
+    // The goal contact decides these games: nothing to alert, animate or check on demand.
+    void showAlart();
+    void startAnimation();
+    bool isCorrect();
+    // Drops the drawn strokes (the children of "base" tagged 0 .. strokeCount - 1).
+    void removeAll();
+
+    engine::Node* getBase() const { return base; }
+    engine::ui::Widget* getLevelPanel() const { return levelPanel; }
+    engine::ui::Widget* getRetry() const { return retry; }
+    engine::ui::Widget* getSelect() const { return select; }
+    engine::ui::Widget* getGameSkip() const { return gameSkip; }
+    int getStrokeCount() const { return strokeCount; }
+
     bool isPlaying() const { return playing; }
     // The level the store holds (its raw value, for the panel's marks).
     int getStoredLevel() const;
@@ -59,6 +75,10 @@ protected:
     // Takes the attempt's one decisive contact: true once per build while playing.
     bool takeDecisiveContact();
 
+    // The nodes every such scene file has: "base", "level", "retry", "select" and "gameSkip", and
+    // the caption of "retry/label". False (each missing node logged) when one is missing.
+    bool findLevelNodes(const char* layerFile);
+
     std::string levelFile(int n) const;
     // Replaces the holder's "root" by the scene file of the level (named "root"), dropping its
     // child `dropped` when there is one. Null, logged, when the file cannot be read.
@@ -71,8 +91,18 @@ protected:
 
     // The retry after a lost attempt: the overlay and "retry" fade in after 1.5 s; a tap on
     // "retry" restarts the level and puts both away.
-    void bindRetry(engine::ui::Widget* retry);
-    void showRetry(engine::ui::Widget* retry);
+    void bindRetry(engine::ui::Widget* button);
+    void showRetry(engine::ui::Widget* button);
+
+    // "select" at height y, shown in replay only: a tap plays YES_BTN and runs openPanel.
+    void bindSelect(float y, std::function<void()> openPanel);
+    // "gameSkip" at height y, shown in the story only: a tap asks the skip's dialog, whose Yes runs
+    // onYes.
+    void bindSkip(float y, std::function<void()> onYes);
+    // The level's instruction card: after `delay` it fades in, then takes a tap; its "label" shows
+    // the sentence. A tap fades it out and removes it, then onGone runs.
+    void showCard(engine::ui::Widget* card, float delay, SentenceManager::SentenceType sentence,
+                  std::function<void()> onGone);
 
     // The skip's Yes / No dialog (sentence 84, no icon, its inner "frame" hidden); Yes runs onYes.
     void showSkipDialog(std::function<void()> onYes);
@@ -83,10 +113,23 @@ protected:
     void writeClearKeys(bool flush);
     // COLLISION, then the star particle at the point for 2 s.
     void showParticle(const engine::Vec2& point);
+    // Whether the point lies in the design area (strokes and paths are drawn only there).
+    static bool onScreen(const engine::Vec2& point);
+    // Behind the play scene's fade, `build` lays the level out again unless the layer was popped
+    // while the screen went black.
+    void rebuildBehindFade(std::function<void()> build);
     // A touch point pulled towards the design centre for a holder shown at the scale.
     static engine::Vec2 convertTouch(const engine::Vec2& point, float scale, float factor);
 
     const std::string levelKey;
     const std::string levelFilePrefix;
     bool playing = false;
+    // The holder of the level and of the drawn strokes.
+    engine::Node* base = nullptr;
+    engine::ui::Widget* levelPanel = nullptr;
+    engine::ui::Widget* retry = nullptr;
+    engine::ui::Widget* select = nullptr;
+    engine::ui::Widget* gameSkip = nullptr;
+    // Strokes drawn on the current level; stroke k's pieces are tagged k.
+    int strokeCount = 0;
 };

@@ -5,7 +5,6 @@
 
 #include "app/NativeLauncher.h"
 #include "data/Condition.h"
-#include "data/ObjectConstants.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/Create.h"
@@ -15,7 +14,6 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 #include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
@@ -25,13 +23,8 @@ bool YadokariWalk::ClearFlg = false;
 
 namespace {
 
-const char* const BASE = "base";
 const char* const BASE2 = "base2";
 const char* const ME = "field/me";
-const char* const LEVEL = "level";
-const char* const RETRY = "retry";
-const char* const SELECT = "select";
-const char* const GAME_SKIP = "gameSkip";
 const char* const ROOT = "root";
 const char* const CARD = "black";
 const char* const DECORATION = "Image_7";
@@ -55,7 +48,6 @@ constexpr float SEGMENT_LINE_WIDTH = 2.0f;
 constexpr float SEGMENT_RADIUS = 3.0f;
 constexpr uint8_t SEGMENT_OPACITY = 216;
 constexpr int SEGMENT_Z = 20;
-constexpr int REMOVE_PER_TAG = 10000;
 constexpr float FIRST_LEG = 0.005f;
 constexpr float LATER_LEG = 0.004f;
 
@@ -73,13 +65,11 @@ constexpr float BALL_GONE_STEP = 0.1f;
 constexpr float GAME_OVER_RELEASE = 2.3f;
 constexpr float SCROLL_TIME = 3.0f;
 constexpr float EASE_RATE = 2.0f;
-constexpr float CARD_FADE = 1.0f;
 constexpr float STORY_CLEAR = 3.0f;
 constexpr float REPLAY_CLEAR = 1.5f;
 constexpr float CHOSEN_CARD_DELAY = 3.0f;
 
-// The design area; a path is drawn only inside it.
-constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
+// A level's height: the next one waits this far above.
 constexpr float SCREEN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
 const engine::Vec2 PHONE_START(320.0f, 350.0f);
 const engine::Vec2 TABLET_START(320.0f, 450.0f);
@@ -90,9 +80,6 @@ constexpr int PHONE_RIGHT_TURN = 620;
 constexpr int TABLET_LEFT_TURN = -70;
 constexpr int TABLET_RIGHT_TURN = 710;
 constexpr int CRAB_STEP = 2;
-
-bool onScreen(const engine::Vec2& p) { return p.x >= 0 && p.x <= SCREEN_WIDTH && p.y >= 0 && p.y <= SCREEN_HEIGHT; }
-
 
 float randomTenths() { return static_cast<float>(std::rand() % RANDOM_STEPS) * RANDOM_STEP; }
 
@@ -123,29 +110,16 @@ bool YadokariWalk::init() {
         })) {
         return false;
     }
-    base = findNode<engine::Node>(gameRoot, BASE, LAYER_NAME);
+    const bool found = findLevelNodes(LAYER_NAME);
     base2 = findNode<engine::Node>(gameRoot, BASE2, LAYER_NAME);
     me = findNode<engine::ui::ImageView>(gameRoot, ME, LAYER_NAME);
-    levelPanel = findNode<engine::ui::Widget>(gameRoot, LEVEL, LAYER_NAME);
-    retry = findNode<engine::ui::Widget>(gameRoot, RETRY, LAYER_NAME);
-    select = findNode<engine::ui::Widget>(gameRoot, SELECT, LAYER_NAME);
-    gameSkip = findNode<engine::ui::Widget>(gameRoot, GAME_SKIP, LAYER_NAME);
-    auto* retryLabel = findNode<engine::ui::Text>(gameRoot, std::string(RETRY) + "/" + ObjectConstants::ObjectName::LABEL,
-                                                  LAYER_NAME);
-    if (!base || !base2 || !me || !levelPanel || !retry || !select || !gameSkip || !retryLabel || !restartButton ||
-        !hintButton) {
-        return false;
-    }
+    if (!found || !base2 || !me || !restartButton || !hintButton) return false;
 
     setupObject(me, Category::Me, Collision::Me, Contact::Me);
     // A drag that starts on the crab draws the path.
     me->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type == engine::ui::Widget::TouchEventType::MOVED) dragging = true;
     });
-
-    auto* sentences = SentenceManager::getInstance();
-    retryLabel->setFontName(sentences->getFontName());
-    retryLabel->setString(sentences->getSentence(RETRY_CAPTION));
 
     level = readStoredLevel();
     me->setTouchEnabled(level > 2);
@@ -162,25 +136,16 @@ bool YadokariWalk::init() {
     scheduleUpdate();
 
     const float buttonsY = restartButton->getPositionY();
-    select->setPositionY(buttonsY);
-    select->setVisible(bonus);
-    setWidgetEvent(select, [this] {
-        SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, PANEL_VOLUME);
-        showLevelSelect();
-    });
+    bindSelect(buttonsY, [this] { showLevelSelect(); });
     if (!bonus) {
         setup();
         showTutorial();
     } else {
         showLevelSelect();
     }
-    gameSkip->setPositionY(buttonsY);
-    gameSkip->setVisible(!bonus);
-    setWidgetEvent(gameSkip, [this] {
-        showSkipDialog([this] {
-            ClearFlg = true;
-            incentive();
-        });
+    bindSkip(buttonsY, [this] {
+        ClearFlg = true;
+        incentive();
     });
     return true;
 }
@@ -474,14 +439,7 @@ void YadokariWalk::gameOver() {
     showRetry(retry);
 }
 
-void YadokariWalk::restart() {
-    blackOverlay->setTouchEnabled(false);
-    engine::RefPtr<YadokariWalk> self(this);
-    SceneManager::getInstance()->fade([self] {
-        // The layer may have been popped while the screen went black.
-        if (self->getParent()) self->setup();
-    });
-}
+void YadokariWalk::restart() { rebuildBehindFade([this] { setup(); }); }
 
 void YadokariWalk::next() {
     ++level;
@@ -529,25 +487,7 @@ void YadokariWalk::showTutorial() {
     GameManager::getInstance()->endIgnoringInteractionEvents();
     if (!card) return;
     me->setTouchEnabled(false);
-    card->runAction(engine::Sequence::create(engine::EaseInOut::create(engine::FadeIn::create(CARD_FADE), EASE_RATE),
-                                             engine::CallFunc::create([card] { card->setTouchEnabled(true); })));
-    if (auto* label = dynamic_cast<engine::ui::Text*>(card->getChildByName(ObjectConstants::ObjectName::LABEL))) {
-        auto* sentences = SentenceManager::getInstance();
-        label->setFontName(sentences->getFontName());
-        label->setString(sentences->getSentence(CARD_SENTENCE + level));
-    }
-    setWidgetEvent(card, [this, card] {
-        card->setTouchEnabled(false);
-        card->runAction(engine::Sequence::create(engine::EaseInOut::create(engine::FadeOut::create(CARD_FADE), EASE_RATE),
-                                                 engine::CallFunc::create([this, card] {
-                                                     card->removeFromParent();
-                                                     me->setTouchEnabled(true);
-                                                 })));
-    });
-}
-
-void YadokariWalk::removeTutorialLayer() {
-    for (engine::ui::Widget* page : tutorialPages) page->removeFromParent();
+    showCard(card, 0.0f, CARD_SENTENCE + level, [this] { me->setTouchEnabled(true); });
 }
 
 void YadokariWalk::clearAnimation() {
@@ -602,18 +542,3 @@ void YadokariWalk::incentive() {
     ClearFlg = false;
     if (level == MAX_LEVEL || !bonus) clearAnimation();
 }
-
-void YadokariWalk::removeAll() {
-    for (int k = 0; k < strokeCount; ++k) {
-        for (int i = 0; i < REMOVE_PER_TAG && base->getChildByTag(k); ++i) base->removeChildByTag(k);
-    }
-    strokeCount = 0;
-}
-
-bool YadokariWalk::canShowHint() { return isHintButtonShown() || (gameSkip && gameSkip->isVisible()); }
-
-void YadokariWalk::mix() {}
-bool YadokariWalk::canMix() { return false; }
-void YadokariWalk::showAlart() {}
-void YadokariWalk::startAnimation() {}
-bool YadokariWalk::isCorrect() { return false; }

@@ -86,10 +86,6 @@ public:
     void touch(const engine::Vec2& point) override;
     void touchMoved(const engine::Vec2& point) override;
     void touchEnded(const engine::Vec2& point) override;
-    void mix() override;
-    bool canMix() override;
-    // While "hint" or "gameSkip" is visible.
-    bool canShowHint() override;
     void restart() override;
     // Solves the game once a skip was accepted; nothing otherwise.
     void incentive() override;
@@ -101,34 +97,23 @@ public:
     void setupObject(engine::Node* node, int category, int collision, int contact);
     void footAction(engine::Node* node);
     void showTutorial();
-    void removeTutorialLayer();
     void showLevelSelect();
     void next();
     void gameOver();
     void clearAnimation();
     using GameLayer::close;
     void close();
-    void removeAll();
     // Called by the play scene for contacts while this game is on top; true.
     virtual bool onContactBegin(engine::PhysicsContact& contact);
     virtual void onContactSeparate(engine::PhysicsContact& contact);
-    void showAlart();
-    void startAnimation();
-    bool isCorrect();
 
     engine::ui::ImageView* getCrab() const { return me; }
-    engine::Node* getBase() const { return base; }
     engine::Node* getBase2() const { return base2; }
-    engine::ui::Widget* getLevelPanel() const { return levelPanel; }
-    engine::ui::Widget* getRetry() const { return retry; }
-    engine::ui::Widget* getSelect() const { return select; }
-    engine::ui::Widget* getGameSkip() const { return gameSkip; }
     const engine::Vector<engine::Node*>& getWalkingCrabs() const { return walkingCrabs; }
     const engine::Vector<engine::Node*>& getFootprints() const { return footprints; }
     const engine::Vector<engine::Node*>& getBalls() const { return balls; }
     const std::vector<engine::Vec2>& getPath() const { return path; }
     float getPathLength() const { return pathLength; }
-    int getStrokeCount() const { return strokeCount; }
     bool isDragging() const { return dragging; }
     bool isStanding() const { return standing; }
 
@@ -143,13 +128,8 @@ private:
     void caught();
     void addLevelBodies(engine::Node* root, int n);
 
-    engine::Node* base = nullptr;
     engine::Node* base2 = nullptr;
     engine::ui::ImageView* me = nullptr;
-    engine::ui::Widget* levelPanel = nullptr;
-    engine::ui::Widget* retry = nullptr;
-    engine::ui::Widget* select = nullptr;
-    engine::ui::Widget* gameSkip = nullptr;
     engine::Vector<engine::Node*> walkingCrabs;
     engine::Vector<engine::Node*> footprints;
     engine::Vector<engine::Node*> balls;
@@ -158,7 +138,6 @@ private:
     engine::Vec2 touchDownPoint;
     engine::Vec2 lastDrawnPoint;
     float pathLength = 0.0f;
-    int strokeCount = 0;
     bool dragging = false;
     bool standing = false;
     // The device class, asked once: the walking crabs read it every frame.

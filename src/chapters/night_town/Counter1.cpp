@@ -1,12 +1,99 @@
 #include "chapters/night_town/Counter1.h"
 
+#include <utility>
+
+#include "chapters/night_town/CounterBell1.h"
+#include "chapters/night_town/CounterChair1.h"
+#include "chapters/night_town/CounterJuiceInput.h"
+#include "chapters/night_town/TableView1.h"
+#include "chapters/night_town/WaiterWalk.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "framework/FrameworkCommon.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "framework/SoundManager.h"
+
+namespace {
+constexpr int JUICE_SOLVED = 2007;
+constexpr int RIGHT_SOLVED = 2018;
+constexpr int WOMAN_MOVED = 2019;
+constexpr int SOLVED = 2040;
+constexpr int INK = 1026;
+
+bool complete(int condition) { return ProgressManager::isComplete(condition); }
+}  // namespace
 
 const std::vector<int> Counter1::DEFAULT_BAR_LIST = {2, 2, 2};
 // The plates at the far table's three places: one, none, two.
 const std::vector<int> Counter1::CORRECT_BAR_LIST = {1, 0, 2};
 std::vector<int> Counter1::currentBarList = Counter1::DEFAULT_BAR_LIST;
 
+Counter1::Counter1()
+    : BarLock({LAYER_NAME, SOLVED},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 2, 0, Display::LEVEL,
+               SoundManager::fileName::CHAIR}) {}
+
 Counter1* Counter1::create() { return engine::finishCreate(new Counter1()); }
 
-bool Counter1::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool Counter1::init() {
+    if (!initLock()) return false;
+    const std::pair<engine::ui::Widget**, const char*> widgets[] = {
+        {&chair, "chair"}, {&waiter, "waiter"}, {&juice, "juice"}, {&man, "man"},
+        {&womanEmpty, "woman_empty"}, {&rotation, "rotation"}, {&item, "item"}, {&waiterTouch, "waiter_touch"}};
+    for (const auto& [member, name] : widgets) {
+        *member = findNode<engine::ui::Widget>(front(), name, LAYER_NAME);
+        if (!*member) return false;
+    }
+    waiter->setOpacity(TableView1::WaiterPosition == TableView1::COUNTER ? 255 : 0);
+    Counter1* self = this;
+    setWidgetEvent(waiterTouch, [self] {
+        if (self->waiter->getOpacity() != 0)
+            self->showNextLayer(CounterJuiceInput::create());
+        else
+            self->showNextLayer(CounterBell1::create());
+    });
+    setWidgetEvent(chair, [self] { self->tapChair(); });
+    if (!setupBars()) return false;
+    finishInit();
+    return true;
+}
+
+void Counter1::tapChair() {
+    if (rotation->isVisible()) {
+        showNextLayer(CounterChair1::create());
+        return;
+    }
+    // The turn is not recorded: each new counter shows the chair as it stands.
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::WATER_CLOSE, 1.0f);
+    rotation->setVisible(true);
+    item->setVisible(!ProgressManager::isGot(INK));
+}
+
+void Counter1::loadLayer() {
+    chair->setVisible(complete(WOMAN_MOVED));
+    juice->setVisible(complete(JUICE_SOLVED));
+    man->setOpacity(complete(SOLVED) ? 255 : 0);
+    womanEmpty->setOpacity(complete(WOMAN_MOVED) ? 255 : 0);
+    waiterTouch->setVisible(waiter->isVisible());
+    item->setVisible(!ProgressManager::isGot(INK) && rotation->isVisible());
+    if (TableView1::WaiterPosition == TableView1::COUNTER && waiter->getOpacity() == 0)
+        WaiterWalk::arrive(this, {waiter});
+    if (complete(RIGHT_SOLVED) && !complete(WOMAN_MOVED)) departure();
+}
+
+void Counter1::departure() {
+    // Recorded at its start, so that it plays once.
+    ProgressManager::getInstance()->complateCondition(WOMAN_MOVED);
+    engine::RefPtr<Counter1> self(this);
+    womanEmpty->runAction(engine::Sequence::create(
+        engine::DelayTime::create(DEPARTURE_DELAY), engine::FadeIn::create(DEPARTURE_FADE),
+        engine::DelayTime::create(DEPARTURE_HOLD), engine::CallFunc::create([self] {
+            SceneManager::getInstance()->fade([self] { self->popIfTop(1); });
+        })));
+}
+
+void Counter1::endAction() { man->runAction(engine::FadeIn::create(MAN_FADE)); }

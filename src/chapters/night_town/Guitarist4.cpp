@@ -1,7 +1,82 @@
 #include "chapters/night_town/Guitarist4.h"
 
+#include "chapters/night_town/Amp4.h"
+#include "chapters/night_town/GuitarCaseOpen.h"
+#include "chapters/night_town/GuitaristChair4.h"
+#include "chapters/night_town/WhiteBoxInput4.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+#include "minigames/EffectorGame.h"
 
 Guitarist4* Guitarist4::create() { return engine::finishCreate(new Guitarist4()); }
 
-bool Guitarist4::init() { return initCloseUp(LAYER_NAME); }
+void Guitarist4::update(float) {}
+void Guitarist4::mix() {}
+bool Guitarist4::canMix() { return false; }
+
+bool Guitarist4::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    amp = frontWidget("amp");
+    guitarist = frontWidget("guitarist");
+    cork = frontWidget("cork");
+    item = frontWidget("item");
+    chair = frontWidget("chair");
+    box = frontWidget("box");
+    openWidget = frontWidget("open");
+    connect = frontWidget("connect");
+    if (!amp || !guitarist || !cork || !item || !chair || !box || !openWidget || !connect) return false;
+    Guitarist4* self = this;
+    setWidgetEvent(chair, [self] { self->showNextLayer(GuitaristChair4::create()); });
+    setWidgetEvent(box, [self] { self->tapCase(); });
+    setWidgetEvent(amp, [self] { self->showNextLayer(Amp4::create()); });
+    endCloseUp();
+    return true;
+}
+
+void Guitarist4::loadLayer() {
+    const bool shown = ProgressManager::isComplete(GUITARIST_SHOWN);
+    guitarist->setOpacity(shown ? 255 : 0);
+    item->setOpacity(shown && !ProgressManager::isGot(BRUSH) ? 255 : 0);
+    cork->setVisible(!ProgressManager::isGot(CORKSCREW));
+    chair->setVisible(ProgressManager::isComplete(GAME_SOLVED));
+    openWidget->setVisible(ProgressManager::isComplete(CASE_OPENED));
+    connect->setVisible(ProgressManager::isUsed(EFFECTOR));
+
+    // Each reveal records its condition before its animation, so it plays once.
+    if (ProgressManager::isComplete(GAME_SOLVED) && !shown) {
+        ProgressManager::getInstance()->complateCondition(GUITARIST_SHOWN);
+        engine::Node* figure = guitarist;
+        engine::Node* brush = item;
+        runAction(engine::Sequence::create(engine::DelayTime::create(REVEAL_DELAY), engine::CallFunc::create([figure, brush] {
+            figure->runAction(engine::FadeIn::create(REVEAL_FADE));
+            // Taken in the chair close-up during the wait, the brush stays away.
+            if (!ProgressManager::isGot(BRUSH)) brush->runAction(engine::FadeIn::create(REVEAL_FADE));
+        })));
+    }
+    if (ProgressManager::isComplete(CASE_LOCKED) && !ProgressManager::isComplete(CASE_OPENED)) {
+        ProgressManager::getInstance()->complateCondition(CASE_OPENED);
+        Guitarist4* self = this;
+        runAction(engine::Sequence::create(engine::DelayTime::create(OPEN_DELAY),
+                                           engine::CallFunc::create([self] { self->open(); })));
+    }
+}
+
+void Guitarist4::open() {
+    connect->setVisible(ProgressManager::isUsed(EFFECTOR));
+    openWidget->setVisible(true);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
+}
+
+void Guitarist4::tapCase() {
+    if (!ProgressManager::isComplete(CASE_LOCKED)) {
+        showNextLayer(WhiteBoxInput4::create());
+        return;
+    }
+    if (!openWidget->isVisible() || guitarist->getOpacity() != 0) return;
+    if (!connect->isVisible())
+        showNextLayer(GuitarCaseOpen::create());
+    else
+        showNextLayer(EffectorGame::create());
+}

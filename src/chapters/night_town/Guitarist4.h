@@ -1,16 +1,43 @@
 #pragma once
-// The guitarist close-up of view 4.
-// So far an empty close-up that the room pushes and the back button leaves.
+// The guitarist's corner of view 4: the white case (its lock, then the socket for the effector and
+// the effector game), the amplifier, the chair and, once the game is solved, the guitarist.
 
 #include "framework/CloseUpLayer.h"
 
 class Guitarist4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Guitarist4.csb";
+    static constexpr int CASE_LOCKED = 2028;
+    static constexpr int CASE_OPENED = 2029;
+    static constexpr int GAME_SOLVED = 2005;
+    static constexpr int GUITARIST_SHOWN = 2135;
+    static constexpr int EFFECTOR = 1001;
+    static constexpr int BRUSH = 1002;
+    static constexpr int CORKSCREW = 1018;
+    static constexpr float OPEN_DELAY = 1.0f;
+    static constexpr float REVEAL_DELAY = 2.0f;
+    static constexpr float REVEAL_FADE = 1.0f;
 
     static Guitarist4* create();
     bool init() override;
+    void update(float dt) override;
+    void loadLayer() override;
+    void mix() override;
+    bool canMix() override;
+    void open();
 
 protected:
     Guitarist4() = default;
+
+private:
+    void tapCase();
+
+    engine::ui::Widget* amp = nullptr;
+    engine::ui::Widget* guitarist = nullptr;
+    engine::ui::Widget* cork = nullptr;
+    engine::ui::Widget* item = nullptr;
+    engine::ui::Widget* chair = nullptr;
+    engine::ui::Widget* box = nullptr;
+    engine::ui::Widget* openWidget = nullptr;
+    engine::ui::Widget* connect = nullptr;
 };

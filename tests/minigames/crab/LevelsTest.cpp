@@ -32,11 +32,7 @@ TEST_F(LevelsTest, EveryLevelIsSolvedByItsStoredPath) {
             EXPECT_FALSE(game->isPlaying());
             EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_15"));
             ASSERT_TRUE(game->getLevelPanel()->isVisible()) << "the panel opens with the clear";
-            for (int b = 1; b <= YadokariWalk::MAX_LEVEL; ++b) {
-                auto* button = game->getLevelPanel()->getChildByName(std::to_string(b));
-                EXPECT_TRUE(button->getChildByName("label")->isVisible()) << b;
-                EXPECT_TRUE(dynamic_cast<engine::ui::Button*>(button)->isTouchEnabled()) << b;
-            }
+            expectPanelAllSolved();
             seconds(3.1);
             EXPECT_EQ(game->getLevel(), YadokariWalk::MAX_LEVEL) << "the rebuild under the panel stays on the last level";
         }

@@ -9,7 +9,6 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameLayer.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
@@ -18,37 +17,16 @@ namespace {
 
 using RulesTest = CrabTest;
 
-FrameLayer* openDialog() {
-    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
-        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) {
-            if (!dialog->isClosed()) return dialog;
-        }
-    }
-    return nullptr;
-}
-
 engine::Node* levelNode(YadokariWalk* game, const std::string& name) {
     engine::Node* root = game->getBase()->getChildByName("root");
     return root ? root->getChildByName(name) : nullptr;
 }
 
-struct WriteCase {
-    bool replay;
-    int level;
-};
-
 class WritesTest : public CrabTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
     const WriteCase c = GetParam();
-    if (c.replay) {
-        openReplayLevel(c.level, c.level);
-    } else {
-        open(c.level);
-        passCard();
-    }
-    EXPECT_EQ(game->getSelect()->isVisible(), c.replay);
-    EXPECT_EQ(game->getGameSkip()->isVisible(), !c.replay);
+    openCase(c);
     ASSERT_TRUE(waitUntil([this, &c] { return crabsReady(*game, pathFor(c.level).wait); }));
     draw(pathFor(c.level).path);
     ASSERT_TRUE(framesToGoal(c.level).has_value());
@@ -71,9 +49,7 @@ TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(StoryAndReplay, WritesTest,
                          ::testing::Values(WriteCase{false, 3}, WriteCase{false, 5}, WriteCase{true, 5},
                                            WriteCase{true, 15}),
-                         [](const ::testing::TestParamInfo<WriteCase>& info) {
-                             return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
-                         });
+                         writeCaseName);
 
 TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     open(3);
@@ -83,23 +59,10 @@ TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     EXPECT_TRUE(game->canShowHint());
 
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/gameSkip"));
-    FrameLayer* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getText()->getString(), SentenceManager::getInstance()->getSentence(84));
-    seconds(1.1);
-    tapWidget(dialog->getNoButton());
-    seconds(1.1);
-    EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_FALSE(YadokariWalk::ClearFlg);
-    EXPECT_EQ(storedLevel(), 3);
-    EXPECT_TRUE(game->isPlaying());
+    declineSkip(3);
 
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/gameSkip"));
-    dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    seconds(1.1);
-    tapWidget(dialog->getYesButton());
-    EXPECT_FALSE(YadokariWalk::ClearFlg) << "used at once";
+    acceptSkip();
     EXPECT_EQ(storedLevel(), 4) << "the level skipped counts as solved";
     EXPECT_FALSE(game->isPlaying());
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_3"));
@@ -146,11 +109,7 @@ TEST_F(RulesTest, ReplayingAnEarlyLevelKeepsTheHigherUnlock) {
     EXPECT_EQ(game->getLevel(), 3);
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/select"));
     ASSERT_TRUE(game->getLevelPanel()->isVisible());
-    for (int n = 1; n <= YadokariWalk::MAX_LEVEL; ++n) {
-        auto* button = dynamic_cast<engine::ui::Button*>(game->getLevelPanel()->getChildByName(std::to_string(n)));
-        EXPECT_EQ(button->isTouchEnabled(), n <= 9) << n;
-        EXPECT_EQ(button->getChildByName("label")->isVisible(), n < 9) << n;
-    }
+    expectPanelUnlockedTo(9);
     ASSERT_TRUE(game->getLevelPanel()->getChildByName("close")->isVisible()) << "while a level is played";
     ASSERT_TRUE(driver.tap("GameScene/layer/YadokariWalk/level/close"));
     EXPECT_FALSE(game->getLevelPanel()->isVisible());

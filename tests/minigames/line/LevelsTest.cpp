@@ -32,11 +32,7 @@ TEST_F(LevelsTest, EveryLevelIsSolvedWithinTheInkByItsStoredStroke) {
             EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_12"));
             seconds(3.1);
             ASSERT_TRUE(game->getLevelPanel()->isVisible());
-            for (int b = 1; b <= DrawObjGame::MAX_LEVEL; ++b) {
-                auto* button = game->getLevelPanel()->getChildByName(std::to_string(b));
-                EXPECT_TRUE(button->getChildByName("label")->isVisible()) << b;
-                EXPECT_TRUE(dynamic_cast<engine::ui::Button*>(button)->isTouchEnabled()) << b;
-            }
+            expectPanelAllSolved();
         }
         for (const std::string& line : engine::Driver::logSince(mark))
             EXPECT_EQ(line.find("scene file not found"), std::string::npos) << line;

@@ -3,92 +3,48 @@
 // is a polyline cut into moves of at most STEP points, one move per frame; the ball is released
 // by a tap on its centre.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Vec2.h"
-#include "engine/io/UserDefault.h"
 #include "engine/testing/Driver.h"
-#include "engine/ui/ImageView.h"
-#include "framework/minigame/MiniGameFixture.h"
 #include "minigames/DrawObjGame.h"
+#include "minigames/PhysicsGameFixture.h"
 
 namespace linetest {
 
 using Stroke = std::vector<engine::Vec2>;
+using physicsgametest::openDialog;
+using physicsgametest::WriteCase;
+using physicsgametest::writeCaseName;
 
-class LineTest : public minigametest::MiniGameTest {
+class LineTest : public physicsgametest::PhysicsGameTest<DrawObjGame> {
 protected:
-    static constexpr float STEP = 30.0f;
     // A released ball settles or is lost well within this.
     static constexpr int PLAY_FRAMES = 60 * 12;
-
-    static int storedLevel() { return engine::UserDefault::getInstance().getIntegerForKey(DrawObjGame::LEVEL_KEY); }
-    static void storeLevel(int level) {
-        engine::UserDefault::getInstance().setIntegerForKey(DrawObjGame::LEVEL_KEY, level);
-    }
 
     // Opens the game with the key at `level` (0: no key); replay with the story cleared. The
     // tutorial condition is complete unless `tutorialSeen` is false.
     DrawObjGame* open(int level, bool replay = false, bool tutorialSeen = true) {
-        if (level > 0) storeLevel(level);
         if (tutorialSeen) complete(DrawObjGame::TUTORIAL_CONDITION);
-        if (replay) complete(STORY_CLEARED);
-        game = push(DrawObjGame::create());
-        return game;
+        return PhysicsGameTest::open(level, replay);
     }
+    void openForReplay() override { open(0, true); }
 
-    // Replay with levels 1 .. unlocked open: the panel's button n, then the rebuild behind the
-    // fade (3 s) and the level's card.
-    void openReplayLevel(int n, int unlocked) {
-        storeLevel(unlocked);
-        open(0, true);
-        seconds(0.2);
-        ASSERT_TRUE(game->getLevelPanel()->isVisible());
-        chooseLevel(n);
-    }
-    void chooseLevel(int n) {
+    // The panel's button n, tapped at its centre.
+    void tapLevelButton(int n) override {
         engine::Node* button = game->getLevelPanel()->getChildByName(std::to_string(n));
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(button)));
-        seconds(3.1);
-        ASSERT_EQ(game->getLevel(), n);
-        passCard();
     }
+    double cardSeconds() const override { return 2.1; }
 
-    // Past the level's instruction card, when it has one: waits for it and taps it away.
-    void passCard() {
-        engine::Node* root = game->getBase()->getChildByName("root");
-        ASSERT_NE(root, nullptr);
-        auto* card = dynamic_cast<engine::ui::Widget*>(root->getChildByName("black"));
-        if (!card) return;
-        seconds(2.1);
-        ASSERT_TRUE(card->isTouchEnabled());
-        ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(card)));
-        seconds(1.1);
-    }
-
+    // A press at the stroke's first point, its moves, and the lift at its last.
     void draw(const Stroke& stroke) {
         ASSERT_FALSE(stroke.empty());
-        ASSERT_TRUE(driver.touchDown(stroke.front()));
-        driver.step();
-        for (size_t i = 1; i < stroke.size(); ++i) {
-            const engine::Vec2 from = stroke[i - 1];
-            const engine::Vec2 to = stroke[i];
-            const float length = from.distance(to);
-            const int moves = std::max(1, static_cast<int>(std::ceil(length / STEP)));
-            for (int k = 1; k <= moves; ++k) {
-                ASSERT_TRUE(driver.touchMove(from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves))));
-                driver.step();
-            }
-        }
-        ASSERT_TRUE(driver.touchUp(stroke.back()));
-        driver.step();
+        drawFrom(stroke.front(), Stroke(stroke.begin() + 1, stroke.end()));
     }
 
     engine::Vec2 ballCentre() const { return engine::Driver::worldCentre(game->getBall()); }
@@ -97,14 +53,7 @@ protected:
         ASSERT_TRUE(driver.tap(ballCentre()));
     }
 
-    // Frames until the stored level passes `level` (the game's own goal path), or none.
-    std::optional<int> framesToGoal(int level, int limit = PLAY_FRAMES) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (storedLevel() > level) return frame;
-            driver.step();
-        }
-        return std::nullopt;
-    }
+    std::optional<int> framesToGoal(int level, int limit = PLAY_FRAMES) { return framesPastLevel(level, limit); }
 
     // The ball's centre, one point per frame, for `count` frames.
     std::vector<engine::Vec2> ballPath(int count) {
@@ -115,9 +64,6 @@ protected:
         }
         return path;
     }
-
-    engine::Driver driver;
-    DrawObjGame* game = nullptr;
 };
 
 }  // namespace linetest

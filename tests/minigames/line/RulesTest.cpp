@@ -13,41 +13,18 @@
 #include "engine/physics/PhysicsShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/FrameLayer.h"
-#include "framework/SceneManager.h"
 
 namespace linetest {
 namespace {
 
 using RulesTest = LineTest;
 
-FrameLayer* openDialog() {
-    for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
-        if (auto* dialog = dynamic_cast<FrameLayer*>(child)) {
-            if (!dialog->isClosed()) return dialog;
-        }
-    }
-    return nullptr;
-}
-
 // Each case on a fresh store and progress: the story's condition and the replay's flag persist.
-struct WriteCase {
-    bool replay;
-    int level;
-};
-
 class WritesTest : public LineTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
     const WriteCase c = GetParam();
-    if (c.replay) {
-        openReplayLevel(c.level, c.level);
-    } else {
-        open(c.level);
-        passCard();
-    }
-    EXPECT_EQ(game->getSelect()->isVisible(), c.replay);
-    EXPECT_EQ(game->getGameSkip()->isVisible(), !c.replay);
+    openCase(c);
     draw(strokeFor(c.level));
     releaseBall();
     ASSERT_TRUE(framesToGoal(c.level).has_value());
@@ -69,9 +46,7 @@ TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(StoryAndReplay, WritesTest,
                          ::testing::Values(WriteCase{false, 4}, WriteCase{true, 4}, WriteCase{true, 12}),
-                         [](const ::testing::TestParamInfo<WriteCase>& info) {
-                             return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
-                         });
+                         writeCaseName);
 
 TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     open(3);
@@ -82,23 +57,10 @@ TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     EXPECT_TRUE(game->canShowHint());
 
     tapWidget(game->getGameSkip());
-    FrameLayer* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getText()->getString(), SentenceManager::getInstance()->getSentence(84));
-    seconds(1.1);
-    tapWidget(dialog->getNoButton());
-    seconds(1.1);
-    EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_FALSE(DrawObjGame::ClearFlg);
-    EXPECT_EQ(storedLevel(), 3);
-    EXPECT_TRUE(game->isPlaying());
+    declineSkip(3);
 
     tapWidget(game->getGameSkip());
-    dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    seconds(1.1);
-    tapWidget(dialog->getYesButton());
-    EXPECT_FALSE(DrawObjGame::ClearFlg) << "used at once";
+    acceptSkip();
     EXPECT_EQ(storedLevel(), 5);
     EXPECT_FALSE(game->isPlaying());
     seconds(3.1);
@@ -143,11 +105,7 @@ TEST_F(RulesTest, ReplayingAnEarlyLevelKeepsTheHigherUnlock) {
     tapWidget(game->getSelect());
     ASSERT_TRUE(game->getLevelPanel()->isVisible());
     EXPECT_EQ(game->getLevel(), 3) << "the panel over a running level leaves its number";
-    for (int n = 1; n <= DrawObjGame::MAX_LEVEL; ++n) {
-        auto* button = dynamic_cast<engine::ui::Button*>(game->getLevelPanel()->getChildByName(std::to_string(n)));
-        EXPECT_EQ(button->isTouchEnabled(), n <= 9) << n;
-        EXPECT_EQ(button->getChildByName("label")->isVisible(), n < 9) << n;
-    }
+    expectPanelUnlockedTo(9);
     auto* close = game->getLevelPanel()->getChildByName("close");
     ASSERT_TRUE(close->isVisible()) << "while a level is played the panel can be closed";
     tapWidget(dynamic_cast<engine::ui::Widget*>(close));

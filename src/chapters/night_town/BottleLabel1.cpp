@@ -1,0 +1,20 @@
+#include "chapters/night_town/BottleLabel1.h"
+
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+
+namespace {
+constexpr int RIGHT_SOLVED = 2018;
+}  // namespace
+
+BottleLabel1* BottleLabel1::create() { return engine::finishCreate(new BottleLabel1()); }
+
+bool BottleLabel1::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    woman = frontWidget("woman");
+    if (!woman) return false;
+    endCloseUp("BottleLabel1");
+    return true;
+}
+
+void BottleLabel1::loadLayer() { woman->setVisible(!ProgressManager::isComplete(RIGHT_SOLVED)); }

@@ -1,0 +1,32 @@
+#include "chapters/night_town/CounterBell1.h"
+
+#include "chapters/night_town/TableView1.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+#include "framework/LayerDress.h"
+
+namespace {
+constexpr int JUICE_SOLVED = 2007;
+}  // namespace
+
+CounterBell1::CounterBell1() : CallBellLayer(TableView1::COUNTER, true) {}
+
+CounterBell1::~CounterBell1() {
+    LayerDress::forgetChildTexture(juice, "obj");
+    LayerDress::forgetTexture(juice);
+}
+
+CounterBell1* CounterBell1::create() { return engine::finishCreate(new CounterBell1()); }
+
+bool CounterBell1::init() {
+    if (!beginBell(LAYER_NAME, "push")) return false;
+    juice = frontWidget("juice");
+    if (!juice) return false;
+    endCloseUp("CounterBell1");
+    return true;
+}
+
+void CounterBell1::loadLayer() {
+    touchWidget->setVisible(true);
+    juice->setVisible(ProgressManager::isComplete(JUICE_SOLVED));
+}

@@ -1,0 +1,29 @@
+#include "chapters/night_town/TableCenterBell1.h"
+
+#include "chapters/night_town/TableView1.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+
+namespace {
+constexpr int STICK = 1014;
+constexpr int COUNTER_SOLVED = 2040;
+}  // namespace
+
+TableCenterBell1::TableCenterBell1() : CallBellLayer(TableView1::CENTER, false) {}
+
+TableCenterBell1* TableCenterBell1::create() { return engine::finishCreate(new TableCenterBell1()); }
+
+bool TableCenterBell1::init() {
+    if (!beginBell(LAYER_NAME, "obj")) return false;
+    man = frontWidget("man");
+    item = frontWidget("item");
+    if (!man || !item) return false;
+    setItemEvent(STICK, item);
+    endCloseUp("TableCenterBell1");
+    return true;
+}
+
+void TableCenterBell1::loadLayer() {
+    touchWidget->setVisible(TableView1::WaiterPosition != TableView1::CENTER);
+    man->setVisible(!ProgressManager::isComplete(COUNTER_SOLVED));
+}

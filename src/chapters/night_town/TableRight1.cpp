@@ -1,0 +1,29 @@
+#include "chapters/night_town/TableRight1.h"
+
+#include "chapters/night_town/TableRightInput1.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+
+namespace {
+constexpr int RIGHT_SOLVED = 2018;
+}  // namespace
+
+TableRight1* TableRight1::create() { return engine::finishCreate(new TableRight1()); }
+
+bool TableRight1::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    touchWidget = frontWidget("touch");
+    knife = frontWidget("knife");
+    woman = frontWidget("woman");
+    if (!touchWidget || !knife || !woman) return false;
+    TableRight1* self = this;
+    setWidgetEvent(touchWidget, [self] { self->showNextLayer(TableRightInput1::create()); });
+    endCloseUp("TableRight1");
+    return true;
+}
+
+void TableRight1::loadLayer() {
+    knife->setOpacity(0);
+    touchWidget->setVisible(!ProgressManager::isComplete(RIGHT_SOLVED));
+    woman->setVisible(ProgressManager::isComplete(RIGHT_SOLVED));
+}

@@ -1,0 +1,63 @@
+#include "chapters/night_town/WaiterCork1.h"
+
+#include "data/ItemManager.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "framework/GameManager.h"
+#include "framework/SoundManager.h"
+
+namespace {
+constexpr int CORKSCREW = 1018;
+constexpr int CORK = 1019;
+constexpr int WOMAN_MOVED = 2019;
+constexpr int COUNTER_SOLVED = 2040;
+constexpr float POP_VOLUME = 0.5f;
+}  // namespace
+
+WaiterCork1* WaiterCork1::create() { return engine::finishCreate(new WaiterCork1()); }
+
+bool WaiterCork1::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    action = frontWidget("action");
+    touchWidget = frontWidget("touch");
+    chair = frontWidget("chair");
+    cork = frontWidget("cork");
+    empty = frontWidget("empty");
+    if (!action || !touchWidget || !chair || !cork || !empty) return false;
+    WaiterCork1* self = this;
+    setWidgetEvent(touchWidget, [self] {
+        if (self->canMix()) self->mix();
+    });
+    endCloseUp("WaiterCork1");
+    return true;
+}
+
+void WaiterCork1::loadLayer() {
+    chair->setVisible(ProgressManager::isComplete(COUNTER_SOLVED));
+    empty->setVisible(ProgressManager::isComplete(WOMAN_MOVED));
+}
+
+bool WaiterCork1::canMix() {
+    return ItemManager::getInstance()->getCurrentItemType() == CORKSCREW && isFingerOnTarget(touchWidget);
+}
+
+void WaiterCork1::mix() {
+    if (mixing || ProgressManager::isUsed(CORKSCREW)) return;
+    mixing = true;
+    auto* game = GameManager::getInstance();
+    game->beginIgnoringInteractionEvents(MIX_BLOCK);
+    game->hiddenButtons(MIX_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DHUKUSHI, POP_VOLUME);
+    WaiterCork1* self = this;
+    action->runAction(engine::Sequence::create(
+        engine::FadeIn::create(ACTION_FADE), engine::DelayTime::create(ACTION_HOLD), engine::CallFunc::create([self] {
+            self->action->setVisible(false);
+            self->cork->setVisible(false);
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORK, 1.0f);
+            self->runAction(engine::Sequence::create(engine::DelayTime::create(GIVE_DELAY), engine::CallFunc::create([] {
+                ItemManager::getInstance()->removeItem(CORKSCREW);
+                ItemManager::getInstance()->addItem(CORK);
+            })));
+        })));
+}
