@@ -58,6 +58,5 @@ void ElephantNose1::mix() {
 
 void ElephantNose1::close() {
     ElephantNose1* self = this;
-    runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY),
-                                       engine::CallFunc::create([self] { ElephantView1::popUnderFade(self); })));
+    after(CLOSE_DELAY, [self] { ElephantView1::popUnderFade(self); });
 }

@@ -30,11 +30,8 @@ void ElephantView1::loadLayer() {
     if (!ProgressManager::isUsed(NEEDLE) || ProgressManager::isComplete(ENDING_PLAYED)) return;
     ProgressManager::getInstance()->complateCondition(ENDING_PLAYED);
     ElephantView1* self = this;
-    runAction(engine::Sequence::create(engine::DelayTime::create(OBJ_FADE_DELAY), engine::CallFunc::create([self] {
-                                           self->obj->runAction(engine::FadeOut::create(OBJ_FADE));
-                                       })));
-    runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY),
-                                       engine::CallFunc::create([self] { self->close(); })));
+    after(OBJ_FADE_DELAY, [self] { self->obj->runAction(engine::FadeOut::create(OBJ_FADE)); });
+    after(CLOSE_DELAY, [self] { self->close(); });
 }
 
 void ElephantView1::close() { popUnderFade(this); }

@@ -71,18 +71,17 @@ void Magician1::mix() {
 
 void Magician1::trick(int item) {
     Magician1* self = this;
-    runAction(engine::Sequence::create(engine::DelayTime::create(TRICK_START), engine::CallFunc::create([self] {
-                                           SoundManager::getInstance()->soundEffect(SoundManager::fileName::MAGIC,
-                                                                                    1.0f);
-                                           self->particle->resetSystem();
-                                           self->chicken->setVisible(true);
-                                           self->bird->setVisible(false);
-                                       })));
-    runAction(engine::Sequence::create(engine::DelayTime::create(TRICK_END), engine::CallFunc::create([self, item] {
-                                           self->chicken->setVisible(false);
-                                           auto* items = ItemManager::getInstance();
-                                           items->addItem(FRIED_CHICKEN);
-                                           items->removeItem(item);
-                                           self->placing = false;
-                                       })));
+    after(TRICK_START, [self] {
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::MAGIC, 1.0f);
+        self->particle->resetSystem();
+        self->chicken->setVisible(true);
+        self->bird->setVisible(false);
+    });
+    after(TRICK_END, [self, item] {
+        self->chicken->setVisible(false);
+        auto* items = ItemManager::getInstance();
+        items->addItem(FRIED_CHICKEN);
+        items->removeItem(item);
+        self->placing = false;
+    });
 }

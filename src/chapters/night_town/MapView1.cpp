@@ -45,8 +45,7 @@ void MapView1::loadLayer() {
     // Recorded before the wait, so the suitcase opens by itself once even if the player leaves.
     ProgressManager::getInstance()->complateCondition(OPENED);
     MapView1* self = this;
-    runAction(engine::Sequence::create(engine::DelayTime::create(OPEN_DELAY),
-                                       engine::CallFunc::create([self] { self->open(); })));
+    after(OPEN_DELAY, [self] { self->open(); });
 }
 
 void MapView1::mix() {}

@@ -46,10 +46,11 @@ protected:
         frames(1);
         return ::testing::AssertionSuccess();
     }
-    // A tap on the node's centre through the driver.
+    // A tap on the node by its path: refused when anything else would take it.
     ::testing::AssertionResult tapOn(engine::Node* target) {
-        engine::Driver::Result result = engine::Driver().tap(engine::Driver::worldCentre(target));
-        if (!result) return ::testing::AssertionFailure() << result.message;
+        const std::string path = engine::Driver::pathOf(target);
+        engine::Driver::Result result = engine::Driver().tap(path);
+        if (!result) return ::testing::AssertionFailure() << path << ": " << result.message;
         return ::testing::AssertionSuccess();
     }
     static int played(const char* sound) {
