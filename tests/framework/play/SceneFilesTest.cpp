@@ -53,10 +53,14 @@
 #include "chapters/night_town/Cow3.h"
 #include "chapters/night_town/ElephantNose1.h"
 #include "chapters/night_town/ElephantView1.h"
+#include "chapters/night_town/ContainerShip4.h"
+#include "chapters/night_town/FenceBottom4.h"
+#include "chapters/night_town/FenceCenter4.h"
 #include "chapters/night_town/FenceView4.h"
 #include "chapters/night_town/Amp4.h"
 #include "chapters/night_town/GuitarCaseOpen.h"
 #include "chapters/night_town/GuitarMan2.h"
+#include "chapters/night_town/Safer4.h"
 #include "chapters/night_town/Guitarist4.h"
 #include "chapters/night_town/GuitaristChair4.h"
 #include "chapters/night_town/Ketchap2.h"
@@ -258,6 +262,10 @@ std::vector<Builder> builders() {
         layer<Amp4>("Amp4"),
         layer<GuitarMan2>("GuitarMan2"),
         layer<FenceView4>("FenceView4"),
+        layer<FenceCenter4>("FenceCenter4"),
+        layer<FenceBottom4>("FenceBottom4"),
+        layer<Safer4>("Safer4"),
+        layer<ContainerShip4>("ContainerShip4"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
         layer<CardboardMan4>("CardboardMan4"),
         layer<TutorialBox>("TutorialBox"),
