@@ -83,6 +83,20 @@ TEST_F(ElephantTest, NeedleOnTheNoseBeforeOrAfterTheBalloons) {
     }
 }
 
+TEST_F(ElephantTest, AReopenedNosePopsAgainWhileTheBalloonsStand) {
+    ElephantNose1* nose = push<ElephantNose1>({{}, {ElephantNose1::NOSE_POPPED}});
+    EXPECT_TRUE(nose->balloon->isVisible());
+    ASSERT_TRUE(testsupport::holdItem(ElephantNose1::NEEDLE));
+    seconds(0.5);
+    ASSERT_TRUE(drop(ElephantNose1::NEEDLE, nose->touchWidget));
+    seconds(2.1);
+    EXPECT_FALSE(nose->balloon->isVisible());
+    EXPECT_EQ(played(SoundManager::fileName::CRACKER), 1);
+    EXPECT_FALSE(used(ElephantNose1::NEEDLE));
+    seconds(2.5);
+    EXPECT_EQ(top<ElephantNose1>(), nullptr);
+}
+
 TEST_F(ElephantTest, OtherItemsDoNotPopTheNose) {
     ElephantNose1* nose = push<ElephantNose1>();
     ASSERT_TRUE(testsupport::holdItem(1027));
