@@ -1,7 +1,47 @@
 #include "chapters/night_town/ElephantView1.h"
 
+#include "chapters/night_town/ElephantNose1.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "framework/FrameworkCommon.h"
+#include "framework/GameScene.h"
+#include "framework/LayerDress.h"
+#include "framework/SceneManager.h"
 
 ElephantView1* ElephantView1::create() { return engine::finishCreate(new ElephantView1()); }
 
-bool ElephantView1::init() { return initCloseUp(LAYER_NAME); }
+ElephantView1::~ElephantView1() { LayerDress::forgetTexture(front()); }
+
+bool ElephantView1::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    obj = frontWidget("obj");
+    touchWidget = frontWidget("touch");
+    if (!obj || !touchWidget) return false;
+    ElephantView1* self = this;
+    setWidgetEvent(touchWidget, [self] { self->showNextLayer(ElephantNose1::create()); });
+    endCloseUp("ElephantView1");
+    return true;
+}
+
+void ElephantView1::update(float) {}
+
+void ElephantView1::loadLayer() {
+    if (!ProgressManager::isUsed(NEEDLE) || ProgressManager::isComplete(ENDING_PLAYED)) return;
+    ProgressManager::getInstance()->complateCondition(ENDING_PLAYED);
+    ElephantView1* self = this;
+    after(OBJ_FADE_DELAY, [self] { self->obj->runAction(engine::FadeOut::create(OBJ_FADE)); });
+    after(CLOSE_DELAY, [self] { self->close(); });
+}
+
+void ElephantView1::close() { popUnderFade(this); }
+
+void ElephantView1::popUnderFade(ObjectLayer* layer) {
+    SceneManager::getInstance()->fade([layer] {
+        if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(layer);
+    });
+}
+
+void ElephantView1::mix() {}
+
+bool ElephantView1::canMix() { return false; }

@@ -51,6 +51,7 @@
 #include "chapters/night_town/WoodBag3.h"
 #include "chapters/night_town/CardboardMan4.h"
 #include "chapters/night_town/Cow3.h"
+#include "chapters/night_town/ElephantNose1.h"
 #include "chapters/night_town/ElephantView1.h"
 #include "chapters/night_town/ContainerShip4.h"
 #include "chapters/night_town/FenceBottom4.h"
@@ -241,6 +242,7 @@ std::vector<Builder> builders() {
         layer<TutorialRoom>("TutorialRoom"),
         layer<MapView1>("MapView1"),
         layer<ElephantView1>("ElephantView1"),
+        layer<ElephantNose1>("ElephantNose1"),
         layer<TableView1>("TableView1"),
         layer<TableCenterBell1>("TableCenterBell1"),
         layer<TableOverThereBell1>("TableOverThereBell1"),
