@@ -91,6 +91,14 @@ TEST_F(FlagPaintingTest, OnlyTheSelectedBrushInsideTheAreaPaintsAndTheFirstMoveN
     driver.step();
     EXPECT_EQ(flag->getStrokeCount(), 10.0f);
     EXPECT_LE(paintNodes(), before + 1);
+
+    // Leaving with the back button drops the painting and gives the memo back.
+    play->removeObjectLayer();
+    flag = nullptr;
+    seconds(0.5);
+    EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
+    EXPECT_TRUE(slotOf(VeldriaFlag4::RED_BRUSH)->isVisible());
+    EXPECT_FALSE(used(VeldriaFlag4::RED_BRUSH));
 }
 
 TEST_F(FlagPaintingTest, ThreeHundredSegmentsEndThePaintingAndTheCowIsPushed) {

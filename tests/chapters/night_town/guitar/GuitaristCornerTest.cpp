@@ -116,6 +116,17 @@ TEST_F(GuitaristCornerTest, TheSolvedGameRevealsTheGuitaristOnceAndTheBrushOnThe
     EXPECT_EQ(opacity("guitarist"), 255.0f) << "later drawings show him without a fade";
 }
 
+TEST_F(GuitaristCornerTest, BeforeTheGuitaristFadesInTheCaseStillOpensTheGame) {
+    complete(Guitarist4::CASE_LOCKED);
+    complete(Guitarist4::CASE_OPENED);
+    use(Guitarist4::EFFECTOR);
+    complete(Guitarist4::GAME_SOLVED);
+    openCorner();
+    seconds(1.0);
+    ASSERT_TRUE(tapPath(CORNER + "box"));
+    EXPECT_NE(top<EffectorGame>(), nullptr);
+}
+
 TEST_F(GuitaristCornerTest, TheAmplifierShowsTheDiceAndGivesTheCorkscrew) {
     openCorner();
     EXPECT_TRUE(visible("cork"));
