@@ -21,6 +21,14 @@ protected:
         seconds(0.1);
         return corner;
     }
+    // The corner as the solved effector game leaves it: the case open, the effector plugged in.
+    Guitarist4* openSolvedCorner() {
+        complete(Guitarist4::CASE_LOCKED);
+        complete(Guitarist4::CASE_OPENED);
+        use(Guitarist4::EFFECTOR);
+        complete(Guitarist4::GAME_SOLVED);
+        return openCorner();
+    }
     static float opacity(const std::string& name) { return node(CORNER + name)->getOpacity(); }
     static bool visible(const std::string& name) { return node(CORNER + name)->isVisible(); }
 };
@@ -91,11 +99,7 @@ TEST_F(GuitaristCornerTest, TheEffectorDroppedOnTheSocketStartsTheGameOnTheCorne
 }
 
 TEST_F(GuitaristCornerTest, TheSolvedGameRevealsTheGuitaristOnceAndTheBrushOnTheChair) {
-    complete(Guitarist4::CASE_LOCKED);
-    complete(Guitarist4::CASE_OPENED);
-    use(Guitarist4::EFFECTOR);
-    complete(Guitarist4::GAME_SOLVED);
-    openCorner();
+    openSolvedCorner();
     EXPECT_TRUE(isComplete(Guitarist4::GUITARIST_SHOWN));
     seconds(1.8);
     EXPECT_EQ(opacity("guitarist"), 0.0f);
@@ -117,11 +121,7 @@ TEST_F(GuitaristCornerTest, TheSolvedGameRevealsTheGuitaristOnceAndTheBrushOnThe
 }
 
 TEST_F(GuitaristCornerTest, BeforeTheGuitaristFadesInTheCaseStillOpensTheGame) {
-    complete(Guitarist4::CASE_LOCKED);
-    complete(Guitarist4::CASE_OPENED);
-    use(Guitarist4::EFFECTOR);
-    complete(Guitarist4::GAME_SOLVED);
-    openCorner();
+    openSolvedCorner();
     seconds(1.0);
     ASSERT_TRUE(tapPath(CORNER + "box"));
     EXPECT_NE(top<EffectorGame>(), nullptr);
