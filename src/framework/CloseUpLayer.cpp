@@ -1,5 +1,11 @@
 #include "framework/CloseUpLayer.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "framework/FrameworkCommon.h"
+#include "framework/GameScene.h"
+
 bool CloseUpLayer::beginCloseUp(const std::string& layerName) {
     layerFile = layerName;
     if (!ObjectLayer::init(engine::Rect(0, 0, WIDTH, HEIGHT))) return false;
@@ -18,4 +24,15 @@ bool CloseUpLayer::initCloseUp(const std::string& layerName) {
     if (!beginCloseUp(layerName)) return false;
     endCloseUp();
     return true;
+}
+
+void CloseUpLayer::after(float seconds, std::function<void()> step) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
+}
+
+void CloseUpLayer::closeAfter(float seconds) {
+    CloseUpLayer* self = this;
+    after(seconds, [self] {
+        if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(self);
+    });
 }

@@ -3,6 +3,7 @@
 // whose "front" is its only view; after the subclass has looked up and bound its widgets, the
 // layer is drawn from progress, starts its drift and dresses its bars under the class's name.
 
+#include <functional>
 #include <string>
 
 #include "framework/ObjectLayer.h"
@@ -28,6 +29,11 @@ protected:
     T* frontWidget(const std::string& name) const {
         return findNode<T>(front(), name, layerFile);
     }
+
+    // Runs the step on this layer after the wait; it stops with the layer.
+    void after(float seconds, std::function<void()> step);
+    // Pops this layer after the wait, only while it is still the top layer.
+    void closeAfter(float seconds);
 
     std::string layerFile;
 };

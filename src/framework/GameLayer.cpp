@@ -260,6 +260,10 @@ void GameLayer::touch(const engine::Vec2&) {}
 void GameLayer::touchMoved(const engine::Vec2&) {}
 void GameLayer::touchEnded(const engine::Vec2&) {}
 void GameLayer::loadLayer() {}
+void GameLayer::removeTutorialLayer() {
+    for (engine::ui::Widget* page : tutorialPages) page->removeFromParent();
+}
+
 void GameLayer::mix() {}
 bool GameLayer::canMix() { return false; }
 

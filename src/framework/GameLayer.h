@@ -54,6 +54,8 @@ public:
     // into their own parent's space) and binds them.
     void setupUI();
     void showClearLabel();
+    // Takes the tutorial pages off the layer for good.
+    void removeTutorialLayer();
 
     void close(std::function<void()> callback) override;
 

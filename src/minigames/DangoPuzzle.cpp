@@ -13,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "engine/io/SceneReader.h"
-#include "engine/io/TextureCache.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsShape.h"
@@ -27,6 +26,7 @@
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
+#include "minigames/MiniGameHelper.h"
 
 namespace {
 
@@ -85,12 +85,7 @@ bool decimalField(const std::string& text, int& value) {
 
 DangoPuzzle* DangoPuzzle::create() { return engine::finishCreate(new DangoPuzzle()); }
 
-DangoPuzzle::~DangoPuzzle() {
-    auto& textures = engine::TextureCache::getInstance();
-    for (engine::ui::ImageView* image : {left, right}) {
-        if (image && !image->getRenderFile().empty()) textures.removeTextureForKey(image->getRenderFile());
-    }
-}
+DangoPuzzle::~DangoPuzzle() { MiniGameHelper::dropPictures({left, right}); }
 
 bool DangoPuzzle::init() {
     if (!GameLayer::init()) return false;
@@ -179,8 +174,6 @@ void DangoPuzzle::update(float) {}
 void DangoPuzzle::touch(const engine::Vec2& point) { lastPoint = point; }
 void DangoPuzzle::touchMoved(const engine::Vec2& point) { lastPoint = point; }
 void DangoPuzzle::touchEnded(const engine::Vec2& point) { lastPoint = point; }
-void DangoPuzzle::mix() {}
-bool DangoPuzzle::canMix() { return false; }
 void DangoPuzzle::startAnimation() {}
 
 bool DangoPuzzle::canShowHint() { return hintButton->isVisible() && !levelPanel->isVisible(); }

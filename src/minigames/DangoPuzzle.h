@@ -70,8 +70,6 @@ public:
     void touch(const engine::Vec2& point) override;
     void touchMoved(const engine::Vec2& point) override;
     void touchEnded(const engine::Vec2& point) override;
-    void mix() override;
-    bool canMix() override;
     // While "hint" is up and the level panel is not.
     bool canShowHint() override;
     void restart() override;

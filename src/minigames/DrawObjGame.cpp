@@ -10,14 +10,12 @@
 #include "engine/base/Color4B.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/LayerColor.h"
 #include "engine/io/TextureCache.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
@@ -73,12 +71,6 @@ constexpr float CARD_DELAY = 1.0f;
 constexpr float HAZARD_BLOCK = 1.0f;
 constexpr float GAME_OVER_BLOCK = 3.0f;
 constexpr float CLEAR_TIME = 3.0f;
-
-// The design area; a stroke draws only inside it.
-constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
-constexpr float SCREEN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
-
-bool onScreen(const engine::Vec2& p) { return p.x >= 0 && p.x <= SCREEN_WIDTH && p.y >= 0 && p.y <= SCREEN_HEIGHT; }
 
 }  // namespace
 
@@ -320,10 +312,6 @@ void DrawObjGame::showTutorial() {
     });
 }
 
-void DrawObjGame::removeTutorialLayer() {
-    for (engine::ui::Widget* page : tutorialPages) page->removeFromParent();
-}
-
 void DrawObjGame::touch(const engine::Vec2& point) {
     currentPoint = convertTouch(point, base->getScale(), TOUCH_FACTOR);
     points[0] = currentPoint;
@@ -444,12 +432,7 @@ void DrawObjGame::gameOver() {
 
 void DrawObjGame::restart() {
     unscheduleUpdate();
-    blackOverlay->setTouchEnabled(false);
-    engine::RefPtr<DrawObjGame> self(this);
-    SceneManager::getInstance()->fade([self] {
-        // The layer may have been popped while the screen went black.
-        if (self->getParent()) self->setup();
-    });
+    rebuildBehindFade([this] { setup(); });
 }
 
 void DrawObjGame::next() {

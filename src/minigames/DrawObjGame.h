@@ -81,7 +81,6 @@ public:
     void setupObject(engine::Node* node, int category, int collision, int contact);
     void setupGoal(engine::ui::ImageView* goal);
     void showTutorial();
-    void removeTutorialLayer();
     void showLevelSelect();
     void next();
     void gameOver();

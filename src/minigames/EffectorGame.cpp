@@ -11,7 +11,6 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
-#include "engine/io/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -62,12 +61,7 @@ constexpr SentenceManager::SentenceType NEW_BOARD_SENTENCE = 63;
 
 EffectorGame* EffectorGame::create() { return engine::finishCreate(new EffectorGame()); }
 
-EffectorGame::~EffectorGame() {
-    auto& textures = engine::TextureCache::getInstance();
-    for (engine::ui::ImageView* picture : {left, right}) {
-        if (picture && !picture->getRenderFile().empty()) textures.removeTextureForKey(picture->getRenderFile());
-    }
-}
+EffectorGame::~EffectorGame() { MiniGameHelper::dropPictures({left, right}); }
 
 int EffectorGame::cableKey(int a, int b) {
     auto bit = [](int n) { return n >= 0 && n < MAX_EFFECTOR_NUMBER ? static_cast<int>(1u << n) : 0; };
@@ -138,15 +132,6 @@ void EffectorGame::hideRetryScreen() {
 }
 
 void EffectorGame::update(float) {}
-void EffectorGame::touch(const engine::Vec2&) {}
-void EffectorGame::touchMoved(const engine::Vec2&) {}
-void EffectorGame::touchEnded(const engine::Vec2&) {}
-void EffectorGame::mix() {}
-bool EffectorGame::canMix() { return false; }
-
-void EffectorGame::removeTutorialLayer() {
-    for (engine::ui::Widget* page : tutorialPages) page->removeFromParent();
-}
 
 void EffectorGame::setup() {
     cables.clear();

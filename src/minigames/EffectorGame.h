@@ -47,12 +47,6 @@ public:
     bool init() override;
     void update(float dt) override;
 
-    void touch(const engine::Vec2& point) override;
-    void touchMoved(const engine::Vec2& point) override;
-    void touchEnded(const engine::Vec2& point) override;
-    void mix() override;
-    bool canMix() override;
-
     // While the hint button is visible.
     bool canShowHint() override;
     // A fresh board of the level behind a black fade.
@@ -69,7 +63,6 @@ public:
     void close();
     using GameLayer::close;
     void next();
-    void removeTutorialLayer();
     void startAnimation();
     void showAlart();
     void showLevelSelect();

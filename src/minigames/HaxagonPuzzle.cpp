@@ -13,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/SceneReader.h"
-#include "engine/io/TextureCache.h"
 #include "engine/io/UserDefault.h"
 #include "engine/ui/ImageView.h"
 #include "framework/FrameworkCommon.h"
@@ -75,15 +74,14 @@ HaxagonPuzzle* HaxagonPuzzle::create() { return engine::finishCreate(new Haxagon
 
 HaxagonPuzzle::~HaxagonPuzzle() {
     // The puzzle's large pictures go with it.
-    auto& textures = engine::TextureCache::getInstance();
-    if (complate && !complate->getRenderFile().empty()) textures.removeTextureForKey(complate->getRenderFile());
+    MiniGameHelper::dropPictures({complate});
     engine::Node* root = base ? base->getChildByName(ROOT) : nullptr;
     engine::Node* row = root ? root->getChildByName(LIST) : nullptr;
     if (!row) return;
     for (int k = 1; k <= MAX_PIECES; ++k) {
         engine::Node* piece = row->getChildByName(ITEM + std::to_string(k));
         auto* picture = piece ? piece->getChildByName<engine::ui::ImageView*>(IMAGE_0) : nullptr;
-        if (picture && !picture->getRenderFile().empty()) textures.removeTextureForKey(picture->getRenderFile());
+        MiniGameHelper::dropPictures({picture});
     }
 }
 
@@ -131,9 +129,6 @@ void HaxagonPuzzle::touchMoved(const engine::Vec2& point) {
 void HaxagonPuzzle::touchEnded(const engine::Vec2& point) {
     dragPoint = engine::Vec2(point.x, point.y - listHomeY + DRAG_RAISE);
 }
-
-void HaxagonPuzzle::mix() {}
-bool HaxagonPuzzle::canMix() { return false; }
 
 void HaxagonPuzzle::emptyLists() {
     cells.clear();

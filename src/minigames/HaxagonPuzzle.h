@@ -58,8 +58,6 @@ public:
     void touch(const engine::Vec2& point) override;
     void touchMoved(const engine::Vec2& point) override;
     void touchEnded(const engine::Vec2& point) override;
-    void mix() override;
-    bool canMix() override;
 
     // While the hint button is visible.
     bool canShowHint() override;

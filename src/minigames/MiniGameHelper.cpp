@@ -6,7 +6,9 @@
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/ParticleSystemQuad.h"
+#include "engine/io/TextureCache.h"
 #include "engine/io/UserDefault.h"
+#include "engine/ui/ImageView.h"
 #include "engine/base/RefPtr.h"
 #include "framework/FrameLayer.h"
 #include "framework/FrameworkCommon.h"
@@ -58,5 +60,12 @@ void MiniGameHelper::popIfTop(ObjectLayer* game) {
     engine::RefPtr<ObjectLayer> keep(game);
     if (auto* play = FrameworkCommon::runningGameScene()) {
         play->removeObjectLayerIfTop(game);
+    }
+}
+
+void MiniGameHelper::dropPictures(std::initializer_list<const engine::ui::ImageView*> pictures) {
+    auto& textures = engine::TextureCache::getInstance();
+    for (const engine::ui::ImageView* picture : pictures) {
+        if (picture && !picture->getRenderFile().empty()) textures.removeTextureForKey(picture->getRenderFile());
     }
 }

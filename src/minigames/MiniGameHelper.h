@@ -3,6 +3,7 @@
 // the clear marks that a few of them write on every solve.
 
 #include <functional>
+#include <initializer_list>
 
 #include "engine/base/Color3B.h"
 #include "engine/base/Vec2.h"
@@ -11,7 +12,10 @@ class ObjectLayer;
 
 namespace engine {
 class Node;
+namespace ui {
+class ImageView;
 }
+}  // namespace engine
 
 class MiniGameHelper {
 public:
@@ -28,6 +32,9 @@ public:
     // "SlidePuzzle_" + level = true and "SlidePuzzleHint_" + level = whether the hint was used; not
     // flushed (nothing reads them back).
     static void writeClearMarks(int level, bool hintUsed);
+    // Drops the textures of the game's large pictures when it goes; a null picture or one without
+    // a file is passed over.
+    static void dropPictures(std::initializer_list<const engine::ui::ImageView*> pictures);
     // Pops the game off the running play scene, only while it is still the top layer.
     static void popIfTop(ObjectLayer* game);
     static bool sameColour(const engine::Color3B& a, const engine::Color3B& b) {

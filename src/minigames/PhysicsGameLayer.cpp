@@ -23,6 +23,7 @@
 #include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
+#include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 #include "minigames/MiniGameHelper.h"
 
@@ -276,6 +277,19 @@ void PhysicsGameLayer::writeClearKeys(bool flush) {
 }
 
 void PhysicsGameLayer::showParticle(const engine::Vec2& point) { MiniGameHelper::showParticle(this, point); }
+
+bool PhysicsGameLayer::onScreen(const engine::Vec2& point) {
+    return point.x >= 0 && point.x <= FrameworkCommon::DESIGN_WIDTH && point.y >= 0 &&
+           point.y <= FrameworkCommon::DESIGN_HEIGHT;
+}
+
+void PhysicsGameLayer::rebuildBehindFade(std::function<void()> build) {
+    blackOverlay->setTouchEnabled(false);
+    engine::RefPtr<PhysicsGameLayer> self(this);
+    SceneManager::getInstance()->fade([self, build = std::move(build)] {
+        if (self->getParent()) build();
+    });
+}
 
 engine::Vec2 PhysicsGameLayer::convertTouch(const engine::Vec2& point, float scale, float factor) {
     return engine::Vec2(point.x - (CENTRE_X - point.x) * (1.0f - scale) * factor,

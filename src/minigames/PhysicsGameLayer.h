@@ -113,6 +113,11 @@ protected:
     void writeClearKeys(bool flush);
     // COLLISION, then the star particle at the point for 2 s.
     void showParticle(const engine::Vec2& point);
+    // Whether the point lies in the design area (strokes and paths are drawn only there).
+    static bool onScreen(const engine::Vec2& point);
+    // Behind the play scene's fade, `build` lays the level out again unless the layer was popped
+    // while the screen went black.
+    void rebuildBehindFade(std::function<void()> build);
     // A touch point pulled towards the design centre for a holder shown at the scale.
     static engine::Vec2 convertTouch(const engine::Vec2& point, float scale, float factor);
 

@@ -69,8 +69,7 @@ constexpr float STORY_CLEAR = 3.0f;
 constexpr float REPLAY_CLEAR = 1.5f;
 constexpr float CHOSEN_CARD_DELAY = 3.0f;
 
-// The design area; a path is drawn only inside it.
-constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
+// A level's height: the next one waits this far above.
 constexpr float SCREEN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
 const engine::Vec2 PHONE_START(320.0f, 350.0f);
 const engine::Vec2 TABLET_START(320.0f, 450.0f);
@@ -81,9 +80,6 @@ constexpr int PHONE_RIGHT_TURN = 620;
 constexpr int TABLET_LEFT_TURN = -70;
 constexpr int TABLET_RIGHT_TURN = 710;
 constexpr int CRAB_STEP = 2;
-
-bool onScreen(const engine::Vec2& p) { return p.x >= 0 && p.x <= SCREEN_WIDTH && p.y >= 0 && p.y <= SCREEN_HEIGHT; }
-
 
 float randomTenths() { return static_cast<float>(std::rand() % RANDOM_STEPS) * RANDOM_STEP; }
 
@@ -443,14 +439,7 @@ void YadokariWalk::gameOver() {
     showRetry(retry);
 }
 
-void YadokariWalk::restart() {
-    blackOverlay->setTouchEnabled(false);
-    engine::RefPtr<YadokariWalk> self(this);
-    SceneManager::getInstance()->fade([self] {
-        // The layer may have been popped while the screen went black.
-        if (self->getParent()) self->setup();
-    });
-}
+void YadokariWalk::restart() { rebuildBehindFade([this] { setup(); }); }
 
 void YadokariWalk::next() {
     ++level;
@@ -499,10 +488,6 @@ void YadokariWalk::showTutorial() {
     if (!card) return;
     me->setTouchEnabled(false);
     showCard(card, 0.0f, CARD_SENTENCE + level, [this] { me->setTouchEnabled(true); });
-}
-
-void YadokariWalk::removeTutorialLayer() {
-    for (engine::ui::Widget* page : tutorialPages) page->removeFromParent();
 }
 
 void YadokariWalk::clearAnimation() {

@@ -97,7 +97,6 @@ public:
     void setupObject(engine::Node* node, int category, int collision, int contact);
     void footAction(engine::Node* node);
     void showTutorial();
-    void removeTutorialLayer();
     void showLevelSelect();
     void next();
     void gameOver();

@@ -1,6 +1,6 @@
 #pragma once
-// The fence close-up of view 4.
-// So far an empty close-up that the room pushes and the back button leaves.
+// The fence close-up of view 4, once the woman with the flag has left: its centre and its foot
+// are close-ups of their own; the boat shows once the target is down, the sparkle marks the dish.
 
 #include "framework/CloseUpLayer.h"
 
@@ -10,7 +10,12 @@ public:
 
     static FenceView4* create();
     bool init() override;
+    void loadLayer() override;
 
 protected:
     FenceView4() = default;
+
+private:
+    engine::ui::Widget* boat = nullptr;
+    engine::Node* particle = nullptr;
 };

@@ -4,4 +4,11 @@
 
 Table4* Table4::create() { return engine::finishCreate(new Table4()); }
 
-bool Table4::init() { return initCloseUp(LAYER_NAME); }
+bool Table4::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    engine::ui::Widget* item = frontWidget("item");
+    if (!item) return false;
+    setItemEvent(CUTTER_HANDLE, item);
+    endCloseUp();
+    return true;
+}

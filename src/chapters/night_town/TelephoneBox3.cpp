@@ -1,7 +1,55 @@
 #include "chapters/night_town/TelephoneBox3.h"
 
+#include "chapters/night_town/TelephoneBoxFloor3.h"
+#include "chapters/night_town/TelephoneBoxKey3.h"
+#include "data/ProgressManager.h"
 #include "engine/base/Create.h"
+#include "framework/LayerDress.h"
+#include "framework/SoundManager.h"
 
 TelephoneBox3* TelephoneBox3::create() { return engine::finishCreate(new TelephoneBox3()); }
 
-bool TelephoneBox3::init() { return initCloseUp(LAYER_NAME); }
+TelephoneBox3::~TelephoneBox3() { LayerDress::forgetTexture(openWidget); }
+
+bool TelephoneBox3::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    touch = frontWidget("touch");
+    openWidget = frontWidget("open");
+    item = frontWidget("item");
+    key = frontWidget("key");
+    if (!touch || !openWidget || !item || !key) return false;
+    TelephoneBox3* self = this;
+    setWidgetEvent(touch, [self] { self->tapBox(); });
+    endCloseUp();
+    return true;
+}
+
+void TelephoneBox3::tapBox() {
+    if (key->isVisible()) {
+        showNextLayer(TelephoneBoxKey3::create());
+    } else if (!openWidget->isVisible()) {
+        open();
+    } else {
+        showNextLayer(TelephoneBoxFloor3::create());
+    }
+}
+
+void TelephoneBox3::open() {
+    openWidget->setVisible(true);
+    item->setVisible(!ProgressManager::isGot(NET));
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
+}
+
+void TelephoneBox3::loadLayer() {
+    item->setVisible(openWidget->isVisible() && !ProgressManager::isGot(NET));
+    const bool keyUsed = ProgressManager::isUsed(KEY);
+    key->setVisible(!keyUsed);
+    if (keyUsed && !ProgressManager::isComplete(UNLOCKED) && !unlocking) {
+        unlocking = true;
+        TelephoneBox3* self = this;
+        after(UNLOCK_DELAY, [self] {
+            ProgressManager::getInstance()->complateCondition(UNLOCKED);
+            self->open();
+        });
+    }
+}

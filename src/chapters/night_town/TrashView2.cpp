@@ -1,7 +1,81 @@
 #include "chapters/night_town/TrashView2.h"
 
+#include <string>
+
+#include "chapters/night_town/Cardboard2.h"
+#include "chapters/night_town/GarbageBag2.h"
+#include "chapters/night_town/Trash2.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/ui/ImageView.h"
+#include "framework/SoundManager.h"
 
 TrashView2* TrashView2::create() { return engine::finishCreate(new TrashView2()); }
 
-bool TrashView2::init() { return initCloseUp(LAYER_NAME); }
+bool TrashView2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    auto* trash = frontWidget("trash");
+    auto* bag = frontWidget("bag");
+    cardboard = frontWidget<engine::ui::ImageView>("cardboard");
+    net = frontWidget<engine::ui::ImageView>("net");
+    cardboardClose = frontWidget<engine::ui::ImageView>("cardboard_close");
+    cardboardOpen = frontWidget<engine::ui::ImageView>("cardboard_open");
+    hand = frontWidget<engine::ui::ImageView>("hand");
+    handWithBox = frontWidget<engine::ui::ImageView>("hand_with_box");
+    setItemEvent(HAND, handWithBox);
+    setItemEvent(HAND, hand);
+    setWidgetEvent(cardboard, [this] { showNextLayer(Cardboard2::create()); });
+    setWidgetEvent(bag, [this] { showNextLayer(GarbageBag2::create()); });
+    setWidgetEvent(trash, [this] { showNextLayer(Trash2::create()); });
+    endCloseUp();
+    return true;
+}
+
+void TrashView2::loadLayer() {
+    const bool netUsed = ProgressManager::isUsed(NET);
+    const bool boxHere = ProgressManager::isComplete(BOX_CONDITION);
+    const bool cut = ProgressManager::isUsed(CUTTER);
+    const bool handLeft = !ProgressManager::isGot(HAND);
+    if (net) net->setVisible(netUsed);
+    if (cardboard) cardboard->setVisible(netUsed);
+    if (cardboardClose) cardboardClose->setVisible(boxHere);
+    if (cardboardOpen) cardboardOpen->setVisible(cut);
+    if (hand) hand->setVisible(handLeft && !cut);
+    if (handWithBox) handWithBox->setVisible(handLeft && cut);
+
+    if (netUsed && !boxHere) {
+        // Completed at once: the box comes into the corner once, however the player leaves.
+        ProgressManager::getInstance()->complateCondition(BOX_CONDITION);
+        runAction(engine::Sequence::create(engine::DelayTime::create(BOX_WAIT), engine::CallFunc::create([this] {
+            if (!cardboardClose) return;
+            cardboardClose->setOpacity(0);
+            cardboardClose->setVisible(true);
+            cardboardClose->runAction(engine::FadeIn::create(1.0f));
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOWN_MAN, 1.0f);
+        })));
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* figure = front() ? front()->getChildByName(std::to_string(i + 1)) : nullptr;
+        if (!figure) continue;
+        if (net && net->isVisible()) {
+            figure->stopAllActions();
+            figure->setVisible(false);
+        } else if (figure->getNumberOfRunningActions() == 0) {
+            flutter(figure, i);
+        }
+    }
+}
+
+void TrashView2::flutter(engine::Node* figure, int index) {
+    figure->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(FIGURE_BEAT), engine::CallFunc::create([figure] {
+            for (const char* frame : {"1", "2"}) {
+                if (engine::Node* picture = figure->getChildByName(frame)) picture->setVisible(!picture->isVisible());
+            }
+        }))));
+    const float d = index == 1 ? FIGURE_HOVER : -FIGURE_HOVER;
+    figure->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(1.0f, engine::Vec2(0, d)), engine::MoveBy::create(1.0f, engine::Vec2(0, -d)))));
+}

@@ -1,6 +1,5 @@
 #pragma once
-// The watch close-up of view 3.
-// So far an empty close-up that the room pushes and the back button leaves.
+// The watch of the man on the left wall (view 3): a picture, left with the back button.
 
 #include "framework/CloseUpLayer.h"
 
@@ -9,7 +8,10 @@ public:
     static constexpr const char* LAYER_NAME = "Watch3.csb";
 
     static Watch3* create();
+    ~Watch3() override = default;
+    void update(float) override {}
     bool init() override;
+    void loadLayer() override {}
 
 protected:
     Watch3() = default;

@@ -45,13 +45,21 @@
 #include "chapters/night_town/Opening1.h"
 #include "chapters/night_town/TutorialRoom.h"
 #include "chapters/night_town/Bus3.h"
+#include "chapters/night_town/TelephoneBoxFloor3.h"
+#include "chapters/night_town/TelephoneBoxKey3.h"
+#include "chapters/night_town/Window3.h"
+#include "chapters/night_town/WoodBag3.h"
 #include "chapters/night_town/CardboardMan4.h"
 #include "chapters/night_town/Cow3.h"
 #include "chapters/night_town/ElephantView1.h"
+#include "chapters/night_town/ContainerShip4.h"
+#include "chapters/night_town/FenceBottom4.h"
+#include "chapters/night_town/FenceCenter4.h"
 #include "chapters/night_town/FenceView4.h"
 #include "chapters/night_town/Amp4.h"
 #include "chapters/night_town/GuitarCaseOpen.h"
 #include "chapters/night_town/GuitarMan2.h"
+#include "chapters/night_town/Safer4.h"
 #include "chapters/night_town/Guitarist4.h"
 #include "chapters/night_town/GuitaristChair4.h"
 #include "chapters/night_town/Ketchap2.h"
@@ -65,6 +73,13 @@
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/TelephoneBox3.h"
 #include "chapters/night_town/TrashView2.h"
+#include "chapters/night_town/Trash2.h"
+#include "chapters/night_town/GarbageBag2.h"
+#include "chapters/night_town/PianoView2.h"
+#include "chapters/night_town/Piano2.h"
+#include "chapters/night_town/Pug2.h"
+#include "chapters/night_town/PugNumber2.h"
+#include "chapters/night_town/WomanHeel2.h"
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/TutorialBox.h"
 #include "chapters/night_town/TutorialCorn.h"
@@ -219,6 +234,13 @@ std::vector<Builder> builders() {
         layer<Magician1>("Magician1"),
         layer<Tuktuk1>("Tuktuk1"),
         layer<TrashView2>("TrashView2"),
+        layer<Trash2>("Trash2"),
+        layer<GarbageBag2>("GarbageBag2"),
+        layer<PianoView2>("PianoView2"),
+        layer<Piano2>("Piano2"),
+        layer<Pug2>("Pug2"),
+        layer<PugNumber2>("PugNumber2"),
+        layer<WomanHeel2>("WomanHeel2"),
         layer<Man2>("Man2"),
         layer<OverThere2>("OverThere2"),
         layer<Ketchap2>("Ketchap2"),
@@ -227,6 +249,10 @@ std::vector<Builder> builders() {
         layer<Manhole3>("Manhole3"),
         layer<Bus3>("Bus3"),
         layer<Watch3>("Watch3"),
+        layer<TelephoneBoxKey3>("TelephoneBoxKey3"),
+        layer<TelephoneBoxFloor3>("TelephoneBoxFloor3"),
+        layer<WoodBag3>("WoodBag3"),
+        layer<Window3>("Window3"),
         layer<Table4>("Table4"),
         layer<Guitarist4>("Guitarist4"),
         layer<GuitarCaseOpen>("GuitarCaseOpen"),
@@ -234,6 +260,10 @@ std::vector<Builder> builders() {
         layer<Amp4>("Amp4"),
         layer<GuitarMan2>("GuitarMan2"),
         layer<FenceView4>("FenceView4"),
+        layer<FenceCenter4>("FenceCenter4"),
+        layer<FenceBottom4>("FenceBottom4"),
+        layer<Safer4>("Safer4"),
+        layer<ContainerShip4>("ContainerShip4"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
         layer<CardboardMan4>("CardboardMan4"),
         layer<TutorialBox>("TutorialBox"),

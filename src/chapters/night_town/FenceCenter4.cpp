@@ -1,0 +1,58 @@
+#include "chapters/night_town/FenceCenter4.h"
+
+#include "chapters/night_town/ContainerShip4.h"
+#include "chapters/night_town/Safer4.h"
+#include "data/ItemManager.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "framework/GameManager.h"
+#include "framework/SceneManager.h"
+
+FenceCenter4* FenceCenter4::create() { return engine::finishCreate(new FenceCenter4()); }
+
+bool FenceCenter4::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    safer = frontWidget("safer");
+    touchTarget = frontWidget("touch");
+    action = frontWidget("action");
+    if (!safer || !touchTarget || !action) return false;
+    setWidgetEvent(touchTarget, [this] {
+        if (canMix()) mix();
+    });
+    endCloseUp();
+    return true;
+}
+
+void FenceCenter4::loadLayer() { safer->setVisible(!ProgressManager::isComplete(TARGET_HIT)); }
+
+bool FenceCenter4::canMix() {
+    return ItemManager::getInstance()->getCurrentItemType() == RIFLE && isFingerOnTarget(touchTarget);
+}
+
+void FenceCenter4::mix() {
+    // One use at a time: a tap and a drop in one frame must not look twice.
+    if (action->getNumberOfRunningActions() > 0) return;
+    const bool opaque = action->getOpacity() == 255;
+    const float length = opaque ? AGAIN_USE : FIRST_USE;
+    GameManager::getInstance()->beginIgnoringInteractionEvents(length);
+    GameManager::getInstance()->hiddenButtons(length);
+    action->runAction(engine::Sequence::create(engine::FadeIn::create(opaque ? 0.0f : ACTION_FADE),
+                                               engine::DelayTime::create(opaque ? 0.0f : ACTION_WAIT),
+                                               engine::CallFunc::create([this] { lookThroughSight(); })));
+}
+
+void FenceCenter4::lookThroughSight() {
+    if (action->getOpacity() != 255) return;
+    const bool targetStands = safer->isVisible();
+    engine::ui::Widget* picture = action;
+    SceneManager::getInstance()->fade(
+        [this, targetStands, picture] {
+            if (targetStands)
+                showNextLayer(Safer4::create());
+            else
+                showNextLayer(ContainerShip4::create());
+            picture->setOpacity(0);
+        },
+        SIGHT_FADE);
+}

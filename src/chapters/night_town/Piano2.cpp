@@ -1,0 +1,57 @@
+#include "chapters/night_town/Piano2.h"
+
+#include "chapters/night_town/PianoInput2.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/ui/ImageView.h"
+#include "framework/GameManager.h"
+#include "framework/LayerDress.h"
+#include "framework/SoundManager.h"
+
+Piano2* Piano2::create() { return engine::finishCreate(new Piano2()); }
+
+Piano2::~Piano2() {
+    LayerDress::forgetChildTexture(open, "obj");
+    LayerDress::forgetTexture(open);
+}
+
+bool Piano2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    touch = frontWidget<engine::ui::ImageView>("touch");
+    note = frontWidget<engine::ui::ImageView>("note");
+    open = frontWidget<engine::ui::ImageView>("open");
+    setWidgetEvent(touch, [this] { onTouch(); });
+    endCloseUp();
+    return true;
+}
+
+void Piano2::onTouch() {
+    if (canMix()) {
+        mix();
+    } else if (open && !open->isVisible()) {
+        showNextLayer(PianoInput2::create());
+    }
+}
+
+bool Piano2::canMix() {
+    return !placing && ItemManager::getInstance()->getCurrentItemType() == NOTE && isFingerOnTarget(touch);
+}
+
+void Piano2::mix() {
+    if (placing || ItemManager::getInstance()->getCurrentItemType() != NOTE) return;
+    placing = true;
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, 1.0f);
+    GameManager::getInstance()->beginIgnoringInteractionEvents(MIX_TIME);
+    GameManager::getInstance()->hiddenButtons(MIX_TIME);
+    if (!note) return;
+    note->runAction(engine::Sequence::create(engine::FadeIn::create(NOTE_FADE), engine::DelayTime::create(0.5f),
+                                             engine::CallFunc::create([this] {
+                                                 ItemManager::getInstance()->removeItem(NOTE);
+                                                 placing = false;
+                                             })));
+}
+
+void Piano2::loadLayer() {
+    if (note) note->setOpacity(ProgressManager::isUsed(NOTE) ? 255 : 0);
+    if (open) open->setVisible(ProgressManager::isComplete(2024));
+}

@@ -1,0 +1,108 @@
+#include "chapters/night_town/WomanHeel2.h"
+
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/ui/ImageView.h"
+#include "framework/FrameworkCommon.h"
+#include "framework/GameManager.h"
+#include "framework/GameScene.h"
+#include "framework/SceneManager.h"
+#include "framework/SoundManager.h"
+
+namespace {
+
+void blockFor(float seconds) {
+    GameManager::getInstance()->beginIgnoringInteractionEvents(seconds);
+    GameManager::getInstance()->hiddenButtons(seconds);
+}
+
+}  // namespace
+
+WomanHeel2* WomanHeel2::create() { return engine::finishCreate(new WomanHeel2()); }
+
+bool WomanHeel2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    touch = frontWidget<engine::ui::ImageView>("touch");
+    bond = frontWidget<engine::ui::ImageView>("bond");
+    parts = frontWidget<engine::ui::ImageView>("parts");
+    setWidgetEvent(touch, [this] {
+        if (canMix()) mix();
+    });
+    endCloseUp();
+    return true;
+}
+
+void WomanHeel2::loadLayer() {
+    if (bond) bond->setOpacity(ProgressManager::isComplete(BOND_CONDITION) ? 255 : 0);
+    if (parts) parts->setOpacity(ProgressManager::isUsed(PART) ? 255 : 0);
+}
+
+bool WomanHeel2::canMix() {
+    if (busy || !isFingerOnTarget(touch)) return false;
+    const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
+    return held == PART || (held == BOND && !ProgressManager::isComplete(BOND_CONDITION));
+}
+
+void WomanHeel2::mix() {
+    if (busy) return;
+    const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
+    if (held == BOND && !ProgressManager::isComplete(BOND_CONDITION)) {
+        applyBond();
+    } else if (held == PART && !ProgressManager::isUsed(PART)) {
+        if (bond && bond->getOpacity() == 255) {
+            fitPart();
+        } else {
+            dropPart();
+        }
+    }
+}
+
+void WomanHeel2::applyBond() {
+    busy = true;
+    if (bond) bond->runAction(engine::FadeTo::create(1.0f, 255));
+    ProgressManager::getInstance()->complateCondition(BOND_CONDITION);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
+    blockFor(1.0f);
+    // The bond's other use is the wing pen; whichever is served second uses it up.
+    if (ProgressManager::isUsed(WING_PEN)) ItemManager::getInstance()->removeItem(BOND);
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                       engine::CallFunc::create([this] { busy = false; })));
+}
+
+void WomanHeel2::fitPart() {
+    busy = true;
+    const bool sniperGot = ProgressManager::isGot(SNIPER);
+    ItemManager::getInstance()->removeItem(PART);
+    blockFor(sniperGot ? 5.0f : 1.0f);
+    if (!parts) return;
+    parts->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
+                                              engine::CallFunc::create([this] {
+                                                  busy = false;
+                                                  if (ProgressManager::isGot(SNIPER)) close();
+                                              })));
+}
+
+void WomanHeel2::dropPart() {
+    busy = true;
+    blockFor(2.0f);
+    if (!parts) return;
+    parts->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                              engine::MoveBy::create(0.5f, engine::Vec2(0, -20))));
+    parts->runAction(engine::Sequence::create(
+        engine::FadeIn::create(0.5f), engine::DelayTime::create(0.5f), engine::RotateTo::create(0.5f, -10.0f),
+        engine::FadeOut::create(0.5f), engine::CallFunc::create([this] {
+            parts->setRotation(0.0f);
+            parts->setPositionY(PART_Y);
+            busy = false;
+        })));
+}
+
+void WomanHeel2::close() {
+    GameScene* scene = FrameworkCommon::runningGameScene();
+    if (!scene) return;
+    SceneManager::getInstance()->fade([] {
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::WALK, 1.0f);
+        if (GameScene* running = FrameworkCommon::runningGameScene()) running->removeObjectLayer(2);
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The wooden bag on the bus: its bar lock (WoodBagInput3) keeps it shut; once solved it opens
+// by itself the first time and with a tap on later visits, and holds the carrot (item 1004).
+
+#include "framework/CloseUpLayer.h"
+
+class WoodBag3 : public CloseUpLayer {
+public:
+    static constexpr const char* LAYER_NAME = "WoodBag3.csb";
+    static constexpr int CARROT = 1004;
+    static constexpr int LOCK_SOLVED = 2026;
+    static constexpr int OPENED = 2027;
+    static constexpr float OPEN_DELAY = 1.0f;
+
+    static WoodBag3* create();
+    ~WoodBag3() override;
+    void update(float) override {}
+    bool init() override;
+    void loadLayer() override;
+
+    void open();
+
+protected:
+    WoodBag3() = default;
+
+private:
+    void tapBag();
+
+    engine::ui::Widget* item = nullptr;
+    engine::ui::Widget* openWidget = nullptr;
+    engine::ui::Widget* touch = nullptr;
+};
