@@ -6,6 +6,7 @@
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 
@@ -45,14 +46,15 @@ void FenceCenter4::mix() {
 void FenceCenter4::lookThroughSight() {
     if (action->getOpacity() != 255) return;
     const bool targetStands = safer->isVisible();
-    engine::ui::Widget* picture = action;
+    // The black fade belongs to the scene, not to this layer: hold the layer until it has run.
+    engine::RefPtr<FenceCenter4> self(this);
     SceneManager::getInstance()->fade(
-        [this, targetStands, picture] {
+        [self, targetStands] {
             if (targetStands)
-                showNextLayer(Safer4::create());
+                self->showNextLayer(Safer4::create());
             else
-                showNextLayer(ContainerShip4::create());
-            picture->setOpacity(0);
+                self->showNextLayer(ContainerShip4::create());
+            self->action->setOpacity(0);
         },
         SIGHT_FADE);
 }

@@ -33,7 +33,8 @@ void TelephoneBoxKey3::mix() {
     GameManager* manager = GameManager::getInstance();
     manager->beginIgnoringInteractionEvents(TURN_BLOCK);
     manager->hiddenButtons(TURN_BLOCK);
-    ItemManager::getInstance()->removeItem(ItemManager::getInstance()->getCurrentItemType());
+    // The key by its id: canMix held it selected, and a drop arrives after its flight.
+    ItemManager::getInstance()->removeItem(KEY);
     first->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                               engine::FadeOut::create(1.0f)));
     second->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::FadeIn::create(1.0f),

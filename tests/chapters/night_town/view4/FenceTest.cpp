@@ -13,19 +13,10 @@
 namespace view4 {
 namespace {
 
-constexpr int RIFLE = 1022, MAGIC_HAND = 1011, DISH = 1012, TARGET_HIT = 2095, WOMAN_LEFT = 2096;
+constexpr int RIFLE = 1022, MAGIC_HAND = 1011, DISH = 1012, TARGET_HIT = 2095;
 
 class FenceTest : public View4Test {
 protected:
-    // The fence close-up, from the room's spot once the woman has left.
-    void openFence(const playtest::Progress& progress) {
-        playtest::Progress p = progress;
-        p.completed.push_back(WOMAN_LEFT);
-        startBack(p);
-        ASSERT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/back/fence"));
-        seconds(0.2);
-        ASSERT_NE(top<FenceView4>(), nullptr);
-    }
     static engine::Node* fenceNode(const std::string& name) { return node("GameScene/layer/FenceView4/front/" + name); }
 };
 

@@ -14,18 +14,14 @@
 namespace view4 {
 namespace {
 
-constexpr int RIFLE = 1022, CORK = 1019, TARGET_HIT = 2095, WOMAN_LEFT = 2096;
+constexpr int RIFLE = 1022, CORK = 1019, TARGET_HIT = 2095;
 
 class SightViewTest : public View4Test {
 protected:
     // The fence's centre from the room, the rifle used on it: the sight view on top.
     void openSight(const playtest::Progress& progress) {
-        playtest::Progress p = progress;
-        p.completed.push_back(WOMAN_LEFT);
-        startBack(p);
+        openFence(progress);
         ASSERT_TRUE(testsupport::holdItem(RIFLE));
-        ASSERT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/back/fence"));
-        seconds(0.2);
         ASSERT_TRUE(tapPath("GameScene/layer/FenceView4/front/center"));
         seconds(0.2);
         ASSERT_TRUE(dropItem(RIFLE, "GameScene/layer/FenceCenter4/front/touch"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../NightTownFixture.h"
+#include "chapters/night_town/FenceView4.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/testing/Driver.h"
 #include "framework/SoundManager.h"
@@ -12,6 +13,8 @@
 #include "ui/ItemListLayer.h"
 
 namespace view4 {
+
+constexpr int WOMAN_LEFT = 2096;
 
 class View4Test : public nighttown::NightTownTest {
 protected:
@@ -28,6 +31,15 @@ protected:
             ASSERT_TRUE(tapPath("GameScene/footer/right"));
             seconds(1.1);
         }
+    }
+    // The fence close-up, from the room's spot once the woman with the flag has left.
+    void openFence(const playtest::Progress& progress) {
+        playtest::Progress p = progress;
+        p.completed.push_back(WOMAN_LEFT);
+        startBack(p);
+        ASSERT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/back/fence"));
+        seconds(0.2);
+        ASSERT_NE(top<FenceView4>(), nullptr);
     }
     // Drags the held item from its bar slot onto the node at the path; returns once the bar has
     // flown the item in and handed it to the layer (its mix has run).
