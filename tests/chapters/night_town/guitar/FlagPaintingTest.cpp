@@ -91,6 +91,14 @@ TEST_F(FlagPaintingTest, OnlyTheSelectedBrushInsideTheAreaPaintsAndTheFirstMoveN
     driver.step();
     EXPECT_EQ(flag->getStrokeCount(), 10.0f);
     EXPECT_LE(paintNodes(), before + 1);
+
+    // Leaving with the back button drops the painting and gives the memo back.
+    play->removeObjectLayer();
+    flag = nullptr;
+    seconds(0.5);
+    EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
+    EXPECT_TRUE(slotOf(VeldriaFlag4::RED_BRUSH)->isVisible());
+    EXPECT_FALSE(used(VeldriaFlag4::RED_BRUSH));
 }
 
 TEST_F(FlagPaintingTest, ThreeHundredSegmentsEndThePaintingAndTheCowIsPushed) {
@@ -112,6 +120,18 @@ TEST_F(FlagPaintingTest, ThreeHundredSegmentsEndThePaintingAndTheCowIsPushed) {
     EXPECT_NE(top<Cow3>(), nullptr) << "the cow's scene under full black";
     EXPECT_EQ(node("GameScene/layer/VeldriaFlag4/front/main"), nullptr) << "the strokes are gone";
     EXPECT_EQ(node("GameScene/layer/VeldriaFlag4/front/red")->getOpacity(), 255);
+    EXPECT_TRUE(isComplete(2096)) << "the cow leaves";
+
+    // The cow pops itself; the flag zooms, the screen turns black and the flag is popped at 16 s.
+    seconds(10.0);
+    EXPECT_NE(top<VeldriaFlag4>(), nullptr);
+    EXPECT_EQ(played(SoundManager::fileName::COLLISION), 0);
+    seconds(2.6);
+    EXPECT_EQ(top<VeldriaFlag4>(), nullptr);
+    EXPECT_EQ(play->getObjectLayers().size(), 1u) << "back in the room";
+    EXPECT_EQ(played(SoundManager::fileName::COLLISION), 1);
+    seconds(1.1);
+    EXPECT_EQ(played(SoundManager::fileName::DOWN_MAN), 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         MiniGameTest::SetUp();
         using SM = SoundManager::fileName;
-        for (const char* sound : {SM::DOOR_OPEN_LIGHT, SM::COLLISION, SM::DOWN_MAN, SM::VANITY_BTN, SM::CORRECT})
+        for (const char* sound : {SM::DOOR_OPEN_LIGHT, SM::COLLISION, SM::DOWN_MAN, SM::BULL, SM::VANITY_BTN, SM::CORRECT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
     }
 

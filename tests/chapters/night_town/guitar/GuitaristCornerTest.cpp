@@ -21,6 +21,14 @@ protected:
         seconds(0.1);
         return corner;
     }
+    // The corner as the solved effector game leaves it: the case open, the effector plugged in.
+    Guitarist4* openSolvedCorner() {
+        complete(Guitarist4::CASE_LOCKED);
+        complete(Guitarist4::CASE_OPENED);
+        use(Guitarist4::EFFECTOR);
+        complete(Guitarist4::GAME_SOLVED);
+        return openCorner();
+    }
     static float opacity(const std::string& name) { return node(CORNER + name)->getOpacity(); }
     static bool visible(const std::string& name) { return node(CORNER + name)->isVisible(); }
 };
@@ -91,11 +99,7 @@ TEST_F(GuitaristCornerTest, TheEffectorDroppedOnTheSocketStartsTheGameOnTheCorne
 }
 
 TEST_F(GuitaristCornerTest, TheSolvedGameRevealsTheGuitaristOnceAndTheBrushOnTheChair) {
-    complete(Guitarist4::CASE_LOCKED);
-    complete(Guitarist4::CASE_OPENED);
-    use(Guitarist4::EFFECTOR);
-    complete(Guitarist4::GAME_SOLVED);
-    openCorner();
+    openSolvedCorner();
     EXPECT_TRUE(isComplete(Guitarist4::GUITARIST_SHOWN));
     seconds(1.8);
     EXPECT_EQ(opacity("guitarist"), 0.0f);
@@ -114,6 +118,13 @@ TEST_F(GuitaristCornerTest, TheSolvedGameRevealsTheGuitaristOnceAndTheBrushOnThe
     seconds(0.1);
     EXPECT_EQ(opacity("item"), 0.0f) << "the brush left the chair";
     EXPECT_EQ(opacity("guitarist"), 255.0f) << "later drawings show him without a fade";
+}
+
+TEST_F(GuitaristCornerTest, BeforeTheGuitaristFadesInTheCaseStillOpensTheGame) {
+    openSolvedCorner();
+    seconds(1.0);
+    ASSERT_TRUE(tapPath(CORNER + "box"));
+    EXPECT_NE(top<EffectorGame>(), nullptr);
 }
 
 TEST_F(GuitaristCornerTest, TheAmplifierShowsTheDiceAndGivesTheCorkscrew) {
