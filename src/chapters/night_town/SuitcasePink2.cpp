@@ -1,0 +1,31 @@
+#include "chapters/night_town/SuitcasePink2.h"
+
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+namespace {
+constexpr int PEN_TIP = 1029;
+}
+
+SuitcasePink2* SuitcasePink2::create() { return engine::finishCreate(new SuitcasePink2()); }
+
+bool SuitcasePink2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    item = frontWidget("item");
+    openView = frontWidget("open");
+    touchSpot = frontWidget("touch");
+    if (!item || !openView || !touchSpot) return false;
+    setWidgetEvent(touchSpot, [this] { open(); });
+    setItemEvent(PEN_TIP, item);
+    item->setVisible(false);
+    endCloseUp();
+    return true;
+}
+
+void SuitcasePink2::open() {
+    touchSpot->setVisible(false);
+    openView->setVisible(true);
+    item->setVisible(!ProgressManager::isGot(PEN_TIP));
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
+}
