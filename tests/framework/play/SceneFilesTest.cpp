@@ -80,6 +80,10 @@
 #include "chapters/night_town/WaiterCork1.h"
 #include "chapters/night_town/BottleLabel1.h"
 #include "chapters/night_town/Counter1.h"
+#include "chapters/night_town/Counter2.h"
+#include "chapters/night_town/Paper2.h"
+#include "chapters/night_town/SuitcasePink2.h"
+#include "chapters/night_town/Bell2.h"
 #include "chapters/night_town/CounterChair1.h"
 #include "chapters/night_town/TableLeft1.h"
 #include "chapters/night_town/TableRight1.h"
@@ -252,6 +256,10 @@ std::vector<Builder> builders() {
         layer<WaiterCork1>("WaiterCork1"),
         layer<BottleLabel1>("BottleLabel1"),
         layer<Counter1>("Counter1"),
+        layer<Counter2>("Counter2"),
+        layer<Paper2>("Paper2"),
+        layer<SuitcasePink2>("SuitcasePink2"),
+        layer<Bell2>("Bell2"),
         layer<CounterChair1>("CounterChair1"),
         layer<TableLeft1>("TableLeft1"),
         layer<TableRight1>("TableRight1"),

@@ -1,0 +1,154 @@
+// The hotel reception played through the driver: the suitcase and the bell pushed by the counter,
+// the register signed with the inked pen, and the chapter's end in the hotel at night.
+
+#include <gtest/gtest.h>
+
+#include "../view3/View3Fixture.h"
+#include "chapters/hotel_night/HotelNight5_8.h"
+#include "chapters/hotel_night/Opening2.h"
+#include "chapters/night_town/Bell2.h"
+#include "chapters/night_town/Counter2.h"
+#include "chapters/night_town/Paper2.h"
+#include "chapters/night_town/SuitcasePink2.h"
+#include "data/Condition.h"
+
+namespace {
+
+constexpr int PEN_TIP = 1029;
+constexpr int EMPTY_PAPER = 1024;
+constexpr int PEN = 1031;
+constexpr int INK_PEN = 1032;
+constexpr int MUSIC_NOTE = 1033;
+constexpr int BELL_RUNG = 2091;
+constexpr int RECEPTIONIST_HERE = 2092;
+constexpr int OPENING2_SEEN = 2125;
+
+class ReceptionTest : public view3test::View3Test {
+protected:
+    void SetUp() override {
+        View3Test::SetUp();
+        using SM = SoundManager::fileName;
+        for (const char* sound : {SM::CALL_BELL, SM::PENCIL}) writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+    }
+    // A stroke on the register: down, the moves (one frame each), then up unless held.
+    void stroke(const std::vector<engine::Vec2>& points, bool lift = true) {
+        engine::Driver driver;
+        ASSERT_TRUE(driver.touchDown(points.front()));
+        seconds(0.02);
+        for (size_t i = 1; i < points.size(); ++i) {
+            ASSERT_TRUE(driver.touchMove(points[i]));
+            seconds(0.02);
+        }
+        if (lift) {
+            ASSERT_TRUE(driver.touchUp(points.back()));
+        }
+        seconds(0.02);
+    }
+    // A zigzag inside the writing area (screen points; the register shifts them by 20).
+    static std::vector<engine::Vec2> zigzag(int moves) {
+        std::vector<engine::Vec2> points;
+        for (int i = 0; i <= moves; ++i) points.emplace_back(200.0f + static_cast<float>(i % 2) * 200.0f, 600.0f + static_cast<float>(i % 7) * 20.0f);
+        return points;
+    }
+    static size_t inkNodes() {
+        engine::Node* base = nodeIn("Paper2", "base");
+        return base ? base->getChildren().size() : 0;
+    }
+};
+
+TEST_F(ReceptionTest, CounterOpensTheSuitcaseWhileTheGuestStandsThereAndTheTipIsPickedUp) {
+    openOver<Counter2>();
+    EXPECT_TRUE(shownIn("Counter2", "man"));
+    EXPECT_FALSE(shownIn("Counter2", "label"));
+    ASSERT_TRUE(tapIn("Counter2", "touch"));
+    ASSERT_NE(top<SuitcasePink2>(), nullptr);
+    EXPECT_FALSE(shownIn("SuitcasePink2", "item")) << "the tip is hidden until the suitcase is opened";
+    ASSERT_TRUE(tapIn("SuitcasePink2", "touch"));
+    EXPECT_TRUE(shownIn("SuitcasePink2", "open"));
+    EXPECT_FALSE(shownIn("SuitcasePink2", "touch"));
+    EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
+    ASSERT_TRUE(tapIn("SuitcasePink2", "item"));
+    closeItemView();
+    EXPECT_TRUE(got(PEN_TIP));
+    back();
+    ASSERT_TRUE(tapIn("Counter2", "touch"));
+    ASSERT_TRUE(tapIn("SuitcasePink2", "touch"));
+    EXPECT_TRUE(shownIn("SuitcasePink2", "open"));
+    EXPECT_FALSE(shownIn("SuitcasePink2", "item")) << "reopened after the tip was taken";
+}
+
+TEST_F(ReceptionTest, BellOnlyRingsWithoutThePaperAndCallsTheReceptionistWithIt) {
+    openOver<Counter2>();
+    ASSERT_TRUE(tapIn("Counter2", "bell"));
+    ASSERT_NE(top<Bell2>(), nullptr);
+    ASSERT_TRUE(tapIn("Bell2", "touch", 1.2));
+    EXPECT_EQ(played(SoundManager::fileName::CALL_BELL), 1);
+    EXPECT_FALSE(complete(BELL_RUNG));
+    EXPECT_NE(top<Bell2>(), nullptr);
+
+    ItemManager::getInstance()->getItem(EMPTY_PAPER)->obtainItem();
+    ASSERT_TRUE(tapIn("Bell2", "touch", 0.1));
+    EXPECT_TRUE(complete(BELL_RUNG));
+    seconds(2.6);
+    ASSERT_NE(top<Counter2>(), nullptr) << "the bell pops under the black fade";
+    EXPECT_TRUE(complete(RECEPTIONIST_HERE));
+    EXPECT_EQ(opacityIn("Counter2", "waiter"), 0);
+    seconds(2.2);
+    EXPECT_EQ(opacityIn("Counter2", "waiter"), 255);
+    seconds(0.3);
+    ASSERT_TRUE(tapIn("Counter2", "bell"));
+    EXPECT_FALSE(shownIn("Bell2", "touch")) << "the bell cannot be rung again";
+}
+
+TEST_F(ReceptionTest, InklessPenAndNoPenWriteNothing) {
+    openOver<Counter2>({{MUSIC_NOTE}, {BELL_RUNG, RECEPTIONIST_HERE}}, {PEN});
+    EXPECT_EQ(opacityIn("Counter2", "waiter"), 255);
+    ASSERT_TRUE(tapIn("Counter2", "touch"));
+    ASSERT_NE(top<Paper2>(), nullptr);
+    stroke(zigzag(20));
+    EXPECT_EQ(top<Paper2>()->getStrokeCount(), 0.0f);
+    select(PEN);
+    stroke(zigzag(20), false);
+    EXPECT_TRUE(shownIn("Paper2", "action")) << "the inkless pen follows the finger";
+    EXPECT_EQ(top<Paper2>()->getStrokeCount(), 0.0f);
+    ASSERT_TRUE(engine::Driver().touchUp(zigzag(20).back()));
+    seconds(0.05);
+    EXPECT_FALSE(shownIn("Paper2", "action"));
+    EXPECT_EQ(inkNodes(), 0u);
+}
+
+TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
+    openOver<Counter2>({{MUSIC_NOTE}, {BELL_RUNG, RECEPTIONIST_HERE}}, {INK_PEN});
+    ProgressManager::getInstance()->getCondition(OPENING2_SEEN)->reset();
+    ASSERT_TRUE(tapIn("Counter2", "touch"));
+    ASSERT_NE(top<Paper2>(), nullptr);
+    select(INK_PEN);
+    // A short stroke: the first move draws nothing, each later one a segment; the lift leaves a dot.
+    stroke(zigzag(10));
+    EXPECT_EQ(top<Paper2>()->getStrokeCount(), 9.0f);
+    EXPECT_EQ(inkNodes(), 10u);
+    // A tap leaves at most a dot and never signs.
+    stroke({engine::Vec2(300, 700)});
+    EXPECT_EQ(top<Paper2>()->getStrokeCount(), 9.0f);
+    EXPECT_FALSE(used(INK_PEN));
+
+    stroke(zigzag(130), false);
+    EXPECT_TRUE(used(INK_PEN));
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    ASSERT_TRUE(engine::Driver().touchUp(engine::Vec2(300, 700)));
+    seconds(3.6);
+    ASSERT_NE(top<Counter2>(), nullptr) << "the register pops under full black";
+    seconds(2.0);
+    EXPECT_TRUE(shownIn("Counter2", "label"));
+    seconds(2.1);
+    EXPECT_FALSE(shownIn("Counter2", "label"));
+    seconds(9.0);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    ASSERT_NE(game(), nullptr);
+    EXPECT_NE(top<Opening2>(), nullptr) << "the new play scene opens the hotel at night";
+    bool hotel = false;
+    for (ObjectLayer* layer : game()->getObjectLayers()) hotel = hotel || dynamic_cast<HotelNight5_8*>(layer);
+    EXPECT_TRUE(hotel);
+}
+
+}  // namespace
