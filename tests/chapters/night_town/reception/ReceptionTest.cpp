@@ -11,6 +11,7 @@
 #include "chapters/night_town/Paper2.h"
 #include "chapters/night_town/SuitcasePink2.h"
 #include "data/Condition.h"
+#include "engine/core/DrawNode.h"
 
 namespace {
 
@@ -149,6 +150,35 @@ TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
     bool hotel = false;
     for (ObjectLayer* layer : game()->getObjectLayers()) hotel = hotel || dynamic_cast<HotelNight5_8*>(layer);
     EXPECT_TRUE(hotel);
+}
+
+// The previous point is clamped to bounds that differ from the writing area, and leaving the
+// register drops the drawing.
+TEST_F(ReceptionTest, SegmentsStartFromTheClampedPreviousPointAndBackDiscardsTheDrawing) {
+    openOver<Counter2>({{MUSIC_NOTE}, {}}, {INK_PEN});
+    ASSERT_TRUE(tapIn("Counter2", "touch"));
+    select(INK_PEN);
+    // Shifted: (200, 460) then (300, 470): in the band under 490, so the segment starts at y 490.
+    stroke({engine::Vec2(220, 480), engine::Vec2(220, 480), engine::Vec2(320, 490)});
+    engine::Node* base = nodeIn("Paper2", "base");
+    ASSERT_NE(base, nullptr);
+    const engine::DrawNode* segment = nullptr;
+    for (engine::Node* child : base->getChildren())
+        if (auto* ink = dynamic_cast<engine::DrawNode*>(child);
+            ink && !ink->getPrimitives().empty() && ink->getPrimitives().front().kind == engine::DrawNode::Kind::SEGMENT)
+            segment = ink;
+    ASSERT_NE(segment, nullptr);
+    EXPECT_EQ(segment->getPrimitives().front().from, engine::Vec2(200, 490));
+    EXPECT_EQ(segment->getPrimitives().front().to, engine::Vec2(300, 470));
+    EXPECT_EQ(top<Paper2>()->getStrokeCount(), 1.0f);
+    // Out to the right (x >= 490 after the shift) draws nothing; back in, the segment starts at x 560.
+    stroke({engine::Vec2(400, 600), engine::Vec2(600, 600), engine::Vec2(410, 610)});
+    EXPECT_EQ(top<Paper2>()->getStrokeCount(), 2.0f);
+    back();
+    ASSERT_NE(top<Counter2>(), nullptr);
+    ASSERT_TRUE(tapIn("Counter2", "touch"));
+    EXPECT_EQ(top<Paper2>()->getStrokeCount(), 0.0f);
+    EXPECT_EQ(inkNodes(), 0u);
 }
 
 }  // namespace
