@@ -59,7 +59,11 @@
 #include "chapters/night_town/FenceView4.h"
 #include "chapters/night_town/Amp4.h"
 #include "chapters/night_town/GuitarCaseOpen.h"
+#include "chapters/night_town/Cleaner2.h"
+#include "chapters/night_town/Counter2.h"
 #include "chapters/night_town/GuitarMan2.h"
+#include "chapters/night_town/Hotel2.h"
+#include "chapters/night_town/HotelEntrance2.h"
 #include "chapters/night_town/Safer4.h"
 #include "chapters/night_town/Guitarist4.h"
 #include "chapters/night_town/GuitaristChair4.h"
@@ -80,7 +84,6 @@
 #include "chapters/night_town/WaiterCork1.h"
 #include "chapters/night_town/BottleLabel1.h"
 #include "chapters/night_town/Counter1.h"
-#include "chapters/night_town/Counter2.h"
 #include "chapters/night_town/Paper2.h"
 #include "chapters/night_town/SuitcasePink2.h"
 #include "chapters/night_town/Bell2.h"
@@ -95,6 +98,8 @@
 #include "chapters/night_town/Piano2.h"
 #include "chapters/night_town/Pug2.h"
 #include "chapters/night_town/PugNumber2.h"
+#include "chapters/night_town/Rope2.h"
+#include "chapters/night_town/SuitcaseWoman2.h"
 #include "chapters/night_town/WomanHeel2.h"
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/TutorialBox.h"
@@ -291,6 +296,11 @@ std::vector<Builder> builders() {
         layer<GuitaristChair4>("GuitaristChair4"),
         layer<Amp4>("Amp4"),
         layer<GuitarMan2>("GuitarMan2"),
+        layer<HotelEntrance2>("HotelEntrance2"),
+        layer<Hotel2>("Hotel2"),
+        layer<Cleaner2>("Cleaner2"),
+        layer<SuitcaseWoman2>("SuitcaseWoman2"),
+        layer<Rope2>("Rope2"),
         layer<FenceView4>("FenceView4"),
         layer<FenceCenter4>("FenceCenter4"),
         layer<FenceBottom4>("FenceBottom4"),
