@@ -59,14 +59,17 @@
 #include "chapters/night_town/FenceView4.h"
 #include "chapters/night_town/Amp4.h"
 #include "chapters/night_town/GuitarCaseOpen.h"
+#include "chapters/night_town/Cleaner2.h"
+#include "chapters/night_town/Counter2.h"
 #include "chapters/night_town/GuitarMan2.h"
+#include "chapters/night_town/Hotel2.h"
+#include "chapters/night_town/HotelEntrance2.h"
 #include "chapters/night_town/Safer4.h"
 #include "chapters/night_town/Guitarist4.h"
 #include "chapters/night_town/GuitaristChair4.h"
 #include "chapters/night_town/Ketchap2.h"
 #include "chapters/night_town/Balloons2.h"
 #include "chapters/night_town/ElephantNose2.h"
-#include "chapters/night_town/HotelEntrance2.h"
 #include "chapters/night_town/Magician1.h"
 #include "chapters/night_town/Man2.h"
 #include "chapters/night_town/Manhole3.h"
@@ -94,6 +97,8 @@
 #include "chapters/night_town/Piano2.h"
 #include "chapters/night_town/Pug2.h"
 #include "chapters/night_town/PugNumber2.h"
+#include "chapters/night_town/Rope2.h"
+#include "chapters/night_town/SuitcaseWoman2.h"
 #include "chapters/night_town/WomanHeel2.h"
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/TutorialBox.h"
@@ -273,7 +278,6 @@ std::vector<Builder> builders() {
         layer<Ketchap2>("Ketchap2"),
         layer<Balloons2>("Balloons2"),
         layer<ElephantNose2>("ElephantNose2"),
-        layer<HotelEntrance2>("HotelEntrance2"),
         layer<TelephoneBox3>("TelephoneBox3"),
         layer<Cow3>("Cow3"),
         layer<Manhole3>("Manhole3"),
@@ -289,6 +293,12 @@ std::vector<Builder> builders() {
         layer<GuitaristChair4>("GuitaristChair4"),
         layer<Amp4>("Amp4"),
         layer<GuitarMan2>("GuitarMan2"),
+        layer<HotelEntrance2>("HotelEntrance2"),
+        layer<Hotel2>("Hotel2"),
+        layer<Cleaner2>("Cleaner2"),
+        layer<SuitcaseWoman2>("SuitcaseWoman2"),
+        layer<Rope2>("Rope2"),
+        layer<Counter2>("Counter2"),
         layer<FenceView4>("FenceView4"),
         layer<FenceCenter4>("FenceCenter4"),
         layer<FenceBottom4>("FenceBottom4"),

@@ -1,0 +1,91 @@
+#include "chapters/night_town/Hotel2.h"
+
+#include <initializer_list>
+
+#include "app/NativeLauncher.h"
+#include "chapters/night_town/Cleaner2.h"
+#include "chapters/night_town/Counter2.h"
+#include "chapters/night_town/GuitarMan2.h"
+#include "chapters/night_town/PianoView2.h"
+#include "chapters/night_town/Rope2.h"
+#include "chapters/night_town/SuitcaseWoman2.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+#include "engine/io/TextureCache.h"
+#include "engine/ui/ImageView.h"
+
+Hotel2* Hotel2::create() { return engine::finishCreate(new Hotel2()); }
+
+Hotel2::~Hotel2() {
+    // The cleaner's pictures are large and seen only here.
+    if (!cleaner) return;
+    for (engine::Node* node : {static_cast<engine::Node*>(cleaner), cleaner->getChildByName("man_0")}) {
+        auto* image = dynamic_cast<engine::ui::ImageView*>(node);
+        if (image && !image->getRenderFile().empty())
+            engine::TextureCache::getInstance().removeTextureForKey(image->getRenderFile());
+    }
+}
+
+bool Hotel2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    bond = frontWidget("bond");
+    man = frontWidget("man");
+    note = frontWidget("note");
+    open = frontWidget("open");
+    paper = frontWidget("paper");
+    pianist = frontWidget("pianist");
+    rope = frontWidget("rope");
+    woman = frontWidget("woman");
+    cleaner = frontWidget("cleaner");
+    hose = frontWidget("hose");
+    left = frontWidget("left");
+    center = frontWidget("center");
+    right = frontWidget("right");
+    floor = frontWidget("floor");
+    for (engine::ui::Widget* w : {bond, man, note, open, paper, pianist, rope, woman, cleaner, hose, left, center, right,
+                                  floor})
+        if (!w) return false;
+    setWidgetEvent(left, [this] {
+        if (woman->isVisible())
+            showNextLayer(SuitcaseWoman2::create());
+        else
+            showNextLayer(GuitarMan2::create());
+    });
+    setWidgetEvent(center, [this] {
+        if (rope->isVisible())
+            showNextLayer(Rope2::create());
+        else
+            showNextLayer(Counter2::create());
+    });
+    setWidgetEvent(right, [this] { showNextLayer(PianoView2::create()); });
+    setWidgetEvent(floor, [this] { showNextLayer(Cleaner2::create()); });
+    if (NativeLauncher::isTablet()) front()->setPositionY(TABLET_Y);
+    endCloseUp();
+    return true;
+}
+
+void Hotel2::loadLayer() {
+    const bool bondGot = ProgressManager::isGot(BOND);
+    const bool pianoUsed = ProgressManager::isUsed(PIANO_ITEM);
+    const bool opened = ProgressManager::isComplete(OPEN_CONDITION);
+    const bool ropeCut = ProgressManager::isUsed(KNIFE);
+    const bool heelMended = ProgressManager::isUsed(PART);
+    const bool sniperGot = ProgressManager::isGot(SNIPER);
+    const bool paperGot = ProgressManager::isGot(EMPTY_PAPER);
+    const bool bellRung = ProgressManager::isComplete(BELL_CONDITION);
+
+    bond->setVisible(!bondGot);
+    man->setVisible(!pianoUsed);
+    note->setVisible(pianoUsed);
+    open->setVisible(opened);
+    paper->setVisible(false);
+    pianist->setVisible(pianoUsed);
+    rope->setVisible(!ropeCut);
+    woman->setVisible(!heelMended || !sniperGot);
+    cleaner->setVisible(!paperGot || !bellRung);
+    hose->setVisible(paperGot && !bellRung);
+    right->setVisible(!cleaner->isVisible());
+    floor->setVisible(man->isVisible());
+}
+
+void Hotel2::close() { closeAfter(CLOSE_DELAY); }

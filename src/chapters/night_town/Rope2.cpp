@@ -1,0 +1,50 @@
+#include "chapters/night_town/Rope2.h"
+
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "framework/GameManager.h"
+#include "framework/SoundManager.h"
+
+Rope2* Rope2::create() { return engine::finishCreate(new Rope2()); }
+
+bool Rope2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    touch = frontWidget("touch");
+    item = frontWidget("item");
+    rope = frontWidget("rope");
+    action = frontWidget("action");
+    if (!touch || !item || !rope || !action) return false;
+    setWidgetEvent(touch, [this] {
+        if (canMix()) mix();
+    });
+    setItemEvent(BOND, item);
+    endCloseUp();
+    return true;
+}
+
+void Rope2::loadLayer() { item->setVisible(!ProgressManager::isGot(BOND)); }
+
+bool Rope2::canMix() {
+    return !busy && ItemManager::getInstance()->getCurrentItemType() == KNIFE && isFingerOnTarget(touch);
+}
+
+void Rope2::mix() {
+    if (busy) return;
+    busy = true;
+    ItemManager::getInstance()->removeItem(KNIFE);
+    GameManager::getInstance()->beginIgnoringInteractionEvents(BLOCK);
+    GameManager::getInstance()->hiddenButtons(BLOCK);
+    action->setOpacity(0);
+    action->setVisible(true);
+    engine::Node* cut = rope;
+    Rope2* self = this;
+    action->runAction(engine::Sequence::create(
+        engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f), engine::CallFunc::create([cut, self] {
+            cut->setVisible(false);
+            SoundManager::getInstance()->soundEffect(SoundManager::fileName::KNIFE, 1.0f);
+            self->close();
+        })));
+}
+
+void Rope2::close() { closeAfter(CLOSE_DELAY); }

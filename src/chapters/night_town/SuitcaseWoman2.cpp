@@ -1,0 +1,41 @@
+#include "chapters/night_town/SuitcaseWoman2.h"
+
+#include "chapters/night_town/WomanHeel2.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+SuitcaseWoman2* SuitcaseWoman2::create() { return engine::finishCreate(new SuitcaseWoman2()); }
+
+bool SuitcaseWoman2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    item = frontWidget("item");
+    openWidget = frontWidget("open");
+    touch = frontWidget("touch");
+    bond = frontWidget("bond");
+    white = frontWidget("white");
+    heel = frontWidget("heel");
+    heelTouch = frontWidget("heel_touch");
+    if (!item || !openWidget || !touch || !bond || !white || !heel || !heelTouch) return false;
+    setWidgetEvent(touch, [this] { open(); });
+    setWidgetEvent(heelTouch, [this] { showNextLayer(WomanHeel2::create()); });
+    setItemEvent(SNIPER, item);
+    item->setVisible(false);
+    endCloseUp();
+    return true;
+}
+
+void SuitcaseWoman2::loadLayer() {
+    bond->setVisible(!ProgressManager::isGot(BOND));
+    white->setVisible(ProgressManager::isComplete(BOND_CONDITION));
+    heel->setVisible(ProgressManager::isUsed(PART));
+}
+
+void SuitcaseWoman2::open() {
+    touch->setVisible(false);
+    openWidget->setVisible(true);
+    if (!ProgressManager::isGot(SNIPER)) item->setVisible(true);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
+}
+
+void SuitcaseWoman2::close() { closeAfter(CLOSE_DELAY); }
