@@ -1,7 +1,43 @@
 #include "chapters/night_town/OverThere2.h"
 
+#include "chapters/night_town/Balloons2.h"
+#include "chapters/night_town/ElephantNose2.h"
+#include "chapters/night_town/HotelEntrance2.h"
+#include "data/ProgressManager.h"
 #include "engine/base/Create.h"
+#include "framework/LayerDress.h"
 
 OverThere2* OverThere2::create() { return engine::finishCreate(new OverThere2()); }
 
-bool OverThere2::init() { return initCloseUp(LAYER_NAME); }
+OverThere2::~OverThere2() {
+    if (girl) LayerDress::forgetTextures({girl, girl->getChildByName("obj")});
+}
+
+bool OverThere2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    pug = frontWidget("pug");
+    touch = frontWidget("touch");
+    girl = frontWidget("girl");
+    elephant = frontWidget("elephant");
+    road = frontWidget("road");
+    setWidgetEvent(road, [] {});
+    setWidgetEvent(elephant, [this] { showNextLayer(ElephantNose2::create()); });
+    setWidgetEvent(girl, [this] { showNextLayer(Balloons2::create()); });
+    setWidgetEvent(touch, [this] {
+        if (girl && girl->isVisible()) {
+            showNextLayer(Balloons2::create());
+        } else {
+            showNextLayer(HotelEntrance2::create());
+        }
+    });
+    endCloseUp();
+    return true;
+}
+
+void OverThere2::loadLayer() {
+    if (girl) girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
+    if (pug) pug->setVisible(!ProgressManager::isUsed(CHICKEN));
+    if (road) road->setVisible(girl && !girl->isVisible());
+}
+
+void OverThere2::close() { closeAfter(1.0f); }

@@ -68,6 +68,8 @@
 #include "chapters/night_town/Guitarist4.h"
 #include "chapters/night_town/GuitaristChair4.h"
 #include "chapters/night_town/Ketchap2.h"
+#include "chapters/night_town/Balloons2.h"
+#include "chapters/night_town/ElephantNose2.h"
 #include "chapters/night_town/Magician1.h"
 #include "chapters/night_town/Man2.h"
 #include "chapters/night_town/Manhole3.h"
@@ -281,6 +283,8 @@ std::vector<Builder> builders() {
         layer<Man2>("Man2"),
         layer<OverThere2>("OverThere2"),
         layer<Ketchap2>("Ketchap2"),
+        layer<Balloons2>("Balloons2"),
+        layer<ElephantNose2>("ElephantNose2"),
         layer<TelephoneBox3>("TelephoneBox3"),
         layer<Cow3>("Cow3"),
         layer<Manhole3>("Manhole3"),

@@ -1,0 +1,14 @@
+#include "chapters/night_town/ElephantNose2.h"
+
+#include "engine/base/Create.h"
+
+ElephantNose2* ElephantNose2::create() { return engine::finishCreate(new ElephantNose2()); }
+
+bool ElephantNose2::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    setItemEvent(HEEL_PART, frontWidget("item"));
+    endCloseUp();
+    return true;
+}
+
+void ElephantNose2::close() { closeAfter(1.0f); }
