@@ -3,9 +3,9 @@
 // once solved it opens by itself the first time and with a tap on later visits, and holds the
 // corkscrew (item 1040) the bath's faucet needs.
 
-#include "framework/CloseUpLayer.h"
+#include "framework/LockedCloseUp.h"
 
-class SuitcaseMan7 : public CloseUpLayer {
+class SuitcaseMan7 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseMan7.csb";
     static constexpr int CORKSCREW = 1040;
@@ -15,19 +15,7 @@ public:
 
     static SuitcaseMan7* create();
     ~SuitcaseMan7() override = default;
-    void update(float) override {}
-    bool init() override;
-    void loadLayer() override;
-
-    void open();
 
 protected:
-    SuitcaseMan7() = default;
-
-private:
-    void tapSuitcase();
-
-    engine::ui::Widget* item = nullptr;
-    engine::ui::Widget* openWidget = nullptr;
-    engine::ui::Widget* touch = nullptr;
+    SuitcaseMan7();
 };
