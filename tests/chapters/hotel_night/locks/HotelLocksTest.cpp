@@ -56,7 +56,7 @@ class HotelLocksTest : public HotelCloseUpTest {
 protected:
     // The hotel room, a stand-in holder and the lock on it.
     LockLayer* openLock(const LockCase& lock) {
-        playtest::RecordingLayer* holder = openHotel<playtest::RecordingLayer>();
+        playtest::RecordingLayer* holder = openOver<playtest::RecordingLayer>();
         EXPECT_NE(holder, nullptr);
         LockLayer* layer = lock.create();
         EXPECT_NE(layer, nullptr) << lock.name;
@@ -72,7 +72,7 @@ TEST_F(HotelLocksTest, EachLockSolvesFromItsAnswerEnteredThroughItsButtons) {
         SCOPED_TRACE(lock.name);
         restart();
         openLock(lock);
-        ASSERT_TRUE(inHotel());
+        ASSERT_NE(room(), nullptr);
         size_t before = depth();
         ASSERT_FALSE(lock.answer.empty());
         for (size_t i = 0; i + 1 < lock.answer.size(); ++i) ASSERT_TRUE(pressIn(lock.name, lock.answer[i], 0.2));

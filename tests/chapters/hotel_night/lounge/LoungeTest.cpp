@@ -27,6 +27,16 @@ protected:
     }
 };
 
+TEST_F(LoungeTest, TheRoomsLeftDoorOpensTheDoorAndTheDoorTheSuitcase) {
+    startHotel();
+    ASSERT_TRUE(tapWall(LEFT, "door"));
+    ASSERT_NE(top<Door7>(), nullptr);
+    ASSERT_TRUE(tapIn("Door7", "touch"));
+    ASSERT_NE(top<SuitcaseMan7>(), nullptr);
+    ASSERT_TRUE(tapIn("SuitcaseMan7", "touch"));
+    EXPECT_NE(top<SuitcaseManInput7>(), nullptr);
+}
+
 TEST_F(LoungeTest, TheDoorLeadsToTheSuitcaseAtAnyStage) {
     struct Case {
         const char* name;
@@ -38,8 +48,8 @@ TEST_F(LoungeTest, TheDoorLeadsToTheSuitcaseAtAnyStage) {
                           Case{"corkscrew taken", {{}, {LOCK_SOLVED, OPENED}}, {CORKSCREW}}}) {
         SCOPED_TRACE(c.name);
         restart();
-        ASSERT_NE(openHotel<Door7>(c.progress, c.got), nullptr);
-        ASSERT_TRUE(inHotel());
+        ASSERT_NE(openOver<Door7>(c.progress, c.got), nullptr);
+        ASSERT_NE(room(), nullptr);
         size_t before = depth();
         ASSERT_TRUE(tapIn("Door7", "touch"));
         EXPECT_NE(top<SuitcaseMan7>(), nullptr);
@@ -50,7 +60,7 @@ TEST_F(LoungeTest, TheDoorLeadsToTheSuitcaseAtAnyStage) {
 }
 
 TEST_F(LoungeTest, BeforeTheSolveEveryTapOnTheSuitcasePushesItsLock) {
-    openHotel<SuitcaseMan7>();
+    openOver<SuitcaseMan7>();
     EXPECT_TRUE(shownIn("SuitcaseMan7", "touch"));
     EXPECT_FALSE(shownIn("SuitcaseMan7", "open"));
     EXPECT_FALSE(shownIn("SuitcaseMan7", "item")) << "no pick-up in the shut suitcase";
@@ -69,7 +79,7 @@ TEST_F(LoungeTest, BeforeTheSolveEveryTapOnTheSuitcasePushesItsLock) {
 }
 
 TEST_F(LoungeTest, TheSolvedLockOpensTheSuitcaseOnceAndTheCorkscrewIsTaken) {
-    openHotel<Door7>();
+    openOver<Door7>();
     ASSERT_TRUE(tapIn("Door7", "touch"));
     ASSERT_TRUE(tapIn("SuitcaseMan7", "touch"));
     solveLock();
@@ -93,7 +103,7 @@ TEST_F(LoungeTest, TheSolvedLockOpensTheSuitcaseOnceAndTheCorkscrewIsTaken) {
 }
 
 TEST_F(LoungeTest, AGameEndedInTheSecondAfterTheSolveFindsTheSuitcaseShutAndOpensItWithATap) {
-    openHotel<Door7>();
+    openOver<Door7>();
     ASSERT_TRUE(tapIn("Door7", "touch"));
     ASSERT_TRUE(tapIn("SuitcaseMan7", "touch"));
     solveLock();
@@ -103,9 +113,12 @@ TEST_F(LoungeTest, AGameEndedInTheSecondAfterTheSolveFindsTheSuitcaseShutAndOpen
     std::string saved = writable.read("Condition.csv");
     EXPECT_NE(saved.find("\n2033,1"), std::string::npos) << "the opening is saved before the wait";
     fwtest::dropSingletons();
-    View3Test::SetUp();
-    openOver<Door7>();
-    ASSERT_TRUE(inHotel()) << "the saved progress chose the room";
+    HotelCloseUpTest::SetUp();
+    play({}, false);
+    seconds(1.8);
+    ASSERT_NE(room(), nullptr) << "the saved progress chose the room";
+    ASSERT_TRUE(tapWall(LEFT, "door"));
+    ASSERT_NE(top<Door7>(), nullptr);
     EXPECT_TRUE(complete(LOCK_SOLVED));
     ASSERT_TRUE(tapIn("Door7", "touch"));
     seconds(1.5);
@@ -126,7 +139,7 @@ TEST_F(LoungeTest, LaterVisitsShowTheSuitcaseShutAndOneTapOpensIt) {
     for (const Case& c : {Case{"corkscrew still inside", true}, Case{"corkscrew taken", false}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openHotel<SuitcaseMan7>({{}, {LOCK_SOLVED, OPENED}},
+        openOver<SuitcaseMan7>({{}, {LOCK_SOLVED, OPENED}},
                                 c.corkscrewShown ? std::vector<int>{} : std::vector<int>{CORKSCREW});
         seconds(1.5);
         EXPECT_FALSE(shownIn("SuitcaseMan7", "open"));
