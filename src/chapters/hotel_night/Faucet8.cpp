@@ -65,8 +65,8 @@ void Faucet8::close() {
         if (!game || game->getCurrentObjectLayer() != self.get()) return;
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::WATER_BATHTAB, 1.0f);
         game->removeObjectLayer();
-        game->runAction(engine::Sequence::create(engine::DelayTime::create(BATHTAB_DELAY), engine::CallFunc::create([game] {
-            game->addObjectLayer(BathTab8::create());
-        })));
+        game->runAction(engine::Sequence::create(
+            engine::DelayTime::create(BATHTAB_DELAY),
+            engine::CallFunc::create([game] { game->addObjectLayer(BathTab8::create()); })));
     });
 }

@@ -45,9 +45,9 @@ void Pug7::dragRemocon(engine::ui::Widget::TouchEventType type) {
             const float d = startPoint.y - finger.y;
             if (d > TAKE_DISTANCE) {
                 taken = true;
-                remocon->runAction(engine::Sequence::create(engine::FadeOut::create(TAKE_FADE), engine::CallFunc::create([] {
-                                                                ItemManager::getInstance()->addItem(REMOCON);
-                                                            })));
+                remocon->runAction(engine::Sequence::create(
+                    engine::FadeOut::create(TAKE_FADE),
+                    engine::CallFunc::create([] { ItemManager::getInstance()->addItem(REMOCON); })));
             } else if (d > 0) {
                 remocon->setPositionY(REMOCON_REST_Y - d);
             }

@@ -2,11 +2,16 @@
 // putting out the fire, the net taken from the hearth and used on the aquarium, and the remote
 // dragged from the pug's mouth.
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "../bath/HotelCloseUpFixture.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Fireplace7.h"
 #include "chapters/hotel_night/FireplaceView7.h"
 #include "chapters/hotel_night/Pug7.h"
+#include "engine/ui/Text.h"
 #include "framework/GameManager.h"
 
 namespace hotelcloseup {
@@ -27,9 +32,10 @@ TEST_F(FireplaceCornerTest, TheHubOpensEachCloseUpAndShowsWhatIsStillThere) {
         std::vector<int> got;
         bool fire, remocon, phone;
     };
-    for (const Case& c : {Case{"nothing done", {}, {}, true, true, true},
-                          Case{"fire out, remote taken", {{CUP_OF_WATER}, {}}, {CUP_OF_WATER, REMOCON}, false, false, true},
-                          Case{"phone fished out", {{CUP_OF_WATER, NET}, {}}, {CUP_OF_WATER, NET, PHONE}, false, true, false}}) {
+    for (const Case& c :
+         {Case{"nothing done", {}, {}, true, true, true},
+          Case{"fire out, remote taken", {{CUP_OF_WATER}, {}}, {CUP_OF_WATER, REMOCON}, false, false, true},
+          Case{"phone fished out", {{CUP_OF_WATER, NET}, {}}, {CUP_OF_WATER, NET, PHONE}, false, true, false}}) {
         SCOPED_TRACE(c.name);
         restart();
         openInHotel<FireplaceView7>(c.progress, c.got);
@@ -161,6 +167,28 @@ TEST_F(FireplaceCornerTest, TheMarksAppearOneByOneAndVanishTogetherEveryCycle) {
     }
     seconds(3.15 - 3.05);
     EXPECT_FALSE(shownIn("Pug7", "1")) << "all three vanish at 3.1 s";
+}
+
+TEST_F(FireplaceCornerTest, TheMarksShowTheDigitsOfTheLockWhoseClueTheyAreInTheOrderTheyAppear) {
+    std::ifstream file(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json");
+    nlohmann::json manifest = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(manifest.is_discarded());
+    openInHotel<Pug7>();
+    int clues = 0;
+    for (const auto& lock : manifest.at("locks")) {
+        if (lock.at("clue").value("file", "") != Pug7::LAYER_NAME) continue;
+        SCOPED_TRACE(lock.value("class", ""));
+        ++clues;
+        std::vector<std::string> answer;
+        for (const auto& digit : lock.at("answer")) answer.push_back(std::to_string(digit.get<int>()));
+        std::vector<std::string> shown;
+        for (const char* mark : {"1", "2", "3"}) {
+            auto* digit = dynamic_cast<engine::ui::Text*>(nodeIn("Pug7", std::string(mark) + "/digit"));
+            shown.push_back(digit ? digit->getString() : "");
+        }
+        EXPECT_EQ(shown, answer) << "marks 1, 2, 3 appear in that order";
+    }
+    EXPECT_LE(clues, 1);
 }
 
 TEST_F(FireplaceCornerTest, AShortDragSnapsTheRemoteBackAndALongOneTakesIt) {
