@@ -84,6 +84,16 @@ TEST_F(BathroomTest, TheCorkscrewPullsTheCorkAndHandsOverToTheFullBathTub) {
     }
 }
 
+TEST_F(BathroomTest, TheCorkIsPulledForGoodOnceTheCorkscrewTurnsEvenIfTheGameEndsBeforeTheFade) {
+    openInHotel<Faucet8>();
+    useOn(CORKSCREW, "Faucet8", "touch", false, [] { return used(CORKSCREW); });
+    seconds(1.1);
+    kill();
+    EXPECT_TRUE(used(CORKSCREW)) << "read back from the saved tables";
+    openInHotel<Faucet8>();
+    EXPECT_FALSE(shownIn("Faucet8", "cork"));
+}
+
 TEST_F(BathroomTest, TheFaucetRefusesOtherItemsAndDropsBesideItsTarget) {
     for (const Drop& c : {Drop{"the corkscrew beside the faucet", CORKSCREW, false},
                           Drop{"the empty cup on the faucet", EMPTY_CUP, true},

@@ -27,6 +27,12 @@ protected:
         progress.used.push_back(INKED_PEN);
         return openOver<T>(progress, got);
     }
+    // The process ends here: every singleton and the scene dropped, the writable folder kept;
+    // what the next start reads is what reached the disk.
+    void kill() {
+        fwtest::dropSingletons();
+        SetUp();
+    }
     // The item used on the node: dragged from its slot or selected and tapped there. Returns
     // 0.05 s after the close-up's mix, which `started` tells: a drop waits for the bar's flight.
     void useOn(int item, const std::string& layer, const std::string& node, bool drag,

@@ -291,6 +291,25 @@ TEST_F(FireplaceCornerTest, TheNetFishesThePhoneOutOfTheAquarium) {
     }
 }
 
+TEST_F(FireplaceCornerTest, AGameEndedBeforeTheCatchKeepsTheNetAndOneEndedAfterItKeepsThePhone) {
+    for (bool afterCatch : {false, true}) {
+        SCOPED_TRACE(afterCatch ? "ended after the catch" : "ended while the net is in the water");
+        restart();
+        openInHotel<Aquarium7>();
+        useOn(NET, "Aquarium7", "touch", false, [] { return !buttonsShown(); });
+        seconds(afterCatch ? 2.1 : 1.5);
+        kill();
+        EXPECT_EQ(used(NET), afterCatch) << "read back from the saved tables";
+        EXPECT_EQ(got(PHONE), afterCatch);
+        openInHotel<Aquarium7>();
+        EXPECT_EQ(shownIn("Aquarium7", "phone"), !afterCatch);
+        if (afterCatch) continue;
+        useOn(NET, "Aquarium7", "touch", true, [] { return !buttonsShown(); });
+        seconds(2.1);
+        EXPECT_TRUE(got(PHONE)) << "the net, still held, fishes again";
+    }
+}
+
 TEST_F(FireplaceCornerTest, TheAquariumRefusesOtherItemsAndTheNetBesideIt) {
     for (const Drop& c : {Drop{"the net beside the tank", NET, false},
                           Drop{"the cup of water on the tank", CUP_OF_WATER, true},
