@@ -22,7 +22,9 @@ constexpr int NET = 1042;
 using BathroomTest = HotelCloseUpTest;
 
 TEST_F(BathroomTest, TheWashbasinLeadsToTheShelfWhereTheBatteryIsTakenBesideTheRemotesKeyOrder) {
-    openInHotel<Washbasin8>();
+    startHotel();
+    ASSERT_TRUE(tapWall(BACK, "washbasin"));
+    ASSERT_NE(top<Washbasin8>(), nullptr);
     ASSERT_TRUE(tapIn("Washbasin8", "left"));
     ASSERT_NE(top<WashbasinLeft8>(), nullptr);
 
@@ -48,7 +50,7 @@ TEST_F(BathroomTest, TheCorkscrewPullsTheCorkAndHandsOverToTheFullBathTub) {
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openInHotel<Faucet8>();
+        openOver<Faucet8>();
         const size_t below = depth() - 1;
         EXPECT_TRUE(shownIn("Faucet8", "cork"));
         EXPECT_TRUE(shownIn("Faucet8", "action"));
@@ -84,13 +86,32 @@ TEST_F(BathroomTest, TheCorkscrewPullsTheCorkAndHandsOverToTheFullBathTub) {
     }
 }
 
+TEST_F(BathroomTest, TheRoomsBathTubOpensTheFaucetUntilTheCorkIsPulledAndTheFullTubAfter) {
+    startHotel();
+    EXPECT_FALSE(shownOnWall(BACK, "water"));
+    ASSERT_TRUE(tapWall(BACK, "bathTab"));
+    ASSERT_NE(top<Faucet8>(), nullptr);
+    useOn(CORKSCREW, "Faucet8", "touch", true, [] { return used(CORKSCREW); });
+    seconds(3.7);
+    ASSERT_NE(top<BathTab8>(), nullptr);
+    EXPECT_TRUE(shownOnWall(BACK, "water")) << "the room was redrawn when the faucet popped";
+    seconds(1.5);
+    useOn(EMPTY_CUP, "BathTab8", "touch", true, [] { return used(EMPTY_CUP); });
+    EXPECT_TRUE(got(CUP_OF_WATER));
+    closeItemView();
+    back();
+    ASSERT_EQ(top<BathTab8>(), nullptr);
+    ASSERT_TRUE(tapWall(BACK, "bathTab"));
+    EXPECT_NE(top<BathTab8>(), nullptr) << "the full tub directly, no faucet";
+}
+
 TEST_F(BathroomTest, TheCorkIsPulledForGoodOnceTheCorkscrewTurnsEvenIfTheGameEndsBeforeTheFade) {
-    openInHotel<Faucet8>();
+    openOver<Faucet8>();
     useOn(CORKSCREW, "Faucet8", "touch", false, [] { return used(CORKSCREW); });
     seconds(1.1);
     kill();
     EXPECT_TRUE(used(CORKSCREW)) << "read back from the saved tables";
-    openInHotel<Faucet8>();
+    openOver<Faucet8>();
     EXPECT_FALSE(shownIn("Faucet8", "cork"));
 }
 
@@ -100,7 +121,7 @@ TEST_F(BathroomTest, TheFaucetRefusesOtherItemsAndDropsBesideItsTarget) {
                           Drop{"the net on the faucet", NET, true}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openInHotel<Faucet8>();
+        openOver<Faucet8>();
         dropItem(c, "Faucet8", "touch", engine::Vec2(560, 880));  // beside: the close-up's top right corner
         seconds(1.0);
         select(c.item);
@@ -118,7 +139,7 @@ TEST_F(BathroomTest, TheFaucetRefusesOtherItemsAndDropsBesideItsTarget) {
 }
 
 TEST_F(BathroomTest, AFaucetOpenedAfterTheCorkWasPulledShowsNoCork) {
-    openInHotel<Faucet8>({{CORKSCREW}, {}}, {CORKSCREW});
+    openOver<Faucet8>({{CORKSCREW}, {}}, {CORKSCREW});
     EXPECT_FALSE(shownIn("Faucet8", "cork"));
 }
 
@@ -126,7 +147,7 @@ TEST_F(BathroomTest, TheBathTubFillsTheEmptyCupOnceAndStaysOpen) {
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openInHotel<BathTab8>({{CORKSCREW}, {}}, {CORKSCREW});
+        openOver<BathTab8>({{CORKSCREW}, {}}, {CORKSCREW});
         useOn(EMPTY_CUP, "BathTab8", "touch", drag, [] { return used(EMPTY_CUP); });
         EXPECT_TRUE(used(EMPTY_CUP));
         EXPECT_TRUE(got(CUP_OF_WATER));
@@ -151,7 +172,7 @@ TEST_F(BathroomTest, TheBathTubRefusesOtherItemsAndTheCupOutsideTheWater) {
                           Drop{"the battery", BATTERY, true}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openInHotel<BathTab8>({{CORKSCREW}, {}}, {CORKSCREW});
+        openOver<BathTab8>({{CORKSCREW}, {}}, {CORKSCREW});
         dropItem(c, "BathTab8", "touch", engine::Vec2(320, 880));
         seconds(1.0);
         EXPECT_FALSE(used(c.item));

@@ -1,31 +1,23 @@
 #pragma once
-// Close-ups of the hotel at night pushed over the room (the first chapter's end: item 1032
-// used) and played through the driver, on the night town's close-up fixture with the bathroom's
-// and the fireplace's sounds in place.
+// The bathroom's and the fireplace corner's close-ups on the hotel-at-night fixture, with their
+// own sounds in place, items used by a drop or a tap, drops to refuse, and the game ended
+// mid-sequence.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "../../night_town/view3/View3Fixture.h"
+#include "../HotelNightFixture.h"
 
 namespace hotelcloseup {
 
-class HotelCloseUpTest : public view3test::View3Test {
+class HotelCloseUpTest : public hotelnight::HotelNightTest {
 protected:
-    static constexpr int INKED_PEN = 1032;
-
     void SetUp() override {
-        View3Test::SetUp();
+        HotelNightTest::SetUp();
         using SM = SoundManager::fileName;
-        for (const char* sound : {SM::DHUKUSHI, SM::CORK, SM::WATER_BATHTAB, SM::FISHING_FINISH, SM::FUSE, SM::BONFIRE})
+        for (const char* sound : {SM::DHUKUSHI, SM::CORK})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
-    }
-    // The play scene on the hotel at night with the close-up pushed over the room.
-    template <typename T>
-    T* openInHotel(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
-        progress.used.push_back(INKED_PEN);
-        return openOver<T>(progress, got);
     }
     // The process ends here: every singleton and the scene dropped, the writable folder kept;
     // what the next start reads is what reached the disk.

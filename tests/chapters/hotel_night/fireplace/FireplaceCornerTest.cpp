@@ -38,13 +38,13 @@ TEST_F(FireplaceCornerTest, TheHubOpensEachCloseUpAndShowsWhatIsStillThere) {
           Case{"phone fished out", {{CUP_OF_WATER, NET}, {}}, {CUP_OF_WATER, NET, PHONE}, false, true, false}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openInHotel<FireplaceView7>(c.progress, c.got);
+        openOver<FireplaceView7>(c.progress, c.got);
         EXPECT_EQ(shownIn("FireplaceView7", "fire"), c.fire);
         EXPECT_EQ(shownIn("FireplaceView7", "remocon"), c.remocon);
         EXPECT_EQ(shownIn("FireplaceView7", "phone"), c.phone);
     }
     restart();
-    openInHotel<FireplaceView7>();
+    openOver<FireplaceView7>();
     ASSERT_TRUE(tapIn("FireplaceView7", "fireplace"));
     EXPECT_NE(top<Fireplace7>(), nullptr);
     back();
@@ -57,8 +57,36 @@ TEST_F(FireplaceCornerTest, TheHubOpensEachCloseUpAndShowsWhatIsStillThere) {
     EXPECT_NE(top<FireplaceView7>(), nullptr);
 }
 
+TEST_F(FireplaceCornerTest, TheFireplaceAndThePugInTheRoomOpenTheCornerWhereTheFireNetAndPhoneFollowInTurn) {
+    startHotel({{EMPTY_CUP}, {}});
+    for (const char* spot : {"pug", "fireplace"}) {
+        SCOPED_TRACE(spot);
+        ASSERT_TRUE(tapWall(LEFT, spot));
+        ASSERT_NE(top<FireplaceView7>(), nullptr);
+        back();
+    }
+    ASSERT_TRUE(tapWall(LEFT, "fireplace"));
+    ASSERT_TRUE(tapIn("FireplaceView7", "fireplace"));
+    useOn(CUP_OF_WATER, "Fireplace7", "touch", true, [] { return used(CUP_OF_WATER); });
+    seconds(1.1);
+    ASSERT_TRUE(tapIn("Fireplace7", "item", 1.0));
+    ASSERT_TRUE(got(NET));
+    closeItemView();
+    back();
+    EXPECT_FALSE(shownIn("FireplaceView7", "fire"));
+    ASSERT_TRUE(tapIn("FireplaceView7", "aquarium"));
+    useOn(NET, "Aquarium7", "touch", true, [] { return !buttonsShown(); });
+    seconds(2.3);
+    ASSERT_TRUE(got(PHONE));
+    closeItemView();
+    back();
+    EXPECT_FALSE(shownIn("FireplaceView7", "phone"));
+    back();
+    EXPECT_FALSE(shownOnWall(LEFT, "fire")) << "the room's fire is out too";
+}
+
 TEST_F(FireplaceCornerTest, TheFireCracklesAtOnceAndEverySecondInEveryNewCloseUp) {
-    openInHotel<FireplaceView7>();
+    openOver<FireplaceView7>();
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "first visit" : "second visit");
         engine::AudioEngine::getInstance().clearPlayed();
@@ -82,7 +110,7 @@ TEST_F(FireplaceCornerTest, TheCupOfWaterPutsTheFireOutAndTheNetCanThenBeTaken) 
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openInHotel<Fireplace7>({{EMPTY_CUP}, {}}, {EMPTY_CUP});
+        openOver<Fireplace7>({{EMPTY_CUP}, {}}, {EMPTY_CUP});
         EXPECT_TRUE(shownIn("Fireplace7", "fire"));
         EXPECT_TRUE(shownIn("Fireplace7", "touch"));
         EXPECT_TRUE(shownIn("Fireplace7", "item")) << "the net lies under the fire";
@@ -115,7 +143,7 @@ TEST_F(FireplaceCornerTest, TheFireplaceRefusesOtherItemsAndTheCupBesideTheFire)
                           Drop{"the remote on the fire", REMOCON, true}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openInHotel<Fireplace7>();
+        openOver<Fireplace7>();
         dropItem(c, "Fireplace7", "touch", engine::Vec2(600, 880));
         seconds(1.5);
         EXPECT_FALSE(used(c.item));
@@ -131,7 +159,7 @@ TEST_F(FireplaceCornerTest, LaterVisitsShowTheFireOutAndTheNetUntilItIsTaken) {
         restart();
         std::vector<int> held = {EMPTY_CUP, CUP_OF_WATER};
         if (netTaken) held.push_back(NET);
-        openInHotel<Fireplace7>({{EMPTY_CUP, CUP_OF_WATER}, {}}, held);
+        openOver<Fireplace7>({{EMPTY_CUP, CUP_OF_WATER}, {}}, held);
         seconds(1.5);
         EXPECT_FALSE(shownIn("Fireplace7", "fire"));
         EXPECT_FALSE(shownIn("Fireplace7", "touch"));
@@ -144,7 +172,7 @@ TEST_F(FireplaceCornerTest, LaterVisitsShowTheFireOutAndTheNetUntilItIsTaken) {
 }
 
 TEST_F(FireplaceCornerTest, TheMarksAppearOneByOneAndVanishTogetherEveryCycle) {
-    Pug7* pug = openInHotel<Pug7>();
+    Pug7* pug = openOver<Pug7>();
     ASSERT_NE(pug, nullptr);
     // Built 0.1 s ago; each check is 0.05 s either side of a step.
     const double start = 0.1;
@@ -173,7 +201,7 @@ TEST_F(FireplaceCornerTest, TheMarksShowTheDigitsOfTheLockWhoseClueTheyAreInTheO
     std::ifstream file(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json");
     nlohmann::json manifest = nlohmann::json::parse(file, nullptr, false);
     ASSERT_FALSE(manifest.is_discarded());
-    openInHotel<Pug7>();
+    openOver<Pug7>();
     int clues = 0;
     for (const auto& lock : manifest.at("locks")) {
         if (lock.at("clue").value("file", "") != Pug7::LAYER_NAME) continue;
@@ -192,7 +220,7 @@ TEST_F(FireplaceCornerTest, TheMarksShowTheDigitsOfTheLockWhoseClueTheyAreInTheO
 }
 
 TEST_F(FireplaceCornerTest, AShortDragSnapsTheRemoteBackAndALongOneTakesIt) {
-    openInHotel<FireplaceView7>();
+    openOver<FireplaceView7>();
     ASSERT_TRUE(tapIn("FireplaceView7", "pug"));
     ASSERT_NE(top<Pug7>(), nullptr);
     engine::Node* remocon = nodeIn("Pug7", "remocon");
@@ -231,7 +259,7 @@ TEST_F(FireplaceCornerTest, AShortDragSnapsTheRemoteBackAndALongOneTakesIt) {
 }
 
 TEST_F(FireplaceCornerTest, SeveralMovesInOneFrameTakeTheRemoteOnce) {
-    openInHotel<Pug7>();
+    openOver<Pug7>();
     engine::Node* remocon = nodeIn("Pug7", "remocon");
     ASSERT_NE(remocon, nullptr);
     const engine::Vec2 from = engine::Driver::worldCentre(remocon);
@@ -250,7 +278,7 @@ TEST_F(FireplaceCornerTest, SeveralMovesInOneFrameTakeTheRemoteOnce) {
 }
 
 TEST_F(FireplaceCornerTest, APugOpenedAfterTheRemoteWasTakenShowsNone) {
-    openInHotel<Pug7>({}, {REMOCON});
+    openOver<Pug7>({}, {REMOCON});
     EXPECT_FALSE(shownIn("Pug7", "remocon"));
 }
 
@@ -258,7 +286,7 @@ TEST_F(FireplaceCornerTest, TheNetFishesThePhoneOutOfTheAquarium) {
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openInHotel<FireplaceView7>({{CUP_OF_WATER}, {}}, {CUP_OF_WATER});
+        openOver<FireplaceView7>({{CUP_OF_WATER}, {}}, {CUP_OF_WATER});
         EXPECT_TRUE(shownIn("FireplaceView7", "phone"));
         ASSERT_TRUE(tapIn("FireplaceView7", "aquarium"));
         ASSERT_NE(top<Aquarium7>(), nullptr);
@@ -295,13 +323,13 @@ TEST_F(FireplaceCornerTest, AGameEndedBeforeTheCatchKeepsTheNetAndOneEndedAfterI
     for (bool afterCatch : {false, true}) {
         SCOPED_TRACE(afterCatch ? "ended after the catch" : "ended while the net is in the water");
         restart();
-        openInHotel<Aquarium7>();
+        openOver<Aquarium7>();
         useOn(NET, "Aquarium7", "touch", false, [] { return !buttonsShown(); });
         seconds(afterCatch ? 2.1 : 1.5);
         kill();
         EXPECT_EQ(used(NET), afterCatch) << "read back from the saved tables";
         EXPECT_EQ(got(PHONE), afterCatch);
-        openInHotel<Aquarium7>();
+        openOver<Aquarium7>();
         EXPECT_EQ(shownIn("Aquarium7", "phone"), !afterCatch);
         if (afterCatch) continue;
         useOn(NET, "Aquarium7", "touch", true, [] { return !buttonsShown(); });
@@ -316,7 +344,7 @@ TEST_F(FireplaceCornerTest, TheAquariumRefusesOtherItemsAndTheNetBesideIt) {
                           Drop{"the remote on the tank", REMOCON, true}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openInHotel<Aquarium7>();
+        openOver<Aquarium7>();
         dropItem(c, "Aquarium7", "touch", engine::Vec2(40, 900));
         seconds(2.5);
         EXPECT_FALSE(used(c.item));
@@ -326,7 +354,7 @@ TEST_F(FireplaceCornerTest, TheAquariumRefusesOtherItemsAndTheNetBesideIt) {
 }
 
 TEST_F(FireplaceCornerTest, AnAquariumOpenedAfterThePhoneWasTakenShowsNone) {
-    openInHotel<Aquarium7>({{NET}, {}}, {NET, PHONE});
+    openOver<Aquarium7>({{NET}, {}}, {NET, PHONE});
     EXPECT_FALSE(shownIn("Aquarium7", "phone"));
 }
 
