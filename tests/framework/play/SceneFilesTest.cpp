@@ -143,6 +143,10 @@
 #include "chapters/hotel_night/Pug7.h"
 #include "chapters/hotel_night/Washbasin8.h"
 #include "chapters/hotel_night/WashbasinLeft8.h"
+#include "chapters/hotel_night/Door7.h"
+#include "chapters/hotel_night/SuitcaseMan7.h"
+#include "chapters/hotel_night/SuitcaseManInput7.h"
+#include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "ui/BrokenGlass.h"
 #include "ui/Cardboard.h"
 #include "ui/Driver.h"
@@ -387,6 +391,10 @@ std::vector<Builder> builders() {
         layer<Fireplace7>("Fireplace7"),
         layer<Pug7>("Pug7"),
         layer<Aquarium7>("Aquarium7"),
+        layer<TvBoardLeftInput5>("TvBoardLeftInput5"),
+        layer<SuitcaseManInput7>("SuitcaseManInput7"),
+        layer<Door7>("Door7"),
+        layer<SuitcaseMan7>("SuitcaseMan7"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
