@@ -135,6 +135,14 @@
 #include "ui/HowToMoveRoom.h"
 #include "chapters/hotel_night/Door6.h"
 #include "chapters/hotel_night/TvBoard5.h"
+#include "chapters/hotel_night/Aquarium7.h"
+#include "chapters/hotel_night/BathTab8.h"
+#include "chapters/hotel_night/Faucet8.h"
+#include "chapters/hotel_night/Fireplace7.h"
+#include "chapters/hotel_night/FireplaceView7.h"
+#include "chapters/hotel_night/Pug7.h"
+#include "chapters/hotel_night/Washbasin8.h"
+#include "chapters/hotel_night/WashbasinLeft8.h"
 #include "chapters/hotel_night/Door7.h"
 #include "chapters/hotel_night/SuitcaseMan7.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
@@ -375,6 +383,14 @@ std::vector<Builder> builders() {
         examinable<Remocon>("Remocon", 1034),
         {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
         {"Door6", nullptr, [] { return Door6::create(); }},
+        layer<Washbasin8>("Washbasin8"),
+        layer<WashbasinLeft8>("WashbasinLeft8"),
+        layer<Faucet8>("Faucet8"),
+        layer<BathTab8>("BathTab8"),
+        layer<FireplaceView7>("FireplaceView7"),
+        layer<Fireplace7>("Fireplace7"),
+        layer<Pug7>("Pug7"),
+        layer<Aquarium7>("Aquarium7"),
         layer<TvBoardLeftInput5>("TvBoardLeftInput5"),
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<Door7>("Door7"),
