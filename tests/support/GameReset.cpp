@@ -8,6 +8,7 @@
 #include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/hotel_day/ClockView10.h"
+#include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/night_town/CounterJuiceInput.h"
 #include "chapters/night_town/Counter1.h"
 #include "chapters/night_town/GuitarCaseInput2.h"
@@ -83,6 +84,7 @@ void resetGame() {
     TableRightInput1::currentBarList = TableRightInput1::DEFAULT_BAR_LIST;
     TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
     Counter1::currentBarList = Counter1::DEFAULT_BAR_LIST;
+    DrawerClock6::currentBarList = DrawerClock6::DEFAULT_BAR_LIST;
     GuitarCaseInput2::currentPasswords = GuitarCaseInput2::DEFAULT_PASSWORDS;
     ClockView10::BatteryList = {false, false};
     TutorialSentence::count = 0;
