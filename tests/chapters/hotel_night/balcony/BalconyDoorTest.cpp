@@ -7,6 +7,7 @@
 #include "../bed/View6Fixture.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
+#include "chapters/hotel_night/Bed6.h"
 #include "chapters/hotel_night/Door6.h"
 #include "chapters/hotel_night/HotelNight5_8.h"
 #include "ui/ItemViewLayer.h"
@@ -68,6 +69,31 @@ TEST_F(BalconyDoorTest, UnlockedButNotYetOpenedTheDoorOpensOnceWhenDrawnAndClose
     EXPECT_TRUE(isRoomOnTop());
     EXPECT_EQ(depth(), 1u);
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_OLD), 1);
+}
+
+// The door's self-close pops only itself: left during the opening it closes nothing later, and
+// with the balcony opened over it in the wait before the fade, the balcony stays.
+TEST_F(BalconyDoorTest, TheOpeningDoorNeverPopsALayerOtherThanItself) {
+    openHotel<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
+    game()->addObjectLayer(Door6::create());
+    seconds(3.0);
+    back();
+    ASSERT_NE(top<Bed6>(), nullptr);
+    seconds(6.0);
+    EXPECT_NE(top<Bed6>(), nullptr) << "the door left early closes nothing";
+    EXPECT_EQ(depth(), 2u);
+    EXPECT_TRUE(complete(DOOR_OPENED));
+
+    restart();
+    openHotel<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
+    game()->addObjectLayer(Door6::create());
+    seconds(4.6);
+    ASSERT_EQ(opacityIn("Door6", "open"), 255);
+    ASSERT_TRUE(tapIn("Door6", "touch"));
+    ASSERT_NE(top<Balcony6>(), nullptr);
+    seconds(6.0);
+    EXPECT_NE(top<Balcony6>(), nullptr) << "the fade found the door no longer on top";
+    EXPECT_EQ(depth(), 4u);
 }
 
 TEST_F(BalconyDoorTest, TheOpenDoorLeadsToTheBalconyAndItsParasolAndIsRedrawnOpenWithoutASecondOpening) {
