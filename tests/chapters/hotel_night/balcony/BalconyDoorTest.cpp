@@ -43,6 +43,20 @@ TEST_F(BalconyDoorTest, TheLockedDoorKnocksAndTakesNoTapForASecondAfterEachKnock
     EXPECT_FALSE(complete(DOOR_OPENED));
 }
 
+// No item is used on the door: the phone and the cup dragged onto it go back to the bar.
+TEST_F(BalconyDoorTest, ItemsDroppedOnTheDoorAreRefused) {
+    openHotel<Door6>({{}, {LINE_DRAWING, PHONE_UNLOCKED}}, {PHONE, 1037});
+    for (int item : {PHONE, 1037}) {
+        SCOPED_TRACE(item);
+        dragOnto(item, "Door6", "touch");
+        EXPECT_FALSE(used(item));
+        EXPECT_GE(game()->getItemListLayer()->slotOf(item), 0) << "back in the bar";
+    }
+    EXPECT_FALSE(complete(DOOR_UNLOCKED));
+    EXPECT_EQ(opacityIn("Door6", "open"), 0);
+    EXPECT_NE(top<Door6>(), nullptr);
+}
+
 // The phone's cut-scene was cut off before it pushed the door: the door opens when drawn from the
 // room, with no input block of its own, and pops itself through the black fade.
 TEST_F(BalconyDoorTest, UnlockedButNotYetOpenedTheDoorOpensOnceWhenDrawnAndClosesItself) {
