@@ -138,6 +138,12 @@ TEST_F(BedTest, TheLeftDrawerOpensTheClockOnEveryTapAlsoOnceItIsSolved) {
     ProgressManager::getInstance()->getCondition(DRAWER_CLOCK)->complate();
     ASSERT_TRUE(tapIn("BedDrawerViewLeft6", "touch"));
     EXPECT_NE(top<DrawerClock6>(), nullptr);
+    // Solved, the clock's wheels no longer turn.
+    ASSERT_TRUE(tapPath("GameScene/layer/DrawerClock6/DrawerClock6/front/Button_1"));
+    seconds(0.1);
+    EXPECT_EQ(DrawerClock6::currentBarList, DrawerClock6::DEFAULT_BAR_LIST);
+    EXPECT_TRUE(engine::Driver::find("GameScene/layer/DrawerClock6/DrawerClock6/front/1/0")->isVisible());
+    EXPECT_EQ(played(SoundManager::fileName::CLOCK_NEEDLE), 0);
 }
 
 }  // namespace
