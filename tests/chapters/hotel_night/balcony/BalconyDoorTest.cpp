@@ -27,7 +27,9 @@ protected:
 };
 
 TEST_F(BalconyDoorTest, TheLockedDoorKnocksAndTakesNoTapForASecondAfterEachKnock) {
-    openHotel<Door6>();
+    startHotel();
+    ASSERT_TRUE(tapWall(RIGHT, "door"));
+    ASSERT_NE(top<Door6>(), nullptr);
     EXPECT_EQ(opacityIn("Door6", "open"), 0);
     ASSERT_TRUE(tapIn("Door6", "touch"));
     EXPECT_EQ(played(SoundManager::fileName::KNOCK), 1);
@@ -45,7 +47,7 @@ TEST_F(BalconyDoorTest, TheLockedDoorKnocksAndTakesNoTapForASecondAfterEachKnock
 
 // No item is used on the door: the phone and the cup dragged onto it go back to the bar.
 TEST_F(BalconyDoorTest, ItemsDroppedOnTheDoorAreRefused) {
-    openHotel<Door6>({{}, {LINE_DRAWING, PHONE_UNLOCKED}}, {PHONE, 1037});
+    openOver<Door6>({{}, {LINE_DRAWING, PHONE_UNLOCKED}}, {PHONE, 1037});
     for (int item : {PHONE, 1037}) {
         SCOPED_TRACE(item);
         dragOnto(item, "Door6", "touch");
@@ -60,7 +62,7 @@ TEST_F(BalconyDoorTest, ItemsDroppedOnTheDoorAreRefused) {
 // The phone's cut-scene was cut off before it pushed the door: the door opens when drawn from the
 // room, with no input block of its own, and pops itself through the black fade.
 TEST_F(BalconyDoorTest, UnlockedButNotYetOpenedTheDoorOpensOnceWhenDrawnAndClosesItself) {
-    openHotel<Door6>({{PHONE}, {DOOR_UNLOCKED}});
+    openOver<Door6>({{PHONE}, {DOOR_UNLOCKED}});
     EXPECT_TRUE(complete(DOOR_OPENED)) << "recorded at the start of the sequence";
     EXPECT_EQ(opacityIn("Door6", "open"), 0);
     seconds(2.3);
@@ -88,7 +90,7 @@ TEST_F(BalconyDoorTest, UnlockedButNotYetOpenedTheDoorOpensOnceWhenDrawnAndClose
 // The door's self-close pops only itself: left during the opening it closes nothing later, and
 // with the balcony opened over it in the wait before the fade, the balcony stays.
 TEST_F(BalconyDoorTest, TheOpeningDoorNeverPopsALayerOtherThanItself) {
-    openHotel<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
+    openOver<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
     game()->addObjectLayer(Door6::create());
     seconds(3.0);
     back();
@@ -99,7 +101,7 @@ TEST_F(BalconyDoorTest, TheOpeningDoorNeverPopsALayerOtherThanItself) {
     EXPECT_TRUE(complete(DOOR_OPENED));
 
     restart();
-    openHotel<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
+    openOver<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
     game()->addObjectLayer(Door6::create());
     seconds(4.6);
     ASSERT_EQ(opacityIn("Door6", "open"), 255);
@@ -111,7 +113,7 @@ TEST_F(BalconyDoorTest, TheOpeningDoorNeverPopsALayerOtherThanItself) {
 }
 
 TEST_F(BalconyDoorTest, TheOpenDoorLeadsToTheBalconyAndItsParasolAndIsRedrawnOpenWithoutASecondOpening) {
-    openHotel<Door6>({{PHONE}, {DOOR_UNLOCKED, DOOR_OPENED}});
+    openOver<Door6>({{PHONE}, {DOOR_UNLOCKED, DOOR_OPENED}});
     EXPECT_EQ(opacityIn("Door6", "open"), 255) << "open at once";
     ASSERT_TRUE(tapIn("Door6", "touch"));
     ASSERT_NE(top<Balcony6>(), nullptr);
@@ -132,7 +134,7 @@ TEST_F(BalconyDoorTest, TheOpenDoorLeadsToTheBalconyAndItsParasolAndIsRedrawnOpe
 // which opens, pops itself while the screen is blocked and leaves the room on top.
 TEST_F(BalconyDoorTest, ThePhonesKeyPushesTheDoorWhichOpensAndLeavesTheRoomOnTop) {
     ItemManager::getInstance()->getItem(PHONE)->obtainItem();
-    openHotel<Door6>({{}, {LINE_DRAWING, PHONE_UNLOCKED}});
+    openOver<Door6>({{}, {LINE_DRAWING, PHONE_UNLOCKED}});
     back();
     ASSERT_TRUE(isRoomOnTop());
     select(PHONE);
@@ -154,12 +156,14 @@ TEST_F(BalconyDoorTest, ThePhonesKeyPushesTheDoorWhichOpensAndLeavesTheRoomOnTop
     seconds(5.0);
     EXPECT_TRUE(isRoomOnTop()) << "the door popped itself";
     EXPECT_EQ(depth(), 1u);
+    EXPECT_TRUE(shownOnWall(RIGHT, "open")) << "the room shows its balcony door open";
+    EXPECT_FALSE(shownOnWall(RIGHT, "close"));
     seconds(2.0);
     EXPECT_TRUE(buttonsShown()) << "input and buttons return";
 
     // Every later door is open and leads out.
-    game()->addObjectLayer(Door6::create());
-    seconds(0.1);
+    ASSERT_TRUE(tapWall(RIGHT, "door"));
+    ASSERT_NE(top<Door6>(), nullptr);
     EXPECT_EQ(opacityIn("Door6", "open"), 255);
     ASSERT_TRUE(tapIn("Door6", "touch"));
     EXPECT_NE(top<Balcony6>(), nullptr);

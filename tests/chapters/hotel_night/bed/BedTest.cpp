@@ -36,7 +36,9 @@ protected:
 };
 
 TEST_F(BedTest, EachSpotOfTheBedOpensItsCloseUpAndBackReturnsToTheBed) {
-    openHotel<Bed6>();
+    startHotel();
+    ASSERT_TRUE(tapWall(RIGHT, "bed"));
+    ASSERT_NE(top<Bed6>(), nullptr);
     EXPECT_FLOAT_EQ(nodeIn("Bed6", "obj_top")->getScaleY(), Bed6::PHONE_TOP_BAR_SCALE_Y);
     const struct {
         const char* spot;
@@ -52,7 +54,7 @@ TEST_F(BedTest, EachSpotOfTheBedOpensItsCloseUpAndBackReturnsToTheBed) {
 }
 
 TEST_F(BedTest, TheCupInTheRightDrawerIsPickedUpOnceAndGoneOnEveryLaterOpening) {
-    openHotel<Bed6>();
+    openOver<Bed6>();
     ASSERT_TRUE(tapIn("Bed6", "right"));
     EXPECT_TRUE(shownIn("BedDrawerRight6", "obj"));
     ASSERT_TRUE(tapIn("BedDrawerRight6", "obj", 0.6));
@@ -81,7 +83,7 @@ TEST_F(BedTest, TheCordLightsTheLampOnlyWhenPulledMoreThanItsLength) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        openHotel<BedDrawerLamp6>();
+        openOver<BedDrawerLamp6>();
         EXPECT_FLOAT_EQ(cordY(), BedDrawerLamp6::CORD_REST_Y);
         EXPECT_FALSE(lit());
         pull(c.depths, false);
@@ -98,7 +100,7 @@ TEST_F(BedTest, TheCordLightsTheLampOnlyWhenPulledMoreThanItsLength) {
 }
 
 TEST_F(BedTest, TheLitLampIgnoresTheCordShowsTheNumberAndIsDarkWhenOpenedAnew) {
-    openHotel<Bed6>();
+    openOver<Bed6>();
     ASSERT_TRUE(tapIn("Bed6", "lamp"));
     EXPECT_FALSE(tapPath(pathIn("BedDrawerLamp6", "touch_number"))) << "no number to tap in the dark";
     pull({50, 120}, false);
@@ -127,7 +129,7 @@ TEST_F(BedTest, TheLitLampIgnoresTheCordShowsTheNumberAndIsDarkWhenOpenedAnew) {
 }
 
 TEST_F(BedTest, TheLeftDrawerOpensTheClockOnEveryTapAlsoOnceItIsSolved) {
-    openHotel<Bed6>();
+    openOver<Bed6>();
     ASSERT_TRUE(tapIn("Bed6", "left"));
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_TRUE(tapIn("BedDrawerViewLeft6", "touch"));

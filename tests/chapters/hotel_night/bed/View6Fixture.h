@@ -1,31 +1,21 @@
 #pragma once
-// The hotel room at night with a view-6 close-up pushed over it (or reached through its spots),
-// played through the driver: taps by node path, drags by points and items dragged from the bar.
-// The close-up helpers are the night town's, on a play scene started in the hotel.
+// The hotel room at night with a view-6 close-up pushed over it or reached through the room's
+// right wall, played through the driver: taps by node path, one-finger gestures by points and
+// items dragged from the bar.
 
 #include <string>
 #include <vector>
 
-#include "../../night_town/view3/View3Fixture.h"
+#include "../HotelNightFixture.h"
 #include "engine/testing/Driver.h"
 
 namespace view6test {
 
-class View6Test : public view3test::View3Test {
+class View6Test : public hotelnight::HotelNightTest {
 protected:
-    static constexpr int INK_PEN = 1032;
-
     void SetUp() override {
-        View3Test::SetUp();
-        using SM = SoundManager::fileName;
-        for (const char* sound : {SM::CLOCK_NEEDLE, SM::PEN_KNOCK, SM::KNOCK, SM::DOOR_OPEN_OLD})
-            writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
-    }
-    // The play scene in the hotel at night (the ink pen used), with the close-up pushed over the room.
-    template <typename T>
-    T* openHotel(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
-        progress.used.push_back(INK_PEN);
-        return openOver<T>(progress, got);
+        HotelNightTest::SetUp();
+        writableFile(std::string(SoundManager::SOUND_FOLDER) + SoundManager::fileName::DOOR_OPEN);
     }
     // The node's centre on the screen.
     static engine::Vec2 pointIn(const std::string& layer, const std::string& node) {

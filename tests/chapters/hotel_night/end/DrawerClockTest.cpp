@@ -27,12 +27,15 @@ const std::vector<int> ANSWER = {3, 4, 6, 9};
 
 class DrawerClockTest : public view6test::View6Test {
 protected:
-    // The left drawer over the room, the phone used on the door when `phoneUsed`; the clock opened
-    // from the drawer.
+    // The clock reached from the room: the bed, its left drawer, the clock; the phone used on the
+    // door when `phoneUsed`.
     void openClock(bool phoneUsed) {
         playtest::Progress progress;
         if (phoneUsed) progress = {{PHONE}, {DOOR_UNLOCKED, DOOR_OPENED}};
-        openHotel<BedDrawerViewLeft6>(progress);
+        startHotel(progress);
+        ASSERT_TRUE(tapWall(RIGHT, "bed"));
+        ASSERT_TRUE(tapIn("Bed6", "left"));
+        engine::AudioEngine::getInstance().clearPlayed();
         reopenClock();
     }
     void reopenClock() {
@@ -128,7 +131,7 @@ TEST_F(DrawerClockTest, WrongTimesAndAWheelRoundPastNineAreNotTaken) {
 
 TEST_F(DrawerClockTest, TheSolvedClockEscapesOnceIntoANewPlaySceneInTheHotelByDay) {
     openClock(true);
-    ProgressManager::getInstance()->getCondition(OPENING3_SEEN)->reset();
+    ASSERT_FALSE(complete(OPENING3_SEEN));
     GameScene* night = game();
     setTime(ANSWER);
     // While the answer stands the screen takes no press, so nothing can move it off.
