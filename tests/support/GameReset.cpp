@@ -9,6 +9,8 @@
 #include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_night/DrawerClock6.h"
+#include "chapters/hotel_night/SuitcaseManInput7.h"
+#include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "chapters/night_town/CounterJuiceInput.h"
 #include "chapters/night_town/Counter1.h"
 #include "chapters/night_town/GuitarCaseInput2.h"
@@ -86,6 +88,8 @@ void resetGame() {
     Counter1::currentBarList = Counter1::DEFAULT_BAR_LIST;
     DrawerClock6::currentBarList = DrawerClock6::DEFAULT_BAR_LIST;
     GuitarCaseInput2::currentPasswords = GuitarCaseInput2::DEFAULT_PASSWORDS;
+    TvBoardLeftInput5::currentPassword = TvBoardLeftInput5::DEFAULT_PASSWORDS;
+    SuitcaseManInput7::currentPasswords = SuitcaseManInput7::DEFAULT_PASSWORDS;
     ClockView10::BatteryList = {false, false};
     TutorialSentence::count = 0;
     TowerOfHanoi::ClearFlg = false;
