@@ -25,6 +25,15 @@
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "chapters/hotel_night/Balcony6.h"
+#include "chapters/hotel_night/BalconyParasol6.h"
+#include "chapters/hotel_night/Bed6.h"
+#include "chapters/hotel_night/BedDrawerLamp6.h"
+#include "chapters/hotel_night/BedDrawerRight6.h"
+#include "chapters/hotel_night/BedDrawerViewLeft6.h"
+#include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/DrawerClock6.h"
+#include "chapters/hotel_night/LampNumber6.h"
 #include "chapters/hotel_night/HotelNight5_8.h"
 #include "chapters/hotel_night/HotelNight5_8_BackScroll.h"
 #include "chapters/hotel_night/Opening2.h"
@@ -335,6 +344,15 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
+        layer<Balcony6>("Balcony6"),
+        layer<BalconyParasol6>("BalconyParasol6"),
+        layer<Bed6>("Bed6"),
+        layer<BedDrawerLamp6>("BedDrawerLamp6"),
+        layer<BedDrawerRight6>("BedDrawerRight6"),
+        layer<BedDrawerViewLeft6>("BedDrawerViewLeft6"),
+        layer<Door6>("Door6"),
+        layer<DrawerClock6>("DrawerClock6"),
+        layer<LampNumber6>("LampNumber6"),
         {"Cardboard2", "Cardboard2.csb", [] { return Cardboard2::create(); }},
         layer<CounterJuiceInput>("CounterJuiceInput"),
         layer<GuitarCaseInput2>("GuitarCaseInput2"),
