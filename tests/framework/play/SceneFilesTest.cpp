@@ -134,7 +134,10 @@
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/GameButton6.h"
+#include "chapters/hotel_night/GameMachine6.h"
 #include "chapters/hotel_night/TvBoard5.h"
+#include "chapters/hotel_night/TvBoardLeft5.h"
 #include "ui/BrokenGlass.h"
 #include "ui/Cardboard.h"
 #include "ui/Driver.h"
@@ -369,7 +372,10 @@ std::vector<Builder> builders() {
         examinable<Driver>("Driver", 1163),
         examinable<SmartPhone>("SmartPhone", 1043),
         examinable<Remocon>("Remocon", 1034),
-        {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
+        layer<TvBoard5>("TvBoard5"),
+        layer<TvBoardLeft5>("TvBoardLeft5"),
+        layer<GameMachine6>("GameMachine6"),
+        layer<GameButton6>("GameButton6"),
         {"Door6", nullptr, [] { return Door6::create(); }},
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
