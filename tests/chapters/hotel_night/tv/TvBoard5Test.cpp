@@ -58,11 +58,7 @@ protected:
 
 TEST_F(TelevisionTest, TheRemoteSwitchesItOnThroughItsItemCloseUpAndTheCloseUpLeavesUnderTheFade) {
     startHotel(remoteReady(), remoteAndBatteriesGot());
-    ASSERT_NO_FATAL_FAILURE(openRemoteKeys());
-    for (int key : Remocon::CORRECT_ARRAY) ASSERT_NO_FATAL_FAILURE(pressRemote(key));
-    // The solution sequence starts once the keys have rested 0.3 s.
-    for (int frame = 0; frame < 60 && played(SM::CORRECT) == 0; ++frame) seconds(1.0 / 60.0);
-    ASSERT_EQ(played(SM::CORRECT), 1);
+    ASSERT_NO_FATAL_FAILURE(keyRemote());
 
     seconds(2.85);
     ASSERT_NE(tv(), nullptr) << "pushed 2.8 s into the sequence";
@@ -96,6 +92,24 @@ TEST_F(TelevisionTest, TheRemoteSwitchesItOnThroughItsItemCloseUpAndTheCloseUpLe
     seconds(9.0);
     ASSERT_NE(tv(), nullptr);
     EXPECT_EQ(screenScale(), 1.0f);
+}
+
+TEST_F(TelevisionTest, KeyedOverTheDarkTelevisionTheSwitchedOnCloseUpLeavesItLit) {
+    TvBoard5* dark = openOverHotel<TvBoard5>(remoteReady(), remoteAndBatteriesGot());
+    ASSERT_NE(dark, nullptr);
+    EXPECT_TRUE(shownIn("TvBoard5", "white"));
+    ASSERT_NO_FATAL_FAILURE(keyRemote());
+    seconds(2.85);
+    ASSERT_NE(tv(), nullptr);
+    EXPECT_NE(tv(), dark) << "a new close-up over the open one";
+    EXPECT_EQ(depth(), 3u);
+    seconds(8.0);
+    EXPECT_EQ(tv(), dark);
+    EXPECT_EQ(depth(), 2u);
+    EXPECT_EQ(dark->disp->getScaleY(), 1.0f) << "redrawn lit";
+    EXPECT_FALSE(dark->white->isVisible());
+    seconds(9.0);
+    EXPECT_EQ(tv(), dark) << "the television below does not switch on again or leave";
 }
 
 TEST_F(TelevisionTest, OpenedAfterACutOffSequenceItSwitchesOnAndPopsItself7Point7SecondsLaterWithoutBlocking) {

@@ -69,6 +69,14 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(engine::Driver().tap(engine::Driver::worldCentre(button)));
     }
+    // The keys pressed in the right order; back at the frame of the success sound, where the
+    // remote's solution sequence starts.
+    void keyRemote() {
+        ASSERT_NO_FATAL_FAILURE(openRemoteKeys());
+        for (int key : Remocon::CORRECT_ARRAY) ASSERT_NO_FATAL_FAILURE(pressRemote(key));
+        for (int frame = 0; frame < 60 && played(SoundManager::fileName::CORRECT) == 0; ++frame) seconds(1.0 / 60.0);
+        ASSERT_EQ(played(SoundManager::fileName::CORRECT), 1);
+    }
     // Progress of the remote ready to be keyed: batteries in, cover closed again.
     static playtest::Progress remoteReady() { return {{BATTERY_A, BATTERY_B}, {BATTERIES_IN}}; }
     static std::vector<int> remoteAndBatteriesGot() { return {REMOTE, BATTERY_A, BATTERY_B}; }
