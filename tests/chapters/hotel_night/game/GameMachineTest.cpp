@@ -4,15 +4,14 @@
 
 #include "chapters/hotel_night/GameButton6.h"
 #include "chapters/hotel_night/GameMachine6.h"
-#include "chapters/night_town/view3/View3Fixture.h"
+#include "../HotelNightFixture.h"
 #include "data/CsvConstants.h"
 
 namespace gametest {
 namespace {
 
-class GameMachineTest : public view3test::View3Test {
+class GameMachineTest : public hotelnight::HotelNightTest {
 protected:
-    static constexpr int WING_PEN_INK = 1032;
     static constexpr int REMOTE = 1034;
     static constexpr int BATTERY = 1036;
 };
@@ -24,14 +23,17 @@ struct Stage {
 
 TEST_F(GameMachineTest, AtEveryStageTheButtonsOpenAndCloseWithoutTouchingProgress) {
     const Stage stages[] = {
-        {"chapter start", {{WING_PEN_INK}, {}}},
-        {"television lit", {{WING_PEN_INK, REMOTE}, {2100}}},
-        {"line drawing solved, drawer open", {{WING_PEN_INK, REMOTE}, {2100, 2011, 2030, 2031}}},
+        {"chapter start", {}},
+        {"television lit", {{REMOTE}, {2100}}},
+        {"line drawing solved, drawer open", {{REMOTE}, {2100, 2011, 2030, 2031}}},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
         restart();
-        GameMachine6* machine = openOver<GameMachine6>(stage.progress, {BATTERY});
+        ItemManager::getInstance()->getItem(BATTERY)->obtainItem();
+        startHotel(stage.progress);
+        ASSERT_TRUE(tapWall(RIGHT, "game"));
+        auto* machine = top<GameMachine6>();
         ASSERT_NE(machine, nullptr);
         hold(BATTERY);
         const std::string conditions = writable.read(CsvConstants::FileName::CONDITION);
@@ -53,7 +55,7 @@ TEST_F(GameMachineTest, AtEveryStageTheButtonsOpenAndCloseWithoutTouchingProgres
         EXPECT_EQ(writable.read(CsvConstants::FileName::CONDITION), conditions);
         EXPECT_EQ(writable.read(CsvConstants::FileName::ITEM), items);
         back(0.5);
-        EXPECT_EQ(depth(), 1u);
+        EXPECT_EQ(top<HotelNight5_8>(), room());
     }
 }
 

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(TelevisionTest, TheRemoteSwitchesItOnThroughItsItemCloseUpAndTheCloseUpLeavesUnderTheFade) {
-    startHotel(remoteReady(), remoteAndBatteriesGot());
+    startWith(remoteReady(), remoteAndBatteriesGot());
     ASSERT_NO_FATAL_FAILURE(keyRemote());
 
     seconds(2.85);
@@ -95,7 +95,7 @@ TEST_F(TelevisionTest, TheRemoteSwitchesItOnThroughItsItemCloseUpAndTheCloseUpLe
 }
 
 TEST_F(TelevisionTest, KeyedOverTheDarkTelevisionTheSwitchedOnCloseUpLeavesItLit) {
-    TvBoard5* dark = openOverHotel<TvBoard5>(remoteReady(), remoteAndBatteriesGot());
+    TvBoard5* dark = openOver<TvBoard5>(remoteReady(), remoteAndBatteriesGot());
     ASSERT_NE(dark, nullptr);
     EXPECT_TRUE(shownIn("TvBoard5", "white"));
     ASSERT_NO_FATAL_FAILURE(keyRemote());
@@ -113,7 +113,7 @@ TEST_F(TelevisionTest, KeyedOverTheDarkTelevisionTheSwitchedOnCloseUpLeavesItLit
 }
 
 TEST_F(TelevisionTest, OpenedAfterACutOffSequenceItSwitchesOnAndPopsItself7Point7SecondsLaterWithoutBlocking) {
-    openOverHotel<TvBoard5>({{REMOTE}, {}});
+    openOver<TvBoard5>({{REMOTE}, {}});
     ASSERT_NE(tv(), nullptr);
     EXPECT_TRUE(complete(TvBoard5::SWITCHED_ON));
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
@@ -131,7 +131,7 @@ TEST_F(TelevisionTest, OpenedAfterACutOffSequenceItSwitchesOnAndPopsItself7Point
 }
 
 TEST_F(TelevisionTest, TheLineDrawingStartedBeforeTheSelfCloseIsNeitherFadedOverNorPopped) {
-    openOverHotel<TvBoard5>({{REMOTE}, {}});
+    openOver<TvBoard5>({{REMOTE}, {}});
     seconds(3.3);
     ASSERT_TRUE(tapIn("TvBoard5", "disp"));
     ASSERT_NE(lineGame(), nullptr);
@@ -159,7 +159,7 @@ TEST_F(TelevisionTest, EachStateDrawsItsScreenAndOnlyTheLitScreenStartsTheLineDr
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        openOverHotel<TvBoard5>(c.progress, {BATTERY_B});
+        openOver<TvBoard5>(c.progress, {BATTERY_B});
         ASSERT_NE(tv(), nullptr);
         seconds(4.0);
         EXPECT_EQ(screenScale(), c.scale);
@@ -186,7 +186,7 @@ TEST_F(TelevisionTest, EachStateDrawsItsScreenAndOnlyTheLitScreenStartsTheLineDr
 }
 
 TEST_F(TelevisionTest, TheLineDrawingPlayedFromTheLitScreenComesBackToTheNumberOfThePhonesStroke) {
-    openOverHotel<TvBoard5>({{REMOTE}, {TvBoard5::SWITCHED_ON}});
+    openOver<TvBoard5>({{REMOTE}, {TvBoard5::SWITCHED_ON}});
     ASSERT_TRUE(tapIn("TvBoard5", "disp"));
     DrawObjGame* lineDrawing = lineGame();
     ASSERT_NE(lineDrawing, nullptr);

@@ -26,7 +26,9 @@ protected:
 };
 
 TEST_F(DrawerTest, TheBoardsLeftPartOpensTheLockedDrawerWhichPushesItsLockUntilSolved) {
-    openOverHotel<TvBoard5>();
+    startHotel();
+    ASSERT_TRUE(tapWall(FRONT, "tv"));
+    ASSERT_NE(tv(), nullptr);
     ASSERT_TRUE(tapIn("TvBoard5", "left"));
     ASSERT_NE(drawer(), nullptr);
     EXPECT_FALSE(drawerOpen());
@@ -47,7 +49,7 @@ TEST_F(DrawerTest, TheBoardsLeftPartOpensTheLockedDrawerWhichPushesItsLockUntilS
 }
 
 TEST_F(DrawerTest, TheSolvedLocksPopOpensTheDrawerOnceAfterPointNineSecondsAndTheBatteryIsTaken) {
-    openOverHotel<TvBoardLeft5>();
+    openOver<TvBoardLeft5>();
     ASSERT_TRUE(tapIn("TvBoardLeft5", "touch"));
     ASSERT_NE(top<TvBoardLeftInput5>(), nullptr);
     // The lock's own solve completes its condition and pops it.
@@ -100,7 +102,7 @@ TEST_F(DrawerTest, ReopenedItIsDrawnFromProgressAndOpensByItselfOnlyBeforeItsOpe
     for (const ReopenCase& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        openOverHotel<TvBoardLeft5>({{}, c.completed}, c.got);
+        openOver<TvBoardLeft5>({{}, c.completed}, c.got);
         ASSERT_NE(drawer(), nullptr);
         seconds(1.0);
         EXPECT_EQ(drawerOpen(), c.opensByItself);

@@ -1,47 +1,39 @@
 #pragma once
-// The play scene in the hotel at night (item 1032 used, every opening done) with a close-up of
-// the television board pushed over the room, played through the driver: taps by node path,
-// the remote control's keys in its item close-up, and the line drawing through its own input.
+// The hotel at night with the television board's close-ups, played through the driver: taps by
+// node path, the remote control's keys in its item close-up, and the line drawing through its
+// own input.
 
 #include <string>
 #include <vector>
 
 #include "chapters/hotel_night/TvBoard5.h"
 #include "chapters/hotel_night/TvBoardLeft5.h"
-#include "chapters/night_town/view3/View3Fixture.h"
+#include "../HotelNightFixture.h"
 #include "engine/ui/ImageView.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/Remocon.h"
 
 namespace tvtest {
 
-class TvTest : public view3test::View3Test {
+class TvTest : public hotelnight::HotelNightTest {
 protected:
-    static constexpr int WING_PEN_INK = 1032;
     static constexpr int REMOTE = TvBoard5::REMOTE;
     static constexpr int BATTERY_A = TvBoardLeft5::BATTERY;
     static constexpr int BATTERY_B = 1036;
     static constexpr int BATTERIES_IN = 2129;
 
     void SetUp() override {
-        View3Test::SetUp();
+        HotelNightTest::SetUp();
         using SM = SoundManager::fileName;
-        for (const char* sound : {SM::DRAWER_OPEN, SM::DOOR_CLOSE_LIGHT, SM::CLAP, SM::YES_BTN, SM::ITEM_GET})
+        for (const char* sound : {SM::CLAP, SM::YES_BTN, SM::ITEM_GET})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
     }
 
-    // The hotel room with the progress, its buttons shown.
-    void startHotel(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
-        progress.used.push_back(WING_PEN_INK);
+    // The hotel room with the items got and the progress, its buttons shown.
+    void startWith(const playtest::Progress& progress, const std::vector<int>& got) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
-        startTown(progress);
+        startHotel(progress);
         engine::AudioEngine::getInstance().clearPlayed();
-    }
-    // The close-up pushed over the hotel room.
-    template <typename T>
-    T* openOverHotel(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
-        progress.used.push_back(WING_PEN_INK);
-        return openOver<T>(progress, got);
     }
 
     static TvBoard5* tv() { return top<TvBoard5>(); }
