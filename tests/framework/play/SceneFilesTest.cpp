@@ -143,6 +143,8 @@
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/GameButton6.h"
+#include "chapters/hotel_night/GameMachine6.h"
 #include "chapters/hotel_night/TvBoard5.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/BathTab8.h"
@@ -152,6 +154,7 @@
 #include "chapters/hotel_night/Pug7.h"
 #include "chapters/hotel_night/Washbasin8.h"
 #include "chapters/hotel_night/WashbasinLeft8.h"
+#include "chapters/hotel_night/TvBoardLeft5.h"
 #include "chapters/hotel_night/Door7.h"
 #include "chapters/hotel_night/SuitcaseMan7.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
@@ -399,7 +402,10 @@ std::vector<Builder> builders() {
         examinable<Driver>("Driver", 1163),
         examinable<SmartPhone>("SmartPhone", 1043),
         examinable<Remocon>("Remocon", 1034),
-        {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
+        layer<TvBoard5>("TvBoard5"),
+        layer<TvBoardLeft5>("TvBoardLeft5"),
+        layer<GameMachine6>("GameMachine6"),
+        layer<GameButton6>("GameButton6"),
         {"Door6", nullptr, [] { return Door6::create(); }},
         layer<Washbasin8>("Washbasin8"),
         layer<WashbasinLeft8>("WashbasinLeft8"),
