@@ -63,7 +63,7 @@ ENTRIES = [
       ("レストランの呼び鈴を鳴らすとウェイターが動く。\n真ん中のテーブルのベルなら真ん中へ、奥の\nテーブルのベルなら奥のテーブルへ来る。", "Ringing a bell in the restaurant moves the\nwaiter: the centre table's bell calls him to\nthe centre and the far table's bell to the\nfar table.", "레스토랑의 벨을 울리면 웨이터가 움직여요.\n가운데 테이블의 벨은 가운데로# 안쪽 테이블의\n벨은 안쪽 테이블로 불러요.", "按响餐厅的铃，服务员就会移动。中间桌子的铃叫\n他到中间，远处桌子的铃叫他到远处的桌子。", "按響餐廳的鈴，服務生就會移動。中間桌子的鈴叫\n他到中間，遠處桌子的鈴叫他到遠處的桌子。")),
     PIN(3029),
     O([NIGHT, "u1018"],
-      ("レストランの奥のテーブルを開き、ボトルを持っ\nて立っているウェイターにコルク抜きを渡そう。", "Open the far table in the restaurant and give\nthe corkscrew to the waiter standing there\nwith the bottle.", "레스토랑의 안쪽 테이블을 열고 병을 들고 서\n있는 웨이터에게 코르크 따개를 건네세요.", "打开餐厅远处的桌子，把开瓶器交给拿着瓶子站在\n那里的服务员。", "打開餐廳遠處的桌子，把開瓶器交給拿著瓶子站在\n那裡的服務生。")),
+      ("レストランの奥のテーブルのウェイターにコルク\n抜きを渡そう。いなければ奥のテーブルのベルで\n呼ぼう。", "Give the corkscrew to the waiter at the far\ntable of the restaurant. If he is not there\nring the far table's bell to call him.", "레스토랑 안쪽 테이블의 웨이터에게 코르크\n따개를 건네세요. 웨이터가 없으면 안쪽\n테이블의 벨로 부르세요.", "把开瓶器交给餐厅远处桌子旁的服务员。他不在的\n话就按远处桌子的铃叫他。", "把開瓶器交給餐廳遠處桌子旁的服務生。他不在的\n話就按遠處桌子的鈴叫他。")),
     P(NIGHT, "g1019",
       ("奥のテーブルのウェイターはコルク抜きがあれば\nボトルを開けられる。", "The waiter at the far table can open his\nbottle with a corkscrew.", "안쪽 테이블의 웨이터는 코르크 따개가 있으면\n병을 딸 수 있어요.", "远处桌子的服务员有了开瓶器就能打开瓶子。", "遠處桌子的服務生有了開瓶器就能打開瓶子。"),
       ("奥のテーブルのウェイターをタップしてコルク抜\nきを使おう。ボトルを開けてコルクをくれる。", "Tap the waiter at the far table and use the\ncorkscrew on him: he opens the bottle and\nhands you the cork.", "안쪽 테이블의 웨이터를 눌러 코르크 따개를\n사용하세요. 병을 따서 코르크를 줄 거예요.", "点击远处桌子的服务员并使用开瓶器，他会打开瓶\n子把软木塞给你。", "點擊遠處桌子的服務生並使用開瓶器，他會打開瓶\n子把軟木塞給你。")),
