@@ -46,8 +46,10 @@ void SightView::createScrollView() {
     sightWindow->setClippingEnabled(false);
     sightWindow->minScale(ZOOM);
     sightWindow->maxScale(ZOOM);
-    // Under the scene file's own pictures and buttons.
-    addChild(sightWindow, -1);
+    // Over the layer itself, whose own listener would take the touches below the design
+    // area's middle, and under the scene file's own pictures and buttons.
+    addChild(sightWindow);
+    if (sceneRoot) sceneRoot->setLocalZOrder(1);
     sightWindow->setZoomScale(ZOOM);
     sightWindow->setDirection(engine::ui::ScrollView::Direction::BOTH);
 

@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/NativeLauncher.h"
 #include "chapters/night_town/Cardboard2.h"
+#include "chapters/night_town/TutorialSentence.h"
 #include "framework/FrameLayer.h"
 #include "framework/GameLayer.h"
+#include "framework/layout/CloseUpCases.h"
 #include "framework/layout/ScreenCheck.h"
 #include "framework/play/PlayFixture.h"
 #include "minigames/DangoPuzzle.h"
@@ -31,22 +34,51 @@ inline constexpr std::pair<const char*, const char*> PANELS[] = {
 
 class LayoutTest : public playtest::PlayTest {
 protected:
+    // The night town's last item, used: the hotel at night's start.
+    static constexpr int HOTEL_PEN = 1032;
+
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
     virtual void configureHost() {}
 
-    GameScene* start(const Progress& progress) {
+    // got: items picked up before, not used unless the progress says so.
+    GameScene* start(const Progress& progress, const std::vector<int>& got = {}) {
         restart();
         configureHost();
+        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         GameScene* game = play(progress);
         seconds(2.0);
         return game;
     }
 
-    static void expectReachable(float band, int atLeast, engine::Node* root = nullptr) {
+    void TearDown() override {
+        TutorialSentence::count = 0;
+        playtest::PlayTest::TearDown();
+    }
+
+    // The tutorial room as a player first meets it: the offer taken, its first coach mark read and
+    // tapped away, the header and footer shown.
+    GameScene* startTutorial() {
+        TutorialSentence::count = 0;
+        restart();
+        configureHost();
+        GameScene* game = play({}, false);
+        seconds(1.0);
+        engine::Driver::Result yes = engine::Driver().tap("GameScene/FrameLayer/frame/Yes");
+        EXPECT_TRUE(yes) << yes.message;
+        seconds(4.2);
+        engine::Driver::Result mark = engine::Driver().tap("GameScene/TutorialSentence/1");
+        EXPECT_TRUE(mark) << mark.message;
+        seconds(0.6);
+        return game;
+    }
+
+    // onScreen false: only whether a touch at each control reaches it.
+    static void expectReachable(float band, int atLeast, engine::Node* root = nullptr, bool onScreen = true) {
         const layoutcheck::Report report = layoutcheck::check(band, root);
         EXPECT_GE(report.checked, atLeast);
-        for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
+        if (onScreen)
+            for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
         for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
     }
 
@@ -199,6 +231,39 @@ protected:
         // onto it) stay in reach.
         expectReachable(band, 2, closeUp);
         expectReachable(band, 2, game->header);
+    }
+
+    // Each close-up and lock of the folder pushed over its room, with the case's progress, in the
+    // play scene: its own controls and the bars over it, all on the screen and in reach.
+    void checkCloseUps(float band, Folder folder) {
+        for (const CloseUpCase& c : closeUpCases(folder)) {
+            SCOPED_TRACE(c.name);
+            GameScene* game = nullptr;
+            switch (roomOf(folder)) {
+                case Room::TUTORIAL: game = startTutorial(); break;
+                case Room::NIGHT_TOWN: game = start(c.progress, c.got); break;
+                case Room::HOTEL_NIGHT: {
+                    Progress progress = c.progress;
+                    progress.used.insert(progress.used.begin(), HOTEL_PEN);
+                    game = start(progress, c.got);
+                    break;
+                }
+            }
+            ASSERT_NE(game, nullptr);
+            ObjectLayer* layer = c.create();
+            ASSERT_NE(layer, nullptr);
+            game->addObjectLayer(layer);
+            seconds(1.5);
+            ASSERT_EQ(game->getCurrentObjectLayer(), layer) << "the close-up stays on top";
+            std::vector<engine::ui::Widget*> own;
+            layoutcheck::collectControls(layer, own);
+            EXPECT_GE(static_cast<int>(own.size()), c.controls) << "the close-up's own controls shown";
+            // Its own controls, then the bars over it: the bar's menu and the footer's back button.
+            // (The tutorial's skip button is the room's, placed by its text's width.)
+            expectReachable(band, c.controls, layer, !(NativeLauncher::isTablet() && liftedOnTablets(c.name)));
+            expectReachable(band, 1, game->header);
+            expectReachable(band, 1, game->footer);
+        }
     }
 
     // scene only: check the play scene's own bars and how the mini-game's header buttons (hint,

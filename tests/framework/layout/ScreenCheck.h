@@ -14,6 +14,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace layoutcheck {
@@ -82,12 +83,22 @@ inline Report check(float band, engine::Node* root = nullptr) {
     for (engine::ui::Widget* widget : controls) {
         ++report.checked;
         const Box box = worldBox(widget);
-        if (box.left < -EDGE_SLACK || box.bottom < band - EDGE_SLACK || box.right > SCREEN_WIDTH + EDGE_SLACK ||
-            box.top > SCREEN_HEIGHT - band + EDGE_SLACK)
+        // A surface dragged about (a sight's field) at least the screen's size cannot lie inside
+        // it; it is met wherever the finger lands on its part on the screen.
+        const bool surface = dynamic_cast<engine::ui::ScrollView*>(widget) && box.right - box.left >= SCREEN_WIDTH &&
+                             box.top - box.bottom >= SCREEN_HEIGHT - 2 * band;
+        Box shown = box;
+        if (surface) {
+            shown = {std::max(box.left, 0.0f), std::max(box.bottom, band), std::min(box.right, SCREEN_WIDTH),
+                     std::min(box.top, SCREEN_HEIGHT - band)};
+        }
+        const bool outside = shown.left < -EDGE_SLACK || shown.bottom < band - EDGE_SLACK ||
+                             shown.right > SCREEN_WIDTH + EDGE_SLACK || shown.top > SCREEN_HEIGHT - band + EDGE_SLACK;
+        if (outside || (surface && (shown.right <= shown.left || shown.top <= shown.bottom)))
             report.offScreen.push_back(label(widget) + ": " + describe(box));
         // A control with no area takes no touch of its own; the box check above is all it gets.
         if (box.right - box.left <= 0 || box.top - box.bottom <= 0) continue;
-        const engine::Vec2 centre((box.left + box.right) / 2, (box.bottom + box.top) / 2);
+        const engine::Vec2 centre((shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2);
         const std::vector<engine::EventListenerTouchOneByOne*> claimers = dispatcher->getTouchClaimersAt(centre);
         // A panel's own buttons lying over its middle are what the player taps there.
         const bool reached = std::any_of(claimers.begin(), claimers.end(), [widget](const auto* listener) {
@@ -99,7 +110,8 @@ inline Report check(float band, engine::Node* root = nullptr) {
             std::string by = "nothing";
             if (!claimers.empty() && claimers.back()->isSwallowTouches()) {
                 const engine::Node* cover = claimers.back()->getAssociatedNode();
-                by = cover ? std::string(cover->describe().type) + " \"" + cover->getName() + "\" " + label(cover)
+                by = cover ? std::string(cover->describe().type) + " \"" + cover->getName() + "\" " + label(cover) +
+                                 " " + describe(worldBox(cover))
                            : "a listener of fixed priority";
             }
             std::ostringstream fault;

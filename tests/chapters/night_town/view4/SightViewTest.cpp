@@ -54,6 +54,21 @@ TEST_F(SightViewTest, TheFieldStartsRightOfTheTargetAtZoomFourAndPinchingKeepsIt
     EXPECT_FALSE(slot()->isVisible());
 }
 
+// The layer's own touch area covers the lower half of the screen; the field lies over it.
+TEST_F(SightViewTest, TheFieldDragsFromTheLowerAndTheUpperHalfOfTheScreen) {
+    openSight({});
+    auto* sight = top<Safer4>();
+    ASSERT_NE(sight, nullptr);
+    float x = sight->getField()->getPosition().x;
+    for (const float y : {300.0f, 600.0f, 1100.0f}) {
+        SCOPED_TRACE(y);
+        ASSERT_TRUE(engine::Driver().drag(engine::Vec2(400, y), engine::Vec2(300, y), 10));
+        seconds(0.1);
+        EXPECT_LT(sight->getField()->getPosition().x, x - 50) << "the drag moved the field left";
+        x = sight->getField()->getPosition().x;
+    }
+}
+
 TEST_F(SightViewTest, AShotRightAfterOpeningMissesAndTheButtonReloadsForHalfASecond) {
     openSight({{CORK}, {}});
     engine::AudioEngine::getInstance().clearPlayed();

@@ -1,10 +1,12 @@
 // The reachability checks of ../OnScreenTest.cpp with the band heights and the tablet flag a host
 // reports: phones from the full design area (0) through 18:9 (52.5), the edge of the thin-band
-// placement (79, 80), 16:9 (124.5) to 200, and tablets at 0 and 16:10 (192.5).
+// placement (79, 80), 16:9 (124.5) to 200, and tablets at 0 and 16:10 (192.5); the close-ups
+// and locks of the night town and the hotel at night on each of them.
 
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/JniBridge.h"
 #include "framework/layout/LayoutFixture.h"
@@ -81,6 +83,22 @@ TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderB
     checkMiniGames(GetParam().band, true);
 }
 
+// Each close-up and lock of the night town and the hotel at night, a scene-file folder at a time.
+struct CloseUpScreen {
+    Screen screen;
+    Folder folder;
+};
+
+class CloseUpsBandsTest : public HostScreenTest, public testing::WithParamInterface<CloseUpScreen> {
+protected:
+    void SetUp() override {
+        screen = GetParam().screen;
+        HostScreenTest::SetUp();
+    }
+};
+
+TEST_P(CloseUpsBandsTest, EachCloseUpTakesItsOwnTapsUnderTheBars) { checkCloseUps(screen.band, GetParam().folder); }
+
 // Up to a band of 500 (a strip of 385 points left on the screen) the bar's rows and the footer's
 // buttons all fit on it, apart; past about 520 the strip cannot hold them.
 TEST_F(HostScreenTest, TheBarsStayOnTheScreenAcrossTheBands) {
@@ -99,11 +117,23 @@ TEST_F(HostScreenTest, TheBarsStayOnTheScreenAcrossTheBands) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OnScreenBandsTest,
-                         testing::Values(Screen{0, false}, Screen{52.5f, false}, Screen{79, false}, Screen{80, false},
-                                         Screen{124.5f, false}, Screen{200, false}, Screen{0, true},
-                                         Screen{192.5f, true}),
-                         nameOf);
+const Screen SCREENS[] = {{0, false},      {52.5f, false}, {79, false}, {80, false},
+                          {124.5f, false}, {200, false},   {0, true},   {192.5f, true}};
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnScreenBandsTest, testing::ValuesIn(SCREENS), nameOf);
+
+std::vector<CloseUpScreen> closeUpScreens() {
+    std::vector<CloseUpScreen> all;
+    for (const Folder folder : FOLDERS)
+        for (const Screen& s : SCREENS) all.push_back({s, folder});
+    return all;
+}
+
+std::string closeUpName(const testing::TestParamInfo<CloseUpScreen>& info) {
+    return folderName({info.param.folder, info.index}) + "_" + nameOf({info.param.screen, info.index});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseUpsBandsTest, testing::ValuesIn(closeUpScreens()), closeUpName);
 
 }  // namespace
 }  // namespace layouttest

@@ -1,0 +1,290 @@
+#pragma once
+// Every close-up and lock of the night town (the tutorial room's too) and of the hotel at night,
+// grouped by the scene-file folder it reads, each with the progress that shows its main widgets
+// when the fresh start does not.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chapters/hotel_night/Aquarium7.h"
+#include "chapters/hotel_night/Balcony6.h"
+#include "chapters/hotel_night/BalconyParasol6.h"
+#include "chapters/hotel_night/BathTab8.h"
+#include "chapters/hotel_night/Bed6.h"
+#include "chapters/hotel_night/BedDrawerLamp6.h"
+#include "chapters/hotel_night/BedDrawerRight6.h"
+#include "chapters/hotel_night/BedDrawerViewLeft6.h"
+#include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/Door7.h"
+#include "chapters/hotel_night/DrawerClock6.h"
+#include "chapters/hotel_night/Faucet8.h"
+#include "chapters/hotel_night/Fireplace7.h"
+#include "chapters/hotel_night/FireplaceView7.h"
+#include "chapters/hotel_night/GameButton6.h"
+#include "chapters/hotel_night/GameMachine6.h"
+#include "chapters/hotel_night/LampNumber6.h"
+#include "chapters/hotel_night/Pug7.h"
+#include "chapters/hotel_night/SuitcaseMan7.h"
+#include "chapters/hotel_night/SuitcaseManInput7.h"
+#include "chapters/hotel_night/TvBoard5.h"
+#include "chapters/hotel_night/TvBoardLeft5.h"
+#include "chapters/hotel_night/TvBoardLeftInput5.h"
+#include "chapters/hotel_night/Washbasin8.h"
+#include "chapters/hotel_night/WashbasinLeft8.h"
+#include "chapters/night_town/Amp4.h"
+#include "chapters/night_town/Balloons2.h"
+#include "chapters/night_town/Bell2.h"
+#include "chapters/night_town/BottleLabel1.h"
+#include "chapters/night_town/Bus3.h"
+#include "chapters/night_town/CardboardMan4.h"
+#include "chapters/night_town/Cleaner2.h"
+#include "chapters/night_town/ContainerShip4.h"
+#include "chapters/night_town/Counter1.h"
+#include "chapters/night_town/Counter2.h"
+#include "chapters/night_town/CounterBell1.h"
+#include "chapters/night_town/CounterChair1.h"
+#include "chapters/night_town/CounterJuiceInput.h"
+#include "chapters/night_town/Cow3.h"
+#include "chapters/night_town/ElephantNose1.h"
+#include "chapters/night_town/ElephantNose2.h"
+#include "chapters/night_town/ElephantView1.h"
+#include "chapters/night_town/FenceBottom4.h"
+#include "chapters/night_town/FenceCenter4.h"
+#include "chapters/night_town/FenceView4.h"
+#include "chapters/night_town/GarbageBag2.h"
+#include "chapters/night_town/GuitarCaseInput2.h"
+#include "chapters/night_town/GuitarCaseOpen.h"
+#include "chapters/night_town/GuitarMan2.h"
+#include "chapters/night_town/Guitarist4.h"
+#include "chapters/night_town/GuitaristChair4.h"
+#include "chapters/night_town/Hotel2.h"
+#include "chapters/night_town/HotelEntrance2.h"
+#include "chapters/night_town/Ketchap2.h"
+#include "chapters/night_town/Magician1.h"
+#include "chapters/night_town/Man2.h"
+#include "chapters/night_town/Manhole3.h"
+#include "chapters/night_town/MapView1.h"
+#include "chapters/night_town/OverThere2.h"
+#include "chapters/night_town/Paper2.h"
+#include "chapters/night_town/Piano2.h"
+#include "chapters/night_town/PianoInput2.h"
+#include "chapters/night_town/PianoView2.h"
+#include "chapters/night_town/Pug2.h"
+#include "chapters/night_town/PugNumber2.h"
+#include "chapters/night_town/Rope2.h"
+#include "chapters/night_town/Safer4.h"
+#include "chapters/night_town/SuitcasePink2.h"
+#include "chapters/night_town/SuitcaseWoman2.h"
+#include "chapters/night_town/SuitcaseYellowInput1.h"
+#include "chapters/night_town/Table4.h"
+#include "chapters/night_town/TableCenterBell1.h"
+#include "chapters/night_town/TableLeft1.h"
+#include "chapters/night_town/TableOverThere1.h"
+#include "chapters/night_town/TableOverThereBell1.h"
+#include "chapters/night_town/TableRight1.h"
+#include "chapters/night_town/TableRightInput1.h"
+#include "chapters/night_town/TableView1.h"
+#include "chapters/night_town/TelephoneBox3.h"
+#include "chapters/night_town/TelephoneBoxFloor3.h"
+#include "chapters/night_town/TelephoneBoxKey3.h"
+#include "chapters/night_town/Trash2.h"
+#include "chapters/night_town/TrashInput2.h"
+#include "chapters/night_town/TrashView2.h"
+#include "chapters/night_town/Tuktuk1.h"
+#include "chapters/night_town/TuktukInput1.h"
+#include "chapters/night_town/TutorialBox.h"
+#include "chapters/night_town/TutorialCorn.h"
+#include "chapters/night_town/TutorialInput.h"
+#include "chapters/night_town/VeldriaFlag4.h"
+#include "chapters/night_town/Waiter1.h"
+#include "chapters/night_town/WaiterCork1.h"
+#include "chapters/night_town/Watch3.h"
+#include "chapters/night_town/WhiteBoxInput4.h"
+#include "chapters/night_town/Window3.h"
+#include "chapters/night_town/WomanHeel2.h"
+#include "chapters/night_town/WoodBag3.h"
+#include "chapters/night_town/WoodBagInput3.h"
+#include "framework/ObjectLayer.h"
+#include "framework/play/PlayFixture.h"
+
+namespace layouttest {
+
+// The room a close-up is pushed over.
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT };
+
+// The folders of res/ObjectLayers the close-ups read.
+enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8 };
+inline constexpr Folder FOLDERS[] = {Folder::VIEW1, Folder::VIEW2, Folder::VIEW3, Folder::VIEW4, Folder::TUTORIAL,
+                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8};
+
+inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
+    static const char* const NAMES[] = {"View1", "View2", "View3", "View4", "Tutorial",
+                                        "View5", "View6", "View7", "View8"};
+    return NAMES[static_cast<int>(info.param)];
+}
+
+struct CloseUpCase {
+    const char* name;
+    Folder folder;
+    std::function<ObjectLayer*()> create;
+    // On top of the room's own start.
+    playtest::Progress progress = {};
+    // Items picked up before, not used unless the progress says so.
+    std::vector<int> got = {};
+    // Controls of the close-up itself the state shows at least.
+    int controls = 1;
+};
+
+template <typename T>
+CloseUpCase closeUp(const char* name, Folder folder, playtest::Progress progress = {}, std::vector<int> got = {},
+                    int controls = 1) {
+    return {name, folder, [] { return T::create(); }, std::move(progress), std::move(got), controls};
+}
+
+// A close-up that only shows a picture: nothing of its own takes a tap, the bars stay in reach.
+template <typename T>
+CloseUpCase picture(const char* name, Folder folder) {
+    return closeUp<T>(name, folder, {}, {}, 0);
+}
+
+// Close-ups whose own code lifts the front view on tablets, by a fixed height the scene files
+// cannot know; what that puts beyond the top edge is left to that code (reported, not checked).
+inline bool liftedOnTablets(const std::string& name) {
+    for (const char* lifted : {"ElephantNose1", "Hotel2", "Bus3", "Balcony6", "FireplaceView7", "Pug7"})
+        if (name == lifted) return true;
+    return false;
+}
+
+inline Room roomOf(Folder folder) {
+    switch (folder) {
+        case Folder::TUTORIAL: return Room::TUTORIAL;
+        case Folder::VIEW5:
+        case Folder::VIEW6:
+        case Folder::VIEW7:
+        case Folder::VIEW8: return Room::HOTEL_NIGHT;
+        default: return Room::NIGHT_TOWN;
+    }
+}
+
+inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
+    using F = Folder;
+    const std::vector<CloseUpCase> all = {
+        closeUp<MapView1>("MapView1", F::VIEW1),
+        closeUp<MapView1>("MapView1 unlocked", F::VIEW1, {{}, {2016}}),
+        closeUp<ElephantView1>("ElephantView1", F::VIEW1),
+        closeUp<ElephantNose1>("ElephantNose1", F::VIEW1),
+        closeUp<TableView1>("TableView1", F::VIEW1),
+        closeUp<TableCenterBell1>("TableCenterBell1", F::VIEW1),
+        closeUp<TableOverThereBell1>("TableOverThereBell1", F::VIEW1),
+        closeUp<CounterBell1>("CounterBell1", F::VIEW1),
+        closeUp<TableOverThere1>("TableOverThere1", F::VIEW1),
+        closeUp<Waiter1>("Waiter1", F::VIEW1),
+        closeUp<WaiterCork1>("WaiterCork1", F::VIEW1),
+        picture<BottleLabel1>("BottleLabel1", F::VIEW1),
+        closeUp<Counter1>("Counter1", F::VIEW1),
+        closeUp<CounterChair1>("CounterChair1", F::VIEW1),
+        closeUp<TableLeft1>("TableLeft1", F::VIEW1),
+        closeUp<TableLeft1>("TableLeft1 solved", F::VIEW1, {{}, {2089}}),
+        closeUp<TableRight1>("TableRight1", F::VIEW1),
+        closeUp<Magician1>("Magician1", F::VIEW1),
+        closeUp<Tuktuk1>("Tuktuk1", F::VIEW1),
+        closeUp<CounterJuiceInput>("CounterJuiceInput", F::VIEW1),
+        closeUp<SuitcaseYellowInput1>("SuitcaseYellowInput1", F::VIEW1),
+        closeUp<TableRightInput1>("TableRightInput1", F::VIEW1),
+        closeUp<TuktukInput1>("TuktukInput1", F::VIEW1),
+        closeUp<Counter2>("Counter2", F::VIEW2),
+        picture<Paper2>("Paper2", F::VIEW2),
+        closeUp<SuitcasePink2>("SuitcasePink2", F::VIEW2),
+        closeUp<Bell2>("Bell2", F::VIEW2),
+        closeUp<TrashView2>("TrashView2", F::VIEW2),
+        closeUp<TrashView2>("TrashView2 cut open", F::VIEW2, {{1006, 1009}, {2132}}),
+        closeUp<Trash2>("Trash2", F::VIEW2),
+        closeUp<Trash2>("Trash2 unlocked", F::VIEW2, {{}, {2020}}),
+        closeUp<GarbageBag2>("GarbageBag2", F::VIEW2),
+        closeUp<PianoView2>("PianoView2", F::VIEW2),
+        closeUp<PianoView2>("PianoView2 unlocked", F::VIEW2, {{}, {2024}}),
+        closeUp<Piano2>("Piano2", F::VIEW2),
+        closeUp<Pug2>("Pug2", F::VIEW2),
+        closeUp<PugNumber2>("PugNumber2", F::VIEW2),
+        closeUp<WomanHeel2>("WomanHeel2", F::VIEW2),
+        closeUp<Man2>("Man2", F::VIEW2),
+        closeUp<OverThere2>("OverThere2", F::VIEW2),
+        closeUp<Ketchap2>("Ketchap2", F::VIEW2),
+        closeUp<Balloons2>("Balloons2", F::VIEW2),
+        closeUp<ElephantNose2>("ElephantNose2", F::VIEW2),
+        closeUp<GuitarMan2>("GuitarMan2", F::VIEW2),
+        closeUp<HotelEntrance2>("HotelEntrance2", F::VIEW2),
+        closeUp<Hotel2>("Hotel2", F::VIEW2),
+        closeUp<Cleaner2>("Cleaner2", F::VIEW2),
+        closeUp<SuitcaseWoman2>("SuitcaseWoman2", F::VIEW2),
+        closeUp<Rope2>("Rope2", F::VIEW2),
+        closeUp<GuitarCaseInput2>("GuitarCaseInput2", F::VIEW2),
+        closeUp<PianoInput2>("PianoInput2", F::VIEW2),
+        closeUp<TrashInput2>("TrashInput2", F::VIEW2),
+        closeUp<TelephoneBox3>("TelephoneBox3", F::VIEW3),
+        closeUp<Cow3>("Cow3", F::VIEW3),
+        closeUp<Manhole3>("Manhole3", F::VIEW3),
+        closeUp<Bus3>("Bus3", F::VIEW3),
+        picture<Watch3>("Watch3", F::VIEW3),
+        closeUp<TelephoneBoxKey3>("TelephoneBoxKey3", F::VIEW3),
+        closeUp<TelephoneBoxFloor3>("TelephoneBoxFloor3", F::VIEW3),
+        closeUp<WoodBag3>("WoodBag3", F::VIEW3),
+        closeUp<WoodBag3>("WoodBag3 unlocked", F::VIEW3, {{}, {2026}}),
+        picture<Window3>("Window3", F::VIEW3),
+        closeUp<WoodBagInput3>("WoodBagInput3", F::VIEW3),
+        closeUp<Table4>("Table4", F::VIEW4),
+        closeUp<Guitarist4>("Guitarist4", F::VIEW4),
+        closeUp<GuitarCaseOpen>("GuitarCaseOpen", F::VIEW4),
+        closeUp<GuitaristChair4>("GuitaristChair4", F::VIEW4),
+        closeUp<Amp4>("Amp4", F::VIEW4),
+        closeUp<FenceView4>("FenceView4", F::VIEW4),
+        closeUp<FenceCenter4>("FenceCenter4", F::VIEW4),
+        closeUp<FenceBottom4>("FenceBottom4", F::VIEW4),
+        closeUp<Safer4>("Safer4", F::VIEW4),
+        closeUp<ContainerShip4>("ContainerShip4", F::VIEW4),
+        picture<VeldriaFlag4>("VeldriaFlag4", F::VIEW4),
+        picture<CardboardMan4>("CardboardMan4", F::VIEW4),
+        closeUp<WhiteBoxInput4>("WhiteBoxInput4", F::VIEW4),
+        closeUp<TutorialBox>("TutorialBox", F::TUTORIAL),
+        closeUp<TutorialCorn>("TutorialCorn", F::TUTORIAL),
+        closeUp<TutorialInput>("TutorialInput", F::TUTORIAL),
+        closeUp<TvBoard5>("TvBoard5", F::VIEW5),
+        closeUp<TvBoardLeft5>("TvBoardLeft5", F::VIEW5),
+        closeUp<TvBoardLeft5>("TvBoardLeft5 unlocked", F::VIEW5, {{}, {2030}}),
+        closeUp<TvBoardLeftInput5>("TvBoardLeftInput5", F::VIEW5),
+        closeUp<Balcony6>("Balcony6", F::VIEW6),
+        picture<BalconyParasol6>("BalconyParasol6", F::VIEW6),
+        closeUp<Bed6>("Bed6", F::VIEW6),
+        closeUp<BedDrawerLamp6>("BedDrawerLamp6", F::VIEW6),
+        closeUp<BedDrawerRight6>("BedDrawerRight6", F::VIEW6),
+        closeUp<BedDrawerViewLeft6>("BedDrawerViewLeft6", F::VIEW6),
+        closeUp<Door6>("Door6", F::VIEW6),
+        closeUp<DrawerClock6>("DrawerClock6", F::VIEW6),
+        picture<LampNumber6>("LampNumber6", F::VIEW6),
+        closeUp<GameMachine6>("GameMachine6", F::VIEW6),
+        picture<GameButton6>("GameButton6", F::VIEW6),
+        closeUp<FireplaceView7>("FireplaceView7", F::VIEW7),
+        closeUp<Fireplace7>("Fireplace7", F::VIEW7),
+        closeUp<Fireplace7>("Fireplace7 put out", F::VIEW7, {{1038}, {}}),
+        closeUp<Pug7>("Pug7", F::VIEW7),
+        closeUp<Aquarium7>("Aquarium7", F::VIEW7),
+        closeUp<Door7>("Door7", F::VIEW7),
+        closeUp<SuitcaseMan7>("SuitcaseMan7", F::VIEW7),
+        closeUp<SuitcaseMan7>("SuitcaseMan7 unlocked", F::VIEW7, {{}, {2032}}),
+        closeUp<SuitcaseManInput7>("SuitcaseManInput7", F::VIEW7),
+        closeUp<Washbasin8>("Washbasin8", F::VIEW8),
+        closeUp<WashbasinLeft8>("WashbasinLeft8", F::VIEW8),
+        closeUp<Faucet8>("Faucet8", F::VIEW8),
+        closeUp<BathTab8>("BathTab8", F::VIEW8),
+    };
+    std::vector<CloseUpCase> cases;
+    for (const CloseUpCase& c : all)
+        if (c.folder == folder) cases.push_back(c);
+    return cases;
+}
+
+}  // namespace layouttest
