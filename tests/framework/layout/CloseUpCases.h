@@ -153,9 +153,11 @@ CloseUpCase picture(const char* name, Folder folder) {
 
 // Close-ups whose own code lifts the front view on tablets, by a fixed height the scene files
 // cannot know; what that puts beyond the top edge is left to that code (reported, not checked).
+// The case's name starts with the class's name.
 inline bool liftedOnTablets(const std::string& name) {
+    const std::string cls = name.substr(0, name.find(' '));
     for (const char* lifted : {"ElephantNose1", "Hotel2", "Bus3", "Balcony6", "FireplaceView7", "Pug7"})
-        if (name == lifted) return true;
+        if (cls == lifted) return true;
     return false;
 }
 
@@ -178,14 +180,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<ElephantView1>("ElephantView1", F::VIEW1),
         closeUp<ElephantNose1>("ElephantNose1", F::VIEW1),
         closeUp<TableView1>("TableView1", F::VIEW1),
+        closeUp<TableView1>("TableView1 counter solved", F::VIEW1, {{}, {2040}}),
         closeUp<TableCenterBell1>("TableCenterBell1", F::VIEW1),
         closeUp<TableOverThereBell1>("TableOverThereBell1", F::VIEW1),
         closeUp<CounterBell1>("CounterBell1", F::VIEW1),
         closeUp<TableOverThere1>("TableOverThere1", F::VIEW1),
+        closeUp<TableOverThere1>("TableOverThere1 toast played", F::VIEW1, {{1018}, {2090}}),
         closeUp<Waiter1>("Waiter1", F::VIEW1),
         closeUp<WaiterCork1>("WaiterCork1", F::VIEW1),
         picture<BottleLabel1>("BottleLabel1", F::VIEW1),
         closeUp<Counter1>("Counter1", F::VIEW1),
+        closeUp<Counter1>("Counter1 woman moved", F::VIEW1, {{}, {2019}}),
         closeUp<CounterChair1>("CounterChair1", F::VIEW1),
         closeUp<TableLeft1>("TableLeft1", F::VIEW1),
         closeUp<TableLeft1>("TableLeft1 solved", F::VIEW1, {{}, {2089}}),
@@ -213,12 +218,15 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WomanHeel2>("WomanHeel2", F::VIEW2),
         closeUp<Man2>("Man2", F::VIEW2),
         closeUp<OverThere2>("OverThere2", F::VIEW2),
+        closeUp<OverThere2>("OverThere2 girl gone", F::VIEW2, {{}, {2097}}),
         closeUp<Ketchap2>("Ketchap2", F::VIEW2),
         closeUp<Balloons2>("Balloons2", F::VIEW2),
         closeUp<ElephantNose2>("ElephantNose2", F::VIEW2),
         closeUp<GuitarMan2>("GuitarMan2", F::VIEW2),
+        closeUp<GuitarMan2>("GuitarMan2 case locked", F::VIEW2, {{}, {2022}}),
         closeUp<HotelEntrance2>("HotelEntrance2", F::VIEW2),
         closeUp<Hotel2>("Hotel2", F::VIEW2),
+        closeUp<Hotel2>("Hotel2 cleaner gone", F::VIEW2, {{}, {2091}}, {1024}),
         closeUp<Cleaner2>("Cleaner2", F::VIEW2),
         closeUp<SuitcaseWoman2>("SuitcaseWoman2", F::VIEW2),
         closeUp<Rope2>("Rope2", F::VIEW2),
@@ -238,6 +246,7 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WoodBagInput3>("WoodBagInput3", F::VIEW3),
         closeUp<Table4>("Table4", F::VIEW4),
         closeUp<Guitarist4>("Guitarist4", F::VIEW4),
+        closeUp<Guitarist4>("Guitarist4 game solved", F::VIEW4, {{}, {2005}}),
         closeUp<GuitarCaseOpen>("GuitarCaseOpen", F::VIEW4),
         closeUp<GuitaristChair4>("GuitaristChair4", F::VIEW4),
         closeUp<Amp4>("Amp4", F::VIEW4),
