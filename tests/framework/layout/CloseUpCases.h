@@ -131,7 +131,7 @@ struct CloseUpCase {
     const char* name;
     Folder folder;
     std::function<ObjectLayer*()> create;
-    // On top of the room's own start.
+    // On top of the room's own start (the tutorial room's: after it).
     playtest::Progress progress = {};
     // Items picked up before, not used unless the progress says so.
     std::vector<int> got = {};
@@ -259,6 +259,7 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<CardboardMan4>("CardboardMan4", F::VIEW4),
         closeUp<WhiteBoxInput4>("WhiteBoxInput4", F::VIEW4),
         closeUp<TutorialBox>("TutorialBox", F::TUTORIAL),
+        closeUp<TutorialBox>("TutorialBox unlocked", F::TUTORIAL, {{}, {2197}}),
         closeUp<TutorialCorn>("TutorialCorn", F::TUTORIAL),
         closeUp<TutorialInput>("TutorialInput", F::TUTORIAL),
         closeUp<TvBoard5>("TvBoard5", F::VIEW5),

@@ -240,7 +240,11 @@ protected:
             SCOPED_TRACE(c.name);
             GameScene* game = nullptr;
             switch (roomOf(folder)) {
-                case Room::TUTORIAL: game = startTutorial(); break;
+                case Room::TUTORIAL:
+                    // The tutorial room starts every tutorial afresh: the progress comes after it.
+                    game = startTutorial();
+                    setProgress(c.progress, false);
+                    break;
                 case Room::NIGHT_TOWN: game = start(c.progress, c.got); break;
                 case Room::HOTEL_NIGHT: {
                     Progress progress = c.progress;
