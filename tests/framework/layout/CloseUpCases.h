@@ -151,9 +151,8 @@ CloseUpCase picture(const char* name, Folder folder) {
     return closeUp<T>(name, folder, {}, {}, 0);
 }
 
-// Close-ups whose own code lifts the front view on tablets, by a fixed height the scene files
-// cannot know; what that puts beyond the top edge is left to that code (reported, not checked).
-// The case's name starts with the class's name.
+// Close-ups whose own code sets the front view's height on tablets: what that lifts past the top
+// edge is that code's placement, reported rather than checked. A case's name starts with its class.
 inline bool liftedOnTablets(const std::string& name) {
     const std::string cls = name.substr(0, name.find(' '));
     for (const char* lifted : {"ElephantNose1", "Hotel2", "Bus3", "Balcony6", "FireplaceView7", "Pug7"})
