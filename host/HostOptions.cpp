@@ -141,7 +141,7 @@ std::string HostOptions::usage() {
            "                            TYPE \"NAME\" tag=N visible=B opacity=N pos=(X,Y) [\"FILE OR TEXT\"]\n"
            "                            the names, from the top down, make the paths for tap and expect\n"
            "                            (e.g. TitleScene/fade)\n"
-           "  state                     print the scene, the top layer's class, the items held, the\n"
+           "  state                     print the scene, the top layer's class, the items held and used, the\n"
            "                            conditions done and the current hint id\n"
            "  expect condition ID complete|incomplete\n"
            "  expect item ID [not] got|used|held       held: got and not used\n"
