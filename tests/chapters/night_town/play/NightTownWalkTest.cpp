@@ -1,6 +1,6 @@
 // The whole night town from the shipped script scripts/play/night_town.txt: it plays from a new
 // game to the hotel at night with a clean log, leaves the tables kept as the next chapter's start
-// state, shows each lock's clue before the lock, and at every milestone (each `state` line) the
+// state (which then opens the hotel at night), shows each lock's clue before the lock, and at every milestone (each `state` line) the
 // hint the game would give is a row of a step the script has not done yet and does later.
 
 #include <nlohmann/json.hpp>
@@ -227,6 +227,18 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
     }
     RecordProperty("walk", record.str());
     std::cout << record.str();
+}
+
+// The kept state, copied into a new data folder, starts the next chapter: the tap into the play
+// scene opens the hotel at night with its opening.
+TEST_F(NightTownWalkTest, TheKeptStateStartsTheHotelAtNight) {
+    for (const auto& entry : fs::directory_iterator(std::string(TARNWICK_SOURCE_DIR) + END_STATE))
+        fs::copy_file(entry.path(), fs::path(writable.path()) / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    const std::string script = writable.write("resume.txt", "wait 12\ntap TitleScene/fade\nwait 36\nexpect top Opening2\n"
+                                                             "expect item 1032 used\nexpect condition 2084 incomplete\n");
+    const std::string output = runFile(script, writable.path());
+    EXPECT_NE(output.find("top layer: Opening2"), std::string::npos) << output;
 }
 
 // Each lock of the chapter opened in the script is preceded by a look at its clue node, and the
