@@ -1,7 +1,8 @@
 // The whole night town from the shipped script scripts/play/night_town.txt: it plays from a new
 // game to the hotel at night with a clean log, leaves the tables kept as the next chapter's start
-// state (which then opens the hotel at night), shows each lock's clue before the lock, and at every milestone (each `state` line) the
-// hint the game would give is a row of a step the script has not done yet and does later.
+// state (which then opens the hotel at night), shows each lock's clue before the lock, and at
+// every milestone (each `state` line) the hint the game would give is a row of a step the script
+// has not done yet and does later.
 
 #include <nlohmann/json.hpp>
 
