@@ -72,7 +72,7 @@ TEST_F(DrawerTest, TheSolvedLocksPopOpensTheDrawerOnceAfterPointNineSecondsAndTh
     for (int frame = 0; frame < 120 && top<TvBoardLeftInput5>() != nullptr; ++frame) seconds(1.0 / 60.0);
     ASSERT_NE(drawer(), nullptr);
     EXPECT_TRUE(complete(TvBoardLeft5::LOCK_SOLVED));
-    EXPECT_TRUE(complete(TvBoardLeft5::OPENED)) << "recorded as soon as the drawer is drawn again";
+    EXPECT_TRUE(savedComplete(TvBoardLeft5::OPENED)) << "on disk as soon as the drawer is drawn again";
     EXPECT_FALSE(drawerOpen());
     seconds(0.85);
     EXPECT_FALSE(drawerOpen());
