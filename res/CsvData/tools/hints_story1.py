@@ -78,7 +78,7 @@ ENTRIES = [
     O([NIGHT, "g1003"],
       T("右側のケチャップに筆をつけて赤くしよう。", "Dip the brush in the ketchup on the right side to make it red.", "오른쪽의 케첩에 붓을 찍어 빨갛게 만드세요.", "把画笔蘸上右边的番茄酱，让它变红。", "把畫筆沾上右邊的番茄醬，讓它變紅。")),
     O([NIGHT, "c2096"],
-      T("左側の牛がマンホールをふさいでいる。赤い旗を見れば逃げる。奥側の女性の白い旗を赤い筆で塗りつぶそう。", "A cow blocks the manhole on the left side and runs off when it sees a red flag. Tap the woman at the back and paint her whole blank flag with the red brush.", "왼쪽의 소가 맨홀을 막고 있어요. 빨간 깃발을 보면 떠나요. 뒤쪽 여성의 하얀 깃발을 빨간 붓으로 다 칠하세요.", "左边的牛挡在井盖上，看到红旗就会离开。点击背面的女士，用红色画笔把她的白旗涂满。", "左邊的牛擋在人孔蓋上，看到紅旗就會離開。點擊背面的女士，用紅色畫筆把她的白旗塗滿。")),
+      T("左側の牛がマンホールをふさいでいる。赤い旗を見れば逃げる。奥側の女性の白い旗を赤い筆で塗りつぶそう。", "A cow blocks the manhole on the left side and runs off when it sees a red flag. Tap the woman with the flag by the fence at the back and paint her whole blank flag with the red brush.", "왼쪽의 소가 맨홀을 막고 있어요. 빨간 깃발을 보면 떠나요. 뒤쪽 여성의 하얀 깃발을 빨간 붓으로 다 칠하세요.", "左边的牛挡在井盖上，看到红旗就会离开。点击背面的女士，用红色画笔把她的白旗涂满。", "左邊的牛擋在人孔蓋上，看到紅旗就會離開。點擊背面的女士，用紅色畫筆把她的白旗塗滿。")),
     P(NIGHT, "c2027",
       T("牛がいなくなると左側にバスが見える。バスの上に6本のバーのロックがついた木のバッグがある。", "Once the cow has gone a bus stands on the left side. On it lies a wooden bag with a six-bar lock.", "소가 떠나면 왼쪽에 버스가 보여요. 버스 위에 막대 6개짜리 자물쇠가 달린 나무 가방이 있어요.", "牛离开后，左边能看到一辆公交车。车上有一个带六格锁的木包。", "牛離開後，左邊能看到一輛公車。車上有一個帶六格鎖的木包。"),
       T("バスの6つの窓に見える頭の数を前から数え、バッグのバーをその数の点に合わせよう。誰もいない窓は点なし。", "Count the heads in each of the bus's six windows from front to back and give each bar of the bag as many dots. An empty window means a blank bar.", "버스 창문 6개에 보이는 머리 수를 앞쪽부터 세어 가방의 막대를 그 수만큼의 점으로 맞추세요. 빈 창문은 점 없음이에요.", "从车头数公交车六扇窗里的人头数，把木包的每格调成同样数量的点。空窗对应没有点。", "從車頭數公車六扇窗裡的人頭數，把木包的每格調成同樣數量的點。空窗對應沒有點。")),
