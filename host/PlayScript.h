@@ -15,6 +15,10 @@
 //   open ITEM               select it, then tap its slot again: its item close-up opens
 //   drag-item ITEM PATH [STEPS] | drag-item ITEM X Y [STEPS]
 //                           drag item ITEM from its slot onto the node at PATH or the point
+//   stroke A B [C ...]      one touch through the waypoints, each a node path (its centre, taken
+//                           when the stroke starts) or X Y: down at A, moves of at most
+//                           STROKE_STEP points, one a frame, through each next one, up at the last
+//                           (a pattern traced, a line drawn in a mini-game)
 //
 // wait and frames run at most MAX_FRAMES frames a line, and a drag at most that many moves: a
 // longer run is refused when the script is read, not cut short.
@@ -34,7 +38,7 @@ class Driver;
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM };
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM, STROKE };
     Kind kind = Kind::WAIT;
     int line = 0;
     double seconds = 0.0;
@@ -44,6 +48,12 @@ struct ScriptCommand {
     ScriptCheck check;
     // The inventory commands' item id; a drag onto a point has an empty path.
     int item = 0;
+    // A stroke's waypoints: a node path, or the point (x, y) when the path is empty.
+    struct Waypoint {
+        std::string path;
+        float x = 0, y = 0;
+    };
+    std::vector<Waypoint> through;
 };
 
 class PlayScript {
@@ -60,6 +70,12 @@ public:
     // when there is no play scene, the item is in no slot, or the tap did not select or open it.
     static bool runItemCommand(engine::Driver& driver, const ScriptCommand& command, std::string& error);
     static bool isItemCommand(const ScriptCommand& command);
+
+    // Longest move of a stroke: short enough that a pattern point 50 from the line is not missed.
+    static constexpr float STROKE_STEP = 10.0f;
+    // A stroke through its waypoints; false with `error` when a path leads nowhere, the stroke
+    // would take more than MAX_FRAMES moves, or the driver refuses a touch.
+    static bool runStroke(engine::Driver& driver, const ScriptCommand& command, std::string& error);
 };
 
 }  // namespace host
