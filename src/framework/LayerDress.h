@@ -6,11 +6,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/base/Vector.h"
+
 namespace engine {
 class Node;
 namespace ui {
 class Button;
 class ImageView;
+class Widget;
 }  // namespace ui
 }  // namespace engine
 
@@ -25,6 +28,10 @@ public:
     // On a tall screen the bar shows "texture/" + picture from the writable folder when the file
     // is there; otherwise it is tinted black and, when `stretch`, widened by WIDE_BAR_SCALE.
     static void dressBar(engine::ui::ImageView* bar, const std::string& picture, bool stretch);
+    // A room's bars: each wall's "object_top" and "object_bottom" from its view's pictures
+    // (`viewNames` in wall order, + " 3.png" and " 4.png"), both widened when they fall back.
+    static void dressRoomBars(const engine::Vector<engine::ui::Widget*>& walls,
+                              std::initializer_list<const char*> viewNames);
     // Title (sentence 48 in the current font) and the top-right place on the screen: x = 640 - w / 2
     // - 20 with w the title's width, y = 1385 - band - belowTop; `parentY` is the screen height of
     // the button's parent's origin.
@@ -35,6 +42,8 @@ public:
     static void forgetTextures(std::initializer_list<const engine::Node*> nodes);
     // The child's picture, when the parent has such a child.
     static void forgetChildTexture(const engine::Node* parent, const char* child);
+    // A room's large pictures: each wall's "field", "object_right_side" and "object_left_side".
+    static void forgetRoomTextures(const engine::Vector<engine::ui::Widget*>& walls);
 
     LayerDress() = delete;
 };

@@ -137,6 +137,11 @@ void ObjectLayer::switchThePoint(Direction direction) {
     currentDirection = next;
 }
 
+void ObjectLayer::setNextLayerEvent(engine::ui::Widget* spot, std::function<ObjectLayer*()> open) {
+    ObjectLayer* self = this;
+    setWidgetEvent(spot, [self, open] { self->showNextLayer(open()); });
+}
+
 void ObjectLayer::showNextLayer(ObjectLayer* layer) {
     if (!layer) {
         engine::log("ObjectLayer::showNextLayer: no layer to show");

@@ -98,6 +98,8 @@ protected:
     // Looks a node up by path below root; null with a log line naming the file and the node.
     template <typename T>
     static T* findNode(engine::Node* root, const std::string& path, const std::string& file);
+    // A tap on the spot pushes the layer `open` makes, chosen at the moment of the tap.
+    void setNextLayerEvent(engine::ui::Widget* spot, std::function<ObjectLayer*()> open);
     // Loads the file and appends each named view (a widget child of the root) in order; false,
     // logged, when the file or a view is missing.
     bool loadViews(const std::string& file, std::initializer_list<const char*> names, bool recordRoot);

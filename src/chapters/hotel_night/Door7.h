@@ -1,14 +1,17 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The lounge door on the left wall (view 7): its spot leads to the man's suitcase behind it.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class Door7 : public ObjectLayer {
+class Door7 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Door7.csb";
 
     static Door7* create();
+    ~Door7() override = default;
+    void update(float) override {}
     bool init() override;
+    void loadLayer() override {}
 
 protected:
     Door7() = default;

@@ -1,12 +1,120 @@
 #include "chapters/hotel_night/HotelNight5_8.h"
 
+#include "chapters/hotel_night/BathTab8.h"
+#include "chapters/hotel_night/Bed6.h"
+#include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/Door7.h"
+#include "chapters/hotel_night/Faucet8.h"
+#include "chapters/hotel_night/FireplaceView7.h"
+#include "chapters/hotel_night/GameMachine6.h"
+#include "chapters/hotel_night/TvBoard5.h"
+#include "chapters/hotel_night/Washbasin8.h"
+#include "data/ProgressManager.h"
 #include "engine/base/Create.h"
+#include "framework/LayerDress.h"
+
+namespace {
+
+enum Wall { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
+
+constexpr int LINE_DRAWING_SOLVED = 2011;
+constexpr int BALCONY_OPEN = 2112;
+constexpr int REMOCON = 1034;
+constexpr int CUP = 1038;
+constexpr int CORKSCREW = 1040;
+constexpr int PHONE = 1043;
+
+void setShown(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
 
 HotelNight5_8* HotelNight5_8::create() { return engine::finishCreate(new HotelNight5_8()); }
 
+HotelNight5_8::~HotelNight5_8() { LayerDress::forgetRoomTextures(views); }
+
 bool HotelNight5_8::init() {
-    if (!ObjectLayer::init(engine::Rect(0, 0, 2560, 736))) return false;
+    if (!ObjectLayer::init(engine::Rect(0, 0, ROOM_WIDTH, ROOM_HEIGHT))) return false;
     if (!loadViews(LAYER_NAME, {"front", "right", "back", "left"}, true)) return false;
+    setupFrontObjects();
+    setupRightObjects();
+    setupBackObjects();
+    setupLeftObjects();
+    loadImages();
     loadLayer();
+    moveObject();
+    scheduleUpdate();
     return true;
+}
+
+void HotelNight5_8::update(float) {}
+
+void HotelNight5_8::mix() {}
+
+bool HotelNight5_8::canMix() { return false; }
+
+void HotelNight5_8::moveObject() {}
+
+engine::ui::Widget* HotelNight5_8::widget(Direction wall, const char* name) const {
+    return findNode<engine::ui::Widget>(views.at(static_cast<size_t>(wall)), name, LAYER_NAME);
+}
+
+void HotelNight5_8::setupFrontObjects() {
+    tv = widget(FRONT, "tv");
+    tv_on = widget(FRONT, "tv_on");
+    minigame = widget(FRONT, "minigame");
+    setNextLayerEvent(tv, [] { return TvBoard5::create(); });
+}
+
+void HotelNight5_8::setupRightObjects() {
+    close6 = widget(RIGHT, "close");
+    open6 = widget(RIGHT, "open");
+    bed6 = widget(RIGHT, "bed");
+    door6 = widget(RIGHT, "door");
+    game6 = widget(RIGHT, "game");
+    setNextLayerEvent(bed6, [] { return Bed6::create(); });
+    setNextLayerEvent(game6, [] { return GameMachine6::create(); });
+    setNextLayerEvent(door6, [] { return Door6::create(); });
+}
+
+void HotelNight5_8::setupBackObjects() {
+    bathTab8 = widget(BACK, "bathTab");
+    water8 = widget(BACK, "water");
+    washbasin8 = widget(BACK, "washbasin");
+    setNextLayerEvent(washbasin8, [] { return Washbasin8::create(); });
+    // The tub once it holds water, the faucet before.
+    engine::ui::Widget* water = water8;
+    setNextLayerEvent(bathTab8, [water]() -> ObjectLayer* {
+        if (water && water->isVisible()) return BathTab8::create();
+        return Faucet8::create();
+    });
+}
+
+void HotelNight5_8::setupLeftObjects() {
+    remocon7 = widget(LEFT, "remocon");
+    fire7 = widget(LEFT, "fire");
+    fireplace7 = widget(LEFT, "fireplace");
+    pug7 = widget(LEFT, "pug");
+    door7 = widget(LEFT, "door");
+    phone7 = widget(LEFT, "phone");
+    setNextLayerEvent(door7, [] { return Door7::create(); });
+    // The fireplace and the dog lying by it open the same corner.
+    setNextLayerEvent(fireplace7, [] { return FireplaceView7::create(); });
+    setNextLayerEvent(pug7, [] { return FireplaceView7::create(); });
+}
+
+void HotelNight5_8::loadImages() { LayerDress::dressRoomBars(views, {"View5", "View6", "View8", "View7"}); }
+
+void HotelNight5_8::loadLayer() {
+    bool balconyOpen = ProgressManager::isComplete(BALCONY_OPEN);
+    setShown(close6, !balconyOpen);
+    setShown(open6, balconyOpen);
+    setShown(remocon7, !ProgressManager::isGot(REMOCON));
+    setShown(fire7, !ProgressManager::isUsed(CUP));
+    setShown(water8, ProgressManager::isUsed(CORKSCREW));
+    setShown(phone7, !ProgressManager::isGot(PHONE));
+    bool drawingSolved = ProgressManager::isComplete(LINE_DRAWING_SOLVED);
+    setShown(tv_on, drawingSolved);
+    setShown(minigame, ProgressManager::isUsed(REMOCON) && !drawingSolved);
 }

@@ -1,16 +1,61 @@
 #pragma once
-// The hotel at night, views 5 to 8. So far only what the play scene needs: the scene file and its views; the chapter
-// fills in the objects.
+// The hotel room at night, four walls: front (view 5, the television), right (view 6: bed,
+// balcony door, game machine), back (view 8: bath and washbasin) and left (view 7: fireplace,
+// the pug, lounge door). It holds no puzzle: its spots push the chapter's close-ups, and a few
+// pictures are redrawn from progress each time it is on top again.
 
 #include "framework/ObjectLayer.h"
 
 class HotelNight5_8 : public ObjectLayer {
 public:
     static constexpr const char* LAYER_NAME = "HotelNight5_8.csb";
+    static constexpr float ROOM_WIDTH = 2560.0f;
+    static constexpr float ROOM_HEIGHT = 736.0f;
 
     static HotelNight5_8* create();
+    ~HotelNight5_8() override;
     bool init() override;
+    void update(float dt) override;
+    void loadLayer() override;
+    void mix() override;
+    bool canMix() override;
+
+    void setupFrontObjects();
+    void setupRightObjects();
+    void setupBackObjects();
+    void setupLeftObjects();
+    // The bands above and below the walls.
+    void loadImages();
+    void moveObject();
+
+    // Front wall (view 5).
+    engine::ui::Widget* tv = nullptr;
+    engine::ui::Widget* tv_on = nullptr;
+    engine::ui::Widget* minigame = nullptr;
+
+    // Right wall (view 6).
+    engine::ui::Widget* close6 = nullptr;
+    engine::ui::Widget* open6 = nullptr;
+    engine::ui::Widget* bed6 = nullptr;
+    engine::ui::Widget* door6 = nullptr;
+    engine::ui::Widget* game6 = nullptr;
+
+    // Back wall (view 8).
+    engine::ui::Widget* bathTab8 = nullptr;
+    engine::ui::Widget* water8 = nullptr;
+    engine::ui::Widget* washbasin8 = nullptr;
+
+    // Left wall (view 7).
+    engine::ui::Widget* remocon7 = nullptr;
+    engine::ui::Widget* fire7 = nullptr;
+    engine::ui::Widget* fireplace7 = nullptr;
+    engine::ui::Widget* pug7 = nullptr;
+    engine::ui::Widget* door7 = nullptr;
+    engine::ui::Widget* phone7 = nullptr;
 
 protected:
     HotelNight5_8() = default;
+
+private:
+    engine::ui::Widget* widget(Direction wall, const char* name) const;
 };

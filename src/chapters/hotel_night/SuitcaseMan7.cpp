@@ -1,7 +1,10 @@
 #include "chapters/hotel_night/SuitcaseMan7.h"
 
+#include "chapters/hotel_night/SuitcaseManInput7.h"
 #include "engine/base/Create.h"
 
-SuitcaseMan7* SuitcaseMan7::create() { return engine::finishCreate(new SuitcaseMan7()); }
+SuitcaseMan7::SuitcaseMan7()
+    : LockedCloseUp({LAYER_NAME, CORKSCREW, LOCK_SOLVED, OPENED, OPEN_DELAY,
+                     [] { return SuitcaseManInput7::create(); }}) {}
 
-bool SuitcaseMan7::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+SuitcaseMan7* SuitcaseMan7::create() { return engine::finishCreate(new SuitcaseMan7()); }

@@ -1,15 +1,21 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The man's suitcase behind the lounge door: its digit lock (SuitcaseManInput7) keeps it shut;
+// once solved it opens by itself the first time and with a tap on later visits, and holds the
+// corkscrew (item 1040) the bath's faucet needs.
 
-#include "framework/ObjectLayer.h"
+#include "framework/LockedCloseUp.h"
 
-class SuitcaseMan7 : public ObjectLayer {
+class SuitcaseMan7 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseMan7.csb";
+    static constexpr int CORKSCREW = 1040;
+    static constexpr int LOCK_SOLVED = 2032;
+    static constexpr int OPENED = 2033;
+    static constexpr float OPEN_DELAY = 1.0f;
 
     static SuitcaseMan7* create();
-    bool init() override;
+    ~SuitcaseMan7() override = default;
 
 protected:
-    SuitcaseMan7() = default;
+    SuitcaseMan7();
 };

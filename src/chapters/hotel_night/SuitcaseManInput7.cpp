@@ -2,6 +2,12 @@
 
 #include "engine/base/Create.h"
 
-SuitcaseManInput7* SuitcaseManInput7::create() { return engine::finishCreate(new SuitcaseManInput7()); }
+const std::vector<int> SuitcaseManInput7::DEFAULT_PASSWORDS = {0, 0, 0};
+// The pug's three marks, in the order they appear.
+const std::vector<int> SuitcaseManInput7::CORRECT_PASSWORDS = {4, 1, 7};
+std::vector<int> SuitcaseManInput7::currentPasswords = SuitcaseManInput7::DEFAULT_PASSWORDS;
 
-bool SuitcaseManInput7::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+SuitcaseManInput7::SuitcaseManInput7()
+    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+
+SuitcaseManInput7* SuitcaseManInput7::create() { return engine::finishCreate(new SuitcaseManInput7()); }

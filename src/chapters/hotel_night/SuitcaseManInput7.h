@@ -1,15 +1,22 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The man's suitcase behind the lounge door (view 7): three digits; the marks that appear one by
+// one over the pug by the fireplace give them in order.
 
-#include "framework/ObjectLayer.h"
+#include <vector>
 
-class SuitcaseManInput7 : public ObjectLayer {
+#include "framework/DigitLock.h"
+
+class SuitcaseManInput7 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseManInput7.csb";
+    static constexpr int LOCK_CONDITION = 2032;
+    static const std::vector<int> DEFAULT_PASSWORDS;
+    static const std::vector<int> CORRECT_PASSWORDS;
+    // The digits set now; outlive the lock's layer.
+    static std::vector<int> currentPasswords;
 
     static SuitcaseManInput7* create();
-    bool init() override;
 
 protected:
-    SuitcaseManInput7() = default;
+    SuitcaseManInput7();
 };

@@ -2,6 +2,19 @@
 
 #include "engine/base/Create.h"
 
-TvBoardLeftInput5* TvBoardLeftInput5::create() { return engine::finishCreate(new TvBoardLeftInput5()); }
+namespace {
+const std::vector<std::string> MARKS = {"○", "×", "△", "□"};
+}
 
-bool TvBoardLeftInput5::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+const SymbolLock::Pattern TvBoardLeftInput5::PATTERN = {MARKS, MARKS, MARKS, MARKS};
+const int TvBoardLeftInput5::BUTTOM_NUM = static_cast<int>(TvBoardLeftInput5::PATTERN.size());
+const std::vector<std::string> TvBoardLeftInput5::DEFAULT_PASSWORDS = {"○", "○", "○", "○"};
+// The marks on the game machine's four buttons, left to right.
+const std::vector<std::string> TvBoardLeftInput5::CORRECT_PASSWORDS = {"△", "□", "×", "△"};
+std::vector<std::string> TvBoardLeftInput5::currentPassword = TvBoardLeftInput5::DEFAULT_PASSWORDS;
+
+TvBoardLeftInput5::TvBoardLeftInput5()
+    : SymbolLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME},
+                 {&PATTERN, &DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPassword}) {}
+
+TvBoardLeftInput5* TvBoardLeftInput5::create() { return engine::finishCreate(new TvBoardLeftInput5()); }

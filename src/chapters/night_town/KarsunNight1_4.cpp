@@ -38,20 +38,13 @@ void setShown(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-// Per wall, in view-list order: the pictures of the bands.
-const char* const TOP_PICTURES[] = {"View1 3.png", "View2 3.png", "View4 3.png", "View3 3.png"};
-const char* const BOTTOM_PICTURES[] = {"View1 4.png", "View2 4.png", "View4 4.png", "View3 4.png"};
-
 }  // namespace
 
 KarsunNight1_4* KarsunNight1_4::create() { return engine::finishCreate(new KarsunNight1_4()); }
 
 KarsunNight1_4::~KarsunNight1_4() {
     // The walls' large pictures go with the room.
-    for (engine::ui::Widget* view : views) {
-        for (const char* name : {"object_right_side", "object_left_side", "field"})
-            LayerDress::forgetChildTexture(view, name);
-    }
+    LayerDress::forgetRoomTextures(views);
     if (!views.empty()) {
         engine::Node* bus = wall(FRONT)->getChildByName("tuktuk");
         LayerDress::forgetTexture(bus);
@@ -85,11 +78,6 @@ engine::ui::Widget* KarsunNight1_4::widget(int direction, const char* name) cons
     return findNode<engine::ui::Widget>(wall(direction), name, LAYER_NAME);
 }
 
-void KarsunNight1_4::bindSpot(engine::ui::Widget* spot, std::function<ObjectLayer*()> open) {
-    KarsunNight1_4* self = this;
-    setWidgetEvent(spot, [self, open] { self->showNextLayer(open()); });
-}
-
 void KarsunNight1_4::setupFrontObjects() {
     waiter_over = widget(FRONT, "waiter_over");
     waiter_over_shaker = widget(FRONT, "waiter_over_shaker");
@@ -110,14 +98,14 @@ void KarsunNight1_4::setupFrontObjects() {
     tuktuk = widget(FRONT, "tuktuk");
     tuktuk_touch = widget(FRONT, "tuktuk_touch");
 
-    bindSpot(left, [] { return MapView1::create(); });
+    setNextLayerEvent(left, [] { return MapView1::create(); });
     engine::ui::Widget* shownElephant = elephant;
-    bindSpot(center, [shownElephant]() -> ObjectLayer* {
+    setNextLayerEvent(center, [shownElephant]() -> ObjectLayer* {
         if (shownElephant && shownElephant->isVisible()) return ElephantView1::create();
         return TableView1::create();
     });
-    bindSpot(right, [] { return Magician1::create(); });
-    bindSpot(tuktuk_touch, [] { return Tuktuk1::create(); });
+    setNextLayerEvent(right, [] { return Magician1::create(); });
+    setNextLayerEvent(tuktuk_touch, [] { return Tuktuk1::create(); });
 }
 
 void KarsunNight1_4::setupRightObjects() {
@@ -134,11 +122,11 @@ void KarsunNight1_4::setupRightObjects() {
     ketchup2 = widget(RIGHT, "ketchup");
     cardboard_open2 = widget(RIGHT, "cardboard_open");
 
-    bindSpot(ketchup2, [] { return Ketchap2::create(); });
-    bindSpot(pug_touch2, [] { return Man2::create(); });
-    bindSpot(man2, [] { return Man2::create(); });
-    bindSpot(trash2, [] { return TrashView2::create(); });
-    bindSpot(over2, [] { return OverThere2::create(); });
+    setNextLayerEvent(ketchup2, [] { return Ketchap2::create(); });
+    setNextLayerEvent(pug_touch2, [] { return Man2::create(); });
+    setNextLayerEvent(man2, [] { return Man2::create(); });
+    setNextLayerEvent(trash2, [] { return TrashView2::create(); });
+    setNextLayerEvent(over2, [] { return OverThere2::create(); });
 }
 
 void KarsunNight1_4::setupBackObjects() {
@@ -153,15 +141,15 @@ void KarsunNight1_4::setupBackObjects() {
     table4 = widget(BACK, "table");
     man4 = widget(BACK, "man");
 
-    bindSpot(table4, [] { return Table4::create(); });
-    bindSpot(guitarist_touch4, [] { return Guitarist4::create(); });
+    setNextLayerEvent(table4, [] { return Table4::create(); });
+    setNextLayerEvent(guitarist_touch4, [] { return Guitarist4::create(); });
     engine::ui::Widget* shownWoman = woman4;
-    bindSpot(fence4, [shownWoman]() -> ObjectLayer* {
+    setNextLayerEvent(fence4, [shownWoman]() -> ObjectLayer* {
         if (shownWoman && shownWoman->isVisible()) return VeldriaFlag4::create();
         return FenceView4::create();
     });
-    bindSpot(woman_touch4, [] { return VeldriaFlag4::create(); });
-    bindSpot(man4, [] { return CardboardMan4::create(); });
+    setNextLayerEvent(woman_touch4, [] { return VeldriaFlag4::create(); });
+    setNextLayerEvent(man4, [] { return CardboardMan4::create(); });
 }
 
 void KarsunNight1_4::setupLeftObjects() {
@@ -175,27 +163,18 @@ void KarsunNight1_4::setupLeftObjects() {
     man3 = widget(LEFT, "man");
     hand3 = widget(LEFT, "hand");
 
-    bindSpot(telephone3, [] { return TelephoneBox3::create(); });
+    setNextLayerEvent(telephone3, [] { return TelephoneBox3::create(); });
     engine::ui::Widget* shownCow = cow3;
-    bindSpot(manhole3, [shownCow]() -> ObjectLayer* {
+    setNextLayerEvent(manhole3, [shownCow]() -> ObjectLayer* {
         if (shownCow && shownCow->isVisible()) return Cow3::create();
         return Manhole3::create();
     });
-    bindSpot(over3, [] { return Bus3::create(); });
-    bindSpot(man3, [] { return Watch3::create(); });
-    bindSpot(hand3, [] { return Watch3::create(); });
+    setNextLayerEvent(over3, [] { return Bus3::create(); });
+    setNextLayerEvent(man3, [] { return Watch3::create(); });
+    setNextLayerEvent(hand3, [] { return Watch3::create(); });
 }
 
-void KarsunNight1_4::loadImages() {
-    for (size_t i = 0; i < views.size() && i < 4; ++i) {
-        auto* top = dynamic_cast<engine::ui::ImageView*>(views.at(i)->getChildByName("object_top"));
-        auto* bottom = dynamic_cast<engine::ui::ImageView*>(views.at(i)->getChildByName("object_bottom"));
-        // Both bands of a wall fall back alike: black and widened.
-        for (auto [bar, picture] : {std::pair{top, TOP_PICTURES[i]}, std::pair{bottom, BOTTOM_PICTURES[i]}}) {
-            LayerDress::dressBar(bar, picture, true);
-        }
-    }
-}
+void KarsunNight1_4::loadImages() { LayerDress::dressRoomBars(views, {"View1", "View2", "View4", "View3"}); }
 
 void KarsunNight1_4::loadLayer() {
     const std::string& waiter = TableView1::WaiterPosition;

@@ -96,7 +96,5 @@ protected:
 private:
     engine::ui::Widget* wall(int direction) const { return views.at(static_cast<size_t>(direction)); }
     engine::ui::Widget* widget(int direction, const char* name) const;
-    // Binds a spot of the room to the close-up it opens, chosen when tapped.
-    void bindSpot(engine::ui::Widget* spot, std::function<ObjectLayer*()> open);
     void loadCrows();
 };

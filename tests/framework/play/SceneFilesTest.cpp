@@ -135,6 +135,10 @@
 #include "ui/HowToMoveRoom.h"
 #include "chapters/hotel_night/Door6.h"
 #include "chapters/hotel_night/TvBoard5.h"
+#include "chapters/hotel_night/Door7.h"
+#include "chapters/hotel_night/SuitcaseMan7.h"
+#include "chapters/hotel_night/SuitcaseManInput7.h"
+#include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "ui/BrokenGlass.h"
 #include "ui/Cardboard.h"
 #include "ui/Driver.h"
@@ -371,6 +375,10 @@ std::vector<Builder> builders() {
         examinable<Remocon>("Remocon", 1034),
         {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
         {"Door6", nullptr, [] { return Door6::create(); }},
+        layer<TvBoardLeftInput5>("TvBoardLeftInput5"),
+        layer<SuitcaseManInput7>("SuitcaseManInput7"),
+        layer<Door7>("Door7"),
+        layer<SuitcaseMan7>("SuitcaseMan7"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

@@ -4,12 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/hotel_night/SuitcaseManInput7.h"
+#include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "chapters/night_town/Counter1.h"
 #include "chapters/night_town/CounterJuiceInput.h"
 #include "chapters/night_town/GuitarCaseInput2.h"
@@ -135,7 +140,37 @@ std::map<std::string, Lock> locks() {
          {CounterJuiceInput::CORRECT_BAR_LIST, CounterJuiceInput::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
         {"PianoInput2", {PianoInput2::CORRECT_ARRAY, std::vector<int>(7, 0), keyRun(7, PianoInput2::KEY_COUNT)}},
         {"TuktukInput1", {TuktukInput1::CORRECT_ARRAY, std::vector<int>(5, 0), keyRun(5, TuktukInput1::KEY_COUNT)}},
+        {"SuitcaseManInput7",
+         {SuitcaseManInput7::CORRECT_PASSWORDS, SuitcaseManInput7::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
     };
+}
+
+// A symbol lock's entry: one symbol of its button's row per button.
+struct SymbolLockCode {
+    std::vector<std::string> answer;
+    std::vector<std::string> start;
+    const SymbolLock::Pattern* pattern;
+};
+
+std::string symbolRow(const std::vector<std::string>& symbols, const SymbolLock::Pattern& pattern) {
+    if (symbols.size() != pattern.size()) return "not " + std::to_string(pattern.size()) + " buttons";
+    for (size_t i = 0; i < symbols.size(); ++i)
+        if (std::find(pattern[i].begin(), pattern[i].end(), symbols[i]) == pattern[i].end())
+            return "no symbol \"" + symbols[i] + "\" on button " + std::to_string(i + 1);
+    return "";
+}
+
+std::map<std::string, SymbolLockCode> symbolLocks() {
+    return {
+        {"TvBoardLeftInput5",
+         {TvBoardLeftInput5::CORRECT_PASSWORDS, TvBoardLeftInput5::DEFAULT_PASSWORDS, &TvBoardLeftInput5::PATTERN}},
+    };
+}
+
+std::vector<std::string> strings(const nlohmann::json& array) {
+    std::vector<std::string> out;
+    for (const auto& v : array) out.push_back(v.is_string() ? v.get<std::string>() : std::string("(not a string)"));
+    return out;
 }
 
 TEST_F(ContentManifestTest, EveryLockMatchesTheCodeAndItsClueExistsOnceItsFileShips) {
@@ -145,19 +180,31 @@ TEST_F(ContentManifestTest, EveryLockMatchesTheCodeAndItsClueExistsOnceItsFileSh
     ASSERT_FALSE(manifest.is_discarded()) << "res/Content.json is not JSON";
     ASSERT_TRUE(manifest.contains("locks"));
     std::map<std::string, Lock> code = locks();
+    std::map<std::string, SymbolLockCode> symbolCode = symbolLocks();
     std::set<std::string> listed;
     for (const auto& entry : manifest["locks"]) {
         std::string name = entry.value("class", "");
         SCOPED_TRACE(name);
-        ASSERT_TRUE(code.count(name)) << "a lock the test does not know: add it to locks()";
         EXPECT_TRUE(listed.insert(name).second) << "listed twice";
-        const Lock& lock = code[name];
-        std::vector<int> answer = ints(entry.at("answer"));
-        std::vector<int> start = ints(entry.at("start"));
-        EXPECT_EQ(answer, lock.answer) << "the manifest's answer is the code's";
-        EXPECT_EQ(start, lock.start) << "the manifest's start state is the lock's";
-        EXPECT_NE(answer, start) << "the answer differs from the start state";
-        EXPECT_EQ(lock.legal(answer), "");
+        if (entry.value("input", "") == "symbols") {
+            ASSERT_TRUE(symbolCode.count(name)) << "a symbol lock the test does not know: add it to symbolLocks()";
+            const SymbolLockCode& lock = symbolCode[name];
+            std::vector<std::string> answer = strings(entry.at("answer"));
+            std::vector<std::string> start = strings(entry.at("start"));
+            EXPECT_EQ(answer, lock.answer) << "the manifest's answer is the code's";
+            EXPECT_EQ(start, lock.start) << "the manifest's start state is the lock's";
+            EXPECT_NE(answer, start) << "the answer differs from the start state";
+            EXPECT_EQ(symbolRow(answer, *lock.pattern), "");
+        } else {
+            ASSERT_TRUE(code.count(name)) << "a lock the test does not know: add it to locks()";
+            const Lock& lock = code[name];
+            std::vector<int> answer = ints(entry.at("answer"));
+            std::vector<int> start = ints(entry.at("start"));
+            EXPECT_EQ(answer, lock.answer) << "the manifest's answer is the code's";
+            EXPECT_EQ(start, lock.start) << "the manifest's start state is the lock's";
+            EXPECT_NE(answer, start) << "the answer differs from the start state";
+            EXPECT_EQ(lock.legal(answer), "");
+        }
 
         const auto& clue = entry.at("clue");
         std::string file = clue.value("file", "");
@@ -172,6 +219,8 @@ TEST_F(ContentManifestTest, EveryLockMatchesTheCodeAndItsClueExistsOnceItsFileSh
         }
     }
     for (const auto& [name, lock] : code) EXPECT_TRUE(listed.count(name)) << name << " is missing from the manifest";
+    for (const auto& [name, lock] : symbolCode)
+        EXPECT_TRUE(listed.count(name)) << name << " is missing from the manifest";
 }
 
 TEST_F(ContentManifestTest, TheLegalityChecksRefuseWhatTheLocksCannotTake) {
@@ -186,6 +235,10 @@ TEST_F(ContentManifestTest, TheLegalityChecksRefuseWhatTheLocksCannotTake) {
     EXPECT_EQ(barRow(3, 3, 0)({0, 3, 1}), "");
     EXPECT_NE(keyRun(5, 3)({1, 2, 3, 4, 1}), "");
     EXPECT_NE(keyRun(5, 3)({1, 2, 3}), "");
+    const SymbolLock::Pattern pattern = {{"a", "b"}, {"a", "b"}};
+    EXPECT_NE(symbolRow({"a", "c"}, pattern), "") << "a symbol its row does not hold";
+    EXPECT_NE(symbolRow({"a"}, pattern), "");
+    EXPECT_EQ(symbolRow({"b", "a"}, pattern), "");
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ protected:
     T* openOver(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         startTown(progress);
+        return pushOver<T>();
+    }
+    // A new close-up pushed over the running scene's top layer, its sounds so far forgotten.
+    template <typename T>
+    T* pushOver() {
         T* layer = T::create();
         EXPECT_NE(layer, nullptr);
         game()->addObjectLayer(layer);

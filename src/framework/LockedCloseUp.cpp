@@ -1,0 +1,47 @@
+#include "framework/LockedCloseUp.h"
+
+#include "framework/SoundManager.h"
+
+bool LockedCloseUp::init() {
+    if (!beginContainer()) return false;
+    endCloseUp();
+    return true;
+}
+
+bool LockedCloseUp::beginContainer() {
+    if (!beginCloseUp(container.layerName)) return false;
+    item = frontWidget("item");
+    openWidget = frontWidget("open");
+    touch = frontWidget("touch");
+    if (!item || !openWidget || !touch) return false;
+    LockedCloseUp* self = this;
+    setWidgetEvent(touch, [self] { self->tapContainer(); });
+    setItemEvent(container.item, item);
+    // Never visible while the container is shut.
+    item->setVisible(false);
+    return true;
+}
+
+void LockedCloseUp::tapContainer() {
+    if (!ProgressManager::isComplete(container.lockCondition)) {
+        showNextLayer(container.createLock());
+    } else {
+        open();
+    }
+}
+
+void LockedCloseUp::open() {
+    touch->setVisible(false);
+    openWidget->setVisible(true);
+    item->setVisible(!ProgressManager::isGot(container.item));
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
+}
+
+void LockedCloseUp::loadLayer() {
+    if (ProgressManager::isComplete(container.lockCondition) && !ProgressManager::isComplete(container.openedCondition)) {
+        // Recorded before the wait, so a redraw in between opens it once.
+        ProgressManager::getInstance()->complateCondition(container.openedCondition);
+        LockedCloseUp* self = this;
+        after(container.openDelay, [self] { self->open(); });
+    }
+}
