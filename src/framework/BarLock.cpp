@@ -14,37 +14,48 @@ bool BarLock::init() {
 
 bool BarLock::setupBars() {
     for (size_t i = 0; i < bars.defaults->size(); ++i) {
-        auto* button = findNode<engine::ui::Button>(front(), Vesk::Common::to_string(static_cast<int>(i + 1)),
-                                                    spec.layerName);
+        auto* button = findNode<engine::ui::Button>(
+            front(), layout.buttonPrefix + Vesk::Common::to_string(static_cast<int>(i + 1)), spec.layerName);
         if (!button) return false;
         button->setTag(bars.current->at(i));
-        setupButton(button);
+        if (!setupButton(button)) return false;
     }
     return true;
 }
 
 int BarLock::nextState(int state) const { return state >= bars.pictures ? bars.wrapTo : state + 1; }
 
-void BarLock::showState(engine::ui::Button* button, int state) const {
+engine::Node* BarLock::picturesOf(engine::ui::Button* button) const {
+    if (!layout.displayBeside) return button;
+    std::string number = button->getName();
+    if (number.compare(0, layout.buttonPrefix.size(), layout.buttonPrefix) == 0)
+        number.erase(0, layout.buttonPrefix.size());
+    return findNode<engine::Node>(front(), number, spec.layerName);
+}
+
+void BarLock::showState(engine::Node* pictures, int state) const {
     for (int k = 1; k <= bars.pictures; ++k) {
-        engine::Node* picture = button->getChildByName(Vesk::Common::to_string(k));
+        engine::Node* picture = pictures->getChildByName(Vesk::Common::to_string(k - layout.pictureBase));
         if (!picture) continue;
         picture->setVisible(bars.display == Display::SINGLE ? k == state : k <= state);
     }
 }
 
-void BarLock::setupButton(engine::ui::Button* button) {
-    showState(button, button->getTag());
-    BaseLayer::setWidgetEvent(button, [this, button] { press(button); });
+bool BarLock::setupButton(engine::ui::Button* button) {
+    engine::Node* pictures = picturesOf(button);
+    if (!pictures) return false;
+    showState(pictures, button->getTag());
+    BaseLayer::setWidgetEvent(button, [this, button, pictures] { press(button, pictures); });
+    return true;
 }
 
-void BarLock::press(engine::ui::Button* button) {
+void BarLock::press(engine::ui::Button* button, engine::Node* pictures) {
     if (!acceptsPress()) return;
-    int index = indexFromName(button, bars.current->size());
+    int index = indexFromName(layout.displayBeside ? pictures : button, bars.current->size());
     if (index < 0) return;
     pressed();
     int state = nextState(button->getTag());
-    showState(button, state);
+    showState(pictures, state);
     button->setTag(state);
     bars.current->at(static_cast<size_t>(index)) = state;
     SoundManager::getInstance()->soundEffect(bars.pressSound, 1.0f);

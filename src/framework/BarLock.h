@@ -4,8 +4,13 @@
 // stores it in the class's current list at the button's index. The lists are statics of each
 // lock class (its DEFAULT_BAR_LIST, CORRECT_BAR_LIST and currentBarList), which the class hands
 // to this base: the current states outlive the layer and return to the start only on a solve.
+// A lock whose pictures lie beside its buttons (a display "1" to "N" in the front view per button
+// prefix + "1" to "N") hands a Layout as well.
 
+#include <string>
 #include <vector>
+
+#include <utility>
 
 #include "framework/LockLayer.h"
 
@@ -30,24 +35,41 @@ public:
         const char* pressSound;
     };
 
+    // Where the buttons and their pictures are; the default is the plain row above.
+    struct Layout {
+        // The buttons are named this followed by "1" to "N".
+        std::string buttonPrefix;
+        // The pictures of a state lie in the front view's child named after the button's number,
+        // not in the button; that display's name gives the entry's index.
+        bool displayBeside = false;
+        // State s shows the picture named s - pictureBase.
+        int pictureBase = 0;
+    };
+
     using LockLayer::init;
     bool init() override;
-    // Shows the button's state (its tag) and binds its press.
-    void setupButton(engine::ui::Button* button);
+    // Shows the button's state (its tag) and binds its press; false (logged) when its display is
+    // missing.
+    bool setupButton(engine::ui::Button* button);
     // The state that follows s.
     int nextState(int state) const;
 
 protected:
     BarLock(const Spec& spec, const Bars& bars) : LockLayer(spec), bars(bars) {}
+    BarLock(const Spec& spec, const Bars& bars, Layout layout)
+        : LockLayer(spec), bars(bars), layout(std::move(layout)) {}
 
     // The bar buttons' tags from the current list and their presses, after initLock.
     bool setupBars();
-    // Shows the pictures of the state on the button.
-    void showState(engine::ui::Button* button, int state) const;
-    void press(engine::ui::Button* button);
+    // The node holding the button's pictures: the button or its display.
+    engine::Node* picturesOf(engine::ui::Button* button) const;
+    // Shows the pictures of the state.
+    void showState(engine::Node* pictures, int state) const;
+    void press(engine::ui::Button* button, engine::Node* pictures);
 
     bool isAnswer() const override { return *bars.current == *bars.answer; }
     void beforeCondition() override { *bars.current = *bars.defaults; }
 
     Bars bars;
+    Layout layout;
 };

@@ -1,5 +1,7 @@
 #include "framework/ScrollLayer.h"
 
+#include <utility>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "framework/FrameworkCommon.h"
@@ -64,4 +66,15 @@ void ScrollLayer::bringIn(engine::Node* node, float x, const engine::Vec2& rest,
 void ScrollLayer::sendOut(engine::Node* node, float dx) {
     moveBy(node, engine::Vec2(dx, 0));
     showAfterSwap(node, false);
+}
+
+void ScrollLayer::wrapStrips(engine::Node*& left, engine::Node*& right) {
+    if (!left || !right) return;
+    if (right->getPositionX() <= 0) {
+        left->setPositionX(right->getPositionX() + right->getContentSize().width);
+        std::swap(left, right);
+    } else if (left->getPositionX() >= 0) {
+        right->setPositionX(left->getPositionX() - left->getContentSize().width);
+        std::swap(left, right);
+    }
 }

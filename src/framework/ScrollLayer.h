@@ -52,6 +52,10 @@ protected:
     static void bringIn(engine::Node* node, float x, const engine::Vec2& rest, std::function<bool()> visible);
     // A figure sent out: it moves by dx and hides 0.5 s on.
     static void sendOut(engine::Node* node, float dx);
+    // Two equal strips laid end to end, run every frame: when the right one has reached x <= 0
+    // the left one goes to its right end, else when the left one has reached x >= 0 the right one
+    // goes to its left end; either way the two swap roles.
+    static void wrapStrips(engine::Node*& left, engine::Node*& right);
 
     engine::Node* root = nullptr;
     std::string layerFile;

@@ -8,6 +8,7 @@
 #include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/hotel_day/ClockView10.h"
+#include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "chapters/night_town/CounterJuiceInput.h"
@@ -85,6 +86,7 @@ void resetGame() {
     TableRightInput1::currentBarList = TableRightInput1::DEFAULT_BAR_LIST;
     TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
     Counter1::currentBarList = Counter1::DEFAULT_BAR_LIST;
+    DrawerClock6::currentBarList = DrawerClock6::DEFAULT_BAR_LIST;
     GuitarCaseInput2::currentPasswords = GuitarCaseInput2::DEFAULT_PASSWORDS;
     TvBoardLeftInput5::currentPassword = TvBoardLeftInput5::DEFAULT_PASSWORDS;
     SuitcaseManInput7::currentPasswords = SuitcaseManInput7::DEFAULT_PASSWORDS;

@@ -4,4 +4,4 @@
 
 BalconyParasol6* BalconyParasol6::create() { return engine::finishCreate(new BalconyParasol6()); }
 
-bool BalconyParasol6::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool BalconyParasol6::init() { return initCloseUp(LAYER_NAME); }

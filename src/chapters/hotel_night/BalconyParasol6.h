@@ -1,14 +1,18 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The parasol on the balcony, seen close.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class BalconyParasol6 : public ObjectLayer {
+class BalconyParasol6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BalconyParasol6.csb";
 
     static BalconyParasol6* create();
     bool init() override;
+    void update(float) override {}
+    void loadLayer() override {}
+    void mix() override {}
+    bool canMix() override { return false; }
 
 protected:
     BalconyParasol6() = default;

@@ -1,7 +1,41 @@
 #include "chapters/hotel_night/BathTab8.h"
 
+#include "data/ItemManager.h"
+#include "data/ProgressManager.h"
 #include "engine/base/Create.h"
+#include "framework/GameManager.h"
+#include "framework/SoundManager.h"
+
+namespace {
+constexpr float FILL_VOLUME = 0.5f;
+}  // namespace
 
 BathTab8* BathTab8::create() { return engine::finishCreate(new BathTab8()); }
 
-bool BathTab8::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool BathTab8::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    touch = frontWidget("touch");
+    if (!touch) return false;
+    BathTab8* self = this;
+    setWidgetEvent(touch, [self] {
+        if (self->canMix()) self->mix();
+    });
+    endCloseUp();
+    return true;
+}
+
+bool BathTab8::canMix() {
+    return ItemManager::getInstance()->getCurrentItemType() == EMPTY_CUP && isFingerOnTarget(touch);
+}
+
+void BathTab8::mix() {
+    // The empty cup is used up at once: a second call in the same frame fills nothing more.
+    if (ProgressManager::isUsed(EMPTY_CUP)) return;
+    auto* items = ItemManager::getInstance();
+    items->removeItem(EMPTY_CUP);
+    items->addItem(CUP_OF_WATER);
+    auto* game = GameManager::getInstance();
+    game->beginIgnoringInteractionEvents(FILL_BLOCK);
+    game->hiddenButtons(FILL_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::FISHING_FINISH, FILL_VOLUME);
+}

@@ -1,7 +1,42 @@
 #include "chapters/hotel_night/Bed6.h"
 
+#include <utility>
+
+#include "app/NativeLauncher.h"
+#include "chapters/hotel_night/BedDrawerLamp6.h"
+#include "chapters/hotel_night/BedDrawerRight6.h"
+#include "chapters/hotel_night/BedDrawerViewLeft6.h"
 #include "engine/base/Create.h"
+#include "framework/LayerDress.h"
 
 Bed6* Bed6::create() { return engine::finishCreate(new Bed6()); }
 
-bool Bed6::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+// The side pictures are large; they do not outlive the close-up.
+Bed6::~Bed6() { LayerDress::forgetTextures({leftSide, rightSide}); }
+
+bool Bed6::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    const std::pair<engine::ui::Widget**, const char*> widgets[] = {{&left, "left"},
+                                                                    {&right, "right"},
+                                                                    {&lamp, "lamp"},
+                                                                    {&leftSide, "object_left_side"},
+                                                                    {&rightSide, "object_right_side"}};
+    for (const auto& [member, name] : widgets) {
+        *member = frontWidget(name);
+        if (!*member) return false;
+    }
+    setWidgetEvent(lamp, [this] { showNextLayer(BedDrawerLamp6::create()); });
+    setWidgetEvent(right, [this] { showNextLayer(BedDrawerRight6::create()); });
+    setWidgetEvent(left, [this] { showNextLayer(BedDrawerViewLeft6::create()); });
+    engine::ui::Widget* view = front();
+    if (NativeLauncher::isTablet()) {
+        view->setScale(TABLET_SCALE);
+        view->setPositionY(view->getPositionY() - TABLET_DROP);
+    } else {
+        view->setScale(PHONE_SCALE);
+        view->setPositionY(view->getPositionY() - PHONE_DROP);
+        if (engine::Node* topBar = view->getChildByName("obj_top")) topBar->setScaleY(PHONE_TOP_BAR_SCALE_Y);
+    }
+    endCloseUp();
+    return true;
+}

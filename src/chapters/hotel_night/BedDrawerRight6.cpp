@@ -4,4 +4,11 @@
 
 BedDrawerRight6* BedDrawerRight6::create() { return engine::finishCreate(new BedDrawerRight6()); }
 
-bool BedDrawerRight6::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool BedDrawerRight6::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    obj = frontWidget("obj");
+    if (!obj) return false;
+    setItemEvent(EMPTY_CUP, obj);
+    endCloseUp();
+    return true;
+}

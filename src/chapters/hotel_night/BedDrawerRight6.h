@@ -1,15 +1,23 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The bed's right drawer, open: the empty cup (item 1037) until it is picked up.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class BedDrawerRight6 : public ObjectLayer {
+class BedDrawerRight6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerRight6.csb";
+    static constexpr int EMPTY_CUP = 1037;
 
     static BedDrawerRight6* create();
     bool init() override;
+    void update(float) override {}
+    void loadLayer() override {}
+    void mix() override {}
+    bool canMix() override { return false; }
 
 protected:
     BedDrawerRight6() = default;
+
+private:
+    engine::ui::Widget* obj = nullptr;
 };

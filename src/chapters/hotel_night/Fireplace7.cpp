@@ -1,7 +1,65 @@
 #include "chapters/hotel_night/Fireplace7.h"
 
+#include "data/ItemManager.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "framework/GameManager.h"
+#include "framework/LayerDress.h"
+#include "framework/SoundManager.h"
+
+namespace {
+void crackle() { SoundManager::getInstance()->soundEffect(SoundManager::fileName::BONFIRE, 1.0f); }
+}  // namespace
 
 Fireplace7* Fireplace7::create() { return engine::finishCreate(new Fireplace7()); }
 
-bool Fireplace7::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+Fireplace7::~Fireplace7() { LayerDress::forgetTexture(fire); }
+
+bool Fireplace7::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    touch = frontWidget("touch");
+    fire = frontWidget("fire");
+    item = frontWidget("item");
+    if (!touch || !fire || !item) return false;
+    setItemEvent(NET, item);
+    Fireplace7* self = this;
+    setWidgetEvent(touch, [self] {
+        if (self->canMix()) self->mix();
+    });
+    endCloseUp();
+    return true;
+}
+
+void Fireplace7::loadLayer() {
+    const bool burning = !ProgressManager::isUsed(CUP_OF_WATER);
+    fire->setVisible(burning);
+    item->setTouchEnabled(!burning);
+    touch->setVisible(burning);
+    if (!burning) return;
+    // One crackle per close-up: a second redraw restarts it rather than adding another.
+    fire->stopAllActions();
+    crackle();
+    fire->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(CRACKLE_INTERVAL), engine::CallFunc::create([] { crackle(); }))));
+}
+
+bool Fireplace7::canMix() {
+    return ItemManager::getInstance()->getCurrentItemType() == CUP_OF_WATER && isFingerOnTarget(touch);
+}
+
+void Fireplace7::mix() {
+    // The cup is used up at once: a tap and a drop in the same frame put the fire out only once.
+    if (ProgressManager::isUsed(CUP_OF_WATER)) return;
+    ItemManager::getInstance()->removeItem(CUP_OF_WATER);
+    auto* game = GameManager::getInstance();
+    game->beginIgnoringInteractionEvents(PUT_OUT_BLOCK);
+    game->hiddenButtons(PUT_OUT_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::FUSE, 1.0f);
+    fire->stopAllActions();
+    Fireplace7* self = this;
+    fire->runAction(engine::Sequence::create(engine::FadeOut::create(FIRE_FADE), engine::CallFunc::create([self] {
+                                                 self->item->setTouchEnabled(true);
+                                                 self->touch->setVisible(false);
+                                             })));
+}

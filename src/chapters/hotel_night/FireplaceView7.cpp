@@ -1,7 +1,34 @@
 #include "chapters/hotel_night/FireplaceView7.h"
 
+#include "app/NativeLauncher.h"
+#include "chapters/hotel_night/Aquarium7.h"
+#include "chapters/hotel_night/Fireplace7.h"
+#include "chapters/hotel_night/Pug7.h"
+#include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 FireplaceView7* FireplaceView7::create() { return engine::finishCreate(new FireplaceView7()); }
 
-bool FireplaceView7::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool FireplaceView7::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    fire = frontWidget("fire");
+    aquarium = frontWidget("aquarium");
+    phone = frontWidget("phone");
+    remocon = frontWidget("remocon");
+    fireplace = frontWidget("fireplace");
+    pug = frontWidget("pug");
+    if (!fire || !aquarium || !phone || !remocon || !fireplace || !pug) return false;
+    FireplaceView7* self = this;
+    setWidgetEvent(pug, [self] { self->showNextLayer(Pug7::create()); });
+    setWidgetEvent(fireplace, [self] { self->showNextLayer(Fireplace7::create()); });
+    setWidgetEvent(aquarium, [self] { self->showNextLayer(Aquarium7::create()); });
+    if (NativeLauncher::isTablet()) front()->setPositionY(TABLET_FRONT_Y);
+    endCloseUp();
+    return true;
+}
+
+void FireplaceView7::loadLayer() {
+    fire->setVisible(!ProgressManager::isUsed(CUP_OF_WATER));
+    remocon->setVisible(!ProgressManager::isGot(REMOCON));
+    phone->setVisible(!ProgressManager::isGot(PHONE));
+}

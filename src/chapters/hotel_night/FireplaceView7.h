@@ -1,15 +1,31 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The fireplace corner on the left wall (view 7): a hub whose fireplace, pug and aquarium each
+// open their own close-up. It shows the fire, the pug's remote control and the phone in the
+// aquarium until their items have been used or taken.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class FireplaceView7 : public ObjectLayer {
+class FireplaceView7 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FireplaceView7.csb";
+    static constexpr int REMOCON = 1034;
+    static constexpr int CUP_OF_WATER = 1038;
+    static constexpr int PHONE = 1043;
+    static constexpr float TABLET_FRONT_Y = 722.5f;
 
     static FireplaceView7* create();
+    void update(float) override {}
     bool init() override;
+    void loadLayer() override;
 
 protected:
     FireplaceView7() = default;
+
+private:
+    engine::ui::Widget* fire = nullptr;
+    engine::ui::Widget* aquarium = nullptr;
+    engine::ui::Widget* phone = nullptr;
+    engine::ui::Widget* remocon = nullptr;
+    engine::ui::Widget* fireplace = nullptr;
+    engine::ui::Widget* pug = nullptr;
 };

@@ -4,4 +4,4 @@
 
 GameButton6* GameButton6::create() { return engine::finishCreate(new GameButton6()); }
 
-bool GameButton6::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool GameButton6::init() { return initCloseUp(LAYER_NAME); }

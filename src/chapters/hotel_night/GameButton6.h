@@ -1,14 +1,19 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The game machine's buttons, looked at closely (view 6); it reads and changes nothing.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class GameButton6 : public ObjectLayer {
+class GameButton6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "GameButton6.csb";
 
     static GameButton6* create();
+    ~GameButton6() override = default;
+    void update(float) override {}
     bool init() override;
+    void loadLayer() override {}
+    void mix() override {}
+    bool canMix() override { return false; }
 
 protected:
     GameButton6() = default;

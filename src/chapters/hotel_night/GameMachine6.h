@@ -1,14 +1,20 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The game machine on the right wall (view 6), looked at only: its buttons spot opens their
+// close-up at any stage of the chapter.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class GameMachine6 : public ObjectLayer {
+class GameMachine6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "GameMachine6.csb";
 
     static GameMachine6* create();
+    ~GameMachine6() override = default;
+    void update(float) override {}
     bool init() override;
+    void loadLayer() override {}
+    void mix() override {}
+    bool canMix() override { return false; }
 
 protected:
     GameMachine6() = default;

@@ -1,20 +1,31 @@
 #pragma once
-// The hotel-at-night panorama behind the room. So far only what the play scene needs: create, scroll with a turn and load from
-// progress; the chapter fills in the pictures' moves.
+// The night scenery seen through the hotel room's windows: two pairs of strips laid end to end,
+// which all move together on every turn of the room, whatever wall it faces, and wrap around.
 
-#include "framework/BaseLayer.h"
+#include "framework/ScrollLayer.h"
 
-class HotelNight5_8_BackScroll : public BaseLayer {
+class HotelNight5_8_BackScroll : public ScrollLayer {
 public:
     static constexpr const char* LAYER_NAME = "HotelNight5_8_BackScroll.csb";
+    // A turn moves the strips by this share of the hotel's turn shift: 1028 x 0.3753.
+    static constexpr float TURN_SHIFT = 1028.0f;
+    static constexpr float STRIP_SHARE = 0.3753f;
 
     static HotelNight5_8_BackScroll* create();
+    ~HotelNight5_8_BackScroll() override;
     bool init() override;
+    void update(float dt) override;
 
-    // Moves with a turn of the room (GameScene's last arrow and the top layer's direction).
-    void scroll();
-    // Redraws from progress.
-    void load();
+    // Moves the four strips for the turn the room is about to make: right on a left turn.
+    void scroll() override;
+    // Nothing here depends on progress.
+    void load() override;
+
+    // The two pairs, each as its left and right strip at this moment.
+    engine::Node* leftStrip = nullptr;
+    engine::Node* rightStrip = nullptr;
+    engine::Node* leftObject = nullptr;
+    engine::Node* rightObject = nullptr;
 
 protected:
     HotelNight5_8_BackScroll() = default;

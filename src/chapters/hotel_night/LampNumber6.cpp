@@ -4,4 +4,4 @@
 
 LampNumber6* LampNumber6::create() { return engine::finishCreate(new LampNumber6()); }
 
-bool LampNumber6::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool LampNumber6::init() { return initCloseUp(LAYER_NAME); }

@@ -1,14 +1,18 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The number the lamp's blue light reveals, seen close: the time the drawer clock opens at.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class LampNumber6 : public ObjectLayer {
+class LampNumber6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "LampNumber6.csb";
 
     static LampNumber6* create();
     bool init() override;
+    void update(float) override {}
+    void loadLayer() override {}
+    void mix() override {}
+    bool canMix() override { return false; }
 
 protected:
     LampNumber6() = default;

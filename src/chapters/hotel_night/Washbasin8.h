@@ -1,15 +1,20 @@
 #pragma once
-// A close-up of the hotel at night; so far only its name and file, filled in with the chapter.
+// The washbasin on the back wall (view 8): its left side leads to the shelf with the remote
+// control's second battery.
 
-#include "framework/ObjectLayer.h"
+#include "framework/CloseUpLayer.h"
 
-class Washbasin8 : public ObjectLayer {
+class Washbasin8 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Washbasin8.csb";
 
     static Washbasin8* create();
+    void update(float) override {}
     bool init() override;
 
 protected:
     Washbasin8() = default;
+
+private:
+    engine::ui::Widget* left = nullptr;
 };

@@ -4,4 +4,11 @@
 
 WashbasinLeft8* WashbasinLeft8::create() { return engine::finishCreate(new WashbasinLeft8()); }
 
-bool WashbasinLeft8::init() { return ObjectLayer::init(engine::Rect(0, 0, 640, 736)); }
+bool WashbasinLeft8::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    item = frontWidget("item");
+    if (!item) return false;
+    setItemEvent(BATTERY, item);
+    endCloseUp();
+    return true;
+}

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/AdManager.h"
 #include "app/NativeLauncher.h"
 #include "chapters/night_town/Bell2.h"
 #include "chapters/night_town/Paper2.h"
@@ -11,14 +10,8 @@
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/base/RefPtr.h"
 #include "engine/ui/Text.h"
-#include "framework/BaseLayer.h"
-#include "framework/FrameworkCommon.h"
-#include "framework/GameManager.h"
-#include "framework/GameScene.h"
-#include "framework/SceneManager.h"
-#include "framework/SoundManager.h"
+#include "framework/ChapterEscape.h"
 
 namespace {
 constexpr int BELL_RUNG = 2091;
@@ -80,30 +73,5 @@ void Counter2::loadLayer() {
 }
 
 void Counter2::escape() {
-    front()->runAction(engine::EaseIn::create(engine::ScaleTo::create(ZOOM_TIME, ZOOM_SCALE), ZOOM_RATE));
-    BaseLayer* overlay = BaseLayer::create(engine::Color4B(255, 255, 255, 255));
-    if (!overlay) return;
-    overlay->setName("escape_overlay");
-    overlay->setOpacity(0);
-    overlay->setColor(engine::Color3B(0, 0, 0));
-    SoundManager::getInstance()->stopMusic(MUSIC_FADE);
-    NativeLauncher::hideFooterBanner();
-    NativeLauncher::hideHeaderBanner();
-    GameScene* scene = FrameworkCommon::runningGameScene();
-    if (!scene) return;
-    scene->hiddenButtons();
-    // The ad step and the scene change run on the play scene, which outlives this layer.
-    engine::RefPtr<GameScene> play(scene);
-    overlay->runAction(engine::Sequence::create(
-        engine::FadeIn::create(OVERLAY_FADE), engine::DelayTime::create(OVERLAY_HOLD),
-        engine::CallFunc::create([play] {
-            AdManager::getInstance()->setFlg(true);
-            AdManager::getInstance()->showIntersAd(100, false);
-            play->runAction(engine::Sequence::create(engine::DelayTime::create(AD_WAIT), engine::CallFunc::create([] {
-                GameManager::getInstance()->endIgnoringInteractionEvents();
-                SceneManager::getInstance()->sceneWithFade(SceneManager::GAME, SCENE_FADE,
-                                                           engine::Color3B(255, 255, 255));
-            })));
-        })));
-    scene->layer->addChild(overlay);
+    ChapterEscape::play(front(), {ZOOM_SCALE, ZOOM_TIME, ZOOM_RATE, 0.0f, OVERLAY_FADE, OVERLAY_HOLD});
 }

@@ -15,11 +15,8 @@ public:
     static constexpr float ZOOM_TIME = 4.0f;
     static constexpr float ZOOM_SCALE = 3.0f;
     static constexpr float ZOOM_RATE = 2.0f;
-    static constexpr float MUSIC_FADE = 5.0f;
     static constexpr float OVERLAY_FADE = 4.0f;
     static constexpr float OVERLAY_HOLD = 1.5f;
-    static constexpr float AD_WAIT = 0.5f;
-    static constexpr float SCENE_FADE = 2.0f;
 
     static Counter2* create();
     bool init() override;

@@ -77,15 +77,7 @@ void KarsunNight1_4_BackScroll::swapPictures(const std::array<engine::Node*, 4>&
     moveTo(next, engine::Vec2(0, 0));
 }
 
-void KarsunNight1_4_BackScroll::update(float) {
-    if (rightStrip->getPositionX() <= 0) {
-        leftStrip->setPositionX(rightStrip->getPositionX() + rightStrip->getContentSize().width);
-        std::swap(leftStrip, rightStrip);
-    } else if (leftStrip->getPositionX() >= 0) {
-        rightStrip->setPositionX(leftStrip->getPositionX() - leftStrip->getContentSize().width);
-        std::swap(leftStrip, rightStrip);
-    }
-}
+void KarsunNight1_4_BackScroll::update(float) { wrapStrips(leftStrip, rightStrip); }
 
 void KarsunNight1_4_BackScroll::load() {
     safer->setVisible(!ProgressManager::isComplete(TARGET_HIT));

@@ -37,7 +37,6 @@ public:
     SentenceLayer* storyWindow = nullptr;
     engine::Node* water = nullptr;
     engine::Node* actionNode = nullptr;
-    bool closing = false;
 
 protected:
     Opening() = default;

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         View3Test::SetUp();
         using SM = SoundManager::fileName;
-        for (const char* sound : {SM::BGM_GAME1, SM::WATER_CLOSE, SM::WATER_BATHTAB, SM::KNOCK, SM::FUSE, SM::BONFIRE,
+        for (const char* sound : {SM::BGM_GAME1, SM::BGM_GAME2, SM::WATER_CLOSE, SM::WATER_BATHTAB, SM::KNOCK, SM::FUSE, SM::BONFIRE,
                                   SM::FISHING_FINISH, SM::DRAWER_OPEN, SM::DOOR_OPEN_OLD, SM::DOOR_CLOSE_LIGHT,
                                   SM::CLOCK_NEEDLE, SM::PEN_KNOCK, SM::JUICE_INPUT, SM::INCORRECT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);

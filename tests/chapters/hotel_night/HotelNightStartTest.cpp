@@ -13,6 +13,8 @@ TEST_F(HotelNightTest, StartsInTheRoomOnceTheOpeningIsSeen) {
     EXPECT_EQ(game()->getObjectLayers().size(), 1u);
     EXPECT_TRUE(buttonsShown());
     EXPECT_NE(game()->hotelNightBack, nullptr);
+    // Every node the room, its panorama and the scene look up is in their files.
+    for (const std::string& line : engine::Log::lines()) EXPECT_EQ(line.find("no node"), std::string::npos) << line;
 }
 
 TEST_F(HotelNightTest, StartsWithTheOpeningOverTheRoomUntilItIsSeen) {
@@ -21,6 +23,7 @@ TEST_F(HotelNightTest, StartsWithTheOpeningOverTheRoomUntilItIsSeen) {
     ASSERT_NE(room(), nullptr);
     EXPECT_EQ(game()->getObjectLayers().size(), 2u);
     EXPECT_FALSE(buttonsShown());
+    for (const std::string& line : engine::Log::lines()) EXPECT_EQ(line.find("no node"), std::string::npos) << line;
 }
 
 }  // namespace

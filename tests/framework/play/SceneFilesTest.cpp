@@ -25,6 +25,15 @@
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "chapters/hotel_night/Balcony6.h"
+#include "chapters/hotel_night/BalconyParasol6.h"
+#include "chapters/hotel_night/Bed6.h"
+#include "chapters/hotel_night/BedDrawerLamp6.h"
+#include "chapters/hotel_night/BedDrawerRight6.h"
+#include "chapters/hotel_night/BedDrawerViewLeft6.h"
+#include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/DrawerClock6.h"
+#include "chapters/hotel_night/LampNumber6.h"
 #include "chapters/hotel_night/HotelNight5_8.h"
 #include "chapters/hotel_night/HotelNight5_8_BackScroll.h"
 #include "chapters/hotel_night/Opening2.h"
@@ -134,7 +143,18 @@
 #include "ui/HintViewLayer.h"
 #include "ui/HowToMoveRoom.h"
 #include "chapters/hotel_night/Door6.h"
+#include "chapters/hotel_night/GameButton6.h"
+#include "chapters/hotel_night/GameMachine6.h"
 #include "chapters/hotel_night/TvBoard5.h"
+#include "chapters/hotel_night/Aquarium7.h"
+#include "chapters/hotel_night/BathTab8.h"
+#include "chapters/hotel_night/Faucet8.h"
+#include "chapters/hotel_night/Fireplace7.h"
+#include "chapters/hotel_night/FireplaceView7.h"
+#include "chapters/hotel_night/Pug7.h"
+#include "chapters/hotel_night/Washbasin8.h"
+#include "chapters/hotel_night/WashbasinLeft8.h"
+#include "chapters/hotel_night/TvBoardLeft5.h"
 #include "chapters/hotel_night/Door7.h"
 #include "chapters/hotel_night/SuitcaseMan7.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
@@ -327,6 +347,15 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
+        layer<Balcony6>("Balcony6"),
+        layer<BalconyParasol6>("BalconyParasol6"),
+        layer<Bed6>("Bed6"),
+        layer<BedDrawerLamp6>("BedDrawerLamp6"),
+        layer<BedDrawerRight6>("BedDrawerRight6"),
+        layer<BedDrawerViewLeft6>("BedDrawerViewLeft6"),
+        layer<Door6>("Door6"),
+        layer<DrawerClock6>("DrawerClock6"),
+        layer<LampNumber6>("LampNumber6"),
         {"Cardboard2", "Cardboard2.csb", [] { return Cardboard2::create(); }},
         layer<CounterJuiceInput>("CounterJuiceInput"),
         layer<GuitarCaseInput2>("GuitarCaseInput2"),
@@ -373,8 +402,19 @@ std::vector<Builder> builders() {
         examinable<Driver>("Driver", 1163),
         examinable<SmartPhone>("SmartPhone", 1043),
         examinable<Remocon>("Remocon", 1034),
-        {"TvBoard5", nullptr, [] { return TvBoard5::create(); }},
+        layer<TvBoard5>("TvBoard5"),
+        layer<TvBoardLeft5>("TvBoardLeft5"),
+        layer<GameMachine6>("GameMachine6"),
+        layer<GameButton6>("GameButton6"),
         {"Door6", nullptr, [] { return Door6::create(); }},
+        layer<Washbasin8>("Washbasin8"),
+        layer<WashbasinLeft8>("WashbasinLeft8"),
+        layer<Faucet8>("Faucet8"),
+        layer<BathTab8>("BathTab8"),
+        layer<FireplaceView7>("FireplaceView7"),
+        layer<Fireplace7>("Fireplace7"),
+        layer<Pug7>("Pug7"),
+        layer<Aquarium7>("Aquarium7"),
         layer<TvBoardLeftInput5>("TvBoardLeftInput5"),
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<Door7>("Door7"),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "chapters/night_town/Counter1.h"
@@ -129,6 +130,7 @@ std::map<std::string, Lock> locks() {
         {"TrashInput2", {TrashInput2::CORRECT_BAR_LIST, TrashInput2::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
         {"GuitarCaseInput2",
          {GuitarCaseInput2::CORRECT_PASSWORDS, GuitarCaseInput2::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"DrawerClock6", {DrawerClock6::CORRECT_BAR_LIST, DrawerClock6::DEFAULT_BAR_LIST, barRow(4, 10, 1)}},
         {"WoodBagInput3", {WoodBagInput3::CORRECT_BAR_LIST, WoodBagInput3::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"WhiteBoxInput4", {WhiteBoxInput4::CORRECT_BAR_LIST, WhiteBoxInput4::DEFAULT_BAR_LIST, barRow(3, 6, 1)}},
         {"SuitcaseYellowInput1",

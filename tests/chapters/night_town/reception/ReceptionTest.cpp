@@ -150,6 +150,16 @@ TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
     bool hotel = false;
     for (ObjectLayer* layer : game()->getObjectLayers()) hotel = hotel || dynamic_cast<HotelNight5_8*>(layer);
     EXPECT_TRUE(hotel);
+    // The opening waits for its first panel; skipped, it hands the room over with its panorama.
+    ASSERT_TRUE(tapPath("GameScene/layer/Opening2/1"));
+    seconds(2.0);
+    ASSERT_TRUE(tapPath("GameScene/layer/Opening2/skip"));
+    seconds(7.2);
+    EXPECT_NE(top<HotelNight5_8>(), nullptr);
+    EXPECT_TRUE(complete(OPENING2_SEEN));
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
+    EXPECT_NE(game()->hotelNightBack, nullptr);
 }
 
 // The previous point is clamped to bounds that differ from the writing area, and leaving the

@@ -1,0 +1,63 @@
+// The game machine and its buttons are looked at only: at every stage of the chapter the buttons
+// spot opens a new buttons close-up, popping it returns to the same machine, no item is taken
+// and no progress is written.
+
+#include "chapters/hotel_night/GameButton6.h"
+#include "chapters/hotel_night/GameMachine6.h"
+#include "../HotelNightFixture.h"
+#include "data/CsvConstants.h"
+
+namespace gametest {
+namespace {
+
+class GameMachineTest : public hotelnight::HotelNightTest {
+protected:
+    static constexpr int REMOTE = 1034;
+    static constexpr int BATTERY = 1036;
+};
+
+struct Stage {
+    const char* name;
+    playtest::Progress progress;
+};
+
+TEST_F(GameMachineTest, AtEveryStageTheButtonsOpenAndCloseWithoutTouchingProgress) {
+    const Stage stages[] = {
+        {"chapter start", {}},
+        {"television lit", {{REMOTE}, {2100}}},
+        {"line drawing solved, drawer open", {{REMOTE}, {2100, 2011, 2030, 2031}}},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        restart();
+        ItemManager::getInstance()->getItem(BATTERY)->obtainItem();
+        startHotel(stage.progress);
+        ASSERT_TRUE(tapWall(RIGHT, "game"));
+        auto* machine = top<GameMachine6>();
+        ASSERT_NE(machine, nullptr);
+        hold(BATTERY);
+        const std::string conditions = writable.read(CsvConstants::FileName::CONDITION);
+        const std::string items = writable.read(CsvConstants::FileName::ITEM);
+
+        engine::Driver().drag(slotPoint(BATTERY), pathIn("GameMachine6", "touch"), 12);
+        seconds(1.0);
+        EXPECT_FALSE(used(BATTERY)) << "the machine takes no item";
+
+        for (int visit = 0; visit < 2; ++visit) {
+            ASSERT_TRUE(tapIn("GameMachine6", "touch"));
+            auto* buttons = top<GameButton6>();
+            ASSERT_NE(buttons, nullptr);
+            EXPECT_EQ(depth(), 3u);
+            EXPECT_FALSE(buttons->canMix());
+            back(0.5);
+            EXPECT_EQ(top<GameMachine6>(), machine) << "back on the same machine";
+        }
+        EXPECT_EQ(writable.read(CsvConstants::FileName::CONDITION), conditions);
+        EXPECT_EQ(writable.read(CsvConstants::FileName::ITEM), items);
+        back(0.5);
+        EXPECT_EQ(top<HotelNight5_8>(), room());
+    }
+}
+
+}  // namespace
+}  // namespace gametest
