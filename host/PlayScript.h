@@ -15,6 +15,9 @@
 //   open ITEM               select it, then tap its slot again: its item close-up opens
 //   drag-item ITEM PATH [STEPS] | drag-item ITEM X Y [STEPS]
 //                           drag item ITEM from its slot onto the node at PATH or the point
+//   drag-path FROM TO [STEPS] | drag-path FROM TO DX DY [STEPS]
+//                           press on the node at FROM, move onto the node at TO (its centre, or
+//                           that centre moved by DX, DY), lift: a stroke a mini-game reads
 //   stroke A B [C ...]      one touch through the waypoints, each a node path (its centre, taken
 //                           when the stroke starts) or X Y: down at A, moves of at most
 //                           STROKE_STEP points, one a frame, through each next one, up at the last
@@ -38,12 +41,15 @@ class Driver;
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM, STROKE };
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM, DRAG_PATH, STROKE };
     Kind kind = Kind::WAIT;
     int line = 0;
     double seconds = 0.0;
     int count = 0;
     std::string path;
+    // drag-path's target, and whether x2, y2 move its centre.
+    std::string toPath;
+    bool offset = false;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ScriptCheck check;
     // The inventory commands' item id; a drag onto a point has an empty path.
@@ -70,6 +76,9 @@ public:
     // when there is no play scene, the item is in no slot, or the tap did not select or open it.
     static bool runItemCommand(engine::Driver& driver, const ScriptCommand& command, std::string& error);
     static bool isItemCommand(const ScriptCommand& command);
+    // A drag from one node to another (or beside it); false with `error` when a node is missing or
+    // the driver refuses the touch.
+    static bool runDragPath(engine::Driver& driver, const ScriptCommand& command, std::string& error);
 
     // Longest move of a stroke: short enough that a pattern point 50 from the line is not missed.
     static constexpr float STROKE_STEP = 10.0f;
