@@ -1,0 +1,110 @@
+// The hotel at night from the shipped script scripts/play/hotel_night.txt: from the tables the
+// night town leaves (the kept state, and the night town's own script run just before it, as one
+// story so far) it plays to the hotel by day with a clean log; it looks at each lock's clue before
+// the lock, and at every milestone (each `state` line) the hint the game would give is a row of
+// the chapter whose step the script has not done yet and does later.
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../night_town/PlayScriptRun.h"
+#include "app/shell/ShellFixture.h"
+#include "support/PlayWalk.h"
+
+namespace hotelplay {
+namespace {
+
+using nighttown::runFile;
+using nighttown::shipped;
+using playwalk::Milestone;
+
+const char* const SCRIPT = "hotel_night.txt";
+const char* const NIGHT_TOWN_SCRIPT = "night_town.txt";
+const char* const NIGHT_TOWN_END = "night_town_end";
+constexpr int FIRST_HINT = 3070;
+constexpr int LAST_HINT = 3099;
+constexpr int HOTEL_DAY_FIRST_HINT = 3100;
+
+class HotelNightWalkTest : public shelltest::ShellTest {
+protected:
+    // The chapter's end and its hint walk; the walk recorded as the test's property.
+    void expectChapterPlayed(const std::string& output) {
+        const std::vector<Milestone> walk = playwalk::milestones(output);
+        ASSERT_GE(walk.size(), 15u) << output;
+        EXPECT_EQ(walk.front().top, "Opening2") << "the chapter starts with its opening";
+        const Milestone& end = walk.back();
+        EXPECT_EQ(end.top, "Opening3") << "the hotel by day opens the next chapter";
+        EXPECT_TRUE(end.conditions.count(2084)) << "the drawer clock solved";
+        EXPECT_TRUE(end.used.count(1043)) << "the phone used up on the balcony door";
+
+        const auto rows = playwalk::hintRows();
+        std::ostringstream record;
+        int previous = 0;
+        for (size_t n = 0; n < walk.size(); ++n) {
+            const Milestone& m = walk[n];
+            SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
+            record << n + 1 << " " << m.top << ": hint " << m.hint;
+            const std::vector<playwalk::HintCondition>* row = playwalk::offeredRow(walk, n, rows);
+            if (!row) continue;
+            EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
+            previous = m.hint;
+            if (m.conditions.count(2084)) {
+                EXPECT_EQ(m.hint, HOTEL_DAY_FIRST_HINT) << "past the drawer clock: the hotel by day's first hint";
+                record << " (hotel by day)\n";
+                continue;
+            }
+            playwalk::expectStepAhead(walk, n, *row, FIRST_HINT, LAST_HINT, record);
+        }
+        RecordProperty("walk", record.str());
+        std::cout << record.str();
+    }
+};
+
+TEST_F(HotelNightWalkTest, FromTheKeptNightTownEndTheChapterPlaysToTheHotelByDay) {
+    playwalk::copyKeptState(NIGHT_TOWN_END, writable.path());
+    expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
+}
+
+TEST_F(HotelNightWalkTest, TheNightTownAndTheHotelPlayBackToBackAsOneStory) {
+    const std::vector<Milestone> town = playwalk::milestones(runFile(shipped(NIGHT_TOWN_SCRIPT), writable.path()));
+    ASSERT_FALSE(town.empty());
+    ASSERT_EQ(town.back().top, "Opening2") << "the night town ends on the hotel at night";
+    // The app ends and comes back on what the night town left in the same data folder.
+    expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
+}
+
+// Each lock of the chapter is preceded by a look at its clue node: the script's own `expect
+// visible` checks that the clue was on screen then. The remote and the phone are examined items,
+// opened with `open ITEM`.
+TEST(HotelNightClueTest, TheScriptSeesEveryLocksClueBeforeOpeningIt) {
+    const std::string script = playwalk::readFile(shipped(SCRIPT));
+    const nlohmann::json content =
+        nlohmann::json::parse(playwalk::readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json"));
+    const std::map<std::string, std::string> items = {{"Remocon", "open 1034\n"}, {"SmartPhone", "open 1043\n"}};
+    std::set<std::string> seen;
+    for (const auto& lock : content.at("locks")) {
+        const std::string name = lock.at("class").get<std::string>();
+        const auto item = items.find(name);
+        const size_t opened = script.find(item != items.end() ? item->second : "expect top " + name + "\n");
+        if (opened == std::string::npos) continue;
+        seen.insert(name);
+        std::string file = lock.at("clue").at("file").get<std::string>();
+        file = file.substr(0, file.rfind('.'));
+        const std::string look =
+            "expect visible GameScene/layer/" + file + "/" + lock.at("clue").at("node").get<std::string>() + "\n";
+        const size_t clue = script.find(look);
+        EXPECT_NE(clue, std::string::npos) << name << ": " << look;
+        EXPECT_LT(clue, opened) << name << ": its clue only after the lock";
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Remocon", "SmartPhone", "TvBoardLeftInput5", "SuitcaseManInput7", "DrawerClock6"}))
+        << "every lock of the chapter is played";
+}
+
+}  // namespace
+}  // namespace hotelplay
