@@ -1,8 +1,9 @@
 // The hotel at night from the shipped script scripts/play/hotel_night.txt: from the tables the
 // night town leaves (the kept state, and the night town's own script run just before it, as one
-// story so far) it plays to the hotel by day with a clean log; it looks at each lock's clue before
-// the lock, and at every milestone (each `state` line) the hint the game would give is a row of
-// the chapter whose step the script has not done yet and does later.
+// story so far) it plays to the hotel by day with a clean log, also when the app ends and comes
+// back halfway; it looks at each lock's clue before the lock, and at every milestone (each
+// `state` line) the hint the game would give is a row of the chapter whose step the script has
+// not done yet and does later.
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,29 @@ TEST_F(HotelNightWalkTest, TheNightTownAndTheHotelPlayBackToBackAsOneStory) {
     ASSERT_EQ(town.back().top, "Opening2") << "the night town ends on the hotel at night";
     // The app ends and comes back on what the night town left in the same data folder.
     expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
+}
+
+// The app ends with the television just switched on and comes back: the play scene opens the
+// room again without the opening, the room shows the television's game, the hint is the same,
+// and the rest of the chapter plays from there.
+TEST_F(HotelNightWalkTest, AfterARestartMidChapterTheRestOfTheScriptPlaysOn) {
+    playwalk::copyKeptState(NIGHT_TOWN_END, writable.path());
+    const std::string script = playwalk::readFile(shipped(SCRIPT));
+    const size_t cut = script.find("\n# The line drawing on the lit screen");
+    ASSERT_NE(cut, std::string::npos);
+    const std::vector<Milestone> before =
+        playwalk::milestones(runFile(writable.write("first.txt", script.substr(0, cut + 1)), writable.path()));
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(before.back().conditions.count(2100)) << "cut after the remote switched the television on";
+
+    const std::string resume = "wait 12\ntap TitleScene/fade\nwait 10\nexpect top HotelNight5_8\n"
+                               "expect visible GameScene/layer/HotelNight5_8/front/minigame\nstate\n";
+    const std::vector<Milestone> after =
+        playwalk::milestones(runFile(writable.write("rest.txt", resume + script.substr(cut + 1)), writable.path()));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().hint, before.back().hint) << "the hint survives the restart";
+    EXPECT_EQ(after.front().conditions, before.back().conditions);
+    EXPECT_EQ(after.back().top, "Opening3");
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect
