@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -141,20 +142,47 @@ inline void copyKeptState(const std::string& name, const std::string& folder) {
         fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
-// The first milestone after `n` (counted from 1) at which the row's step is done, with the entry
-// that did it; 0 and "" when the walk never does it.
-inline std::pair<size_t, std::string> stepDoneAfter(const std::vector<Milestone>& walk, size_t n,
-                                                    const std::vector<HintCondition>& row) {
-    for (size_t later = n + 1; later < walk.size(); ++later)
+// The milestone (counted from 1) at or after walk[from] at which the row's step is done; 0 when
+// the walk never does it.
+inline size_t doneAt(const std::vector<Milestone>& walk, const std::vector<HintCondition>& row, size_t from) {
+    for (size_t n = from; n < walk.size(); ++n)
         for (const HintCondition& c : stepOf(row))
-            if (c.holds(walk[later])) return {later + 1, c.name()};
-    return {0, ""};
+            if (c.holds(walk[n])) return n + 1;
+    return 0;
+}
+
+using Rows = std::map<int, std::vector<HintCondition>>;
+
+// The step the script does next at the milestone: the first of the rows first..last (those in
+// `skip` left out) whose step is not done there; 0 when every one is done.
+inline int nextStep(const Rows& rows, const Milestone& m, int first, int last, const std::set<int>& skip = {}) {
+    for (const auto& [id, row] : rows) {
+        if (id < first || id > last || skip.count(id)) continue;
+        bool done = false;
+        for (const HintCondition& c : stepOf(row)) done = done || c.holds(m);
+        if (!done) return id;
+    }
+    return 0;
+}
+
+// Every row first..last (those in `skip` left out) is a step of the walk, done in row order.
+inline void expectStepsInRowOrder(const std::vector<Milestone>& walk, const Rows& rows, int first, int last,
+                                  const std::set<int>& skip = {}) {
+    size_t lastDone = 0;
+    for (const auto& [id, row] : rows) {
+        if (id < first || id > last || skip.count(id)) continue;
+        SCOPED_TRACE("hint " + std::to_string(id));
+        const size_t done = doneAt(walk, row, 0);
+        EXPECT_NE(done, 0u) << "the row's step is never done in the script";
+        EXPECT_GE(done, lastDone) << "its step is done before the step of an earlier row";
+        lastDone = std::max(lastDone, done);
+    }
 }
 
 // The row of the hint offered at milestone n (from 0): a shipped row none of whose entries holds
 // there; null, with a failure, when no hint is offered or its row is missing.
 inline const std::vector<HintCondition>* offeredRow(const std::vector<Milestone>& walk, size_t n,
-                                                    const std::map<int, std::vector<HintCondition>>& rows) {
+                                                    const Rows& rows) {
     const Milestone& m = walk[n];
     EXPECT_NE(m.hint, 0) << "no hint offered";
     const auto row = rows.find(m.hint);
@@ -162,17 +190,6 @@ inline const std::vector<HintCondition>* offeredRow(const std::vector<Milestone>
     if (m.hint == 0 || row == rows.end()) return nullptr;
     for (const HintCondition& c : row->second) EXPECT_FALSE(c.holds(m)) << c.name() << " holds: the row is passed";
     return &row->second;
-}
-
-// The hint of milestone n is one of the chapter's rows [first, last] and its step is done at a
-// later milestone; the record tells by which.
-inline void expectStepAhead(const std::vector<Milestone>& walk, size_t n, const std::vector<HintCondition>& row, int first,
-                            int last, std::ostream& record) {
-    EXPECT_GE(walk[n].hint, first);
-    EXPECT_LE(walk[n].hint, last) << "a hint of the chapter";
-    const auto [doneAt, doneBy] = stepDoneAfter(walk, n, row);
-    EXPECT_NE(doneAt, 0u) << "the row's step is never done in the script";
-    record << ", its step " << doneBy << " done by milestone " << doneAt << "\n";
 }
 
 }  // namespace playwalk

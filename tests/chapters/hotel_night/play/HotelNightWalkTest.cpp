@@ -2,8 +2,8 @@
 // night town leaves (the kept state, and the night town's own script run just before it, as one
 // story so far) it plays to the hotel by day with a clean log, also when the app ends and comes
 // back halfway; it looks at each lock's clue before the lock, and at every milestone (each
-// `state` line) the hint the game would give is a row of the chapter whose step the script has
-// not done yet and does later.
+// `state` line) the hint the game would give is the row of the step the script does next, every
+// row of the chapter being a step the script does, in row order.
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +45,8 @@ protected:
         EXPECT_TRUE(end.used.count(1043)) << "the phone used up on the balcony door";
 
         const auto rows = playwalk::hintRows();
+        // Every row of the chapter is a step of the script, done in row order.
+        playwalk::expectStepsInRowOrder(walk, rows, FIRST_HINT, LAST_HINT);
         std::ostringstream record;
         int previous = 0;
         for (size_t n = 0; n < walk.size(); ++n) {
@@ -60,7 +62,13 @@ protected:
                 record << " (hotel by day)\n";
                 continue;
             }
-            playwalk::expectStepAhead(walk, n, *row, FIRST_HINT, LAST_HINT, record);
+            // The step the script does next: the first row of the chapter whose step is not done.
+            const int next = playwalk::nextStep(rows, m, FIRST_HINT, LAST_HINT);
+            ASSERT_NE(next, 0) << "every step done before the drawer clock";
+            EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
+            const size_t done = playwalk::doneAt(walk, rows.at(next), n + 1);
+            EXPECT_NE(done, 0u) << "the next step is never done in the script";
+            record << ", its step done by milestone " << done << "\n";
         }
         RecordProperty("walk", record.str());
         std::cout << record.str();

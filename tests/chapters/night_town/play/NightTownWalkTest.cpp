@@ -1,8 +1,8 @@
 // The whole night town from the shipped script scripts/play/night_town.txt: it plays from a new
 // game to the hotel at night with a clean log, leaves the tables kept as the next chapter's start
 // state (which then opens the hotel at night), shows each lock's clue before the lock, and at
-// every milestone (each `state` line) the hint the game would give is a row of a step the script
-// has not done yet and does later.
+// every milestone (each `state` line) the hint the game would give is the row of the step the
+// script does next: the rows' steps are done in the order of the rows.
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +86,11 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
 
     // The hint walk.
     const auto rows = playwalk::hintRows();
+    // The waiter's substitutes: given in place of a row while he stands elsewhere.
+    const std::map<int, int> substituteFor = {{3029, 3036}, {3038, 3036}, {3040, 3039}, {3049, 3037}};
+    const std::set<int> substitutes = {3036, 3037, 3039};
+    // Every row of the tutorial and the night town is a step of the script, done in row order.
+    playwalk::expectStepsInRowOrder(walk, rows, 3000, 3069, substitutes);
     std::ostringstream record;
     for (size_t n = 0; n < walk.size(); ++n) {
         const Milestone& m = walk[n];
@@ -100,8 +105,20 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
             record << " (hotel at night)\n";
             continue;
         }
-        // A hint of the tutorial or the night town; its step is done at a later milestone.
-        playwalk::expectStepAhead(walk, n, *row, 3000, 3069, record);
+        EXPECT_GE(m.hint, 3000);
+        EXPECT_LE(m.hint, 3069) << "a hint of the tutorial or the night town";
+        // The step the script does next: the first row whose step is not done yet.
+        const int next = playwalk::nextStep(rows, m, 3000, 3069, substitutes);
+        ASSERT_NE(next, 0) << "every step done before the signature";
+        const auto swapped = substituteFor.find(next);
+        if (swapped != substituteFor.end() && m.hint == swapped->second) {
+            record << " (for " << next << ", the waiter elsewhere)";
+        } else {
+            EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
+        }
+        const size_t done = playwalk::doneAt(walk, rows.at(next), n + 1);
+        EXPECT_NE(done, 0u) << "the next step is never done in the script";
+        record << ", its step done by milestone " << done << "\n";
     }
     RecordProperty("walk", record.str());
     std::cout << record.str();
