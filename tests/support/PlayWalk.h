@@ -192,4 +192,27 @@ inline const std::vector<HintCondition>* offeredRow(const std::vector<Milestone>
     return &row->second;
 }
 
+// The hint of milestone n is the row of the step the script does next (or the substitute that
+// `substituteFor` names for that row), and that step is done at a later milestone; the record
+// tells by which.
+inline void expectNextStep(const std::vector<Milestone>& walk, size_t n, const Rows& rows, int first, int last,
+                           std::ostream& record, const std::set<int>& skip = {},
+                           const std::map<int, int>& substituteFor = {}) {
+    const Milestone& m = walk[n];
+    EXPECT_GE(m.hint, first);
+    EXPECT_LE(m.hint, last) << "a hint of the chapter";
+    const int next = nextStep(rows, m, first, last, skip);
+    EXPECT_NE(next, 0) << "every step of the chapter done before its end";
+    if (next == 0) return;
+    const auto swapped = substituteFor.find(next);
+    if (swapped != substituteFor.end() && m.hint == swapped->second) {
+        record << " (for " << next << ")";
+    } else {
+        EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
+    }
+    const size_t done = doneAt(walk, rows.at(next), n + 1);
+    EXPECT_NE(done, 0u) << "the next step is never done in the script";
+    record << ", its step done by milestone " << done << "\n";
+}
+
 }  // namespace playwalk

@@ -62,13 +62,7 @@ protected:
                 record << " (hotel by day)\n";
                 continue;
             }
-            // The step the script does next: the first row of the chapter whose step is not done.
-            const int next = playwalk::nextStep(rows, m, FIRST_HINT, LAST_HINT);
-            ASSERT_NE(next, 0) << "every step done before the drawer clock";
-            EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
-            const size_t done = playwalk::doneAt(walk, rows.at(next), n + 1);
-            EXPECT_NE(done, 0u) << "the next step is never done in the script";
-            record << ", its step done by milestone " << done << "\n";
+            playwalk::expectNextStep(walk, n, rows, FIRST_HINT, LAST_HINT, record);
         }
         RecordProperty("walk", record.str());
         std::cout << record.str();

@@ -105,20 +105,9 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
             record << " (hotel at night)\n";
             continue;
         }
-        EXPECT_GE(m.hint, 3000);
-        EXPECT_LE(m.hint, 3069) << "a hint of the tutorial or the night town";
-        // The step the script does next: the first row whose step is not done yet.
-        const int next = playwalk::nextStep(rows, m, 3000, 3069, substitutes);
-        ASSERT_NE(next, 0) << "every step done before the signature";
-        const auto swapped = substituteFor.find(next);
-        if (swapped != substituteFor.end() && m.hint == swapped->second) {
-            record << " (for " << next << ", the waiter elsewhere)";
-        } else {
-            EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
-        }
-        const size_t done = playwalk::doneAt(walk, rows.at(next), n + 1);
-        EXPECT_NE(done, 0u) << "the next step is never done in the script";
-        record << ", its step done by milestone " << done << "\n";
+        // A hint of the tutorial or the night town: the step the script does next, or its waiter's
+        // substitute while he stands elsewhere.
+        playwalk::expectNextStep(walk, n, rows, 3000, 3069, record, substitutes, substituteFor);
     }
     RecordProperty("walk", record.str());
     std::cout << record.str();
