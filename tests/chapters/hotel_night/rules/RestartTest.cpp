@@ -23,6 +23,9 @@
 #include "chapters/hotel_night/TvBoard5.h"
 #include "chapters/hotel_night/TvBoardLeft5.h"
 #include "chapters/hotel_night/WashbasinLeft8.h"
+#include "chapters/hotel_day/HotelDaytime9_12.h"
+#include "chapters/hotel_day/Opening3.h"
+#include "engine/base/Log.h"
 #include "minigames/DrawObjGame.h"
 
 namespace hotelrules {
@@ -50,7 +53,7 @@ protected:
         const LockReach suitcase = locks()[1];
         open(suitcase);
         for (size_t i = 0; i < SuitcaseManInput7::CORRECT_PASSWORDS.size(); ++i)
-            while (SuitcaseManInput7::currentPasswords[i] != SuitcaseManInput7::CORRECT_PASSWORDS[i])
+            for (int n = 0; n < 10 && SuitcaseManInput7::currentPasswords[i] != SuitcaseManInput7::CORRECT_PASSWORDS[i]; ++n)
                 press(suitcase, static_cast<int>(i + 1), 0.2);
         for (int frame = 0; frame < 300 && !top<SuitcaseMan7>(); ++frame) seconds(1.0 / 60.0);
         ASSERT_NE(top<SuitcaseMan7>(), nullptr);
@@ -288,6 +291,69 @@ TEST_F(HotelRestartTest, ASequenceCutOffByTheAppsEndIsNotRunAgain) {
         engine::AudioEngine::getInstance().clearPlayed();
         c.reach();
         c.check();
+    }
+}
+
+// The app ended while the solved drawer clock zooms towards the chapter's end: the next start
+// is already the hotel by day, its opening on top.
+TEST_F(HotelRestartTest, AnAppEndedDuringTheChaptersEndStartsInTheHotelByDay) {
+    startHotel({{PHONE}, {Door6::UNLOCKED, Door6::OPENED}});
+    const LockReach clock = locks()[2];
+    open(clock);
+    for (size_t w = 0; w < DrawerClock6::CORRECT_BAR_LIST.size(); ++w)
+        for (int n = 0; n < 10 && DrawerClock6::currentBarList[w] != DrawerClock6::CORRECT_BAR_LIST[w]; ++n)
+            press(clock, static_cast<int>(w + 1), 0.05);
+    seconds(3.0);
+    ASSERT_TRUE(complete(DrawerClock6::LOCK_CONDITION));
+    ASSERT_NE(top<DrawerClock6>(), nullptr) << "still zooming, the scene not changed yet";
+
+    kill();
+    play({}, false);
+    seconds(0.5);
+    GameScene* scene = game();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->getObjectLayers().empty());
+    EXPECT_NE(dynamic_cast<HotelDaytime9_12*>(scene->getObjectLayers().front()), nullptr);
+    EXPECT_EQ(room(), nullptr) << "the hotel at night is not met again";
+    EXPECT_NE(top<Opening3>(), nullptr);
+    EXPECT_EQ(DrawerClock6::currentBarList, DrawerClock6::DEFAULT_BAR_LIST);
+}
+
+// A new game taken from the menu while a once-only sequence waits: nothing of it runs against
+// the title, and the next hotel at night starts in its room.
+TEST_F(HotelRestartTest, ANewGameDuringASequenceLeavesNothingRunning) {
+    struct Case {
+        const char* name;
+        playtest::Progress progress;
+        std::vector<std::pair<int, const char*>> reach;  // the room's spot, then close-ups' spots by layer
+        std::vector<std::pair<const char*, const char*>> taps;
+    };
+    for (const Case& c : {Case{"the balcony door opening", {{PHONE}, {Door6::UNLOCKED}}, {{RIGHT, "door"}}, {}},
+                          Case{"the television switching on", {{REMOCON}, {}}, {{FRONT, "tv"}}, {}},
+                          Case{"the drawer opening after its lock", {{}, {TvBoardLeftInput5::LOCK_CONDITION}},
+                               {{FRONT, "tv"}}, {{"TvBoard5", "left"}}},
+                          Case{"the suitcase opening after its lock", {{}, {SuitcaseManInput7::LOCK_CONDITION}},
+                               {{LEFT, "door"}}, {{"Door7", "touch"}}}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        startHotel(c.progress);
+        for (const auto& [wall, spot] : c.reach) ASSERT_TRUE(tapWall(wall, spot, 0.1));
+        for (const auto& [layer, spot] : c.taps) ASSERT_TRUE(tapIn(layer, spot, 0.1));
+        seconds(0.3);
+        newGameFromMenu();
+        Vesk::Scene* title = SceneManager::getInstance()->getMainLayer();
+        engine::Log::clear();
+        seconds(10.0);
+        EXPECT_EQ(SceneManager::getInstance()->getMainLayer(), title);
+        EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
+        for (const std::string& line : engine::Log::lines()) ADD_FAILURE() << "logged on the title: " << line;
+
+        startHotel();
+        ASSERT_NE(room(), nullptr);
+        EXPECT_EQ(depth(), 1u);
+        seconds(10.0);
+        EXPECT_EQ(depth(), 1u);
+        EXPECT_TRUE(buttonsShown());
     }
 }
 
