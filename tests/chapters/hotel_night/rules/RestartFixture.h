@@ -116,8 +116,9 @@ protected:
         seconds(1.8);
         ASSERT_NE(room(), nullptr) << "the saved progress chose the hotel at night";
     }
-    // The menu's own buttons: the menu from the bar, "retry", then Yes in the dialog.
-    void newGameFromMenu() {
+    // The menu's own buttons: the menu from the bar, "retry" (a new game) or "back" (the title),
+    // then Yes in the dialog.
+    void leaveThroughMenu(bool newGame) {
         ASSERT_NE(game()->getItemListLayer(), nullptr);
         ASSERT_TRUE(tapPath(engine::Driver::pathOf(game()->getItemListLayer()->menu)));
         seconds(0.6);
@@ -125,7 +126,7 @@ protected:
         for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren())
             if (auto* layer = dynamic_cast<MenuLayer*>(child)) shownMenu = layer;
         ASSERT_NE(shownMenu, nullptr);
-        ASSERT_TRUE(tapPath(engine::Driver::pathOf(shownMenu->retry)));
+        ASSERT_TRUE(tapPath(engine::Driver::pathOf(newGame ? shownMenu->retry : shownMenu->back)));
         seconds(0.3);
         FrameLayer* dialog = nullptr;
         for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren())

@@ -183,51 +183,65 @@ TEST_F(HotelRestartTest, AGameLeftMidChapterComesBackWithItsSavedProgressAndTheL
     EXPECT_FALSE(lampLit()) << "the lit lamp is not recorded";
 }
 
-TEST_F(HotelRestartTest, ANewGameFromTheMenuClearsTheRecordsAndKeepsEveryLocksEntry) {
-    startHotel();
-    takeTheRemote();
-    std::vector<std::vector<std::string>> entered, shownAfter;
-    for (const LockReach& lock : locks()) {
-        SCOPED_TRACE(lock.name);
-        auto [before, after] = enterHalfway(lock);
-        EXPECT_NE(after, before);
-        entered.push_back(lock.current());
-        shownAfter.push_back(after);
+// Out of the play scene through the menu and in again, within the same program: a new game
+// ("retry") clears the tables, the way to the title ("back") keeps them; both keep every lock's
+// entry and neither keeps the lit lamp.
+TEST_F(HotelRestartTest, LeftThroughTheMenuEveryLockKeepsItsEntryAndOnlyANewGameClearsTheRecords) {
+    struct Case {
+        const char* name;
+        bool newGame;
+    };
+    for (const Case& c : {Case{"a new game", true}, Case{"back to the title", false}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        startHotel();
+        takeTheRemote();
+        std::vector<std::vector<std::string>> entered, shownAfter;
+        for (const LockReach& lock : locks()) {
+            SCOPED_TRACE(lock.name);
+            auto [before, after] = enterHalfway(lock);
+            EXPECT_NE(after, before);
+            entered.push_back(lock.current());
+            shownAfter.push_back(after);
+        }
+        lightTheLamp();
+        const std::string before = onDisk();
+
+        leaveThroughMenu(c.newGame);
+        EXPECT_EQ(got(REMOCON), !c.newGame);
+        EXPECT_EQ(complete(OPENING_SEEN), !c.newGame);
+        const std::string after = onDisk();
+        EXPECT_EQ(after, loaded());
+        if (c.newGame) EXPECT_EQ(after.find("=1"), std::string::npos) << "a flag left on disk: " << after;
+        else EXPECT_EQ(after, before);
+        for (size_t i = 0; i < locks().size(); ++i) EXPECT_EQ(locks()[i].current(), entered[i]) << locks()[i].name;
+
+        // The next time the story reaches the hotel at night: the room as the records draw it,
+        // each lock showing what was entered before.
+        startHotel();
+        expectPictures({{LEFT, "remocon", c.newGame}, {LEFT, "fire", true}, {LEFT, "phone", true}, {BACK, "water", false},
+                        {RIGHT, "close", true}, {RIGHT, "open", false}, {FRONT, "tv_on", false}, {FRONT, "minigame", false}});
+        for (size_t i = 0; i < locks().size(); ++i) {
+            const LockReach lock = locks()[i];
+            SCOPED_TRACE(lock.name);
+            open(lock);
+            EXPECT_EQ(shown(lock), shownAfter[i]);
+            toRoom();
+        }
+        EXPECT_FALSE(lampLit());
+
+        // Finished from the kept marks, the television drawer's lock is solved and starts over.
+        const LockReach tv = locks()[0];
+        open(tv);
+        const auto& row = TvBoardLeftInput5::PATTERN.front();
+        for (size_t b = 0; b < TvBoardLeftInput5::CORRECT_PASSWORDS.size(); ++b)
+            for (size_t n = 0; n < row.size() && TvBoardLeftInput5::currentPassword[b] != TvBoardLeftInput5::CORRECT_PASSWORDS[b];
+                 ++n)
+                press(tv, static_cast<int>(b + 1), 0.2);
+        seconds(3.0);
+        EXPECT_TRUE(complete(TvBoardLeftInput5::LOCK_CONDITION));
+        EXPECT_EQ(TvBoardLeftInput5::currentPassword, TvBoardLeftInput5::DEFAULT_PASSWORDS);
     }
-    lightTheLamp();
-
-    newGameFromMenu();
-    EXPECT_FALSE(got(REMOCON));
-    EXPECT_FALSE(complete(OPENING_SEEN));
-    const std::string cleared = onDisk();
-    EXPECT_EQ(cleared, loaded());
-    EXPECT_EQ(cleared.find("=1"), std::string::npos) << "a flag left on disk: " << cleared;
-    for (size_t i = 0; i < locks().size(); ++i) EXPECT_EQ(locks()[i].current(), entered[i]) << locks()[i].name;
-
-    // The next time the story reaches the hotel at night: the room at the chapter's start, each
-    // lock showing what was entered before the new game.
-    startHotel();
-    expectPictures({{LEFT, "remocon", true}, {LEFT, "fire", true}, {LEFT, "phone", true}, {BACK, "water", false},
-                    {RIGHT, "close", true}, {RIGHT, "open", false}, {FRONT, "tv_on", false}, {FRONT, "minigame", false}});
-    for (size_t i = 0; i < locks().size(); ++i) {
-        const LockReach lock = locks()[i];
-        SCOPED_TRACE(lock.name);
-        open(lock);
-        EXPECT_EQ(shown(lock), shownAfter[i]);
-        toRoom();
-    }
-    EXPECT_FALSE(lampLit());
-
-    // Finished from the kept marks, the television drawer's lock is solved and starts over.
-    const LockReach tv = locks()[0];
-    open(tv);
-    const auto& row = TvBoardLeftInput5::PATTERN.front();
-    for (size_t b = 0; b < TvBoardLeftInput5::CORRECT_PASSWORDS.size(); ++b)
-        for (size_t n = 0; n < row.size() && TvBoardLeftInput5::currentPassword[b] != TvBoardLeftInput5::CORRECT_PASSWORDS[b]; ++n)
-            press(tv, static_cast<int>(b + 1), 0.2);
-    seconds(3.0);
-    EXPECT_TRUE(complete(TvBoardLeftInput5::LOCK_CONDITION));
-    EXPECT_EQ(TvBoardLeftInput5::currentPassword, TvBoardLeftInput5::DEFAULT_PASSWORDS);
 }
 
 // A once-only sequence cut off by the app's end: its condition is on disk already, so the next
@@ -340,7 +354,7 @@ TEST_F(HotelRestartTest, ANewGameDuringASequenceLeavesNothingRunning) {
         for (const auto& [wall, spot] : c.reach) ASSERT_TRUE(tapWall(wall, spot, 0.1));
         for (const auto& [layer, spot] : c.taps) ASSERT_TRUE(tapIn(layer, spot, 0.1));
         seconds(0.3);
-        newGameFromMenu();
+        leaveThroughMenu(true);
         Vesk::Scene* title = SceneManager::getInstance()->getMainLayer();
         engine::Log::clear();
         seconds(10.0);
