@@ -103,6 +103,7 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out,
         case ScriptCommand::Kind::SELECT_ITEM:
         case ScriptCommand::Kind::OPEN_ITEM:
         case ScriptCommand::Kind::DRAG_ITEM: return PlayScript::runItemCommand(driver, c, error);
+        case ScriptCommand::Kind::DRAG_PATH: return PlayScript::runDragPath(driver, c, error);
     }
     return true;
 }
@@ -293,6 +294,9 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
         engine::Director::getInstance()->setOpenGLView(view);
     }
 
+    // Every run starts from the random state of a fresh process, also a second run in one process
+    // (a test, a benchmark): the shuffled boards a script was written against come back.
+    std::srand(1);
     AppDelegate app;
     app.launch();
     out.flushLog();

@@ -68,6 +68,13 @@ std::vector<int> HostState::itemsHeld() {
     return held;
 }
 
+std::vector<int> HostState::itemsUsed() {
+    std::vector<int> used;
+    for (int id : tableIds(CsvConstants::FileName::ITEM))
+        if (ItemManager::getInstance()->getItem(id)->isUse()) used.push_back(id);
+    return used;
+}
+
 std::vector<int> HostState::conditionsDone() {
     std::vector<int> done;
     for (int id : tableIds(CsvConstants::FileName::CONDITION))
@@ -105,6 +112,7 @@ std::string HostState::describe() {
         << "scene: " << sceneName() << "\n"
         << "top layer: " << topLayerClass() << "\n"
         << "items held: " << ranges(itemsHeld()) << "\n"
+        << "items used: " << ranges(itemsUsed()) << "\n"
         << "conditions done: " << ranges(conditionsDone()) << "\n"
         << "hint: " << (hint ? std::to_string(hint) : "none") << "\n";
     return out.str();

@@ -18,6 +18,8 @@ public:
     static std::string topLayerClass();
     // Got and not used, in table order.
     static std::vector<int> itemsHeld();
+    // Got and used up.
+    static std::vector<int> itemsUsed();
     static std::vector<int> conditionsDone();
     // The hint the hint button would give now; 0 off the play scene and when there is none.
     static int currentHintId();

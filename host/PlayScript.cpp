@@ -124,6 +124,17 @@ bool PlayScript::runItemCommand(engine::Driver& driver, const ScriptCommand& c, 
     return true;
 }
 
+bool PlayScript::runDragPath(engine::Driver& driver, const ScriptCommand& c, std::string& error) {
+    if (!c.offset) return delivered(driver.drag(c.path, c.toPath, static_cast<unsigned>(c.count)), error);
+    engine::Node* target = engine::Driver::find(c.toPath);
+    if (!target) {
+        error = "no node at \"" + c.toPath + "\"";
+        return false;
+    }
+    const engine::Vec2 to = engine::Driver::worldCentre(target) + engine::Vec2(c.x2, c.y2);
+    return delivered(driver.drag(c.path, to, static_cast<unsigned>(c.count)), error);
+}
+
 bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
     commands.clear();
     std::istringstream in(text);
@@ -170,6 +181,25 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
             if (args == 5 && (!toInt(w[5], c.count) || c.count < 1)) return fail("bad step count \"" + w[5] + "\"");
             if (c.count > MAX_FRAMES) return fail("drag takes at most " + std::to_string(MAX_FRAMES) + " steps");
             c.kind = ScriptCommand::Kind::DRAG;
+        } else if (name == "drag-path") {
+            // FROM TO [STEPS] or FROM TO DX DY [STEPS]: the offset aims at a point beside a node.
+            if (args < 2 || args > 5) return fail("drag-path takes FROM TO [STEPS] or FROM TO DX DY [STEPS]");
+            c.kind = ScriptCommand::Kind::DRAG_PATH;
+            c.path = w[1];
+            c.toPath = w[2];
+            c.count = DEFAULT_DRAG_STEPS;
+            size_t stepsAt = 3;
+            if (args >= 4) {
+                if (!toFloat(w[3], c.x2) || !toFloat(w[4], c.y2)) return fail("bad offset");
+                c.offset = true;
+                stepsAt = 5;
+            }
+            if (args == stepsAt) {
+                if (!toInt(w[stepsAt], c.count) || c.count < 1) return fail("bad step count \"" + w[stepsAt] + "\"");
+                if (c.count > MAX_FRAMES) return fail("drag-path takes at most " + std::to_string(MAX_FRAMES) + " steps");
+            } else if (args > stepsAt) {
+                return fail("drag-path takes FROM TO [STEPS] or FROM TO DX DY [STEPS]");
+            }
         } else if (name == "background" || name == "foreground" || name == "dump" || name == "state") {
             if (args != 0) return fail(name + " takes no arguments");
             c.kind = name == "background"   ? ScriptCommand::Kind::BACKGROUND

@@ -15,6 +15,9 @@
 //   open ITEM               select it, then tap its slot again: its item close-up opens
 //   drag-item ITEM PATH [STEPS] | drag-item ITEM X Y [STEPS]
 //                           drag item ITEM from its slot onto the node at PATH or the point
+//   drag-path FROM TO [STEPS] | drag-path FROM TO DX DY [STEPS]
+//                           press on the node at FROM, move onto the node at TO (its centre, or
+//                           that centre moved by DX, DY), lift: a stroke a mini-game reads
 //
 // wait and frames run at most MAX_FRAMES frames a line, and a drag at most that many moves: a
 // longer run is refused when the script is read, not cut short.
@@ -34,12 +37,15 @@ class Driver;
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM };
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM, DRAG_PATH };
     Kind kind = Kind::WAIT;
     int line = 0;
     double seconds = 0.0;
     int count = 0;
     std::string path;
+    // drag-path's target, and whether x2, y2 move its centre.
+    std::string toPath;
+    bool offset = false;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ScriptCheck check;
     // The inventory commands' item id; a drag onto a point has an empty path.
@@ -60,6 +66,9 @@ public:
     // when there is no play scene, the item is in no slot, or the tap did not select or open it.
     static bool runItemCommand(engine::Driver& driver, const ScriptCommand& command, std::string& error);
     static bool isItemCommand(const ScriptCommand& command);
+    // A drag from one node to another (or beside it); false with `error` when a node is missing or
+    // the driver refuses the touch.
+    static bool runDragPath(engine::Driver& driver, const ScriptCommand& command, std::string& error);
 };
 
 }  // namespace host

@@ -28,14 +28,15 @@ public:
     void loadLayer() override;
 
     // Shows the open container, its item while not got, with the light door sound.
-    void open();
+    virtual void open();
 
 protected:
     explicit LockedCloseUp(Spec spec) : container(std::move(spec)) {}
 
     // The scene file, the three widgets, the tap and the pick-up; false (logged) when any is missing.
     bool beginContainer();
-    void tapContainer();
+    // The tap on "touch": the lock while it is unsolved, else the opening.
+    virtual void tapContainer();
 
     Spec container;
     engine::ui::Widget* item = nullptr;

@@ -126,15 +126,26 @@ void ItemListLayer::addItem(ItemManager::ItemType type, bool open) {
 }
 
 void ItemListLayer::removeItem(ItemManager::ItemType type, bool use) {
+    bool shown = false;
     for (size_t slot = 0; slot < itemBtns.size(); ++slot) {
         engine::ui::Button* button = itemBtns[slot];
         if (use && button->getTag() == type) {
+            shown = true;
             ItemManager::getInstance()->getItem(type)->use();
             CsvManager::getInstance()->saveAll();
         }
         button->setVisible(false);
         button->setTag(0);
         itemImages[slot]->loadTexture(Constants::ImageFileName::CLEAR);
+    }
+    // A screwdriver part is never refilled, so using up the first of the pair drops the second from
+    // the bar while it is still held; it is used up all the same, or it stays held for good.
+    if (use && !shown && type > LAST_BAR_ITEM && type <= LAST_TUTORIAL_ITEM) {
+        Item* item = ItemManager::getInstance()->getItem(type);
+        if (item && item->isGet() && !item->isUse()) {
+            item->use();
+            CsvManager::getInstance()->saveAll();
+        }
     }
     if (currentItemType == type) currentItemType = 0;
     setItems();

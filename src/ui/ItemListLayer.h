@@ -34,6 +34,7 @@ public:
     static constexpr int SLOT_COUNT = 14;
     // Ids above this never enter the bar through a refill (the tutorial's parts, the bonus).
     static constexpr int LAST_BAR_ITEM = 1162;
+    static constexpr int LAST_TUTORIAL_ITEM = 1165;
     static constexpr uint8_t UNSELECTED_OPACITY = 64;
     static constexpr uint8_t SELECTED_OPACITY = 255;
     // More than this far down or sideways starts a drag.

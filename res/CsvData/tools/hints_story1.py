@@ -117,7 +117,7 @@ ENTRIES = [
     P(NIGHT, "c2041",
       ("正面のゾウの鼻に風船がある。", "The elephant in front has a balloon on its\ntrunk.", "정면 코끼리의 코에 풍선이 있어요.", "正面大象的鼻子上有个气球。", "正面大象的鼻子上有個氣球。"),
       ("ゾウの鼻をタップして針で風船を割ろう。", "Tap the elephant's trunk and pop its balloon\nwith the needle.", "코끼리의 코를 눌러 바늘로 풍선을 터뜨리세요.", "点击大象的鼻子，用针戳破气球。", "點擊大象的鼻子，用針戳破氣球。")),
-    P(NIGHT, "c2093",
+    P(NIGHT, "u1016",
       ("ホテルのロビーのスーツケースの女性はヒールが\n壊れている。", "The lady with the suitcase in the hotel lobby\nhas a broken heel.", "호텔 로비의 여행 가방을 든 여성은 구두 굽이\n부러졌어요.", "酒店大厅提着行李箱的女士鞋跟坏了。", "飯店大廳提著行李箱的女士鞋跟壞了。"),
       ("ヒールをタップして、まずロープのところの接着\n剤をつけ、次に通りのゾウのところのヒールの部\n品をはめよう。", "Tap her heel and put on the bond from the\nrope first# then fit the heel part from the\nelephant on the street.", "굽을 눌러 먼저 밧줄 옆의 접착제를 바르고\n그다음 길가 코끼리에게서 얻은 굽 부품을\n끼우세요.", "点击鞋跟，先涂上绳子那里的胶水，再装上街上大\n象那里的鞋跟零件。", "點擊鞋跟，先塗上繩子那裡的膠水，再裝上街上大\n象那裡的鞋跟零件。")),
     P(NIGHT, "c2132",

@@ -2,17 +2,11 @@
 // The drawer in the left part of the television board. Locked by the symbol lock until its
 // opened condition 2031; the first drawing after the lock is solved (2030) opens it by itself.
 // Open, it shows the battery (item 1035) until that is picked up; a tap on the drawer or anywhere
-// else on the view closes it again.
+// else on the view closes it again, and a tap on the closed drawer opens it.
 
-#include <vector>
+#include "framework/LockedCloseUp.h"
 
-#include "framework/CloseUpLayer.h"
-
-namespace engine::ui {
-class ImageView;
-}
-
-class TvBoardLeft5 : public CloseUpLayer {
+class TvBoardLeft5 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardLeft5.csb";
     static constexpr int BATTERY = 1035;
@@ -25,22 +19,16 @@ public:
     static TvBoardLeft5* create();
     ~TvBoardLeft5() override;
     bool init() override;
-    void update(float) override {}
-    void loadLayer() override;
 
-    void setupButton(engine::ui::Widget* widget);
-    // Shows the open drawer; the argument is not read, the first open picture is shown.
-    void open(engine::ui::Widget* widget);
+    // Shows the open drawer and the battery while it is not got.
+    void open() override;
     void closeAll();
     // True while the drawer is closed.
     bool canOpen() const;
 
-    std::vector<engine::ui::Widget*> openPictures;
-    engine::ui::ImageView* battery = nullptr;
-
 protected:
-    TvBoardLeft5() = default;
+    TvBoardLeft5();
 
-private:
-    void tapDrawer();
+    // The drawer tap: an open drawer closes; the lock until the drawer has been opened once.
+    void tapContainer() override;
 };

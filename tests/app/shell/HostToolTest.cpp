@@ -145,7 +145,7 @@ TEST_F(HostToolTest, ChecksPassOnTheRunningGameAndStateIsPrinted) {
         "state\n");
     EXPECT_EQ(result.code, host::HostRun::OK) << result.err;
     const std::string state =
-        "--- state\nscene: title\ntop layer: TitleScene\nitems held: 1032\nconditions done: none\nhint: none\n";
+        "--- state\nscene: title\ntop layer: TitleScene\nitems held: 1032\nitems used: none\nconditions done: none\nhint: none\n";
     // Once from the script, once at the end.
     size_t first = result.out.find(state);
     ASSERT_NE(first, std::string::npos) << result.out;

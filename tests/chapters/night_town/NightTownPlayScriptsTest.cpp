@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
-#include "HostRun.h"
+#include "PlayScriptRun.h"
 #include "app/shell/ShellFixture.h"
 #include "chapters/night_town/KarsunNight1_4.h"
 #include "chapters/night_town/TutorialSentence.h"
@@ -16,32 +15,6 @@ namespace nighttown {
 namespace {
 
 using NightTownPlayScriptsTest = shelltest::ShellTest;
-
-// Lines that tell of a fault, as the host's own clean-log check reads them. Missing pictures
-// (none are shipped) and host lookups without a Java VM are expected headless.
-bool isErrorLine(const std::string& line) {
-    for (const char* mark : {": no node \"", "scene file not found", ": not JSON", "unknown field", "could not be created",
-                             "not a field of", "\" is a ", "error", "Error", "failed", "エラー", "Driver: ",
-                             "is not built", "no panel for"})
-        if (line.find(mark) != std::string::npos) return true;
-    return false;
-}
-
-std::string shipped(const std::string& script) { return std::string(TARNWICK_SOURCE_DIR) + "/scripts/play/" + script; }
-
-// Runs the script file through the host; its output.
-std::string runFile(const std::string& file, const std::string& writable) {
-    host::HostOptions options;
-    options.dataFolder = writable;
-    options.resourceRoot = TARNWICK_SOURCE_DIR;
-    options.scriptFile = file;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::OK) << err.str();
-    EXPECT_EQ(err.str(), "");
-    for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
-    return out.str();
-}
 
 void runScript(const std::string& script, const std::string& writable) {
     const std::string text = runFile(shipped(script), writable);

@@ -323,6 +323,8 @@ TEST_F(CombinationTest, TheScrewdriverMovesTheTutorialOnOnlyFromStepFour) {
         EXPECT_TRUE(got(1165));
         EXPECT_EQ(shown()->getItemType(), 1165);
         EXPECT_EQ(TutorialSentence::count, after);
+        // Both parts are used up on disk, though the first use-up's refill took the second off the bar.
+        for (int part : {1163, 1164}) EXPECT_EQ(savedCell(part, "isUse"), "1") << part;
         seconds(0.6);
     }
 }

@@ -4,6 +4,8 @@
 
 #include "chapters/hotel_night/GameButton6.h"
 #include "chapters/hotel_night/GameMachine6.h"
+#include "chapters/hotel_night/TvBoardLeftInput5.h"
+#include "engine/ui/Text.h"
 #include "../HotelNightFixture.h"
 #include "data/CsvConstants.h"
 
@@ -57,6 +59,25 @@ TEST_F(GameMachineTest, AtEveryStageTheButtonsOpenAndCloseWithoutTouchingProgres
         back(0.5);
         EXPECT_EQ(top<HotelNight5_8>(), room());
     }
+}
+
+TEST_F(GameMachineTest, TheButtonsShowTheDrawerLocksMarksLeftToRight) {
+    startHotel();
+    ASSERT_TRUE(tapWall(RIGHT, "game"));
+    ASSERT_TRUE(tapIn("GameMachine6", "touch"));
+    ASSERT_NE(top<GameButton6>(), nullptr);
+    std::vector<std::string> marks;
+    float lastX = -1.0f;
+    for (int b = 1; b <= TvBoardLeftInput5::BUTTOM_NUM; ++b) {
+        engine::Node* button = nodeIn("GameButton6", "marks/button_" + std::to_string(b));
+        ASSERT_NE(button, nullptr);
+        EXPECT_GT(engine::Driver::worldCentre(button).x, lastX) << "left to right";
+        lastX = engine::Driver::worldCentre(button).x;
+        auto* mark = dynamic_cast<engine::ui::Text*>(button->getChildByName("mark"));
+        ASSERT_NE(mark, nullptr);
+        marks.push_back(mark->getString());
+    }
+    EXPECT_EQ(marks, TvBoardLeftInput5::CORRECT_PASSWORDS);
 }
 
 }  // namespace

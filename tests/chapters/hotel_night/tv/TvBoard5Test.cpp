@@ -115,7 +115,8 @@ TEST_F(TelevisionTest, KeyedOverTheDarkTelevisionTheSwitchedOnCloseUpLeavesItLit
 TEST_F(TelevisionTest, OpenedAfterACutOffSequenceItSwitchesOnAndPopsItself7Point7SecondsLaterWithoutBlocking) {
     openOver<TvBoard5>({{REMOTE}, {}});
     ASSERT_NE(tv(), nullptr);
-    EXPECT_TRUE(complete(TvBoard5::SWITCHED_ON));
+    EXPECT_TRUE(savedComplete(TvBoard5::SWITCHED_ON)) << "on disk before the screen moves";
+    EXPECT_FALSE(savedComplete(TvBoard5::GAME_SOLVED));
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     EXPECT_TRUE(buttonsShown());
     seconds(2.85);  // 2.95 s after the push

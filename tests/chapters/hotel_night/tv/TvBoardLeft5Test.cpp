@@ -3,6 +3,7 @@
 
 #include "TvFixture.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
+#include "engine/ui/Button.h"
 
 namespace tvtest {
 namespace {
@@ -22,6 +23,20 @@ protected:
     void tapBeside() {
         ASSERT_TRUE(engine::Driver().tap(besideTheDrawer()));
         seconds(0.3);
+    }
+    // Each of the lock's buttons pressed until it shows its mark of the answer.
+    void enterLockAnswer() {
+        for (int b = 1; b <= TvBoardLeftInput5::BUTTOM_NUM; ++b) {
+            const std::string path = "GameScene/layer/TvBoardLeftInput5/TvBoardLeftInput5/front/" + std::to_string(b);
+            const std::string& mark = TvBoardLeftInput5::CORRECT_PASSWORDS.at(static_cast<size_t>(b - 1));
+            for (int press = 0; press < 4; ++press) {
+                auto* button = dynamic_cast<engine::ui::Button*>(engine::Driver::find(path));
+                ASSERT_NE(button, nullptr);
+                if (button->getTitleText() == mark) break;
+                ASSERT_TRUE(tapPath(path));
+                seconds(0.05);
+            }
+        }
     }
 };
 
@@ -52,11 +67,13 @@ TEST_F(DrawerTest, TheSolvedLocksPopOpensTheDrawerOnceAfterPointNineSecondsAndTh
     openOver<TvBoardLeft5>();
     ASSERT_TRUE(tapIn("TvBoardLeft5", "touch"));
     ASSERT_NE(top<TvBoardLeftInput5>(), nullptr);
-    // The lock's own solve completes its condition and pops it.
-    ProgressManager::getInstance()->complateCondition(TvBoardLeft5::LOCK_SOLVED);
-    back(0.0);
+    ASSERT_NO_FATAL_FAILURE(enterLockAnswer());
+    // Solved 0.3 s after the last press; the lock pops itself 1 s later.
+    for (int frame = 0; frame < 120 && top<TvBoardLeftInput5>() != nullptr; ++frame) seconds(1.0 / 60.0);
     ASSERT_NE(drawer(), nullptr);
-    EXPECT_TRUE(complete(TvBoardLeft5::OPENED)) << "recorded as soon as the drawer is drawn again";
+    EXPECT_TRUE(complete(TvBoardLeft5::LOCK_SOLVED));
+    EXPECT_TRUE(savedComplete(TvBoardLeft5::OPENED)) << "on disk as soon as the drawer is drawn again";
+    EXPECT_FALSE(drawerOpen());
     seconds(0.85);
     EXPECT_FALSE(drawerOpen());
     seconds(0.1);
@@ -64,6 +81,7 @@ TEST_F(DrawerTest, TheSolvedLocksPopOpensTheDrawerOnceAfterPointNineSecondsAndTh
     EXPECT_TRUE(batteryShown());
     EXPECT_EQ(played(SM::DRAWER_OPEN), 1);
 
+    seconds(0.5);  // the lock's input block
     ASSERT_TRUE(tapIn("TvBoardLeft5", "item", 1.0));
     EXPECT_TRUE(got(BATTERY_A));
     closeItemView();

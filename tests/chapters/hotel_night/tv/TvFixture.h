@@ -9,6 +9,7 @@
 #include "chapters/hotel_night/TvBoard5.h"
 #include "chapters/hotel_night/TvBoardLeft5.h"
 #include "../HotelNightFixture.h"
+#include "data/CsvConstants.h"
 #include "engine/ui/ImageView.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/Remocon.h"
@@ -34,6 +35,12 @@ protected:
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         startHotel(progress);
         engine::AudioEngine::getInstance().clearPlayed();
+    }
+
+    // Whether the condition is complete in the table as it lies on disk.
+    bool savedComplete(int condition) const {
+        const std::string table = writable.read(CsvConstants::FileName::CONDITION);
+        return table.find("\n" + std::to_string(condition) + ",1") != std::string::npos;
     }
 
     static TvBoard5* tv() { return top<TvBoard5>(); }
