@@ -1,6 +1,11 @@
 #include "framework/LockedCloseUp.h"
 
+#include "framework/LayerDress.h"
 #include "framework/SoundManager.h"
+
+LockedCloseUp::~LockedCloseUp() {
+    if (container.dropOpenTexture) LayerDress::forgetTexture(openWidget);
+}
 
 bool LockedCloseUp::init() {
     if (!beginContainer()) return false;

@@ -5,6 +5,7 @@
 // "item" is the pick-up inside, shown only in the open container while the item is not got. The
 // first time the close-up is drawn after the solve it records the opened condition at once and
 // opens by itself after openDelay; every later close-up starts shut and opens with a tap.
+// With dropOpenTexture the texture cache forgets the open picture when the close-up goes.
 
 #include <functional>
 
@@ -21,7 +22,10 @@ public:
         ProgressManager::ConditionType openedCondition;
         float openDelay;
         std::function<ObjectLayer*()> createLock;
+        bool dropOpenTexture = false;
     };
+
+    ~LockedCloseUp() override;
 
     void update(float) override {}
     bool init() override;

@@ -142,6 +142,13 @@ void ObjectLayer::setNextLayerEvent(engine::ui::Widget* spot, std::function<Obje
     setWidgetEvent(spot, [self, open] { self->showNextLayer(open()); });
 }
 
+void ObjectLayer::setMixTapEvent(engine::ui::Widget* target) {
+    ObjectLayer* self = this;
+    setWidgetEvent(target, [self] {
+        if (self->canMix()) self->mix();
+    });
+}
+
 void ObjectLayer::showNextLayer(ObjectLayer* layer) {
     if (!layer) {
         engine::log("ObjectLayer::showNextLayer: no layer to show");

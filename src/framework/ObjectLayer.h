@@ -100,6 +100,8 @@ protected:
     static T* findNode(engine::Node* root, const std::string& path, const std::string& file);
     // A tap on the spot pushes the layer `open` makes, chosen at the moment of the tap.
     void setNextLayerEvent(engine::ui::Widget* spot, std::function<ObjectLayer*()> open);
+    // A tap on the target with the right item selected uses it there, as a drop on it would.
+    void setMixTapEvent(engine::ui::Widget* target);
     // Loads the file and appends each named view (a widget child of the root) in order; false,
     // logged, when the file or a view is missing.
     bool loadViews(const std::string& file, std::initializer_list<const char*> names, bool recordRoot);

@@ -15,10 +15,7 @@ bool Aquarium7::init() {
     action = frontWidget("action");
     phone = frontWidget("phone");
     if (!touch || !action || !phone) return false;
-    Aquarium7* self = this;
-    setWidgetEvent(touch, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touch);
     endCloseUp();
     return true;
 }

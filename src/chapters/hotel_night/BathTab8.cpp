@@ -16,10 +16,7 @@ bool BathTab8::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     touch = frontWidget("touch");
     if (!touch) return false;
-    BathTab8* self = this;
-    setWidgetEvent(touch, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touch);
     endCloseUp();
     return true;
 }

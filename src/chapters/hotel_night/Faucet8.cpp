@@ -24,10 +24,7 @@ bool Faucet8::init() {
     action = frontWidget("action");
     touch = frontWidget("touch");
     if (!cork || !action || !touch) return false;
-    Faucet8* self = this;
-    setWidgetEvent(touch, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touch);
     endCloseUp();
     return true;
 }

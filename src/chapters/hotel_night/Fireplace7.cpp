@@ -23,10 +23,7 @@ bool Fireplace7::init() {
     item = frontWidget("item");
     if (!touch || !fire || !item) return false;
     setItemEvent(NET, item);
-    Fireplace7* self = this;
-    setWidgetEvent(touch, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touch);
     endCloseUp();
     return true;
 }

@@ -22,10 +22,7 @@ bool ElephantNose1::init() {
     auto* shrink = engine::EaseInOut::create(engine::ScaleTo::create(PULSE_TIME, 0.0f), PULSE_RATE);
     auto* grow = engine::EaseInOut::create(engine::ScaleTo::create(PULSE_TIME, 1.0f), PULSE_RATE);
     balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(shrink, grow)));
-    ElephantNose1* self = this;
-    setWidgetEvent(touchWidget, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touchWidget);
     endCloseUp("ElephantNose1");
     if (NativeLauncher::isTablet()) front()->setPositionY(TABLET_FRONT_Y);
     return true;

@@ -20,10 +20,7 @@ bool GuitarCaseOpen::init() {
     connect = frontWidget("connect");
     touchWidget = frontWidget("touch");
     if (!connect || !touchWidget) return false;
-    GuitarCaseOpen* self = this;
-    setWidgetEvent(touchWidget, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touchWidget);
     endCloseUp();
     return true;
 }

@@ -25,10 +25,7 @@ bool Magician1::init() {
     if (!bird || !chicken || !stick || !touchWidget || !particle) return false;
     particle->stopSystem();
     chicken->setVisible(false);
-    Magician1* self = this;
-    setWidgetEvent(touchWidget, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touchWidget);
     endCloseUp("Magician1");
     return true;
 }

@@ -11,10 +11,7 @@ bool TelephoneBoxKey3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     touch = frontWidget("touch");
     if (!touch) return false;
-    TelephoneBoxKey3* self = this;
-    setWidgetEvent(touch, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touch);
     endCloseUp();
     return true;
 }

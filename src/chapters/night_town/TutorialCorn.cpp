@@ -29,10 +29,7 @@ bool TutorialCorn::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     obj = frontWidget("obj");
     if (!obj) return false;
-    TutorialCorn* self = this;
-    setWidgetEvent(obj, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(obj);
     showLayer();
     endCloseUp("TutorialCorn");
     return true;

@@ -25,10 +25,7 @@ bool WaiterCork1::init() {
     cork = frontWidget("cork");
     empty = frontWidget("empty");
     if (!action || !touchWidget || !chair || !cork || !empty) return false;
-    WaiterCork1* self = this;
-    setWidgetEvent(touchWidget, [self] {
-        if (self->canMix()) self->mix();
-    });
+    setMixTapEvent(touchWidget);
     endCloseUp("WaiterCork1");
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The wooden bag on the bus: its bar lock (WoodBagInput3) keeps it shut; once solved it opens
 // by itself the first time and with a tap on later visits, and holds the carrot (item 1004).
+// The open bag's picture leaves the texture cache with the close-up.
 
-#include "framework/CloseUpLayer.h"
+#include "framework/LockedCloseUp.h"
 
-class WoodBag3 : public CloseUpLayer {
+class WoodBag3 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "WoodBag3.csb";
     static constexpr int CARROT = 1004;
@@ -13,20 +14,8 @@ public:
     static constexpr float OPEN_DELAY = 1.0f;
 
     static WoodBag3* create();
-    ~WoodBag3() override;
-    void update(float) override {}
-    bool init() override;
-    void loadLayer() override;
-
-    void open();
+    ~WoodBag3() override = default;
 
 protected:
-    WoodBag3() = default;
-
-private:
-    void tapBag();
-
-    engine::ui::Widget* item = nullptr;
-    engine::ui::Widget* openWidget = nullptr;
-    engine::ui::Widget* touch = nullptr;
+    WoodBag3();
 };

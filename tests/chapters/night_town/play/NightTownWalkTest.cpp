@@ -1,8 +1,8 @@
 // The whole night town from the shipped script scripts/play/night_town.txt: it plays from a new
 // game to the hotel at night with a clean log, leaves the tables kept as the next chapter's start
 // state (which then opens the hotel at night), shows each lock's clue before the lock, and at
-// every milestone (each `state` line) the hint the game would give is a row of a step the script
-// has not done yet and does later.
+// every milestone (each `state` line) the hint the game would give is the row of the step the
+// script does next: the rows' steps are done in the order of the rows.
 
 #include <nlohmann/json.hpp>
 
@@ -195,6 +195,25 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
 
     // The hint walk.
     const auto rows = hintRows();
+    // The waiter's substitutes: given in place of a row while he stands elsewhere.
+    const std::map<int, int> substituteFor = {{3029, 3036}, {3038, 3036}, {3040, 3039}, {3049, 3037}};
+    const std::set<int> substitutes = {3036, 3037, 3039};
+    auto doneAt = [&walk](const std::vector<HintCondition>& row, size_t from) -> size_t {
+        for (size_t n = from; n < walk.size(); ++n)
+            for (const HintCondition& c : stepOf(row))
+                if (c.holds(walk[n])) return n + 1;
+        return 0;
+    };
+    // Every row of the tutorial and the night town is a step of the script, done in row order.
+    size_t lastDone = 0;
+    for (const auto& [id, row] : rows) {
+        if (id < 3000 || id > 3069 || substitutes.count(id)) continue;
+        SCOPED_TRACE("hint " + std::to_string(id));
+        const size_t done = doneAt(row, 0);
+        EXPECT_NE(done, 0u) << "the row's step is never done in the script";
+        EXPECT_GE(done, lastDone) << "its step is done before the step of an earlier row";
+        lastDone = std::max(lastDone, done);
+    }
     std::ostringstream record;
     for (size_t n = 0; n < walk.size(); ++n) {
         const Milestone& m = walk[n];
@@ -213,18 +232,27 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
         }
         EXPECT_GE(m.hint, 3000);
         EXPECT_LE(m.hint, 3069) << "a hint of the tutorial or the night town";
-        // Its step is done at a later milestone.
-        size_t doneAt = 0;
-        std::string doneBy;
-        for (size_t later = n + 1; later < walk.size() && !doneAt; ++later)
-            for (const HintCondition& c : stepOf(row))
-                if (c.holds(walk[later])) {
-                    doneAt = later + 1;
-                    doneBy = c.name();
-                    break;
-                }
-        EXPECT_NE(doneAt, 0u) << "the row's step is never done in the script";
-        record << ", its step " << doneBy << " done by milestone " << doneAt << "\n";
+        // The step the script does next: the first row whose step is not done yet.
+        int next = 0;
+        for (const auto& [id, candidate] : rows) {
+            if (id < 3000 || id > 3069 || substitutes.count(id)) continue;
+            bool done = false;
+            for (const HintCondition& c : stepOf(candidate)) done = done || c.holds(m);
+            if (!done) {
+                next = id;
+                break;
+            }
+        }
+        ASSERT_NE(next, 0) << "every step done before the signature";
+        const auto swapped = substituteFor.find(next);
+        if (swapped != substituteFor.end() && m.hint == swapped->second) {
+            record << " (for " << next << ", the waiter elsewhere)";
+        } else {
+            EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
+        }
+        const size_t done = doneAt(rows.at(next), n + 1);
+        EXPECT_NE(done, 0u) << "the next step is never done in the script";
+        record << ", its step done by milestone " << done << "\n";
     }
     RecordProperty("walk", record.str());
     std::cout << record.str();
