@@ -103,6 +103,7 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out,
         case ScriptCommand::Kind::SELECT_ITEM:
         case ScriptCommand::Kind::OPEN_ITEM:
         case ScriptCommand::Kind::DRAG_ITEM: return PlayScript::runItemCommand(driver, c, error);
+        case ScriptCommand::Kind::STROKE: return PlayScript::runStroke(driver, c, error);
         case ScriptCommand::Kind::DRAG_PATH: return PlayScript::runDragPath(driver, c, error);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "PlayScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -71,6 +72,23 @@ std::string parseItemCommand(const std::vector<std::string>& w, ScriptCommand& c
     return "";
 }
 
+// stroke A B [C ...]: each waypoint a node path or two numbers.
+std::string parseStroke(const std::vector<std::string>& w, ScriptCommand& c) {
+    c.kind = ScriptCommand::Kind::STROKE;
+    for (size_t i = 1; i < w.size(); ++i) {
+        ScriptCommand::Waypoint point;
+        if (toFloat(w[i], point.x)) {
+            if (i + 1 >= w.size() || !toFloat(w[i + 1], point.y)) return "a stroke's point takes X Y, not only \"" + w[i] + "\"";
+            ++i;
+        } else {
+            point.path = w[i];
+        }
+        c.through.push_back(point);
+    }
+    if (c.through.size() < 2) return "stroke takes at least two waypoints (node paths or X Y)";
+    return "";
+}
+
 ItemListLayer* playSceneBar(std::string& error) {
     auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
     ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
@@ -133,6 +151,44 @@ bool PlayScript::runDragPath(engine::Driver& driver, const ScriptCommand& c, std
     }
     const engine::Vec2 to = engine::Driver::worldCentre(target) + engine::Vec2(c.x2, c.y2);
     return delivered(driver.drag(c.path, to, static_cast<unsigned>(c.count)), error);
+}
+
+bool PlayScript::runStroke(engine::Driver& driver, const ScriptCommand& c, std::string& error) {
+    std::vector<engine::Vec2> points;
+    for (const ScriptCommand::Waypoint& waypoint : c.through) {
+        if (waypoint.path.empty()) {
+            points.emplace_back(waypoint.x, waypoint.y);
+            continue;
+        }
+        const engine::Node* node = engine::Driver::find(waypoint.path);
+        if (!node) {
+            error = "no node at \"" + waypoint.path + "\"";
+            return false;
+        }
+        points.push_back(engine::Driver::worldCentre(node));
+    }
+    std::vector<int> moves;
+    long total = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        moves.push_back(std::max(1, static_cast<int>(std::ceil(points[i - 1].distance(points[i]) / STROKE_STEP))));
+        total += moves.back();
+    }
+    if (total > MAX_FRAMES) {
+        error = "the stroke takes " + std::to_string(total) + " moves, more than " + std::to_string(MAX_FRAMES);
+        return false;
+    }
+    if (!delivered(driver.touchDown(points.front()), error)) return false;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const engine::Vec2 from = points[i - 1];
+        const engine::Vec2 to = points[i];
+        const int n = moves[i - 1];
+        for (int k = 1; k <= n; ++k) {
+            driver.step(1);
+            const float t = static_cast<float>(k) / static_cast<float>(n);
+            if (!delivered(driver.touchMove(k == n ? to : from + (to - from) * t), error)) return false;
+        }
+    }
+    return delivered(driver.touchUp(points.back()), error);
 }
 
 bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
@@ -206,6 +262,8 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
                      : name == "foreground" ? ScriptCommand::Kind::FOREGROUND
                      : name == "dump"       ? ScriptCommand::Kind::DUMP
                                             : ScriptCommand::Kind::STATE;
+        } else if (name == "stroke") {
+            if (std::string problem = parseStroke(w, c); !problem.empty()) return fail(problem);
         } else if (name == "expect") {
             std::string message;
             if (!ScriptChecks::parse(std::vector<std::string>(w.begin() + 1, w.end()), c.check, message))

@@ -18,6 +18,10 @@
 //   drag-path FROM TO [STEPS] | drag-path FROM TO DX DY [STEPS]
 //                           press on the node at FROM, move onto the node at TO (its centre, or
 //                           that centre moved by DX, DY), lift: a stroke a mini-game reads
+//   stroke A B [C ...]      one touch through the waypoints, each a node path (its centre, taken
+//                           when the stroke starts) or X Y: down at A, moves of at most
+//                           STROKE_STEP points, one a frame, through each next one, up at the last
+//                           (a pattern traced, a line drawn in a mini-game)
 //
 // wait and frames run at most MAX_FRAMES frames a line, and a drag at most that many moves: a
 // longer run is refused when the script is read, not cut short.
@@ -37,7 +41,7 @@ class Driver;
 namespace host {
 
 struct ScriptCommand {
-    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM, DRAG_PATH };
+    enum class Kind { WAIT, FRAMES, TAP, TOUCH, DRAG, BACKGROUND, FOREGROUND, DUMP, STATE, EXPECT, SELECT_ITEM, OPEN_ITEM, DRAG_ITEM, DRAG_PATH, STROKE };
     Kind kind = Kind::WAIT;
     int line = 0;
     double seconds = 0.0;
@@ -50,6 +54,12 @@ struct ScriptCommand {
     ScriptCheck check;
     // The inventory commands' item id; a drag onto a point has an empty path.
     int item = 0;
+    // A stroke's waypoints: a node path, or the point (x, y) when the path is empty.
+    struct Waypoint {
+        std::string path;
+        float x = 0, y = 0;
+    };
+    std::vector<Waypoint> through;
 };
 
 class PlayScript {
@@ -69,6 +79,12 @@ public:
     // A drag from one node to another (or beside it); false with `error` when a node is missing or
     // the driver refuses the touch.
     static bool runDragPath(engine::Driver& driver, const ScriptCommand& command, std::string& error);
+
+    // Longest move of a stroke: short enough that a pattern point 50 from the line is not missed.
+    static constexpr float STROKE_STEP = 10.0f;
+    // A stroke through its waypoints; false with `error` when a path leads nowhere, the stroke
+    // would take more than MAX_FRAMES moves, or the driver refuses a touch.
+    static bool runStroke(engine::Driver& driver, const ScriptCommand& command, std::string& error);
 };
 
 }  // namespace host

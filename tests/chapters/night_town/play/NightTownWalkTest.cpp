@@ -18,6 +18,7 @@
 
 #include "../PlayScriptRun.h"
 #include "app/shell/ShellFixture.h"
+#include "support/PlayWalk.h"
 
 namespace nighttown {
 namespace {
@@ -25,124 +26,14 @@ namespace {
 namespace fs = std::filesystem;
 
 using NightTownWalkTest = shelltest::ShellTest;
+using playwalk::HintCondition;
+using playwalk::Milestone;
+using playwalk::milestones;
+using playwalk::readFile;
+using playwalk::split;
 
 const char* const SCRIPT = "night_town.txt";
 const char* const END_STATE = "/scripts/play/state/night_town_end";
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator)) parts.push_back(part);
-    return parts;
-}
-
-// "1001 1004-1006" as the host's state prints id runs; "none" is empty.
-std::set<int> idRuns(const std::string& text) {
-    std::set<int> ids;
-    if (text == "none") return ids;
-    for (const std::string& run : split(text, ' ')) {
-        if (run.empty()) continue;
-        const size_t dash = run.find('-');
-        const int first = std::stoi(run.substr(0, dash));
-        const int last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
-        for (int id = first; id <= last; ++id) ids.insert(id);
-    }
-    return ids;
-}
-
-// One `state` block of the run.
-struct Milestone {
-    std::string top;
-    std::set<int> got;
-    std::set<int> used;
-    std::set<int> conditions;
-    int hint = 0;
-};
-
-std::vector<Milestone> milestones(const std::string& output) {
-    std::vector<Milestone> walk;
-    std::istringstream in(output);
-    std::string line;
-    Milestone* current = nullptr;
-    auto value = [&line](const char* key) -> const char* {
-        const std::string prefix = std::string(key) + ": ";
-        return line.rfind(prefix, 0) == 0 ? line.c_str() + prefix.size() : nullptr;
-    };
-    while (std::getline(in, line)) {
-        if (line == "--- state") {
-            walk.emplace_back();
-            current = &walk.back();
-        } else if (!current) {
-            continue;
-        } else if (const char* v = value("top layer")) {
-            current->top = v;
-        } else if (const char* held = value("items held")) {
-            for (int id : idRuns(held)) current->got.insert(id);
-        } else if (const char* used = value("items used")) {
-            current->used = idRuns(used);
-            current->got.insert(current->used.begin(), current->used.end());
-        } else if (const char* done = value("conditions done")) {
-            current->conditions = idRuns(done);
-        } else if (const char* hint = value("hint")) {
-            current->hint = std::string(hint) == "none" ? 0 : std::stoi(hint);
-            current = nullptr;
-        }
-    }
-    // The host prints the state once more when the script ends.
-    if (!walk.empty()) walk.pop_back();
-    return walk;
-}
-
-// A condition of a hint row: below 2000 an item (got or used), 2000 to 2999 a condition.
-struct HintCondition {
-    int id;
-    std::string key;
-    bool operator<(const HintCondition& other) const { return std::tie(id, key) < std::tie(other.id, other.key); }
-    bool holds(const Milestone& m) const {
-        if (id < 2000) return key == "isUse" ? m.used.count(id) > 0 : m.got.count(id) > 0;
-        return m.conditions.count(id) > 0;
-    }
-    std::string name() const { return (id >= 2000 ? "c" : key == "isUse" ? "u" : "g") + std::to_string(id); }
-};
-
-// The shipped hint rows: id to its item and condition entries (hint-given entries left out).
-std::map<int, std::vector<HintCondition>> hintRows() {
-    std::map<int, std::vector<HintCondition>> rows;
-    for (const std::string& line : split(readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/CsvData/Hint_English.csv"), '\n')) {
-        const std::vector<std::string> cells = split(line, ',');
-        if (cells.size() < 4 || cells[0] == "id") continue;
-        const std::vector<std::string> ids = split(cells[2], '|');
-        const std::vector<std::string> keys = split(cells[3], '|');
-        std::vector<HintCondition>& row = rows[std::stoi(cells[0])];
-        for (size_t i = 0; i < ids.size() && i < keys.size(); ++i) {
-            const int id = std::stoi(ids[i]);
-            if (id < 3000) row.push_back({id, keys[i]});
-        }
-    }
-    return rows;
-}
-
-// The chapters' ends that story hints carry so that they pass once the chapter is left: the
-// tutorial's door (2001) and the night town's signature (the inked quill, 1032, used).
-bool isChapterEnd(const HintCondition& c) {
-    return (c.id == 2001 && c.key == "isComplate") || (c.id == 1032 && c.key == "isUse");
-}
-
-// The step a row stands for: its conditions other than the chapter's end, or that end when it is
-// the step itself (the signature).
-std::set<HintCondition> stepOf(const std::vector<HintCondition>& row) {
-    std::set<HintCondition> step;
-    for (const HintCondition& c : row)
-        if (!isChapterEnd(c)) step.insert(c);
-    if (step.empty()) step.insert(row.begin(), row.end());
-    return step;
-}
 
 // The data lines of a table file, in order.
 std::vector<std::string> tableRows(const std::string& path) {
@@ -194,35 +85,19 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
     EXPECT_EQ(made, keptStore);
 
     // The hint walk.
-    const auto rows = hintRows();
+    const auto rows = playwalk::hintRows();
     // The waiter's substitutes: given in place of a row while he stands elsewhere.
     const std::map<int, int> substituteFor = {{3029, 3036}, {3038, 3036}, {3040, 3039}, {3049, 3037}};
     const std::set<int> substitutes = {3036, 3037, 3039};
-    auto doneAt = [&walk](const std::vector<HintCondition>& row, size_t from) -> size_t {
-        for (size_t n = from; n < walk.size(); ++n)
-            for (const HintCondition& c : stepOf(row))
-                if (c.holds(walk[n])) return n + 1;
-        return 0;
-    };
     // Every row of the tutorial and the night town is a step of the script, done in row order.
-    size_t lastDone = 0;
-    for (const auto& [id, row] : rows) {
-        if (id < 3000 || id > 3069 || substitutes.count(id)) continue;
-        SCOPED_TRACE("hint " + std::to_string(id));
-        const size_t done = doneAt(row, 0);
-        EXPECT_NE(done, 0u) << "the row's step is never done in the script";
-        EXPECT_GE(done, lastDone) << "its step is done before the step of an earlier row";
-        lastDone = std::max(lastDone, done);
-    }
+    playwalk::expectStepsInRowOrder(walk, rows, 3000, 3069, substitutes);
     std::ostringstream record;
     for (size_t n = 0; n < walk.size(); ++n) {
         const Milestone& m = walk[n];
         SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
         record << n + 1 << " " << m.top << ": hint " << m.hint;
-        ASSERT_NE(m.hint, 0) << "no hint offered";
-        ASSERT_TRUE(rows.count(m.hint)) << "no such hint row";
-        const std::vector<HintCondition>& row = rows.at(m.hint);
-        for (const HintCondition& c : row) EXPECT_FALSE(c.holds(m)) << c.name() << " holds: the row is passed";
+        const std::vector<HintCondition>* row = playwalk::offeredRow(walk, n, rows);
+        if (!row) continue;
         if (end.used.count(1032) && m.used.count(1032)) {
             // Past the signature: the hotel at night's first hint.
             EXPECT_GE(m.hint, 3070);
@@ -230,29 +105,9 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
             record << " (hotel at night)\n";
             continue;
         }
-        EXPECT_GE(m.hint, 3000);
-        EXPECT_LE(m.hint, 3069) << "a hint of the tutorial or the night town";
-        // The step the script does next: the first row whose step is not done yet.
-        int next = 0;
-        for (const auto& [id, candidate] : rows) {
-            if (id < 3000 || id > 3069 || substitutes.count(id)) continue;
-            bool done = false;
-            for (const HintCondition& c : stepOf(candidate)) done = done || c.holds(m);
-            if (!done) {
-                next = id;
-                break;
-            }
-        }
-        ASSERT_NE(next, 0) << "every step done before the signature";
-        const auto swapped = substituteFor.find(next);
-        if (swapped != substituteFor.end() && m.hint == swapped->second) {
-            record << " (for " << next << ", the waiter elsewhere)";
-        } else {
-            EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
-        }
-        const size_t done = doneAt(rows.at(next), n + 1);
-        EXPECT_NE(done, 0u) << "the next step is never done in the script";
-        record << ", its step done by milestone " << done << "\n";
+        // A hint of the tutorial or the night town: the step the script does next, or its waiter's
+        // substitute while he stands elsewhere.
+        playwalk::expectNextStep(walk, n, rows, 3000, 3069, record, substitutes, substituteFor);
     }
     RecordProperty("walk", record.str());
     std::cout << record.str();
@@ -261,9 +116,7 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
 // The kept state, copied into a new data folder, starts the next chapter: the tap into the play
 // scene opens the hotel at night with its opening.
 TEST_F(NightTownWalkTest, TheKeptStateStartsTheHotelAtNight) {
-    for (const auto& entry : fs::directory_iterator(std::string(TARNWICK_SOURCE_DIR) + END_STATE))
-        fs::copy_file(entry.path(), fs::path(writable.path()) / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
+    playwalk::copyKeptState("night_town_end", writable.path());
     const std::string script = writable.write("resume.txt", "wait 12\ntap TitleScene/fade\nwait 36\nexpect top Opening2\n"
                                                              "expect item 1032 used\nexpect condition 2084 incomplete\n");
     const std::string output = runFile(script, writable.path());

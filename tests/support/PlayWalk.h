@@ -1,0 +1,218 @@
+#pragma once
+// A play-through's milestones as the host prints them (each `state` block), and the shipped hint
+// rows they are checked against: at each milestone the hint the game would give is a row none of
+// whose conditions holds, and the row's step is done at a later milestone.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace playwalk {
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+// "1001 1004-1006" as the host's state prints id runs; "none" is empty.
+inline std::set<int> idRuns(const std::string& text) {
+    std::set<int> ids;
+    if (text == "none") return ids;
+    for (const std::string& run : split(text, ' ')) {
+        if (run.empty()) continue;
+        const size_t dash = run.find('-');
+        const int first = std::stoi(run.substr(0, dash));
+        const int last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
+        for (int id = first; id <= last; ++id) ids.insert(id);
+    }
+    return ids;
+}
+
+// One `state` block of the run.
+struct Milestone {
+    std::string top;
+    std::set<int> got;
+    std::set<int> used;
+    std::set<int> conditions;
+    int hint = 0;
+};
+
+// The script's `state` blocks, without the one the host prints when the script ends.
+inline std::vector<Milestone> milestones(const std::string& output) {
+    std::vector<Milestone> walk;
+    std::istringstream in(output);
+    std::string line;
+    Milestone* current = nullptr;
+    auto value = [&line](const char* key) -> const char* {
+        const std::string prefix = std::string(key) + ": ";
+        return line.rfind(prefix, 0) == 0 ? line.c_str() + prefix.size() : nullptr;
+    };
+    while (std::getline(in, line)) {
+        if (line == "--- state") {
+            walk.emplace_back();
+            current = &walk.back();
+        } else if (!current) {
+            continue;
+        } else if (const char* v = value("top layer")) {
+            current->top = v;
+        } else if (const char* held = value("items held")) {
+            for (int id : idRuns(held)) current->got.insert(id);
+        } else if (const char* used = value("items used")) {
+            current->used = idRuns(used);
+            current->got.insert(current->used.begin(), current->used.end());
+        } else if (const char* done = value("conditions done")) {
+            current->conditions = idRuns(done);
+        } else if (const char* hint = value("hint")) {
+            current->hint = std::string(hint) == "none" ? 0 : std::stoi(hint);
+            current = nullptr;
+        }
+    }
+    if (!walk.empty()) walk.pop_back();
+    return walk;
+}
+
+// A condition of a hint row: below 2000 an item (got or used), 2000 to 2999 a condition.
+struct HintCondition {
+    int id;
+    std::string key;
+    bool operator<(const HintCondition& other) const { return std::tie(id, key) < std::tie(other.id, other.key); }
+    bool holds(const Milestone& m) const {
+        if (id < 2000) return key == "isUse" ? m.used.count(id) > 0 : m.got.count(id) > 0;
+        return m.conditions.count(id) > 0;
+    }
+    std::string name() const { return (id >= 2000 ? "c" : key == "isUse" ? "u" : "g") + std::to_string(id); }
+};
+
+// The shipped hint rows: id to its item and condition entries (hint-given entries left out).
+inline std::map<int, std::vector<HintCondition>> hintRows() {
+    std::map<int, std::vector<HintCondition>> rows;
+    for (const std::string& line : split(readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/CsvData/Hint_English.csv"), '\n')) {
+        const std::vector<std::string> cells = split(line, ',');
+        if (cells.size() < 4 || cells[0] == "id") continue;
+        const std::vector<std::string> ids = split(cells[2], '|');
+        const std::vector<std::string> keys = split(cells[3], '|');
+        std::vector<HintCondition>& row = rows[std::stoi(cells[0])];
+        for (size_t i = 0; i < ids.size() && i < keys.size(); ++i) {
+            const int id = std::stoi(ids[i]);
+            if (id < 3000) row.push_back({id, keys[i]});
+        }
+    }
+    return rows;
+}
+
+// The chapters' ends that story hints carry so that they pass once the chapter is left: the
+// tutorial's door (2001), the night town's signature (the inked quill, 1032, used) and the hotel
+// at night's drawer clock (2084).
+inline bool isChapterEnd(const HintCondition& c) {
+    return (c.id == 2001 && c.key == "isComplate") || (c.id == 1032 && c.key == "isUse") ||
+           (c.id == 2084 && c.key == "isComplate");
+}
+
+// The step a row stands for: its conditions other than the chapter's end, or that end when it is
+// the step itself (the signature, the drawer clock).
+inline std::set<HintCondition> stepOf(const std::vector<HintCondition>& row) {
+    std::set<HintCondition> step;
+    for (const HintCondition& c : row)
+        if (!isChapterEnd(c)) step.insert(c);
+    if (step.empty()) step.insert(row.begin(), row.end());
+    return step;
+}
+
+// The kept state NAME (scripts/play/state/NAME/) copied into `folder`, as `play.sh --state` does.
+inline void copyKeptState(const std::string& name, const std::string& folder) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(std::string(TARNWICK_SOURCE_DIR) + "/scripts/play/state/" + name))
+        fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// The milestone (counted from 1) at or after walk[from] at which the row's step is done; 0 when
+// the walk never does it.
+inline size_t doneAt(const std::vector<Milestone>& walk, const std::vector<HintCondition>& row, size_t from) {
+    for (size_t n = from; n < walk.size(); ++n)
+        for (const HintCondition& c : stepOf(row))
+            if (c.holds(walk[n])) return n + 1;
+    return 0;
+}
+
+using Rows = std::map<int, std::vector<HintCondition>>;
+
+// The step the script does next at the milestone: the first of the rows first..last (those in
+// `skip` left out) whose step is not done there; 0 when every one is done.
+inline int nextStep(const Rows& rows, const Milestone& m, int first, int last, const std::set<int>& skip = {}) {
+    for (const auto& [id, row] : rows) {
+        if (id < first || id > last || skip.count(id)) continue;
+        bool done = false;
+        for (const HintCondition& c : stepOf(row)) done = done || c.holds(m);
+        if (!done) return id;
+    }
+    return 0;
+}
+
+// Every row first..last (those in `skip` left out) is a step of the walk, done in row order.
+inline void expectStepsInRowOrder(const std::vector<Milestone>& walk, const Rows& rows, int first, int last,
+                                  const std::set<int>& skip = {}) {
+    size_t lastDone = 0;
+    for (const auto& [id, row] : rows) {
+        if (id < first || id > last || skip.count(id)) continue;
+        SCOPED_TRACE("hint " + std::to_string(id));
+        const size_t done = doneAt(walk, row, 0);
+        EXPECT_NE(done, 0u) << "the row's step is never done in the script";
+        EXPECT_GE(done, lastDone) << "its step is done before the step of an earlier row";
+        lastDone = std::max(lastDone, done);
+    }
+}
+
+// The row of the hint offered at milestone n (from 0): a shipped row none of whose entries holds
+// there; null, with a failure, when no hint is offered or its row is missing.
+inline const std::vector<HintCondition>* offeredRow(const std::vector<Milestone>& walk, size_t n,
+                                                    const Rows& rows) {
+    const Milestone& m = walk[n];
+    EXPECT_NE(m.hint, 0) << "no hint offered";
+    const auto row = rows.find(m.hint);
+    EXPECT_TRUE(row != rows.end()) << "no such hint row";
+    if (m.hint == 0 || row == rows.end()) return nullptr;
+    for (const HintCondition& c : row->second) EXPECT_FALSE(c.holds(m)) << c.name() << " holds: the row is passed";
+    return &row->second;
+}
+
+// The hint of milestone n is the row of the step the script does next (or the substitute that
+// `substituteFor` names for that row), and that step is done at a later milestone; the record
+// tells by which.
+inline void expectNextStep(const std::vector<Milestone>& walk, size_t n, const Rows& rows, int first, int last,
+                           std::ostream& record, const std::set<int>& skip = {},
+                           const std::map<int, int>& substituteFor = {}) {
+    const Milestone& m = walk[n];
+    EXPECT_GE(m.hint, first);
+    EXPECT_LE(m.hint, last) << "a hint of the chapter";
+    const int next = nextStep(rows, m, first, last, skip);
+    EXPECT_NE(next, 0) << "every step of the chapter done before its end";
+    if (next == 0) return;
+    const auto swapped = substituteFor.find(next);
+    if (swapped != substituteFor.end() && m.hint == swapped->second) {
+        record << " (for " << next << ")";
+    } else {
+        EXPECT_EQ(m.hint, next) << "the hint is not the step the script does next";
+    }
+    const size_t done = doneAt(walk, rows.at(next), n + 1);
+    EXPECT_NE(done, 0u) << "the next step is never done in the script";
+    record << ", its step done by milestone " << done << "\n";
+}
+
+}  // namespace playwalk
