@@ -151,15 +151,6 @@ CloseUpCase picture(const char* name, Folder folder) {
     return closeUp<T>(name, folder, {}, {}, 0);
 }
 
-// Close-ups whose own code sets the front view's height on tablets: what that lifts past the top
-// edge is that code's placement, reported rather than checked. A case's name starts with its class.
-inline bool liftedOnTablets(const std::string& name) {
-    const std::string cls = name.substr(0, name.find(' '));
-    for (const char* lifted : {"ElephantNose1", "Hotel2", "Bus3", "Balcony6", "FireplaceView7", "Pug7"})
-        if (cls == lifted) return true;
-    return false;
-}
-
 inline Room roomOf(Folder folder) {
     switch (folder) {
         case Folder::TUTORIAL: return Room::TUTORIAL;

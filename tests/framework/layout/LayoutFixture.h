@@ -73,12 +73,10 @@ protected:
         return game;
     }
 
-    // onScreen false: only whether a touch at each control reaches it.
-    static void expectReachable(float band, int atLeast, engine::Node* root = nullptr, bool onScreen = true) {
+    static void expectReachable(float band, int atLeast, engine::Node* root = nullptr) {
         const layoutcheck::Report report = layoutcheck::check(band, root);
         EXPECT_GE(report.checked, atLeast);
-        if (onScreen)
-            for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
+        for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
         for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
     }
 
@@ -264,7 +262,7 @@ protected:
             EXPECT_GE(static_cast<int>(own.size()), c.controls) << "the close-up's own controls shown";
             // Its own controls, then the bars over it: the bar's menu and the footer's back button.
             // (The tutorial's skip button is the room's, placed by its text's width.)
-            expectReachable(band, c.controls, layer, !(NativeLauncher::isTablet() && liftedOnTablets(c.name)));
+            expectReachable(band, c.controls, layer);
             expectReachable(band, 1, game->header);
             expectReachable(band, 1, game->footer);
         }
