@@ -126,6 +126,8 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
         return false;
     }
     item->setPosition(engine::Vec2(panel->getContentSize().width / 2, panel->getContentSize().height / 2));
+    // Named so that a play script can tap the shown item by its path.
+    item->setName("item");
     panel->addChild(item);
     // The item swallows the touches that begin on it; the panel's own close button stays above it.
     panelCloseButton->setLocalZOrder(1);
