@@ -143,7 +143,7 @@ TEST_F(BalconyDoorTest, ThePhonesKeyPushesTheDoorWhichOpensAndLeavesTheRoomOnTop
     ItemViewLayer* view = game()->getItemListLayer()->getOpenItemViewLayer();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(dynamic_cast<SmartPhone*>(view->item), nullptr);
-    gesture({{320, 600}, {320, 610}, {320, 620}, {320, 630}, {320, 640}});
+    stroke({{320, 600}, {320, 610}, {320, 620}, {320, 630}, {320, 640}});
     EXPECT_TRUE(complete(DOOR_UNLOCKED));
     EXPECT_TRUE(used(PHONE));
     seconds(3.9);

@@ -27,7 +27,7 @@ protected:
     void pull(const std::vector<float>& depths, bool lift = true) {
         std::vector<engine::Vec2> points = {cordStart()};
         for (float d : depths) points.push_back(cordStart() - engine::Vec2(0, d));
-        gesture(points, lift);
+        stroke(points, lift);
     }
     template <typename T>
     static bool isTop() {

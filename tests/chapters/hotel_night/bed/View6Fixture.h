@@ -22,20 +22,6 @@ protected:
         engine::Node* n = nodeIn(layer, node);
         return n ? engine::Driver::worldCentre(n) : engine::Vec2(-1000, -1000);
     }
-    // One finger: down at the first point, a move a frame to each next one, up at the last unless kept down.
-    void gesture(const std::vector<engine::Vec2>& points, bool lift = true) {
-        engine::Driver driver;
-        ASSERT_TRUE(driver.touchDown(points.front()));
-        seconds(0.02);
-        for (size_t i = 1; i < points.size(); ++i) {
-            ASSERT_TRUE(driver.touchMove(points[i]));
-            seconds(0.02);
-        }
-        if (lift) {
-            ASSERT_TRUE(driver.touchUp(points.back()));
-            seconds(0.02);
-        }
-    }
 };
 
 }  // namespace view6test

@@ -31,20 +31,6 @@ protected:
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::CALL_BELL, SM::PENCIL}) writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
     }
-    // A stroke on the register: down, the moves (one frame each), then up unless held.
-    void stroke(const std::vector<engine::Vec2>& points, bool lift = true) {
-        engine::Driver driver;
-        ASSERT_TRUE(driver.touchDown(points.front()));
-        seconds(0.02);
-        for (size_t i = 1; i < points.size(); ++i) {
-            ASSERT_TRUE(driver.touchMove(points[i]));
-            seconds(0.02);
-        }
-        if (lift) {
-            ASSERT_TRUE(driver.touchUp(points.back()));
-        }
-        seconds(0.02);
-    }
     // A zigzag inside the writing area (screen points; the register shifts them by 20).
     static std::vector<engine::Vec2> zigzag(int moves) {
         std::vector<engine::Vec2> points;

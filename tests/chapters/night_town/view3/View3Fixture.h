@@ -32,6 +32,20 @@ protected:
         startTown(progress);
         return pushOver<T>();
     }
+    // One finger: down at the first point, a move a frame to each next one, then up unless held.
+    void stroke(const std::vector<engine::Vec2>& points, bool lift = true) {
+        engine::Driver driver;
+        ASSERT_TRUE(driver.touchDown(points.front()));
+        seconds(0.02);
+        for (size_t i = 1; i < points.size(); ++i) {
+            ASSERT_TRUE(driver.touchMove(points[i]));
+            seconds(0.02);
+        }
+        if (lift) {
+            ASSERT_TRUE(driver.touchUp(points.back()));
+        }
+        seconds(0.02);
+    }
     // A new close-up pushed over the running scene's top layer, its sounds so far forgotten.
     template <typename T>
     T* pushOver() {
