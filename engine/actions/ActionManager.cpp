@@ -159,9 +159,8 @@ void ActionManager::update(float dt) {
     // Entries and actions added during the loop sit past the sizes taken here.
     for (size_t e = 0, entryCount = _entries.size(); e < entryCount; ++e) {
         Entry* entry = _entries[e];
+        // The entry keeps its target alive: entries are only emptied after the loop.
         if (!entry->target || entry->paused) continue;
-        Node* target = entry->target;
-        target->retainRef();
         for (size_t i = 0, count = entry->actions.size(); i < count; ++i) {
             Action* action = entry->actions[i];
             if (!action) continue;
@@ -172,12 +171,13 @@ void ActionManager::update(float dt) {
             action->releaseRef();
             if (entry->paused) break;
         }
-        target->releaseRef();
     }
     if (outer) {
         _updating = false;
+        // By index: a node released here may start actions from its destructor.
         for (size_t e = 0; e < _entries.size(); ++e) {
-            if (_entries[e]->target) compact(_entries[e]);
+            Entry* entry = _entries[e];
+            if (entry->target && (entry->holes || entry->actions.empty())) compact(entry);
         }
         purge();
     }

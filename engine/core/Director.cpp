@@ -141,8 +141,8 @@ void Director::mainLoop(float dt) {
     applyPendingScene();
     if (_runningScene) {
         RefPtr<Scene> scene = _runningScene;
+        // Transforms need no pass of their own: a read recomputes what moved since (Node).
         if (PhysicsWorld* world = scene->getPhysicsWorld()) world->step(dt);
-        scene->updateWorldTransforms(AffineTransform::IDENTITY);
     }
     AutoreleasePool::getInstance().clear();
     ++_totalFrames;

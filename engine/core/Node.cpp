@@ -62,6 +62,7 @@ Node::~Node() {
     // down level by level rather than with one nested destructor per level.
     for (Node* child : _children) {
         child->_parent = nullptr;
+        child->markWorldTransformsDirty();
         child->retainRef();
         orphans().push_back(child);
     }
@@ -97,21 +98,35 @@ Node::Description Node::describe() const { return {"Node", ""}; }
 
 // --- geometry
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    transformChanged();
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    transformChanged();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+    transformChanged();
+}
 
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+// The anchor in points moves with the size.
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    transformChanged();
+}
 
 void Node::setScale(float scale) {
     _scaleX = scale;
     _scaleY = scale;
+    transformChanged();
 }
 
 void Node::setScale(float scaleX, float scaleY) {
@@ -119,11 +134,20 @@ void Node::setScale(float scaleX, float scaleY) {
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
+void Node::setScaleX(float scaleX) {
+    _scaleX = scaleX;
+    transformChanged();
+}
 
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
+void Node::setScaleY(float scaleY) {
+    _scaleY = scaleY;
+    transformChanged();
+}
 
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+    transformChanged();
+}
 
 // --- display state
 
@@ -251,6 +275,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     }
     child->_name = name;
     child->_parent = this;
+    child->markWorldTransformsDirty();
     insertChild(child, localZOrder);
     child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);
     child->updateDisplayedColor(_cascadeColor ? _displayedColor : Color3B::WHITE);
@@ -280,6 +305,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->_parent = nullptr;
+    child->markWorldTransformsDirty();
     _children.eraseObject(child);
     _eventDispatcher->invalidateTouchOrder();
     child->releaseRef();
@@ -419,7 +445,26 @@ void Node::setPhysicsBody(PhysicsBody* body) {
 
 // --- transforms
 
-AffineTransform Node::getNodeToParentTransform() const {
+void Node::markWorldTransformsDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    if (_children.empty()) return;
+    // Down the subtree on a stack of its own (a tree built in code may be deeper than the call
+    // stack), stopping below nodes already stale. Nothing here calls out, so one stack serves.
+    static thread_local std::vector<Node*> stack;
+    const size_t base = stack.size();
+    stack.insert(stack.end(), _children.begin(), _children.end());
+    while (stack.size() > base) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (node->_worldDirty) continue;
+        node->_worldDirty = true;
+        stack.insert(stack.end(), node->_children.begin(), node->_children.end());
+    }
+}
+
+const AffineTransform& Node::localTransform() const {
+    if (!_localDirty) return _localTransform;
     float cosine = 1.0f;
     float sine = 0.0f;
     if (_rotation != 0.0f) {
@@ -428,7 +473,7 @@ AffineTransform Node::getNodeToParentTransform() const {
         sine = static_cast<float>(std::sin(radians));
     }
     // Clockwise with y up: x' = x cos + y sin, y' = -x sin + y cos, after scaling.
-    AffineTransform t;
+    AffineTransform& t = _localTransform;
     t.a = cosine * _scaleX;
     t.b = -sine * _scaleX;
     t.c = sine * _scaleY;
@@ -436,22 +481,38 @@ AffineTransform Node::getNodeToParentTransform() const {
     Vec2 anchor = _ignoreAnchorPointForPosition ? Vec2::ZERO : getAnchorPointInPoints();
     t.tx = _position.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = _position.y - (t.b * anchor.x + t.d * anchor.y);
+    _localDirty = false;
     return t;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+AffineTransform Node::getNodeToParentTransform() const { return localTransform(); }
 
-AffineTransform Node::getNodeToWorldTransform() const {
-    AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform().concat(t);
-    return t;
+// From the highest stale ancestor down to this node; every node above that one is current.
+void Node::refreshWorldTransform() const {
+    static thread_local std::vector<const Node*> chain;
+    const size_t base = chain.size();
+    const Node* top = this;
+    while (top->_parent && top->_parent->_worldDirty) {
+        chain.push_back(top);
+        top = top->_parent;
+    }
+    for (const Node* node = top;;) {
+        node->_worldTransform =
+            node->_parent ? node->_parent->_worldTransform.concat(node->localTransform()) : node->localTransform();
+        node->_worldDirty = false;
+        if (chain.size() == base) break;
+        node = chain.back();
+        chain.pop_back();
+    }
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getParentToNodeTransform() const { return localTransform().inverse(); }
+
+AffineTransform Node::getWorldToNodeTransform() const { return getCachedWorldTransform().inverse(); }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getCachedWorldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -462,12 +523,7 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().apply(Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height));
-}
-
-void Node::updateWorldTransforms(const AffineTransform& parentToWorld) {
-    _cachedWorldTransform = parentToWorld.concat(getNodeToParentTransform());
-    for (Node* child : _children) child->updateWorldTransforms(_cachedWorldTransform);
+    return localTransform().apply(Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height));
 }
 
 // --- actions

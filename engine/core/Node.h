@@ -175,9 +175,13 @@ public:
     virtual void cleanup();
 
     // --- transforms
+    // Both are kept between changes: a setter of the transform (position, anchor, content size,
+    // scale, rotation, ignoring the anchor) or a change of parent marks the node's own transform
+    // and the world transforms of its subtree stale, and the next read recomputes what is stale,
+    // so a read right after a change, in the middle of a frame, is already current.
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;
-    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getNodeToWorldTransform() const { return getCachedWorldTransform(); }
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
@@ -186,10 +190,11 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     // The content box in the parent's space (the axis-aligned box around it when rotated).
     Rect getBoundingBox() const;
-    // The world transform as of the last frame's transform pass (what a renderer would use).
-    const AffineTransform& getCachedWorldTransform() const { return _cachedWorldTransform; }
-    // The frame's transform pass over this subtree (the director calls it on the running scene).
-    void updateWorldTransforms(const AffineTransform& parentToWorld);
+    // The world transform (what a renderer would use), recomputed only when stale.
+    const AffineTransform& getCachedWorldTransform() const {
+        if (_worldDirty) refreshWorldTransform();
+        return _worldTransform;
+    }
 
     // --- actions
     // Starts the action at once; returns it.
@@ -239,6 +244,8 @@ protected:
     std::string _name;
     int _tag = INVALID_TAG;
 
+    // The transform's parts. Change them through the setters, which mark the cached transforms
+    // stale (a constructor may set them directly: nothing is cached yet).
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
@@ -246,6 +253,9 @@ protected:
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
     bool _ignoreAnchorPointForPosition = false;
+    // Beside the parts, so that a setter touches one place (see the cached transforms below).
+    mutable bool _localDirty = true;
+    mutable bool _worldDirty = true;
 
     bool _visible = true;
     uint8_t _realOpacity = 255;
@@ -265,14 +275,26 @@ protected:
     bool _running = false;
     bool _transitionFinished = false;
 
-    AffineTransform _cachedWorldTransform;
+    // A stale world transform means stale ones in the whole subtree below, so marking stops at a
+    // node already stale, and a current one means current ones in every ancestor.
+    mutable AffineTransform _localTransform;
+    mutable AffineTransform _worldTransform;
 
     Scheduler* _scheduler = nullptr;          // retained
     ActionManager* _actionManager = nullptr;  // retained
     EventDispatcher* _eventDispatcher = nullptr;  // retained
     PhysicsBody* _physicsBody = nullptr;          // retained
 
+    // The node's own transform changed: its transform and its subtree's world transforms go stale.
+    void transformChanged() {
+        _localDirty = true;
+        if (!_worldDirty) markWorldTransformsDirty();
+    }
+
 private:
+    void markWorldTransformsDirty();
+    void refreshWorldTransform() const;
+    const AffineTransform& localTransform() const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     uint8_t parentDisplayedOpacity() const;

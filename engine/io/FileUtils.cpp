@@ -1,6 +1,7 @@
 #include "engine/io/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,9 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -29,9 +28,25 @@ std::string withSeparator(std::string path) {
     return path;
 }
 
+// A plain stat: a lookup tries up to one candidate per search folder.
 bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A name without empty, "." or ".." parts: the only kind whose lookup is remembered, since a
+// change is matched to the names it concerns by comparing folder + name with the changed path.
+bool isPlainName(const std::string& name) {
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const size_t length = end - start;
+        if (length == 0) return false;
+        if (name[start] == '.' && (length == 1 || (length == 2 && name[start + 1] == '.'))) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool writeAll(int fd, const unsigned char* data, size_t size) {
@@ -90,6 +105,7 @@ void FileUtils::setResourceRoot(const std::string& folder) {
     std::error_code ec;
     fs::path p = fs::absolute(folder, ec);
     _resourceRoot = withSeparator(p.lexically_normal().string());
+    forgetLookups();
 }
 
 std::string FileUtils::absoluteFolder(const std::string& path) const {
@@ -104,11 +120,19 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     } else {
         _searchPaths.push_back(folder);
     }
+    forgetLookups();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
     for (const std::string& p : paths) addSearchPath(p);
+    forgetLookups();
+}
+
+void FileUtils::forgetLookups() {
+    std::lock_guard<std::mutex> lock(_lookupMutex);
+    _lookups.clear();
+    ++_lookupGeneration;
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const {
@@ -118,13 +142,56 @@ bool FileUtils::isAbsolutePath(const std::string& path) const {
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
+    if (!isPlainName(filename)) return searchFor(filename);
+    unsigned long generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(_lookupMutex);
+        auto found = _lookups.find(filename);
+        if (found != _lookups.end()) return found->second;
+        generation = _lookupGeneration;
+    }
+    std::string resolved = searchFor(filename);
+    std::lock_guard<std::mutex> lock(_lookupMutex);
+    if (generation == _lookupGeneration) _lookups.emplace(filename, resolved);
+    return resolved;
+}
+
+std::string FileUtils::searchFor(const std::string& filename) const {
+    std::string candidate;
     for (const std::string& folder : _searchPaths) {
-        std::string candidate = folder + filename;
+        candidate.assign(folder).append(filename);
         if (isRegularFile(candidate)) return candidate;
     }
-    std::string candidate = _resourceRoot + filename;
+    candidate.assign(_resourceRoot).append(filename);
     if (isRegularFile(candidate)) return candidate;
     return "";
+}
+
+void FileUtils::noteFileChanged(const std::string& path) const {
+    if (path.empty()) return;
+    std::string changed = (isAbsolutePath(path) ? fs::path(path) : fs::path(_resourceRoot) / path).lexically_normal().string();
+    while (changed.size() > 1 && changed.back() == '/') changed.pop_back();
+    // The names under which the change can be seen: the changed path less a searched folder.
+    std::vector<std::string> names;
+    auto seenFrom = [&](const std::string& folder) {
+        if (changed.size() > folder.size() && changed.compare(0, folder.size(), folder) == 0) {
+            names.push_back(changed.substr(folder.size()));
+        }
+    };
+    for (const std::string& folder : _searchPaths) seenFrom(folder);
+    seenFrom(_resourceRoot);
+    if (names.empty()) return;
+    std::lock_guard<std::mutex> lock(_lookupMutex);
+    ++_lookupGeneration;
+    // A changed folder concerns every name below it.
+    auto concerned = [&names](const std::string& key) {
+        for (const std::string& name : names) {
+            if (key.compare(0, name.size(), name) != 0) continue;
+            if (key.size() == name.size() || key[name.size()] == '/') return true;
+        }
+        return false;
+    };
+    std::erase_if(_lookups, [&](const auto& entry) { return concerned(entry.first); });
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {
@@ -156,7 +223,9 @@ bool FileUtils::createDirectory(const std::string& path) const {
 
 bool FileUtils::removeFile(const std::string& path) const {
     std::error_code ec;
-    return fs::remove(path, ec) && !ec;
+    const bool removed = fs::remove(path, ec) && !ec;
+    if (removed) noteFileChanged(path);
+    return removed;
 }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
@@ -166,6 +235,8 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
         log("FileUtils: cannot rename %s to %s: %s", from.c_str(), to.c_str(), ec.message().c_str());
         return false;
     }
+    noteFileChanged(from);
+    noteFileChanged(to);
     return true;
 }
 
@@ -177,9 +248,25 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
     std::string path = fullPathForFilename(filename);
     if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::vector<unsigned char> data;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
+    // Read to the end rather than to the size seen: the file may grow or shrink meanwhile.
+    unsigned char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            data.clear();
+            break;
+        }
+        if (n == 0) break;
+        data.insert(data.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return data;
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
@@ -237,6 +324,7 @@ bool FileUtils::writeStreamToFile(const std::string& fullPath,
         log("FileUtils: cannot replace %s: %s", fullPath.c_str(), std::strerror(savedErrno));
         return false;
     }
+    noteFileChanged(fullPath);
     syncFolder(folder);
     return true;
 }
@@ -257,6 +345,7 @@ int FileUtils::removeTemporaryFiles(const std::string& folder,
         if (target.empty() || !ofFile(target)) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) {
+            noteFileChanged(it->path().string());
             ++removed;
             log("FileUtils: removed %s, left by an interrupted write", it->path().string().c_str());
         }
@@ -265,6 +354,7 @@ int FileUtils::removeTemporaryFiles(const std::string& folder,
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
+    forgetLookups();
     _writablePath = withSeparator(path);
     if (!_writablePath.empty()) {
         std::error_code ec;

@@ -1,9 +1,17 @@
 #pragma once
 // Files: search paths tried in the order added, the writable folder, whole-file reads and atomic
 // writes. Relative search paths start from the resource root (the folder that holds res/).
+//
+// Where a relative name resolves to (a full path, or nothing) is remembered: a name is looked for
+// in every search folder once, not at every lookup. What is remembered is forgotten when the
+// search paths, the resource root or the writable folder change, and, for the names concerned,
+// when a file in a searched folder is written, removed or renamed through FileUtils. Whoever
+// changes files there by other means calls noteFileChanged. Absolute names are not remembered.
 
 #include <functional>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,6 +33,10 @@ public:
     // An absolute name is returned as it is when the file exists; a relative one is tried in each
     // search path in order, then against the resource root. "" when nothing is found.
     std::string fullPathForFilename(const std::string& filename) const;
+    // The file or folder at path (absolute, or relative to the resource root) was created,
+    // replaced, removed or renamed: the names that may now resolve differently are looked up
+    // afresh. FileUtils' own writes, removals and renames call it.
+    void noteFileChanged(const std::string& path) const;
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;
     // Creates the folder and any missing parents.
@@ -60,10 +72,18 @@ public:
 private:
     FileUtils();
     std::string absoluteFolder(const std::string& path) const;
+    std::string searchFor(const std::string& filename) const;
+    void forgetLookups();
 
     std::string _resourceRoot;
     std::string _writablePath;
     std::vector<std::string> _searchPaths;
+
+    // Relative name -> full path ("" for a miss). Guarded, as a write may come from any thread;
+    // the generation tells a lookup that finished after a change not to store its stale answer.
+    mutable std::mutex _lookupMutex;
+    mutable std::unordered_map<std::string, std::string> _lookups;
+    mutable unsigned long _lookupGeneration = 0;
 };
 
 }  // namespace engine
