@@ -41,5 +41,8 @@ void ChapterEscape::play(engine::Node* view, const Timing& timing) {
                                                            engine::Color3B(255, 255, 255));
             })));
         })));
-    scene->layer->addChild(overlay);
+    // On the scene itself, as its last child: over the whole screen and over the header and
+    // footer, which a timed block shows again before the scene changes ("layer" sits 200 up and
+    // under both bars).
+    scene->addChild(overlay);
 }

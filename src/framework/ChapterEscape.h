@@ -1,8 +1,8 @@
 #pragma once
 // The escape sequence that ends a chapter: the close-up's view zooms in while a black overlay
-// covers the play scene and the music fades; once black, the interstitial request is made and,
-// 0.5 s later, a new play scene replaces the running one through a white fade. The new scene
-// chooses its room from the progress the chapter has just completed.
+// covers the whole play scene, header and footer included, and the music fades; once black, the
+// interstitial request is made and, 0.5 s later, a new play scene replaces the running one through
+// a white fade. The new scene chooses its room from the progress the chapter has just completed.
 
 namespace engine {
 class Node;

@@ -93,6 +93,9 @@ void installOverlayHooks(DataHooks& hooks) {
         if (!main) return;
         FrameLayer* dialog = FrameLayer::createWithText(description.frameType, description.message, description.icon);
         if (!dialog) return;
+        // The splash waits on this choice and every text needs it: a close that chooses nothing
+        // would leave the game stuck, so the dialog has no close button.
+        if (engine::ui::Button* closeButton = dialog->getCloseButton()) closeButton->setVisible(false);
         auto onYes = description.onYes;
         auto onNo = description.onNo;
         dialog->setTouchEvent([onYes] {

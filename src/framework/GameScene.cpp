@@ -347,10 +347,14 @@ void GameScene::showFrameLayer() {
             addChild(dialog);
             engine::ui::Button* yes = dialog->getYesButton();
             engine::ui::Button* no = dialog->getNoButton();
+            engine::ui::Button* closeButton = dialog->getCloseButton();
+            // One answer only: whichever button is tapped, none of the three takes another.
+            auto answered = [yes, no, closeButton] {
+                for (engine::ui::Button* button : {yes, no, closeButton}) button->setTouchEnabled(false);
+            };
             // The buttons belong to the dialog: they hold it only from the tap on, not in their binding.
-            setWidgetEvent(yes, [this, dialog, yes, no] {
-                yes->setTouchEnabled(false);
-                no->setTouchEnabled(false);
+            setWidgetEvent(yes, [this, dialog, answered] {
+                answered();
                 SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 1.0f);
                 engine::RefPtr<FrameLayer> keep(dialog);
                 SceneManager::getInstance()->fade([this, keep] {
@@ -358,13 +362,15 @@ void GameScene::showFrameLayer() {
                     keep->close();
                 });
             });
-            setWidgetEvent(no, [yes, no] {
+            // The scene has nothing else to tap while the offer shows: closing it is declining it.
+            auto decline = [answered] {
                 SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 1.0f);
                 ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
                 SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
-                yes->setTouchEnabled(false);
-                no->setTouchEnabled(false);
-            });
+                answered();
+            };
+            setWidgetEvent(no, decline);
+            setWidgetEvent(closeButton, decline);
         })));
 }
 

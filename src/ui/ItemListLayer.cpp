@@ -134,6 +134,9 @@ void ItemListLayer::removeItem(ItemManager::ItemType type, bool use) {
             ItemManager::getInstance()->getItem(type)->use();
             CsvManager::getInstance()->saveAll();
         }
+        // A button dragged by a finger still down goes home now, so the item refilled into it
+        // does not show enlarged under the finger.
+        if (isDragging && button == touchedButton) putHome(button, homePositions[slot], homeScales[slot]);
         button->setVisible(false);
         button->setTag(0);
         itemImages[slot]->loadTexture(Constants::ImageFileName::CLEAR);
@@ -269,10 +272,14 @@ void ItemListLayer::setupItemBtn(int slot) {
     const float homeScale = homeScales[static_cast<size_t>(slot)];
     button->addTouchEventListener([this, button, slot, home, homeScale](engine::Ref*,
                                                                         engine::ui::Widget::TouchEventType type) {
-        if (button->getTag() == 0) return;
         switch (type) {
-            case engine::ui::Widget::TouchEventType::BEGAN: touchBegan(button); break;
-            case engine::ui::Widget::TouchEventType::MOVED: touchMovedOn(button); break;
+            case engine::ui::Widget::TouchEventType::BEGAN:
+                if (button->getTag() != 0) touchBegan(button);
+                break;
+            case engine::ui::Widget::TouchEventType::MOVED:
+                if (button->getTag() != 0) touchMovedOn(button);
+                break;
+            // The lift ends the slot's touch whatever the slot holds by now.
             case engine::ui::Widget::TouchEventType::ENDED:
             case engine::ui::Widget::TouchEventType::CANCELED: touchFinished(slot, home, homeScale); break;
         }
@@ -282,10 +289,13 @@ void ItemListLayer::setupItemBtn(int slot) {
 void ItemListLayer::touchBegan(engine::ui::Button* button) {
     touchStart = touchPoint = GameManager::getInstance()->touchPoint;
     touchedButton = button;
+    touchedType = button->getTag();
     isSlotTouch = true;
 }
 
 void ItemListLayer::touchMovedOn(engine::ui::Button* button) {
+    // The touched item was used up under the finger: the item now in the slot is not dragged.
+    if (button->getTag() != touchedType) return;
     touchPoint = GameManager::getInstance()->touchPoint;
     if (!isDragging && (touchStart.y - touchPoint.y > DRAG_THRESHOLD || touchStart.x - touchPoint.x > DRAG_THRESHOLD ||
                         touchStart.x - touchPoint.x < -DRAG_THRESHOLD)) {
@@ -311,15 +321,19 @@ void ItemListLayer::touchFinished(int slot, const engine::Vec2& home, float home
     engine::RefPtr<ItemViewLayer> openView(getOpenItemViewLayer());
     engine::RefPtr<ObjectLayer> top(game ? game->getCurrentObjectLayer() : nullptr);
     engine::ui::Button* button = touchedButton ? touchedButton : itemBtns[static_cast<size_t>(slot)];
+    if (button->getTag() == 0 || button->getTag() != touchedType) {
+        // The touched item was used up while the finger was down (a cut-scene's own step): what
+        // the slot shows now stays in its place and is neither offered nor selected.
+        putHome(button, home, homeScale);
+        endSlotTouch();
+        return;
+    }
     const bool shown = button->isVisible() && button->isAncestorsVisible();
     const bool drop = shown && (openView ? openView->canMix() : (top && top->canMix()));
     if (!shown) {
         // The bar was hidden under the finger (a cut-scene, a mini-game): nothing is used there.
         engine::log("ItemListLayer: item %d let go while the bar is hidden; it goes back to its slot", button->getTag());
-        button->stopAllActions();
-        button->setPosition(home);
-        button->setScale(homeScale);
-        button->setLocalZOrder(HOME_Z);
+        putHome(button, home, homeScale);
         isDragging = false;
     } else if (drop) {
         GameManager::getInstance()->beginIgnoringInteractionEvents(DROP_BLOCK);
@@ -352,8 +366,22 @@ void ItemListLayer::touchFinished(int slot, const engine::Vec2& home, float home
     } else {
         showButton(slot);
     }
+    endSlotTouch();
+}
+
+void ItemListLayer::putHome(engine::ui::Button* button, const engine::Vec2& home, float homeScale) {
+    button->stopAllActions();
+    button->setPosition(home);
+    button->setScale(homeScale);
+    button->setLocalZOrder(HOME_Z);
+}
+
+void ItemListLayer::endSlotTouch() {
     touchPoint = engine::Vec2(0, 0);
     isSlotTouch = false;
+    isDragging = false;
+    touchedButton = nullptr;
+    touchedType = 0;
 }
 
 void ItemListLayer::showButton(int slot) {

@@ -106,6 +106,8 @@ public:
     ItemViewLayer* itemViewLayer = nullptr;
     engine::Vector<Item*> items;
     engine::ui::Button* touchedButton = nullptr;
+    // The item the touched slot showed when the touch began.
+    ItemManager::ItemType touchedType = 0;
     engine::Vec2 touchStart;
     engine::Vec2 touchPoint;
     std::vector<engine::Vec2> homePositions;
@@ -120,6 +122,9 @@ private:
     void touchBegan(engine::ui::Button* button);
     void touchMovedOn(engine::ui::Button* button);
     void touchFinished(int slot, const engine::Vec2& home, float homeScale);
+    static void putHome(engine::ui::Button* button, const engine::Vec2& home, float homeScale);
+    // The finger is off the slot: every flag of its touch is clear.
+    void endSlotTouch();
     static engine::Node* header();
     static std::string thumbnailName(ItemManager::ItemType type);
 };

@@ -1,5 +1,7 @@
 #include "support/GameReset.h"
 
+#include <cstdlib>
+
 #include "app/AdManager.h"
 #include "app/AppSettings.h"
 #include "app/DownloadManager.h"
@@ -97,6 +99,9 @@ void resetGame() {
     YadokariWalk::ClearFlg = false;
 
     engine::Driver::resetEngine();
+    // The random state of a fresh process, as the host seeds every run: a shuffled board comes out
+    // the same whatever ran before.
+    std::srand(1);
 }
 
 }  // namespace testsupport

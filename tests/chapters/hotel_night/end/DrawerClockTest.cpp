@@ -145,7 +145,7 @@ TEST_F(DrawerClockTest, TheSolvedClockEscapesOnceIntoANewPlaySceneInTheHotelByDa
     EXPECT_FALSE(buttonsShown());
     EXPECT_FALSE(tapPath("GameScene/layer/" + wheel(0))) << "the screen is blocked";
     seconds(5.6);
-    engine::Node* overlay = engine::Driver::find(std::string("GameScene/layer/") + ChapterEscape::OVERLAY_NAME);
+    engine::Node* overlay = engine::Driver::find(std::string("GameScene/") + ChapterEscape::OVERLAY_NAME);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getOpacity(), 255) << "black 5.5 s after the solve";
     EXPECT_NEAR(top<DrawerClock6>()->views.at(0)->getScale(), DrawerClock6::ZOOM_SCALE, 0.01);
