@@ -193,6 +193,7 @@ void DangoPuzzle::setScreenSize() {
 }
 
 void DangoPuzzle::setup() {
+    MiniGameHelper::stopBoardSteps({this});
     if (engine::Node* old = base->getChildByName(ROOT)) old->removeFromParent();
     setScreenSize();
     playing = true;
@@ -418,10 +419,10 @@ void DangoPuzzle::backOnce() {
     back->setTag(BACK_UNDOING);
     liftCount = 0.0f;
     up(putTarget);
-    runAction(engine::Sequence::create(engine::DelayTime::create(moveDuration), engine::CallFunc::create([this] {
-                                           put(liftSource);
-                                           back->setTag(BACK_IDLE);
-                                       })));
+    MiniGameHelper::afterOnBoard(this, moveDuration, [this] {
+        put(liftSource);
+        back->setTag(BACK_IDLE);
+    });
 }
 
 bool DangoPuzzle::isClear() const {
@@ -563,6 +564,10 @@ void DangoPuzzle::showLevelSelect() {
                 mark->enableShadow(colour, engine::Size(0.4f, 0.4f), 1);
             }
             setWidgetEvent(button, [this, target] {
+                // The running attempt ends here: an undo still on its way cannot solve the board
+                // under the chosen level's number.
+                MiniGameHelper::stopBoardSteps({this});
+                playing = false;
                 level = target;
                 SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, BUTTON_VOLUME);
                 engine::RefPtr<DangoPuzzle> self(this);

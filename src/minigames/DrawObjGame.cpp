@@ -19,6 +19,7 @@
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
+#include "minigames/MiniGameHelper.h"
 
 bool DrawObjGame::ClearFlg = false;
 
@@ -128,6 +129,7 @@ bool DrawObjGame::init() {
 }
 
 void DrawObjGame::setup() {
+    MiniGameHelper::stopBoardSteps({this});
     level = getBuildLevel();
     scheduleUpdate();
     pencil->stopAllActions();
@@ -405,8 +407,7 @@ bool DrawObjGame::onContactBegin(engine::PhysicsContact& physicsContact) {
         if (ball) ball->setVisible(false);
         sounds->soundEffect(SoundManager::fileName::CRACKER, SOUND_VOLUME);
         GameManager::getInstance()->createTouchBlockLayer(HAZARD_BLOCK);
-        runAction(engine::Sequence::create(engine::DelayTime::create(HAZARD_BLOCK),
-                                           engine::CallFunc::create([this] { gameOver(); })));
+        MiniGameHelper::afterOnBoard(this, HAZARD_BLOCK, [this] { gameOver(); });
     } else if (nodeWithCategory(physicsContact, Category::Goal)) {
         takeDecisiveContact();
         saveSolvedLevel();
@@ -428,6 +429,16 @@ void DrawObjGame::gameOver() {
     game->beginIgnoringInteractionEvents(GAME_OVER_BLOCK);
     game->hiddenButtons(GAME_OVER_BLOCK);
     showRetry(retry);
+}
+
+void DrawObjGame::stopAttempt() {
+    PhysicsGameLayer::stopAttempt();
+    if (!ball) return;
+    ball->setTouchEnabled(false);
+    if (engine::PhysicsBody* body = ball->getPhysicsBody()) {
+        body->setVelocity(engine::Vec2(0, 0));
+        body->setDynamic(false);
+    }
 }
 
 void DrawObjGame::restart() {

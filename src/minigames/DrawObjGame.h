@@ -74,6 +74,8 @@ public:
     void touchMoved(const engine::Vec2& point) override;
     void touchEnded(const engine::Vec2& point) override;
     void restart() override;
+    // Also holds the ball where it is, so that it reaches no goal on the way to the rebuild.
+    void stopAttempt() override;
     // Solves the game once a skip was accepted; nothing otherwise.
     void incentive() override;
 

@@ -134,6 +134,12 @@ void EffectorGame::hideRetryScreen() {
 void EffectorGame::update(float) {}
 
 void EffectorGame::setup() {
+    // A hint or a win test of the board being replaced must not reach the new one.
+    MiniGameHelper::stopBoardSteps({this});
+    if (hintRunning) {
+        hintRunning = false;
+        GameManager::getInstance()->endIgnoringInteractionEvents();
+    }
     cables.clear();
     statuses.clear();
     effectors.clear();
@@ -231,9 +237,9 @@ void EffectorGame::turnEnded(engine::ui::Widget* effector) {
                 continue;
             }
             cable->second->setColor(MiniGameHelper::sameColour(mine.colors[n], theirs.colors[m]) ? LIT : UNLIT);
-            runAction(engine::Sequence::create(engine::DelayTime::create(WIN_TEST_DELAY), engine::CallFunc::create([this] {
+            MiniGameHelper::afterOnBoard(this, WIN_TEST_DELAY, [this] {
                 if (isCorrect()) clearAnimation();
-            })));
+            });
         }
     }
 }
@@ -337,8 +343,7 @@ void EffectorGame::incentive() {
         return;
     }
     for (int i = 0; i < steps; ++i) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(i + 1)),
-                                           engine::CallFunc::create([this, i, steps] { hintStep(i, steps - 1); })));
+        MiniGameHelper::afterOnBoard(this, static_cast<float>(i + 1), [this, i, steps] { hintStep(i, steps - 1); });
     }
 }
 

@@ -137,6 +137,8 @@ void HaxagonPuzzle::emptyLists() {
 }
 
 void HaxagonPuzzle::setup() {
+    // The hint's steps hold pieces of the board being replaced.
+    MiniGameHelper::stopBoardSteps({this});
     if (base->getChildByName(ROOT)) base->removeChildByName(ROOT);
     list = nullptr;
     const std::string file = KEY + std::to_string(level) + ".csb";
@@ -371,7 +373,7 @@ void HaxagonPuzzle::incentive() {
     for (size_t i = 0; i < half; ++i) {
         engine::ui::ImageView* piece = shown[i];
         const float delay = HINT_STEP * static_cast<float>(i) + HINT_FIRST;
-        runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, piece] {
+        MiniGameHelper::afterOnBoard(this, delay, [this, piece] {
             auto found = statuses.find(piece->getName());
             if (found == statuses.end()) return;
             piece->setTouchEnabled(false);
@@ -390,7 +392,7 @@ void HaxagonPuzzle::incentive() {
                 cells[static_cast<size_t>(index)]->setTag(1);
                 cells[static_cast<size_t>(index)]->setColor(RED);
             }
-        })));
+        });
     }
     hintButton->setVisible(false);
     const float block = HINT_STEP * static_cast<float>(half) + HINT_FIRST;

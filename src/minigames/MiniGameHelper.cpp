@@ -1,6 +1,7 @@
 #include "minigames/MiniGameHelper.h"
 
 #include <string>
+#include <utility>
 
 #include "data/Constants.h"
 #include "data/SentenceManager.h"
@@ -60,6 +61,24 @@ void MiniGameHelper::popIfTop(ObjectLayer* game) {
     engine::RefPtr<ObjectLayer> keep(game);
     if (auto* play = FrameworkCommon::runningGameScene()) {
         play->removeObjectLayerIfTop(game);
+    }
+}
+
+engine::Action* MiniGameHelper::afterOnBoard(engine::Node* owner, float seconds, std::function<void()> step) {
+    return runOnBoard(owner, engine::Sequence::create(engine::DelayTime::create(seconds),
+                                                      engine::CallFunc::create(std::move(step))));
+}
+
+engine::Action* MiniGameHelper::runOnBoard(engine::Node* node, engine::Action* action) {
+    if (!node || !action) return nullptr;
+    action->setTag(BOARD_STEP_TAG);
+    return node->runAction(action);
+}
+
+void MiniGameHelper::stopBoardSteps(std::initializer_list<engine::Node*> owners) {
+    for (engine::Node* owner : owners) {
+        if (!owner) continue;
+        while (owner->getActionByTag(BOARD_STEP_TAG)) owner->stopActionByTag(BOARD_STEP_TAG);
     }
 }
 

@@ -11,6 +11,7 @@
 class ObjectLayer;
 
 namespace engine {
+class Action;
 class Node;
 namespace ui {
 class ImageView;
@@ -37,6 +38,17 @@ public:
     static void dropPictures(std::initializer_list<const engine::ui::ImageView*> pictures);
     // Pops the game off the running play scene, only while it is still the top layer.
     static void popIfTop(ObjectLayer* game);
+    // Timed work that acts on the board now shown (hint steps, delayed win tests, a lost attempt's
+    // game over, an undo's second half) carries this tag on the node it runs on; every rebuild of
+    // the board (retry, next, restart, a level chosen on a panel) stops it first, so that none of
+    // it turns, locks, tints or scores the board built after.
+    static constexpr int BOARD_STEP_TAG = 0x6B0A;
+    // Runs the step on the owner after the wait, as a step of the owner's board.
+    static engine::Action* afterOnBoard(engine::Node* owner, float seconds, std::function<void()> step);
+    // Tags the action as the board's and runs it on the node.
+    static engine::Action* runOnBoard(engine::Node* node, engine::Action* action);
+    // Stops every board step running on each of the nodes (null ones are passed over).
+    static void stopBoardSteps(std::initializer_list<engine::Node*> owners);
     static bool sameColour(const engine::Color3B& a, const engine::Color3B& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b;
     }

@@ -106,6 +106,12 @@ void PhysicsGameLayer::showAlart() {}
 void PhysicsGameLayer::startAnimation() {}
 bool PhysicsGameLayer::isCorrect() { return false; }
 
+void PhysicsGameLayer::stopAttempt() {
+    playing = false;
+    unscheduleUpdate();
+    MiniGameHelper::stopBoardSteps({this});
+}
+
 void PhysicsGameLayer::removeAll() {
     for (int k = 0; k < strokeCount; ++k) {
         for (int i = 0; i < REMOVE_PER_TAG && base->getChildByTag(k); ++i) base->removeChildByTag(k);
@@ -177,9 +183,10 @@ void PhysicsGameLayer::showLevelPanel(engine::ui::Widget* panel, int count, int 
         button->setColor(live ? LIVE_BUTTON : DEAD_BUTTON);
         button->setTouchEnabled(live);
         button->setTitleText(std::to_string(n));
-        setWidgetEvent(button, [panel, choose, n] {
+        setWidgetEvent(button, [this, panel, choose, n] {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, PANEL_VOLUME);
             panel->setVisible(false);
+            stopAttempt();
             if (choose) choose(n);
         });
     }

@@ -50,6 +50,10 @@ public:
     bool isCorrect();
     // Drops the drawn strokes (the children of "base" tagged 0 .. strokeCount - 1).
     void removeAll();
+    // Ends the attempt on the board now shown: no contact, fall or timed step of it counts any
+    // more. A level chosen on the panel is built only after this, so that a ball or crab still
+    // on its way cannot credit its goal to the chosen level.
+    virtual void stopAttempt();
 
     engine::Node* getBase() const { return base; }
     engine::ui::Widget* getLevelPanel() const { return levelPanel; }
@@ -85,7 +89,8 @@ protected:
     engine::Node* loadLevel(engine::Node* holder, int n, const char* dropped);
 
     // The panel's buttons "1" .. count: marked ("label" shown) below the unlock, white and live
-    // up to it, grey and dead above; a tap plays YES_BTN, hides the panel and chooses the level.
+    // up to it, grey and dead above; a tap plays YES_BTN, hides the panel, stops the running
+    // attempt and chooses the level.
     // Its "close" button is captioned and shown while playing; a tap plays NO_BTN and hides it.
     void showLevelPanel(engine::ui::Widget* panel, int count, int unlocked, std::function<void(int)> choose);
 

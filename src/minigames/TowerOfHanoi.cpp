@@ -151,6 +151,7 @@ void TowerOfHanoi::showLevelSelect() {
 }
 
 void TowerOfHanoi::setup() {
+    MiniGameHelper::stopBoardSteps({this});
     if (base->getChildByName(ROOT)) base->removeChildByName(ROOT);
     liftedDisc = nullptr;
     pegCount = 0;

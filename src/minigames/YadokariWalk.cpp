@@ -18,6 +18,7 @@
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
+#include "minigames/MiniGameHelper.h"
 
 bool YadokariWalk::ClearFlg = false;
 
@@ -163,6 +164,7 @@ void YadokariWalk::reset() {
 }
 
 void YadokariWalk::setup() {
+    MiniGameHelper::stopBoardSteps({this, me});
     level = getBuildLevel();
     me->setRotation(0);
     me->setVisible(true);
@@ -345,8 +347,9 @@ void YadokariWalk::touchEnded(const engine::Vec2& point) {
     for (size_t i = 0; i < path.size(); ++i) {
         const engine::Vec2 to = path[i];
         const float leg = from.distance(to) * (i == 0 ? FIRST_LEG : LATER_LEG);
-        me->runAction(engine::Sequence::create(engine::DelayTime::create(start), engine::MoveTo::create(leg, to),
-                                               engine::CallFunc::create([this, i] { step(i); })));
+        MiniGameHelper::runOnBoard(me, engine::Sequence::create(engine::DelayTime::create(start),
+                                                                engine::MoveTo::create(leg, to),
+                                                                engine::CallFunc::create([this, i] { step(i); })));
         start += leg;
         from = to;
     }
@@ -437,6 +440,11 @@ void YadokariWalk::gameOver() {
                                        })));
     me->stopAllActions();
     showRetry(retry);
+}
+
+void YadokariWalk::stopAttempt() {
+    PhysicsGameLayer::stopAttempt();
+    MiniGameHelper::stopBoardSteps({me});
 }
 
 void YadokariWalk::restart() { rebuildBehindFade([this] { setup(); }); }

@@ -87,6 +87,8 @@ public:
     void touchMoved(const engine::Vec2& point) override;
     void touchEnded(const engine::Vec2& point) override;
     void restart() override;
+    // Also stops the crab's walk.
+    void stopAttempt() override;
     // Solves the game once a skip was accepted; nothing otherwise.
     void incentive() override;
 

@@ -18,6 +18,7 @@ constexpr int BELL_RUNG = 2091;
 constexpr int RECEPTIONIST_HERE = 2092;
 constexpr int INK_PEN = 1032;
 constexpr int MUSIC_NOTE = 1033;
+constexpr int PEN_TIP = 1029;
 constexpr int MESSAGE = 87;
 constexpr float TABLET_LIFT = 50.0f;
 }  // namespace
@@ -37,8 +38,9 @@ bool Counter2::init() {
         text->setFontName(sentences->getFontName());
         text->setString(sentences->getSentence(MESSAGE));
     }
+    // The guest's suitcase stays open to the counter while its pen nib is still in it.
     setWidgetEvent(touchSpot, [this] {
-        if (man->isVisible())
+        if (man->isVisible() || !ProgressManager::isGot(PEN_TIP))
             showNextLayer(SuitcasePink2::create());
         else
             showNextLayer(Paper2::create());

@@ -25,8 +25,10 @@ bool Rope2::init() {
 
 void Rope2::loadLayer() { item->setVisible(!ProgressManager::isGot(BOND)); }
 
+// The cut closes this close-up for good: it waits until the bond beside the rope has been taken.
 bool Rope2::canMix() {
-    return !busy && ItemManager::getInstance()->getCurrentItemType() == KNIFE && isFingerOnTarget(touch);
+    return !busy && ProgressManager::isGot(BOND) && ItemManager::getInstance()->getCurrentItemType() == KNIFE &&
+           isFingerOnTarget(touch);
 }
 
 void Rope2::mix() {

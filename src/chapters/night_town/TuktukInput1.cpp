@@ -1,5 +1,6 @@
 #include "chapters/night_town/TuktukInput1.h"
 
+#include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "framework/SceneManager.h"
@@ -17,7 +18,11 @@ void TuktukInput1::playPress(engine::ui::Widget*) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
 }
 
-bool TuktukInput1::prerequisite() const { return ProgressManager::isComplete(2097); }
+// Driving off takes the tuk-tuk and its close-up away: the run waits until the effector lying in it
+// has been taken.
+bool TuktukInput1::prerequisite() const {
+    return ProgressManager::isComplete(2097) && ProgressManager::isGot(EFFECTOR);
+}
 
 void TuktukInput1::endAction() {
     engine::RefPtr<TuktukInput1> self(this);

@@ -12,6 +12,7 @@ public:
     static constexpr const char* LAYER_NAME = "TuktukInput1.csb";
     static constexpr int KEY_COUNT = 3;
     static constexpr float BLOCK_TIME = 4.0f;
+    static constexpr int EFFECTOR = 1001;
     static const std::vector<int> CORRECT_ARRAY;
 
     static TuktukInput1* create();

@@ -10,6 +10,7 @@
 #include "engine/io/FileUtils.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/simple/SimpleGamesFixture.h"
+#include "minigames/simple/TileBoards.h"
 
 namespace simplegames {
 namespace {
@@ -46,26 +47,7 @@ protected:
     }
     // A row of effectors, each with the sides given (clockwise from the top), joined left to right.
     static std::string rowBoard(const std::vector<std::string>& sides, int count) {
-        std::string children;
-        for (int n = 1; n < count; ++n) {
-            children += R"({"type": "ImageView", "name": ")" + std::to_string(n) + "|" + std::to_string(n + 1) +
-                        R"(", "position": [)" + std::to_string(155 + 110 * n) + R"(, 400]},)";
-        }
-        for (int n = 1; n <= count; ++n) {
-            const std::string neighbours =
-                "0," + std::to_string(n < count ? n + 1 : 0) + ",0," + std::to_string(n > 1 ? n - 1 : 0);
-            std::string circle;
-            for (size_t i = 0; i < sides.size(); ++i) {
-                circle += std::string(i ? "," : "") + R"({"type": "ImageView", "name": ")" + std::to_string(i + 1) +
-                          R"(", "color": )" + sides[i] + "}";
-            }
-            children += std::string(n > 1 ? "," : "") + R"({"type": "ImageView", "name": ")" + std::to_string(n) +
-                        R"(", "tag": )" + std::to_string(n) + R"(, "position": [)" + std::to_string(100 + 110 * n) +
-                        R"(, 400], "size": [84, 84], "touchEnabled": true, "children": [
-                        {"type": "ImageView", "name": "circle", "position": [42, 42], "size": [84, 84], "children": [)" +
-                        circle + R"(]}, {"type": "Text", "name": "label", "text": {"string": ")" + neighbours + R"("}}]})";
-        }
-        return R"({"type": "Node", "children": [)" + children + "]}";
+        return tileRowBoard(std::vector<std::vector<std::string>>(static_cast<size_t>(count), sides), 100, 110, 84);
     }
     // Boards in the writable folder take the place of the shipped ones with the same name.
     void boardsFromWritable() {

@@ -18,6 +18,8 @@
 #include "chapters/night_town/TutorialSentence.h"
 #include "chapters/night_town/WhiteBoxInput4.h"
 #include "chapters/night_town/WoodBagInput3.h"
+#include "data/Item.h"
+#include "data/ItemManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
@@ -87,7 +89,13 @@ inline std::vector<LockCase> chapterLocks() {
          SM::VANITY_BTN, 1},
         {"PianoInput2", [] { return PianoInput2::create(); }, {}, keyPresses(PianoInput2::CORRECT_ARRAY), 2024, SM::F,
          2},
-        {"TuktukInput1", [] { return TuktukInput1::create(); }, {{}, {2097}}, keyPresses(TuktukInput1::CORRECT_ARRAY),
+        // The run is taken once the effector lying in the tuk-tuk has been picked up.
+        {"TuktukInput1",
+         [] {
+             ItemManager::getInstance()->getItem(TuktukInput1::EFFECTOR)->obtainItem();
+             return TuktukInput1::create();
+         },
+         {{}, {2097}}, keyPresses(TuktukInput1::CORRECT_ARRAY),
          2014, SM::VANITY_BTN, 2},
     };
 }

@@ -88,7 +88,7 @@ TEST_F(ReceptionTest, BellOnlyRingsWithoutThePaperAndCallsTheReceptionistWithIt)
 }
 
 TEST_F(ReceptionTest, InklessPenAndNoPenWriteNothing) {
-    openOver<Counter2>({{MUSIC_NOTE}, {BELL_RUNG, RECEPTIONIST_HERE}}, {PEN});
+    openOver<Counter2>({{MUSIC_NOTE, PEN_TIP}, {BELL_RUNG, RECEPTIONIST_HERE}}, {PEN, PEN_TIP});
     EXPECT_EQ(opacityIn("Counter2", "waiter"), 255);
     ASSERT_TRUE(tapIn("Counter2", "touch"));
     ASSERT_NE(top<Paper2>(), nullptr);
@@ -105,7 +105,7 @@ TEST_F(ReceptionTest, InklessPenAndNoPenWriteNothing) {
 }
 
 TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
-    openOver<Counter2>({{MUSIC_NOTE}, {BELL_RUNG, RECEPTIONIST_HERE}}, {INK_PEN});
+    openOver<Counter2>({{MUSIC_NOTE, PEN_TIP}, {BELL_RUNG, RECEPTIONIST_HERE}}, {INK_PEN, PEN_TIP});
     ProgressManager::getInstance()->getCondition(OPENING2_SEEN)->reset();
     ASSERT_TRUE(tapIn("Counter2", "touch"));
     ASSERT_NE(top<Paper2>(), nullptr);
@@ -151,7 +151,7 @@ TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
 // The previous point is clamped to bounds that differ from the writing area, and leaving the
 // register drops the drawing.
 TEST_F(ReceptionTest, SegmentsStartFromTheClampedPreviousPointAndBackDiscardsTheDrawing) {
-    openOver<Counter2>({{MUSIC_NOTE}, {}}, {INK_PEN});
+    openOver<Counter2>({{MUSIC_NOTE, PEN_TIP}, {}}, {INK_PEN, PEN_TIP});
     ASSERT_TRUE(tapIn("Counter2", "touch"));
     select(INK_PEN);
     // Shifted: (200, 460) then (300, 470): in the band under 490, so the segment starts at y 490.
