@@ -37,8 +37,9 @@ protected:
 
     // Runs the step on this layer after the wait; it stops with the layer.
     void after(float seconds, std::function<void()> step);
-    // Pops this layer after the wait, only while it is still the top layer.
-    void closeAfter(float seconds);
+    // Pops this layer after the wait, only while it is still the top layer; `layers` counts it and
+    // the layers beneath it that leave with it.
+    void closeAfter(float seconds, int layers = 1);
 
     std::string layerFile;
 };
