@@ -30,9 +30,10 @@ void CloseUpLayer::after(float seconds, std::function<void()> step) {
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(step))));
 }
 
-void CloseUpLayer::closeAfter(float seconds) {
+void CloseUpLayer::closeAfter(float seconds, int layers) {
     CloseUpLayer* self = this;
-    after(seconds, [self] {
-        if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(self);
+    after(seconds, [self, layers] {
+        GameScene* game = FrameworkCommon::runningGameScene();
+        if (game && game->getCurrentObjectLayer() == self) game->removeObjectLayer(layers);
     });
 }

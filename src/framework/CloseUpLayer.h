@@ -29,11 +29,17 @@ protected:
     T* frontWidget(const std::string& name) const {
         return findNode<T>(front(), name, layerFile);
     }
+    // The named widgets of the front view into their members: {{touch, "touch"}, {item, "item"}};
+    // false, each missing one logged with the file, so that init fails.
+    bool requireWidgets(std::initializer_list<Required> widgets) const {
+        return requireNodes(front(), layerFile, widgets);
+    }
 
     // Runs the step on this layer after the wait; it stops with the layer.
     void after(float seconds, std::function<void()> step);
-    // Pops this layer after the wait, only while it is still the top layer.
-    void closeAfter(float seconds);
+    // Pops this layer after the wait, only while it is still the top layer; `layers` counts it and
+    // the layers beneath it that leave with it.
+    void closeAfter(float seconds, int layers = 1);
 
     std::string layerFile;
 };

@@ -15,12 +15,9 @@ bool LockedCloseUp::init() {
 
 bool LockedCloseUp::beginContainer() {
     if (!beginCloseUp(container.layerName)) return false;
-    item = frontWidget("item");
-    openWidget = frontWidget("open");
-    touch = frontWidget("touch");
-    if (!item || !openWidget || !touch) return false;
+    if (!requireWidgets({{item, "item"}, {openWidget, "open"}, {touchWidget, "touch"}})) return false;
     LockedCloseUp* self = this;
-    setWidgetEvent(touch, [self] { self->tapContainer(); });
+    setWidgetEvent(touchWidget, [self] { self->tapContainer(); });
     setItemEvent(container.item, item);
     // Never visible while the container is shut.
     item->setVisible(false);
@@ -36,7 +33,7 @@ void LockedCloseUp::tapContainer() {
 }
 
 void LockedCloseUp::open() {
-    touch->setVisible(false);
+    touchWidget->setVisible(false);
     openWidget->setVisible(true);
     item->setVisible(!ProgressManager::isGot(container.item));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);

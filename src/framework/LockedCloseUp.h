@@ -45,5 +45,5 @@ protected:
     Spec container;
     engine::ui::Widget* item = nullptr;
     engine::ui::Widget* openWidget = nullptr;
-    engine::ui::Widget* touch = nullptr;
+    engine::ui::Widget* touchWidget = nullptr;
 };

@@ -317,6 +317,19 @@ engine::Node* ObjectLayer::loadSceneFile(const std::string& file) {
     return root;
 }
 
+bool ObjectLayer::requireNodes(engine::Node* root, const std::string& file, std::initializer_list<Required> nodes) {
+    if (!root) {
+        engine::log("%s: no view to look the widgets up in", file.c_str());
+        return false;
+    }
+    bool all = true;
+    // Every node is looked up, so that one run names every missing one.
+    for (const Required& node : nodes) {
+        if (!node.bind(node.member, root, node.path, file)) all = false;
+    }
+    return all;
+}
+
 bool ObjectLayer::loadViews(const std::string& file, std::initializer_list<const char*> names, bool recordRoot) {
     engine::Node* root = loadSceneFile(file);
     if (!root) return false;

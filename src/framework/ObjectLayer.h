@@ -9,6 +9,7 @@
 // the new one in over a distance chosen by the story stage and the stack (switchThePoint).
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "data/ItemManager.h"
@@ -98,6 +99,17 @@ protected:
     // Looks a node up by path below root; null with a log line naming the file and the node.
     template <typename T>
     static T* findNode(engine::Node* root, const std::string& path, const std::string& file);
+    // A member and the path of the node that fills it, for requireNodes: {touch, "touch"}.
+    struct Required {
+        template <typename T>
+        Required(T*& member, const char* path) : member(&member), path(path), bind(&bindRequired<T>) {}
+        void* member;
+        const char* path;
+        bool (*bind)(void* member, engine::Node* root, const char* path, const std::string& file);
+    };
+    // Fills every member from its node below root; false when any node is missing, each one logged
+    // with the file and the node, so that init fails instead of keeping a null.
+    static bool requireNodes(engine::Node* root, const std::string& file, std::initializer_list<Required> nodes);
     // A tap on the spot pushes the layer `open` makes, chosen at the moment of the tap.
     void setNextLayerEvent(engine::ui::Widget* spot, std::function<ObjectLayer*()> open);
     // A tap on the target with the right item selected uses it there, as a drop on it would.
@@ -108,6 +120,12 @@ protected:
 
 private:
     float turnDistance() const;
+    template <typename T>
+    static bool bindRequired(void* member, engine::Node* root, const char* path, const std::string& file) {
+        T*& slot = *static_cast<T**>(member);
+        slot = findNode<T>(root, path, file);
+        return slot != nullptr;
+    }
 };
 
 #include "engine/io/SceneReader.h"

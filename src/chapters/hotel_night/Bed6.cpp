@@ -16,15 +16,9 @@ Bed6::~Bed6() { LayerDress::forgetTextures({leftSide, rightSide}); }
 
 bool Bed6::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    const std::pair<engine::ui::Widget**, const char*> widgets[] = {{&left, "left"},
-                                                                    {&right, "right"},
-                                                                    {&lamp, "lamp"},
-                                                                    {&leftSide, "object_left_side"},
-                                                                    {&rightSide, "object_right_side"}};
-    for (const auto& [member, name] : widgets) {
-        *member = frontWidget(name);
-        if (!*member) return false;
-    }
+    if (!requireWidgets({{left, "left"}, {right, "right"}, {lamp, "lamp"}, {leftSide, "object_left_side"},
+                         {rightSide, "object_right_side"}}))
+        return false;
     setWidgetEvent(lamp, [this] { showNextLayer(BedDrawerLamp6::create()); });
     setWidgetEvent(right, [this] { showNextLayer(BedDrawerRight6::create()); });
     setWidgetEvent(left, [this] { showNextLayer(BedDrawerViewLeft6::create()); });

@@ -12,15 +12,9 @@ BedDrawerLamp6* BedDrawerLamp6::create() { return engine::finishCreate(new BedDr
 
 bool BedDrawerLamp6::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    const std::pair<engine::ui::Widget**, const char*> widgets[] = {{&number, "number"},
-                                                                    {&touchArea, "touch"},
-                                                                    {&cord, "obj"},
-                                                                    {&touchNumber, "touch_number"},
-                                                                    {&blue, "blue"}};
-    for (const auto& [member, name] : widgets) {
-        *member = frontWidget(name);
-        if (!*member) return false;
-    }
+    if (!requireWidgets({{number, "number"}, {touchArea, "touch"}, {cord, "obj"}, {touchNumber, "touch_number"},
+                         {blue, "blue"}}))
+        return false;
     touchArea->addTouchEventListener(
         [this](engine::Ref*, engine::ui::Widget::TouchEventType type) { cordTouch(type); });
     setWidgetEvent(touchNumber, [this] { showNextLayer(LampNumber6::create()); });

@@ -18,7 +18,7 @@ Balloons2* Balloons2::create() { return engine::finishCreate(new Balloons2()); }
 
 bool Balloons2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    action = frontWidget("action");
+    if (!requireWidgets({{action, "action"}})) return false;
     for (int i = 1; i <= COUNT; ++i) {
         engine::ui::Widget* touch = frontWidget("touch_" + std::to_string(i));
         engine::ui::Widget* balloon = frontWidget(std::to_string(i));
@@ -55,7 +55,7 @@ bool Balloons2::canMix() {
 }
 
 void Balloons2::mix() {
-    if (!selected || !action) return;
+    if (!selected) return;
     const int k = Vesk::Common::stoi(selected->getName()) - 1;
     if (k < 0 || k >= COUNT || popping.at(static_cast<size_t>(k)) || !selected->isVisible()) return;
     popping.at(static_cast<size_t>(k)) = true;

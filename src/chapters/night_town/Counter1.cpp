@@ -41,13 +41,11 @@ Counter1* Counter1::create() { return engine::finishCreate(new Counter1()); }
 
 bool Counter1::init() {
     if (!initLock()) return false;
-    const std::pair<engine::ui::Widget**, const char*> widgets[] = {
-        {&chair, "chair"}, {&waiter, "waiter"}, {&juice, "juice"}, {&man, "man"},
-        {&womanEmpty, "woman_empty"}, {&rotation, "rotation"}, {&item, "item"}, {&waiterTouch, "waiter_touch"}};
-    for (const auto& [member, name] : widgets) {
-        *member = findNode<engine::ui::Widget>(front(), name, LAYER_NAME);
-        if (!*member) return false;
-    }
+    if (!requireNodes(front(), LAYER_NAME,
+                      {{chair, "chair"}, {waiter, "waiter"}, {juice, "juice"}, {man, "man"},
+                       {womanEmpty, "woman_empty"}, {rotation, "rotation"}, {item, "item"},
+                       {waiterTouch, "waiter_touch"}}))
+        return false;
     waiter->setOpacity(TableView1::WaiterPosition == TableView1::COUNTER ? 255 : 0);
     Counter1* self = this;
     setWidgetEvent(waiterTouch, [self] {

@@ -27,12 +27,8 @@ Counter2* Counter2::create() { return engine::finishCreate(new Counter2()); }
 
 bool Counter2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    const std::pair<engine::ui::Widget**, const char*> widgets[] = {
-        {&waiter, "waiter"}, {&man, "man"}, {&touchSpot, "touch"}, {&bell, "bell"}, {&label, "label"}};
-    for (const auto& [member, name] : widgets) {
-        *member = frontWidget(name);
-        if (!*member) return false;
-    }
+    if (!requireWidgets({{waiter, "waiter"}, {man, "man"}, {touchSpot, "touch"}, {bell, "bell"}, {label, "label"}}))
+        return false;
     if (auto* text = dynamic_cast<engine::ui::Text*>(label)) {
         auto* sentences = SentenceManager::getInstance();
         text->setFontName(sentences->getFontName());

@@ -6,7 +6,9 @@ ElephantNose2* ElephantNose2::create() { return engine::finishCreate(new Elephan
 
 bool ElephantNose2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    setItemEvent(HEEL_PART, frontWidget("item"));
+    engine::ui::Widget* item = nullptr;
+    if (!requireWidgets({{item, "item"}})) return false;
+    setItemEvent(HEEL_PART, item);
     endCloseUp();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
 #include "framework/LayerDress.h"
@@ -37,8 +38,10 @@ void ElephantView1::loadLayer() {
 void ElephantView1::close() { popUnderFade(this); }
 
 void ElephantView1::popUnderFade(ObjectLayer* layer) {
-    SceneManager::getInstance()->fade([layer] {
-        if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(layer);
+    // Held by the fade, which outlives the layer when the layer leaves first.
+    engine::RefPtr<ObjectLayer> held(layer);
+    SceneManager::getInstance()->fade([held] {
+        if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(held.get());
     });
 }
 

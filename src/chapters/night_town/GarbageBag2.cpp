@@ -7,6 +7,7 @@
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
 #include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
@@ -21,9 +22,7 @@ GarbageBag2::~GarbageBag2() { LayerDress::forgetTexture(net); }
 
 bool GarbageBag2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget<engine::ui::ImageView>("item");
-    touch = frontWidget<engine::ui::ImageView>("touch");
-    net = frontWidget<engine::ui::ImageView>("net");
+    if (!requireWidgets({{item, "item"}, {touch, "touch"}, {net, "net"}})) return false;
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
     });
@@ -32,7 +31,7 @@ bool GarbageBag2::init() {
     for (int i = 0; i < 3; ++i) {
         engine::Node* figure = front() ? front()->getChildByName(std::to_string(i + 1)) : nullptr;
         if (!figure) continue;
-        if (net && net->getOpacity() != 0) {
+        if (net->getOpacity() != 0) {
             figure->setVisible(false);
         } else {
             TrashView2::flutter(figure, i);
@@ -42,7 +41,7 @@ bool GarbageBag2::init() {
 }
 
 void GarbageBag2::loadLayer() {
-    if (net) net->setOpacity(ProgressManager::isUsed(NET) ? 255 : 0);
+    net->setOpacity(ProgressManager::isUsed(NET) ? 255 : 0);
 }
 
 bool GarbageBag2::canMix() {
@@ -56,7 +55,7 @@ void GarbageBag2::mix() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(SCENE_TIME);
     GameManager::getInstance()->hiddenButtons(SCENE_TIME);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUSHION, 1.0f);
-    if (net) net->runAction(engine::FadeIn::create(1.0f));
+    net->runAction(engine::FadeIn::create(1.0f));
     for (int i = 0; i < 3; ++i) {
         engine::Node* figure = front() ? front()->getChildByName(std::to_string(i + 1)) : nullptr;
         if (!figure) continue;
@@ -73,12 +72,14 @@ void GarbageBag2::mix() {
 }
 
 void GarbageBag2::close() {
-    SceneManager::getInstance()->fade([this] {
+    // Held by the fade, which outlives the layer when the layer leaves first.
+    engine::RefPtr<GarbageBag2> self(this);
+    SceneManager::getInstance()->fade([self] {
         GameScene* scene = FrameworkCommon::runningGameScene();
         if (!scene) return;
         scene->addObjectLayer(CardboardMan4::create());
         // This layer, now beneath the cardboard man, leads the second fade that pops both.
-        runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([] {
+        self->runAction(engine::Sequence::create(engine::DelayTime::create(3.0f), engine::CallFunc::create([] {
             SceneManager::getInstance()->fade([] {
                 if (GameScene* running = FrameworkCommon::runningGameScene()) running->removeObjectLayer(2);
             });

@@ -2,9 +2,9 @@
 // The guitar player in the hotel lobby (view 2) with his closed case: the case's digit lock, then
 // the cleaner's tip (item 1023) inside.
 
-#include "framework/CloseUpLayer.h"
+#include "framework/LockedCloseUp.h"
 
-class GuitarMan2 : public CloseUpLayer {
+class GuitarMan2 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "GuitarMan2.csb";
     static constexpr int CASE_LOCKED = 2022;
@@ -14,19 +14,11 @@ public:
     static constexpr float CLOSE_DELAY = 1.0f;
 
     static GuitarMan2* create();
-    bool init() override;
-    void update(float dt) override;
-    void loadLayer() override;
-    void mix() override;
-    bool canMix() override;
-    void open();
-    void close();
+    void mix() override {}
+    bool canMix() override { return false; }
+    using ObjectLayer::close;
+    void close() { closeAfter(CLOSE_DELAY); }
 
 protected:
-    GuitarMan2() = default;
-
-private:
-    engine::ui::Widget* item = nullptr;
-    engine::ui::Widget* openWidget = nullptr;
-    engine::ui::Widget* touchWidget = nullptr;
+    GuitarMan2();
 };

@@ -28,23 +28,10 @@ Hotel2::~Hotel2() {
 
 bool Hotel2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    bond = frontWidget("bond");
-    man = frontWidget("man");
-    note = frontWidget("note");
-    open = frontWidget("open");
-    paper = frontWidget("paper");
-    pianist = frontWidget("pianist");
-    rope = frontWidget("rope");
-    woman = frontWidget("woman");
-    cleaner = frontWidget("cleaner");
-    hose = frontWidget("hose");
-    left = frontWidget("left");
-    center = frontWidget("center");
-    right = frontWidget("right");
-    floor = frontWidget("floor");
-    for (engine::ui::Widget* w : {bond, man, note, open, paper, pianist, rope, woman, cleaner, hose, left, center, right,
-                                  floor})
-        if (!w) return false;
+    if (!requireWidgets({{bond, "bond"}, {man, "man"}, {note, "note"}, {open, "open"}, {paper, "paper"},
+                         {pianist, "pianist"}, {rope, "rope"}, {woman, "woman"}, {cleaner, "cleaner"}, {hose, "hose"},
+                         {left, "left"}, {center, "center"}, {right, "right"}, {floor, "floor"}}))
+        return false;
     setWidgetEvent(left, [this] {
         if (woman->isVisible())
             showNextLayer(SuitcaseWoman2::create());

@@ -11,10 +11,7 @@ Ketchap2* Ketchap2::create() { return engine::finishCreate(new Ketchap2()); }
 
 bool Ketchap2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    box = frontWidget<engine::ui::ImageView>("box");
-    touch = frontWidget<engine::ui::ImageView>("touch");
-    open = frontWidget<engine::ui::ImageView>("open");
-    action = frontWidget<engine::ui::ImageView>("action");
+    if (!requireWidgets({{box, "box"}, {touch, "touch"}, {open, "open"}, {action, "action"}})) return false;
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
     });
@@ -23,8 +20,8 @@ bool Ketchap2::init() {
 }
 
 void Ketchap2::loadLayer() {
-    if (open) open->setVisible(ProgressManager::isUsed(OPENER));
-    if (box) box->setVisible(ProgressManager::isUsed(BOX));
+    open->setVisible(ProgressManager::isUsed(OPENER));
+    box->setVisible(ProgressManager::isUsed(BOX));
 }
 
 bool Ketchap2::canMix() {
@@ -32,7 +29,7 @@ bool Ketchap2::canMix() {
 }
 
 void Ketchap2::mix() {
-    if (busy || !action) return;
+    if (busy) return;
     busy = true;
     GameManager::getInstance()->beginIgnoringInteractionEvents(BLOCK_TIME);
     GameManager::getInstance()->hiddenButtons(BLOCK_TIME);

@@ -12,12 +12,9 @@ Man2* Man2::create() { return engine::finishCreate(new Man2()); }
 
 bool Man2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    chicken = frontWidget<engine::ui::ImageView>("chicken");
-    pugTouch = frontWidget<engine::ui::ImageView>("pug_touch");
-    girl = frontWidget<engine::ui::ImageView>("girl");
-    pug = frontWidget<engine::ui::ImageView>("pug");
-    pugOver = frontWidget<engine::ui::ImageView>("pug_over");
-    touch = frontWidget<engine::ui::ImageView>("touch");
+    if (!requireWidgets({{chicken, "chicken"}, {pugTouch, "pug_touch"}, {girl, "girl"}, {pug, "pug"},
+                         {pugOver, "pug_over"}, {touch, "touch"}}))
+        return false;
     Pug2::bindBark(this, pugTouch);
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
@@ -28,10 +25,10 @@ bool Man2::init() {
 
 void Man2::loadLayer() {
     const bool fed = ProgressManager::isUsed(CHICKEN);
-    if (pugOver) pugOver->setOpacity(fed ? 0 : 255);
-    if (pug) pug->setOpacity(fed ? 255 : 0);
-    if (chicken) chicken->setOpacity(fed ? 255 : 0);
-    if (girl) girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
+    pugOver->setOpacity(fed ? 0 : 255);
+    pug->setOpacity(fed ? 255 : 0);
+    chicken->setOpacity(fed ? 255 : 0);
+    girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
 }
 
 // The used flag is written at once, so a second move in the same frame finds the chicken gone.
@@ -45,8 +42,7 @@ void Man2::mix() {
     ItemManager::getInstance()->removeItem(CHICKEN);
     GameManager::getInstance()->beginIgnoringInteractionEvents(USE_TIME);
     GameManager::getInstance()->hiddenButtons(USE_TIME);
-    if (pugTouch) pugTouch->setVisible(true);
-    if (!chicken || !pugOver || !pug) return;
+    pugTouch->setVisible(true);
     chicken->runAction(engine::Sequence::create(
         engine::FadeIn::create(STEP), engine::CallFunc::create([this] {
             pugOver->runAction(engine::Sequence::create(

@@ -2,9 +2,9 @@
 // The yellow suitcase under the map of view 1: its bar lock opens it once, by itself, and the
 // knife (item 1027) inside is then a pick-up; later a tap opens it again.
 
-#include "framework/CloseUpLayer.h"
+#include "framework/LockedCloseUp.h"
 
-class MapView1 : public CloseUpLayer {
+class MapView1 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "MapView1.csb";
     static constexpr int KNIFE = 1027;
@@ -15,18 +15,13 @@ public:
     static MapView1* create();
     ~MapView1() override;
     bool init() override;
-    void update(float dt) override;
-    void loadLayer() override;
-    void mix() override;
-    bool canMix() override;
+    void mix() override {}
+    bool canMix() override { return false; }
 
-    // Shows the open suitcase, with the knife while it is not got.
-    void open();
-
-    engine::ui::Widget* item = nullptr;
-    engine::ui::Widget* openWidget = nullptr;
-    engine::ui::Widget* touchWidget = nullptr;
+    using LockedCloseUp::item;
+    using LockedCloseUp::openWidget;
+    using LockedCloseUp::touchWidget;
 
 protected:
-    MapView1() = default;
+    MapView1();
 };

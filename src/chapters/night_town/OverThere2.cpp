@@ -15,16 +15,13 @@ OverThere2::~OverThere2() {
 
 bool OverThere2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    pug = frontWidget("pug");
-    touch = frontWidget("touch");
-    girl = frontWidget("girl");
-    elephant = frontWidget("elephant");
-    road = frontWidget("road");
+    if (!requireWidgets({{pug, "pug"}, {touch, "touch"}, {girl, "girl"}, {elephant, "elephant"}, {road, "road"}}))
+        return false;
     setWidgetEvent(road, [] {});
     setWidgetEvent(elephant, [this] { showNextLayer(ElephantNose2::create()); });
     setWidgetEvent(girl, [this] { showNextLayer(Balloons2::create()); });
     setWidgetEvent(touch, [this] {
-        if (girl && girl->isVisible()) {
+        if (girl->isVisible()) {
             showNextLayer(Balloons2::create());
         } else {
             showNextLayer(HotelEntrance2::create());
@@ -35,9 +32,9 @@ bool OverThere2::init() {
 }
 
 void OverThere2::loadLayer() {
-    if (girl) girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
-    if (pug) pug->setVisible(!ProgressManager::isUsed(CHICKEN));
-    if (road) road->setVisible(girl && !girl->isVisible());
+    girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
+    pug->setVisible(!ProgressManager::isUsed(CHICKEN));
+    road->setVisible(!girl->isVisible());
 }
 
 void OverThere2::close() { closeAfter(1.0f); }

@@ -17,9 +17,7 @@ Piano2::~Piano2() {
 
 bool Piano2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget<engine::ui::ImageView>("touch");
-    note = frontWidget<engine::ui::ImageView>("note");
-    open = frontWidget<engine::ui::ImageView>("open");
+    if (!requireWidgets({{touch, "touch"}, {note, "note"}, {open, "open"}})) return false;
     setWidgetEvent(touch, [this] { onTouch(); });
     endCloseUp();
     return true;
@@ -28,7 +26,7 @@ bool Piano2::init() {
 void Piano2::onTouch() {
     if (canMix()) {
         mix();
-    } else if (open && !open->isVisible()) {
+    } else if (!open->isVisible()) {
         showNextLayer(PianoInput2::create());
     }
 }
@@ -43,7 +41,6 @@ void Piano2::mix() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, 1.0f);
     GameManager::getInstance()->beginIgnoringInteractionEvents(MIX_TIME);
     GameManager::getInstance()->hiddenButtons(MIX_TIME);
-    if (!note) return;
     note->runAction(engine::Sequence::create(engine::FadeIn::create(NOTE_FADE), engine::DelayTime::create(0.5f),
                                              engine::CallFunc::create([this] {
                                                  ItemManager::getInstance()->removeItem(NOTE);
@@ -52,6 +49,6 @@ void Piano2::mix() {
 }
 
 void Piano2::loadLayer() {
-    if (note) note->setOpacity(ProgressManager::isUsed(NOTE) ? 255 : 0);
-    if (open) open->setVisible(ProgressManager::isComplete(2024));
+    note->setOpacity(ProgressManager::isUsed(NOTE) ? 255 : 0);
+    open->setVisible(ProgressManager::isComplete(2024));
 }

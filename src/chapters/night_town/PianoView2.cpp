@@ -1,11 +1,8 @@
 #include "chapters/night_town/PianoView2.h"
 
 #include "chapters/night_town/Piano2.h"
-#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/ui/ImageView.h"
-#include "framework/FrameworkCommon.h"
-#include "framework/GameScene.h"
 #include "framework/LayerDress.h"
 #include "framework/SoundManager.h"
 
@@ -15,11 +12,8 @@ PianoView2::~PianoView2() { LayerDress::forgetTexture(open); }
 
 bool PianoView2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    open = frontWidget<engine::ui::ImageView>("open");
-    touch = frontWidget<engine::ui::ImageView>("touch");
-    item = frontWidget<engine::ui::ImageView>("item");
-    pianist = frontWidget<engine::ui::ImageView>("pianist");
-    paper = frontWidget<engine::ui::ImageView>("paper");
+    if (!requireWidgets({{open, "open"}, {touch, "touch"}, {item, "item"}, {pianist, "pianist"}, {paper, "paper"}}))
+        return false;
     setWidgetEvent(touch, [this] { showNextLayer(Piano2::create()); });
     setItemEvent(HANDLE, item);
     endCloseUp();
@@ -30,23 +24,20 @@ void PianoView2::loadLayer() {
     const bool opened = ProgressManager::isComplete(OPENED_CONDITION);
     const bool solved = ProgressManager::isComplete(LOCK_CONDITION);
     const bool noteUsed = ProgressManager::isUsed(NOTE);
-    if (item) item->setVisible(opened && !ProgressManager::isGot(HANDLE));
-    if (open) open->setVisible(opened);
-    if (pianist) pianist->setVisible(noteUsed);
-    if (paper) paper->setVisible(noteUsed);
+    item->setVisible(opened && !ProgressManager::isGot(HANDLE));
+    open->setVisible(opened);
+    pianist->setVisible(noteUsed);
+    paper->setVisible(noteUsed);
     if (solved && !opened) {
         // Completed first, so that leaving during the wait never plays the opening twice.
         ProgressManager::getInstance()->complateCondition(OPENED_CONDITION);
-        runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
-            if (open) open->setVisible(true);
-            if (item) item->setVisible(!ProgressManager::isGot(HANDLE));
+        PianoView2* self = this;
+        after(OPEN_DELAY, [self] {
+            self->open->setVisible(true);
+            self->item->setVisible(!ProgressManager::isGot(HANDLE));
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
-        })));
+        });
     }
 }
 
-void PianoView2::close() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([] {
-        if (GameScene* scene = FrameworkCommon::runningGameScene()) scene->removeObjectLayer();
-    })));
-}
+void PianoView2::close() { closeAfter(CLOSE_DELAY); }

@@ -17,6 +17,8 @@ public:
     static constexpr ProgressManager::ConditionType OPENED_CONDITION = 2025;
     static constexpr ItemManager::ItemType HANDLE = 1028;
     static constexpr ItemManager::ItemType NOTE = 1033;
+    static constexpr float OPEN_DELAY = 1.0f;
+    static constexpr float CLOSE_DELAY = 1.0f;
 
     static PianoView2* create();
     bool init() override;

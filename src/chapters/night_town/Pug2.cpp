@@ -8,7 +8,9 @@ Pug2* Pug2::create() { return engine::finishCreate(new Pug2()); }
 
 bool Pug2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    bindBark(this, frontWidget("touch"));
+    engine::ui::Widget* touch = nullptr;
+    if (!requireWidgets({{touch, "touch"}})) return false;
+    bindBark(this, touch);
     endCloseUp();
     return true;
 }

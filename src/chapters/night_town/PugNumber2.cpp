@@ -8,12 +8,13 @@ PugNumber2* PugNumber2::create() { return engine::finishCreate(new PugNumber2())
 
 bool PugNumber2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    pug = frontWidget("pug");
-    if (auto* touch = frontWidget("touch")) Pug2::bindBark(this, touch);
+    engine::ui::Widget* touch = nullptr;
+    if (!requireWidgets({{pug, "pug"}, {touch, "touch"}})) return false;
+    Pug2::bindBark(this, touch);
     endCloseUp();
     return true;
 }
 
 void PugNumber2::loadLayer() {
-    if (pug) pug->setVisible(!ProgressManager::isUsed(CHICKEN));
+    pug->setVisible(!ProgressManager::isUsed(CHICKEN));
 }

@@ -30,16 +30,13 @@ TableOverThere1* TableOverThere1::create() { return engine::finishCreate(new Tab
 
 bool TableOverThere1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    const std::pair<engine::ui::Widget**, const char*> widgets[] = {
-        {&woman, "woman"}, {&chair, "chair"}, {&glass1, "glass1"}, {&glass2, "glass2"}, {&juice, "juice"},
-        {&waiter, "waiter"}, {&waiterBottle, "waiter/waiter_bottle"}, {&cheersLeft, "cheers_left"},
-        {&cheersRight, "cheers_right"}, {&bar, "bar"}, {&waiterTouch, "waiter_touch"}, {&table, "table"},
-        {&left, "left"}, {&bottleTable, "bottle_table"}, {&barWaiter, "bar_waiter"}, {&man, "man"},
-        {&bottleTableTouch, "bottle_table_touch"}};
-    for (const auto& [member, name] : widgets) {
-        *member = frontWidget(name);
-        if (!*member) return false;
-    }
+    if (!requireWidgets({{woman, "woman"}, {chair, "chair"}, {glass1, "glass1"}, {glass2, "glass2"},
+                         {juice, "juice"}, {waiter, "waiter"}, {waiterBottle, "waiter/waiter_bottle"},
+                         {cheersLeft, "cheers_left"}, {cheersRight, "cheers_right"}, {bar, "bar"},
+                         {waiterTouch, "waiter_touch"}, {table, "table"}, {left, "left"},
+                         {bottleTable, "bottle_table"}, {barWaiter, "bar_waiter"}, {man, "man"},
+                         {bottleTableTouch, "bottle_table_touch"}}))
+        return false;
     waiter->setOpacity(TableView1::WaiterPosition == TableView1::OVER ? 255 : 0);
     TableOverThere1* self = this;
     setWidgetEvent(bar, [self] { self->showNextLayer(Counter1::create()); });

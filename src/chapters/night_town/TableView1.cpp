@@ -31,18 +31,14 @@ TableView1* TableView1::create() { return engine::finishCreate(new TableView1())
 
 bool TableView1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    const std::pair<engine::ui::Widget**, const char*> widgets[] = {
-        {&womanRight, "woman_right"}, {&manCenter, "man_center"},   {&chicken, "chicken"},
-        {&waiterCenter, "waiter_center"}, {&waiterOver, "waiter_over"}, {&manOver, "man_over"},
-        {&leftWoman, "left_woman"},   {&shaker, "shaker"},           {&womanOver, "woman_over"},
-        {&scope, "scope"},            {&stick, "stick"},             {&juice, "juice"},
-        {&cheersLeft, "cheers_left"}, {&cheersRight, "cheers_right"}, {&bottleTable, "bottle_table"},
-        {&bottleWaiter, "bottle_waiter"}, {&left, "left"},           {&over, "over"},
-        {&right, "right"},            {&table, "table"}};
-    for (const auto& [member, name] : widgets) {
-        *member = frontWidget(name);
-        if (!*member) return false;
-    }
+    if (!requireWidgets({{womanRight, "woman_right"}, {manCenter, "man_center"}, {chicken, "chicken"},
+                         {waiterCenter, "waiter_center"}, {waiterOver, "waiter_over"}, {manOver, "man_over"},
+                         {leftWoman, "left_woman"}, {shaker, "shaker"}, {womanOver, "woman_over"}, {scope, "scope"},
+                         {stick, "stick"}, {juice, "juice"}, {cheersLeft, "cheers_left"},
+                         {cheersRight, "cheers_right"}, {bottleTable, "bottle_table"},
+                         {bottleWaiter, "bottle_waiter"}, {left, "left"}, {over, "over"}, {right, "right"},
+                         {table, "table"}}))
+        return false;
     TableView1* self = this;
     // Only the fully present centre waiter takes the left of the scene to his own close-up.
     setWidgetEvent(left, [self] {

@@ -3,13 +3,9 @@
 // opens on the cutter blade (item 1008); the magic hand (item 1011) lies on it at any time. The
 // box and the net that the corner's other close-ups bring are drawn from progress.
 
-#include "framework/CloseUpLayer.h"
+#include "framework/LockedCloseUp.h"
 
-namespace engine::ui {
-class ImageView;
-}
-
-class Trash2 : public CloseUpLayer {
+class Trash2 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Trash2.csb";
     static constexpr int LOCK_CONDITION = 2020;
@@ -18,27 +14,24 @@ public:
     static constexpr ItemManager::ItemType HAND = 1011;
     static constexpr ItemManager::ItemType NET = 1006;
     static constexpr ItemManager::ItemType CUTTER = 1009;
+    static constexpr float OPEN_DELAY = 1.0f;
+    static constexpr float CLOSE_DELAY = 1.0f;
 
     static Trash2* create();
     bool init() override;
-    void update(float) override {}
     void loadLayer() override;
     void mix() override {}
     bool canMix() override { return false; }
-    void open();
     using ObjectLayer::close;
-    void close();
+    void close() { closeAfter(CLOSE_DELAY); }
 
 protected:
-    Trash2() = default;
+    Trash2();
     ~Trash2() override;
 
 private:
-    engine::ui::ImageView* item = nullptr;
-    engine::ui::ImageView* openPicture = nullptr;
-    engine::ui::ImageView* touch = nullptr;
-    engine::ui::ImageView* hand = nullptr;
-    engine::ui::ImageView* cardboardClose = nullptr;
-    engine::ui::ImageView* cardboardOpen = nullptr;
-    engine::ui::ImageView* net = nullptr;
+    engine::ui::Widget* hand = nullptr;
+    engine::ui::Widget* cardboardClose = nullptr;
+    engine::ui::Widget* cardboardOpen = nullptr;
+    engine::ui::Widget* net = nullptr;
 };

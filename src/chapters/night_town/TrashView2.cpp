@@ -15,14 +15,12 @@ TrashView2* TrashView2::create() { return engine::finishCreate(new TrashView2())
 
 bool TrashView2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    auto* trash = frontWidget("trash");
-    auto* bag = frontWidget("bag");
-    cardboard = frontWidget<engine::ui::ImageView>("cardboard");
-    net = frontWidget<engine::ui::ImageView>("net");
-    cardboardClose = frontWidget<engine::ui::ImageView>("cardboard_close");
-    cardboardOpen = frontWidget<engine::ui::ImageView>("cardboard_open");
-    hand = frontWidget<engine::ui::ImageView>("hand");
-    handWithBox = frontWidget<engine::ui::ImageView>("hand_with_box");
+    engine::ui::Widget* trash = nullptr;
+    engine::ui::Widget* bag = nullptr;
+    if (!requireWidgets({{trash, "trash"}, {bag, "bag"}, {cardboard, "cardboard"}, {net, "net"},
+                         {cardboardClose, "cardboard_close"}, {cardboardOpen, "cardboard_open"}, {hand, "hand"},
+                         {handWithBox, "hand_with_box"}}))
+        return false;
     setItemEvent(HAND, handWithBox);
     setItemEvent(HAND, hand);
     setWidgetEvent(cardboard, [this] { showNextLayer(Cardboard2::create()); });
@@ -37,18 +35,17 @@ void TrashView2::loadLayer() {
     const bool boxHere = ProgressManager::isComplete(BOX_CONDITION);
     const bool cut = ProgressManager::isUsed(CUTTER);
     const bool handLeft = !ProgressManager::isGot(HAND);
-    if (net) net->setVisible(netUsed);
-    if (cardboard) cardboard->setVisible(netUsed);
-    if (cardboardClose) cardboardClose->setVisible(boxHere);
-    if (cardboardOpen) cardboardOpen->setVisible(cut);
-    if (hand) hand->setVisible(handLeft && !cut);
-    if (handWithBox) handWithBox->setVisible(handLeft && cut);
+    net->setVisible(netUsed);
+    cardboard->setVisible(netUsed);
+    cardboardClose->setVisible(boxHere);
+    cardboardOpen->setVisible(cut);
+    hand->setVisible(handLeft && !cut);
+    handWithBox->setVisible(handLeft && cut);
 
     if (netUsed && !boxHere) {
         // Completed at once: the box comes into the corner once, however the player leaves.
         ProgressManager::getInstance()->complateCondition(BOX_CONDITION);
         runAction(engine::Sequence::create(engine::DelayTime::create(BOX_WAIT), engine::CallFunc::create([this] {
-            if (!cardboardClose) return;
             cardboardClose->setOpacity(0);
             cardboardClose->setVisible(true);
             cardboardClose->runAction(engine::FadeIn::create(1.0f));
@@ -59,7 +56,7 @@ void TrashView2::loadLayer() {
     for (int i = 0; i < 3; ++i) {
         engine::Node* figure = front() ? front()->getChildByName(std::to_string(i + 1)) : nullptr;
         if (!figure) continue;
-        if (net && net->isVisible()) {
+        if (net->isVisible()) {
             figure->stopAllActions();
             figure->setVisible(false);
         } else if (figure->getNumberOfRunningActions() == 0) {

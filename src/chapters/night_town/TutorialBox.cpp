@@ -72,8 +72,7 @@ void TutorialBox::loadLayer() {
         // Recorded before the wait, so a redraw in between opens it once.
         ProgressManager::getInstance()->complateCondition(BOX_OPENED);
         TutorialBox* self = this;
-        runAction(engine::Sequence::create(engine::DelayTime::create(OPEN_DELAY),
-                                           engine::CallFunc::create([self] { self->open(); })));
+        after(OPEN_DELAY, [self] { self->open(); });
     }
     bolt->setVisible(!ProgressManager::isUsed(DRIVER));
 }
@@ -93,10 +92,4 @@ void TutorialBox::setItemEvent(ItemManager::ItemType type, engine::ui::Widget* w
     });
 }
 
-void TutorialBox::close() {
-    TutorialBox* self = this;
-    runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY), engine::CallFunc::create([self] {
-                                           if (GameScene* game = FrameworkCommon::runningGameScene())
-                                               game->removeObjectLayerIfTop(self);
-                                       })));
-}
+void TutorialBox::close() { closeAfter(CLOSE_DELAY); }

@@ -59,13 +59,9 @@ void TutorialCorn::mix() {
 }
 
 void TutorialCorn::close() {
-    TutorialCorn* self = this;
-    runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY), engine::CallFunc::create([self] {
-                                           SoundManager::getInstance()->soundEffect(SoundManager::fileName::FALL, 1.0f);
-                                           GameScene* game = FrameworkCommon::runningGameScene();
-                                           // Only while the corn is still on top: back to the room either way.
-                                           if (!game || game->getCurrentObjectLayer() != self) return;
-                                           game->removeObjectLayer(
-                                               game->getObjectLayers().size() == FROM_BOX_DEPTH ? 2 : 1);
-                                       })));
+    // The fall sounds whatever is on top by then; set first, so that it plays before the pop.
+    after(CLOSE_DELAY, [] { SoundManager::getInstance()->soundEffect(SoundManager::fileName::FALL, 1.0f); });
+    // Back to the room either way; the stack beneath the corn holds while the corn is on top.
+    GameScene* game = FrameworkCommon::runningGameScene();
+    closeAfter(CLOSE_DELAY, game && game->getObjectLayers().size() == FROM_BOX_DEPTH ? 2 : 1);
 }

@@ -23,9 +23,7 @@ WomanHeel2* WomanHeel2::create() { return engine::finishCreate(new WomanHeel2())
 
 bool WomanHeel2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget<engine::ui::ImageView>("touch");
-    bond = frontWidget<engine::ui::ImageView>("bond");
-    parts = frontWidget<engine::ui::ImageView>("parts");
+    if (!requireWidgets({{touch, "touch"}, {bond, "bond"}, {parts, "parts"}})) return false;
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
     });
@@ -34,8 +32,8 @@ bool WomanHeel2::init() {
 }
 
 void WomanHeel2::loadLayer() {
-    if (bond) bond->setOpacity(ProgressManager::isComplete(BOND_CONDITION) ? 255 : 0);
-    if (parts) parts->setOpacity(ProgressManager::isUsed(PART) ? 255 : 0);
+    bond->setOpacity(ProgressManager::isComplete(BOND_CONDITION) ? 255 : 0);
+    parts->setOpacity(ProgressManager::isUsed(PART) ? 255 : 0);
 }
 
 bool WomanHeel2::canMix() {
@@ -50,7 +48,7 @@ void WomanHeel2::mix() {
     if (held == BOND && !ProgressManager::isComplete(BOND_CONDITION)) {
         applyBond();
     } else if (held == PART && !ProgressManager::isUsed(PART)) {
-        if (bond && bond->getOpacity() == 255) {
+        if (bond->getOpacity() == 255) {
             fitPart();
         } else {
             dropPart();
@@ -60,7 +58,7 @@ void WomanHeel2::mix() {
 
 void WomanHeel2::applyBond() {
     busy = true;
-    if (bond) bond->runAction(engine::FadeTo::create(1.0f, 255));
+    bond->runAction(engine::FadeTo::create(1.0f, 255));
     ProgressManager::getInstance()->complateCondition(BOND_CONDITION);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
     blockFor(1.0f);
@@ -75,7 +73,6 @@ void WomanHeel2::fitPart() {
     const bool sniperGot = ProgressManager::isGot(SNIPER);
     ItemManager::getInstance()->removeItem(PART);
     blockFor(sniperGot ? 5.0f : 1.0f);
-    if (!parts) return;
     parts->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                               engine::CallFunc::create([this] {
                                                   busy = false;
@@ -86,7 +83,6 @@ void WomanHeel2::fitPart() {
 void WomanHeel2::dropPart() {
     busy = true;
     blockFor(2.0f);
-    if (!parts) return;
     parts->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
                                               engine::MoveBy::create(0.5f, engine::Vec2(0, -20))));
     parts->runAction(engine::Sequence::create(
