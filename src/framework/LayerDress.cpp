@@ -21,28 +21,19 @@ bool LayerDress::isTallScreen() {
 }
 
 void LayerDress::dressBar(engine::ui::ImageView* bar, const std::string& picture, bool stretch) {
+    dressBar(bar, picture, stretch, isTallScreen());
+}
+
+void LayerDress::dressBar(engine::ui::ImageView* bar, const std::string& picture, bool stretch, bool tall) {
     if (!bar) return;
     auto& files = engine::FileUtils::getInstance();
     std::string path = files.getWritablePath() + "texture/" + picture;
-    if (isTallScreen() && files.isFileExist(path)) {
+    if (tall && files.isFileExist(path)) {
         bar->loadTexture(path);
         return;
     }
     bar->setColor(engine::Color3B::BLACK);
     if (stretch) bar->setScaleX(WIDE_BAR_SCALE);
-}
-
-void LayerDress::dressRoomBars(const engine::Vector<engine::ui::Widget*>& walls,
-                               std::initializer_list<const char*> viewNames) {
-    size_t wall = 0;
-    for (const char* view : viewNames) {
-        if (wall >= walls.size()) break;
-        engine::ui::Widget* side = walls.at(wall++);
-        dressBar(dynamic_cast<engine::ui::ImageView*>(side->getChildByName("object_top")), std::string(view) + " 3.png",
-                 true);
-        dressBar(dynamic_cast<engine::ui::ImageView*>(side->getChildByName("object_bottom")),
-                 std::string(view) + " 4.png", true);
-    }
 }
 
 void LayerDress::placeSkipButton(engine::ui::Button* skip, float belowTop, float parentY) {
@@ -70,10 +61,4 @@ void LayerDress::forgetTextures(std::initializer_list<const engine::Node*> nodes
 
 void LayerDress::forgetChildTexture(const engine::Node* parent, const char* child) {
     if (parent) forgetTexture(parent->getChildByName(child));
-}
-
-void LayerDress::forgetRoomTextures(const engine::Vector<engine::ui::Widget*>& walls) {
-    for (engine::ui::Widget* wall : walls) {
-        for (const char* name : {"object_right_side", "object_left_side", "field"}) forgetChildTexture(wall, name);
-    }
 }

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/base/Vector.h"
 
 namespace engine {
 class Node;
@@ -28,10 +27,8 @@ public:
     // On a tall screen the bar shows "texture/" + picture from the writable folder when the file
     // is there; otherwise it is tinted black and, when `stretch`, widened by WIDE_BAR_SCALE.
     static void dressBar(engine::ui::ImageView* bar, const std::string& picture, bool stretch);
-    // A room's bars: each wall's "object_top" and "object_bottom" from its view's pictures
-    // (`viewNames` in wall order, + " 3.png" and " 4.png"), both widened when they fall back.
-    static void dressRoomBars(const engine::Vector<engine::ui::Widget*>& walls,
-                              std::initializer_list<const char*> viewNames);
+    // As above with the tall-screen test's answer given.
+    static void dressBar(engine::ui::ImageView* bar, const std::string& picture, bool stretch, bool tall);
     // Title (sentence 48 in the current font) and the top-right place on the screen: x = 640 - w / 2
     // - 20 with w the title's width, y = 1385 - band - belowTop; `parentY` is the screen height of
     // the button's parent's origin.
@@ -42,8 +39,6 @@ public:
     static void forgetTextures(std::initializer_list<const engine::Node*> nodes);
     // The child's picture, when the parent has such a child.
     static void forgetChildTexture(const engine::Node* parent, const char* child);
-    // A room's large pictures: each wall's "field", "object_right_side" and "object_left_side".
-    static void forgetRoomTextures(const engine::Vector<engine::ui::Widget*>& walls);
 
     LayerDress() = delete;
 };

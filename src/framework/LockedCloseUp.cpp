@@ -36,7 +36,8 @@ void LockedCloseUp::open() {
     touchWidget->setVisible(false);
     openWidget->setVisible(true);
     item->setVisible(!ProgressManager::isGot(container.item));
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
+    const char* sound = container.openSound ? container.openSound : SoundManager::fileName::DOOR_OPEN_LIGHT;
+    SoundManager::getInstance()->soundEffect(sound, 1.0f);
 }
 
 void LockedCloseUp::loadLayer() {

@@ -23,6 +23,8 @@ public:
         float openDelay;
         std::function<ObjectLayer*()> createLock;
         bool dropOpenTexture = false;
+        // The sound of the opening; null for the light door.
+        const char* openSound = nullptr;
     };
 
     ~LockedCloseUp() override;

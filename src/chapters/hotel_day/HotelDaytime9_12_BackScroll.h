@@ -1,21 +1,18 @@
 #pragma once
-// The hotel-by-day panorama behind the room. So far only what the play scene needs: create, scroll with a turn and load from
-// progress; the chapter fills in the pictures' moves.
+// The morning scenery seen through the hotel room's windows by day: two strips laid end to end
+// that glide with every turn of the room and wrap around.
 
-#include "framework/BaseLayer.h"
+#include "framework/StripScroll.h"
 
-class HotelDaytime9_12_BackScroll : public BaseLayer {
+class HotelDaytime9_12_BackScroll : public StripScroll {
 public:
     static constexpr const char* LAYER_NAME = "HotelDaytime9_12_BackScroll.csb";
+    // A turn moves the strips by 1028 x 0.3753 points, worked out in double precision.
+    static constexpr double TURN_SHIFT = 1028.0;
+    static constexpr double STRIP_SHARE = 0.3753;
 
     static HotelDaytime9_12_BackScroll* create();
-    bool init() override;
-
-    // Moves with a turn of the room (GameScene's last arrow and the top layer's direction).
-    void scroll();
-    // Redraws from progress.
-    void load();
 
 protected:
-    HotelDaytime9_12_BackScroll() = default;
+    HotelDaytime9_12_BackScroll() : StripScroll(LAYER_NAME, static_cast<float>(TURN_SHIFT * STRIP_SHARE), true) {}
 };

@@ -1,16 +1,17 @@
 #pragma once
-// The hotel-by-day opening (condition 2126). So far only what the play scene needs: the scene file and its views; the chapter
-// fills in the objects.
+// The opening of the hotel by day: the three picture panels of the chapter openings, started
+// only by a tap on the first one. Its end records condition 2126.
 
-#include "framework/ObjectLayer.h"
+#include "framework/ChapterOpening.h"
 
-class Opening3 : public ObjectLayer {
+class Opening3 : public ChapterOpening {
 public:
     static constexpr const char* LAYER_NAME = "Opening3.csb";
+    static constexpr int OPENING_SEEN = 2126;
 
     static Opening3* create();
-    bool init() override;
 
 protected:
-    Opening3() = default;
+    Opening3()
+        : ChapterOpening({LAYER_NAME, "View10 3.png", "View10 4.png", "View9", "TelephoneView11", OPENING_SEEN}) {}
 };

@@ -11,11 +11,8 @@
 #include "chapters/hotel_night/Washbasin8.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
-#include "framework/LayerDress.h"
 
 namespace {
-
-enum Wall { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
 
 constexpr int LINE_DRAWING_SOLVED = 2011;
 constexpr int BALCONY_OPEN = 2112;
@@ -24,40 +21,17 @@ constexpr int CUP = 1038;
 constexpr int CORKSCREW = 1040;
 constexpr int PHONE = 1043;
 
-void setShown(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 }  // namespace
 
 HotelNight5_8* HotelNight5_8::create() { return engine::finishCreate(new HotelNight5_8()); }
 
-HotelNight5_8::~HotelNight5_8() { LayerDress::forgetRoomTextures(views); }
+HotelNight5_8::HotelNight5_8() : RoomLayer({LAYER_NAME, {"View5", "View6", "View8", "View7"}}) {}
 
-bool HotelNight5_8::init() {
-    if (!ObjectLayer::init(engine::Rect(0, 0, ROOM_WIDTH, ROOM_HEIGHT))) return false;
-    if (!loadViews(LAYER_NAME, {"front", "right", "back", "left"}, true)) return false;
+void HotelNight5_8::setupWalls() {
     setupFrontObjects();
     setupRightObjects();
     setupBackObjects();
     setupLeftObjects();
-    loadImages();
-    loadLayer();
-    moveObject();
-    scheduleUpdate();
-    return true;
-}
-
-void HotelNight5_8::update(float) {}
-
-void HotelNight5_8::mix() {}
-
-bool HotelNight5_8::canMix() { return false; }
-
-void HotelNight5_8::moveObject() {}
-
-engine::ui::Widget* HotelNight5_8::widget(Direction wall, const char* name) const {
-    return findNode<engine::ui::Widget>(views.at(static_cast<size_t>(wall)), name, LAYER_NAME);
 }
 
 void HotelNight5_8::setupFrontObjects() {
@@ -103,8 +77,6 @@ void HotelNight5_8::setupLeftObjects() {
     setNextLayerEvent(fireplace7, [] { return FireplaceView7::create(); });
     setNextLayerEvent(pug7, [] { return FireplaceView7::create(); });
 }
-
-void HotelNight5_8::loadImages() { LayerDress::dressRoomBars(views, {"View5", "View6", "View8", "View7"}); }
 
 void HotelNight5_8::loadLayer() {
     bool balconyOpen = ProgressManager::isComplete(BALCONY_OPEN);

@@ -4,29 +4,19 @@
 // the pug, lounge door). It holds no puzzle: its spots push the chapter's close-ups, and a few
 // pictures are redrawn from progress each time it is on top again.
 
-#include "framework/ObjectLayer.h"
+#include "framework/RoomLayer.h"
 
-class HotelNight5_8 : public ObjectLayer {
+class HotelNight5_8 : public RoomLayer {
 public:
     static constexpr const char* LAYER_NAME = "HotelNight5_8.csb";
-    static constexpr float ROOM_WIDTH = 2560.0f;
-    static constexpr float ROOM_HEIGHT = 736.0f;
 
     static HotelNight5_8* create();
-    ~HotelNight5_8() override;
-    bool init() override;
-    void update(float dt) override;
     void loadLayer() override;
-    void mix() override;
-    bool canMix() override;
 
     void setupFrontObjects();
     void setupRightObjects();
     void setupBackObjects();
     void setupLeftObjects();
-    // The bands above and below the walls.
-    void loadImages();
-    void moveObject();
 
     // Front wall (view 5).
     engine::ui::Widget* tv = nullptr;
@@ -54,8 +44,6 @@ public:
     engine::ui::Widget* phone7 = nullptr;
 
 protected:
-    HotelNight5_8() = default;
-
-private:
-    engine::ui::Widget* widget(Direction wall, const char* name) const;
+    HotelNight5_8();
+    void setupWalls() override;
 };

@@ -2,9 +2,9 @@
 // The night scenery seen through the hotel room's windows: two pairs of strips laid end to end,
 // which all move together on every turn of the room, whatever wall it faces, and wrap around.
 
-#include "framework/ScrollLayer.h"
+#include "framework/StripScroll.h"
 
-class HotelNight5_8_BackScroll : public ScrollLayer {
+class HotelNight5_8_BackScroll : public StripScroll {
 public:
     static constexpr const char* LAYER_NAME = "HotelNight5_8_BackScroll.csb";
     // A turn moves the strips by this share of the hotel's turn shift: 1028 x 0.3753.
@@ -12,21 +12,7 @@ public:
     static constexpr float STRIP_SHARE = 0.3753f;
 
     static HotelNight5_8_BackScroll* create();
-    ~HotelNight5_8_BackScroll() override;
-    bool init() override;
-    void update(float dt) override;
-
-    // Moves the four strips for the turn the room is about to make: right on a left turn.
-    void scroll() override;
-    // Nothing here depends on progress.
-    void load() override;
-
-    // The two pairs, each as its left and right strip at this moment.
-    engine::Node* leftStrip = nullptr;
-    engine::Node* rightStrip = nullptr;
-    engine::Node* leftObject = nullptr;
-    engine::Node* rightObject = nullptr;
 
 protected:
-    HotelNight5_8_BackScroll() = default;
+    HotelNight5_8_BackScroll() : StripScroll(LAYER_NAME, TURN_SHIFT * STRIP_SHARE, false) {}
 };

@@ -1,27 +1,16 @@
 #pragma once
 // The opening of the hotel at night: the three picture panels of the chapter openings, started
-// only by a tap on the first one (from 1 s after creation, once). Its end records condition 2125
-// and gives the header, the footer and the memo pad back itself.
+// only by a tap on the first one. Its end records condition 2125.
 
-#include "framework/PictureOpening.h"
+#include "framework/ChapterOpening.h"
 
-class Opening2 : public PictureOpening {
+class Opening2 : public ChapterOpening {
 public:
     static constexpr const char* LAYER_NAME = "Opening2.csb";
+    static constexpr int OPENING_SEEN = 2125;
 
     static Opening2* create();
-    bool init() override;
-
-    void nextScene() override;
-    using PictureOpening::close;
-    // The closing, from the skip button or the last step; runs once.
-    void close();
 
 protected:
-    Opening2() = default;
-
-private:
-    // 1 s after creation: the first panel starts taking its tap.
-    void waitForTap();
-    void start();
+    Opening2() : ChapterOpening({LAYER_NAME, "View7 3.png", "View7 4.png", "View6", "View8", OPENING_SEEN}) {}
 };

@@ -24,58 +24,35 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/ui/ImageView.h"
-#include "framework/LayerDress.h"
 
 namespace {
-
-enum Wall { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 bool got(int item) { return ProgressManager::isGot(item); }
 bool used(int item) { return ProgressManager::isUsed(item); }
 
-void setShown(engine::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
 }  // namespace
 
 KarsunNight1_4* KarsunNight1_4::create() { return engine::finishCreate(new KarsunNight1_4()); }
 
-KarsunNight1_4::~KarsunNight1_4() {
-    // The walls' large pictures go with the room.
-    LayerDress::forgetRoomTextures(views);
-    if (!views.empty()) {
-        engine::Node* bus = wall(FRONT)->getChildByName("tuktuk");
-        LayerDress::forgetTexture(bus);
-        LayerDress::forgetChildTexture(bus, "tuktuk_0");
-        LayerDress::forgetChildTexture(bus, "tuktuk_1");
-    }
-    if (views.size() > RIGHT) LayerDress::forgetChildTexture(wall(RIGHT), "obj");
-}
+KarsunNight1_4::KarsunNight1_4()
+    : RoomLayer({LAYER_NAME,
+                 {"View1", "View2", "View4", "View3"},
+                 {"object_right_side", "object_left_side", "field"},
+                 // The bus and the crows' picture go with the room too.
+                 {{FRONT, "tuktuk"}, {FRONT, "tuktuk/tuktuk_0"}, {FRONT, "tuktuk/tuktuk_1"}, {RIGHT, "obj"}}}) {}
 
 bool KarsunNight1_4::init() {
-    if (!ObjectLayer::init(engine::Rect(0, 0, ROOM_WIDTH, ROOM_HEIGHT))) return false;
-    if (!loadViews(LAYER_NAME, {"front", "right", "back", "left"}, true)) return false;
+    if (!RoomLayer::init()) return false;
     root = sceneRoot;
+    return true;
+}
+
+void KarsunNight1_4::setupWalls() {
     setupFrontObjects();
     setupRightObjects();
     setupBackObjects();
     setupLeftObjects();
-    loadImages();
-    loadLayer();
-    scheduleUpdate();
-    return true;
-}
-
-void KarsunNight1_4::update(float) {}
-
-void KarsunNight1_4::mix() {}
-
-bool KarsunNight1_4::canMix() { return false; }
-
-engine::ui::Widget* KarsunNight1_4::widget(int direction, const char* name) const {
-    return findNode<engine::ui::Widget>(wall(direction), name, LAYER_NAME);
 }
 
 void KarsunNight1_4::setupFrontObjects() {
@@ -173,8 +150,6 @@ void KarsunNight1_4::setupLeftObjects() {
     setNextLayerEvent(man3, [] { return Watch3::create(); });
     setNextLayerEvent(hand3, [] { return Watch3::create(); });
 }
-
-void KarsunNight1_4::loadImages() { LayerDress::dressRoomBars(views, {"View1", "View2", "View4", "View3"}); }
 
 void KarsunNight1_4::loadLayer() {
     const std::string& waiter = TableView1::WaiterPosition;

@@ -4,32 +4,24 @@
 // redrawn from progress and the waiter's place each time it is built or on top again, except the
 // crows' flight on the right wall, which is started once and never stacked.
 
-#include "framework/ObjectLayer.h"
+#include "framework/RoomLayer.h"
 
-class KarsunNight1_4 : public ObjectLayer {
+class KarsunNight1_4 : public RoomLayer {
 public:
     static constexpr const char* LAYER_NAME = "KarsunNight1_4.csb";
-    static constexpr float ROOM_WIDTH = 2560.0f;
-    static constexpr float ROOM_HEIGHT = 736.0f;
     static constexpr int CROWS = 3;
     static constexpr float WING_STEP = 0.2f;
     static constexpr float BOB_TIME = 1.0f;
     static constexpr float BOB_HEIGHT = 10.0f;
 
     static KarsunNight1_4* create();
-    ~KarsunNight1_4() override;
-    void update(float dt) override;
     bool init() override;
     void loadLayer() override;
-    void mix() override;
-    bool canMix() override;
 
     void setupFrontObjects();
     void setupRightObjects();
     void setupBackObjects();
     void setupLeftObjects();
-    // The bands above and below the walls.
-    void loadImages();
 
     engine::Node* root = nullptr;
 
@@ -91,10 +83,9 @@ public:
     engine::ui::Widget* hand3 = nullptr;
 
 protected:
-    KarsunNight1_4() = default;
+    KarsunNight1_4();
+    void setupWalls() override;
 
 private:
-    engine::ui::Widget* wall(int direction) const { return views.at(static_cast<size_t>(direction)); }
-    engine::ui::Widget* widget(int direction, const char* name) const;
     void loadCrows();
 };

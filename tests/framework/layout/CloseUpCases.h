@@ -1,5 +1,5 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too) and of the hotel at night,
+// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and by day,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -10,6 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/hotel_day/Balcony10.h"
+#include "chapters/hotel_day/BalconyLookdown10.h"
+#include "chapters/hotel_day/Clock10.h"
+#include "chapters/hotel_day/ClockView10.h"
+#include "chapters/hotel_day/Door10.h"
+#include "chapters/hotel_day/Fireplace11.h"
+#include "chapters/hotel_day/FireplaceView11.h"
+#include "chapters/hotel_day/Telephone11.h"
+#include "chapters/hotel_day/TelephoneView11.h"
+#include "chapters/hotel_day/Toolbox11.h"
+#include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
@@ -114,16 +125,17 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8 };
-inline constexpr Folder FOLDERS[] = {Folder::VIEW1, Folder::VIEW2, Folder::VIEW3, Folder::VIEW4, Folder::TUTORIAL,
-                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8};
+enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12 };
+inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4, Folder::TUTORIAL,
+                                     Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8, Folder::VIEW9,
+                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
-    static const char* const NAMES[] = {"View1", "View2", "View3", "View4", "Tutorial",
-                                        "View5", "View6", "View7", "View8"};
+    static const char* const NAMES[] = {"View1", "View2", "View3", "View4",  "Tutorial", "View5", "View6",
+                                        "View7", "View8", "View9", "View10", "View11",   "View12"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -158,6 +170,10 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW6:
         case Folder::VIEW7:
         case Folder::VIEW8: return Room::HOTEL_NIGHT;
+        case Folder::VIEW9:
+        case Folder::VIEW10:
+        case Folder::VIEW11:
+        case Folder::VIEW12: return Room::HOTEL_DAY;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -280,6 +296,20 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WashbasinLeft8>("WashbasinLeft8", F::VIEW8),
         closeUp<Faucet8>("Faucet8", F::VIEW8),
         closeUp<BathTab8>("BathTab8", F::VIEW8),
+        closeUp<Door10>("Door10", F::VIEW10),
+        closeUp<Door10>("Door10 man gone", F::VIEW10, {{}, {2105}}),
+        closeUp<Balcony10>("Balcony10", F::VIEW10),
+        closeUp<BalconyLookdown10>("BalconyLookdown10", F::VIEW10, {}, {}, 5),
+        closeUp<ClockView10>("ClockView10", F::VIEW10),
+        closeUp<ClockView10>("ClockView10 batteries in", F::VIEW10, {{1051, 1052}, {2134, 2106}}, {1051, 1052}),
+        closeUp<Clock10>("Clock10", F::VIEW10, {{1051, 1052}, {2134, 2106}}, {1051, 1052}, 2),
+        closeUp<TelephoneView11>("TelephoneView11", F::VIEW11),
+        picture<Telephone11>("Telephone11", F::VIEW11),
+        closeUp<FireplaceView11>("FireplaceView11", F::VIEW11, {}, {}, 2),
+        closeUp<Fireplace11>("Fireplace11", F::VIEW11),
+        closeUp<Toolbox11>("Toolbox11", F::VIEW11),
+        closeUp<Toolbox11>("Toolbox11 unlocked", F::VIEW11, {{1056}, {2107}}, {1056}),
+        closeUp<ToolboxInput11>("ToolboxInput11", F::VIEW11, {}, {}, 4),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -22,6 +22,25 @@
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/hotel_day/Balcony10.h"
+#include "chapters/hotel_day/BalconyLookdown10.h"
+#include "chapters/hotel_day/BathTab12.h"
+#include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/Clock10.h"
+#include "chapters/hotel_day/ClockView10.h"
+#include "chapters/hotel_day/Door10.h"
+#include "chapters/hotel_day/Door12.h"
+#include "chapters/hotel_day/Door9.h"
+#include "chapters/hotel_day/Fireplace11.h"
+#include "chapters/hotel_day/FireplaceView11.h"
+#include "chapters/hotel_day/Leaf12.h"
+#include "chapters/hotel_day/MassageBed10.h"
+#include "chapters/hotel_day/Telephone11.h"
+#include "chapters/hotel_day/TelephoneView11.h"
+#include "chapters/hotel_day/Toolbox11.h"
+#include "chapters/hotel_day/ToolboxInput11.h"
+#include "chapters/hotel_day/TvBoard9.h"
+#include "chapters/hotel_day/Washbasin12.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
 #include "chapters/hotel_day/Opening3.h"
@@ -347,6 +366,25 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
+        layer<Balcony10>("Balcony10"),
+        layer<BalconyLookdown10>("BalconyLookdown10"),
+        layer<BathTab12>("BathTab12"),
+        layer<BedView10>("BedView10"),
+        layer<Clock10>("Clock10"),
+        layer<ClockView10>("ClockView10"),
+        layer<Door10>("Door10"),
+        layer<Door12>("Door12"),
+        layer<Door9>("Door9"),
+        layer<Fireplace11>("Fireplace11"),
+        layer<FireplaceView11>("FireplaceView11"),
+        layer<Leaf12>("Leaf12"),
+        layer<MassageBed10>("MassageBed10"),
+        layer<Telephone11>("Telephone11"),
+        layer<TelephoneView11>("TelephoneView11"),
+        layer<Toolbox11>("Toolbox11"),
+        layer<ToolboxInput11>("ToolboxInput11"),
+        layer<TvBoard9>("TvBoard9"),
+        layer<Washbasin12>("Washbasin12"),
         layer<Balcony6>("Balcony6"),
         layer<BalconyParasol6>("BalconyParasol6"),
         layer<Bed6>("Bed6"),

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/hotel_day/Clock10.h"
+#include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
@@ -112,6 +114,15 @@ std::function<std::string(const std::vector<int>&)> keyRun(size_t length, int ke
     };
 }
 
+// A clock's two needles, each resting on an hour mark; an answer of 0 could never be met by a
+// needle let go just left of the top, which rests at 360.
+std::string needleAngles(const std::vector<int>& angles) {
+    if (angles.size() != 2) return "not two needles";
+    for (int a : angles)
+        if (a <= 0 || a >= 360 || a % 30 != 0) return "no hour mark " + std::to_string(a) + " other than the top";
+    return "";
+}
+
 struct Lock {
     std::vector<int> answer;
     std::vector<int> start;
@@ -130,6 +141,11 @@ std::map<std::string, Lock> locks() {
         {"TrashInput2", {TrashInput2::CORRECT_BAR_LIST, TrashInput2::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
         {"GuitarCaseInput2",
          {GuitarCaseInput2::CORRECT_PASSWORDS, GuitarCaseInput2::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"ToolboxInput11", {ToolboxInput11::CORRECT_BAR_LIST, ToolboxInput11::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"Clock10",
+         {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
+          {Clock10::DEFAULT_SHORT_NEEDLE_ANGLE, Clock10::DEFAULT_LONG_NEEDLE_ANGLE},
+          needleAngles}},
         {"DrawerClock6", {DrawerClock6::CORRECT_BAR_LIST, DrawerClock6::DEFAULT_BAR_LIST, barRow(4, 10, 1)}},
         {"WoodBagInput3", {WoodBagInput3::CORRECT_BAR_LIST, WoodBagInput3::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"WhiteBoxInput4", {WhiteBoxInput4::CORRECT_BAR_LIST, WhiteBoxInput4::DEFAULT_BAR_LIST, barRow(3, 6, 1)}},
@@ -237,6 +253,9 @@ TEST_F(ContentManifestTest, TheLegalityChecksRefuseWhatTheLocksCannotTake) {
     EXPECT_EQ(barRow(3, 3, 0)({0, 3, 1}), "");
     EXPECT_NE(keyRun(5, 3)({1, 2, 3, 4, 1}), "");
     EXPECT_NE(keyRun(5, 3)({1, 2, 3}), "");
+    EXPECT_NE(needleAngles({0, 90}), "") << "the top";
+    EXPECT_NE(needleAngles({45, 90}), "") << "between two marks";
+    EXPECT_EQ(needleAngles({210, 90}), "");
     const SymbolLock::Pattern pattern = {{"a", "b"}, {"a", "b"}};
     EXPECT_NE(symbolRow({"a", "c"}, pattern), "") << "a symbol its row does not hold";
     EXPECT_NE(symbolRow({"a"}, pattern), "");

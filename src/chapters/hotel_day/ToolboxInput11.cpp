@@ -1,0 +1,19 @@
+#include "chapters/hotel_day/ToolboxInput11.h"
+
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> ToolboxInput11::DEFAULT_BAR_LIST = {0, 0, 0, 0};
+// The four flags seen from the balcony (BalconyLookdown10): 2, 4, 1 and 3 stripes, left to right.
+const std::vector<int> ToolboxInput11::CORRECT_BAR_LIST = {2, 4, 1, 3};
+std::vector<int> ToolboxInput11::currentBarList = ToolboxInput11::DEFAULT_BAR_LIST;
+
+ToolboxInput11::ToolboxInput11()
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
+               SoundManager::fileName::VANITY_BTN}) {}
+
+ToolboxInput11* ToolboxInput11::create() { return engine::finishCreate(new ToolboxInput11()); }
+
+bool ToolboxInput11::prerequisite() const { return ProgressManager::isUsed(SCISSORS); }

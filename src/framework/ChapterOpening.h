@@ -1,0 +1,37 @@
+#pragma once
+// The openings of the chapters after the first: the three picture panels, started only by a tap
+// on the first one (from 1 s after creation, once), with the skip button shown from that tap.
+// Their end records the opening's condition first and gives the header, the footer and the memo
+// pad back. Each opening differs only by its Spec.
+
+#include "framework/PictureOpening.h"
+
+class ChapterOpening : public PictureOpening {
+public:
+    struct Spec {
+        const char* file;
+        // Panel 1's band pictures.
+        const char* topBar;
+        const char* bottomBar;
+        // The band names dressed with panel 2 and with panel 3.
+        const char* afterFirst;
+        const char* afterSecond;
+        int seenCondition;
+    };
+
+    bool init() override;
+    void nextScene() override;
+    using PictureOpening::close;
+    // The closing, from the skip button or the last step; runs once.
+    void close();
+
+    const Spec opening;
+
+protected:
+    explicit ChapterOpening(const Spec& spec) : opening(spec) {}
+
+private:
+    // 1 s after creation: the first panel starts taking its tap.
+    void waitForTap();
+    void start();
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The play scene in the hotel by day as the hotel at night's end leaves it (condition 2084
+// complete; the tutorial and the earlier openings done), driven through the engine's real
+// dispatch: taps by node path, turns with the footer's arrows, items dragged from the bar. It
+// builds on the hotel at night's close-up fixture (items used by drop or tap, the game ended
+// mid-sequence, the bar, the sounds and the progress reads).
+
+#include <string>
+#include <vector>
+
+#include "../hotel_night/bath/HotelCloseUpFixture.h"
+#include "chapters/hotel_day/HotelDaytime9_12.h"
+#include "chapters/hotel_day/Opening3.h"
+#include "engine/base/Log.h"
+
+namespace hoteldaytest {
+
+class HotelDayTest : public hotelcloseup::HotelCloseUpTest {
+protected:
+    static constexpr int HOTEL_DAY_REACHED = 2084;
+    static constexpr int DAY_OPENING_SEEN = 2126;
+    static constexpr const char* DAY_ROOM = "HotelDaytime9_12";
+
+    void SetUp() override {
+        HotelCloseUpTest::SetUp();
+        using SM = SoundManager::fileName;
+        for (const char* sound : {SM::BELL, SM::CLOCK, SM::DOWN_MAN, SM::OPEN_RANGE, SM::ITEM_GET, SM::DOOR_OPEN})
+            writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+    }
+
+    // The play scene in the hotel by day with the progress on top of the chapter's start. With
+    // `openingSeen` (condition 2126) the room is on top 2 s in; without it, Opening3 is on top.
+    GameScene* startDay(const playtest::Progress& progress = {}, bool openingSeen = true,
+                        const std::vector<int>& got = {}) {
+        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
+        ProgressManager* conditions = ProgressManager::getInstance();
+        for (int id : {2001, 2124, 2125, HOTEL_DAY_REACHED}) conditions->getCondition(id)->complate();
+        if (openingSeen) conditions->getCondition(DAY_OPENING_SEEN)->complate();
+        Item* pen = ItemManager::getInstance()->getItem(INKED_PEN);
+        pen->obtainItem();
+        pen->use();
+        GameScene* scene = play(progress, false);
+        if (openingSeen) seconds(1.8);
+        return scene;
+    }
+    // A close-up pushed over the room of the hotel by day.
+    template <typename T>
+    T* openOverDay(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        startDay(progress, true, got);
+        return pushOver<T>();
+    }
+
+    static HotelDaytime9_12* dayRoom() {
+        GameScene* scene = game();
+        if (!scene || scene->getObjectLayers().empty()) return nullptr;
+        return dynamic_cast<HotelDaytime9_12*>(scene->getObjectLayers().at(0));
+    }
+    static std::string dayWallPath(int wall, const std::string& node) {
+        return std::string("GameScene/layer/") + DAY_ROOM + "/" + wallName(wall) + "/" + node;
+    }
+    static bool shownOnDayWall(int wall, const std::string& node) {
+        engine::Node* n = engine::Driver::find(dayWallPath(wall, node));
+        return n && n->isVisible();
+    }
+    // Turns the room with the footer's arrows (the shorter way) until it faces the wall.
+    void faceDay(int wall) {
+        HotelDaytime9_12* hotel = dayRoom();
+        ASSERT_NE(hotel, nullptr);
+        for (int turns = 0; turns < 4 && hotel->getCurrentDirection() != wall; ++turns) {
+            bool left = (hotel->getCurrentDirection() + 4 - wall) % 4 == 1;
+            ASSERT_TRUE(tapPath(left ? "GameScene/footer/left" : "GameScene/footer/right"));
+            seconds(1.1);
+        }
+        ASSERT_EQ(hotel->getCurrentDirection(), wall);
+    }
+    ::testing::AssertionResult tapDayWall(int wall, const std::string& node, double after = 0.2) {
+        faceDay(wall);
+        ::testing::AssertionResult result = tapPath(dayWallPath(wall, node));
+        seconds(after);
+        return result;
+    }
+    // A lock names its layer after its class, above its scene file's root of the same name.
+    static std::string lockPath(const std::string& lock, const std::string& node) {
+        return "GameScene/layer/" + lock + "/" + lock + "/front/" + node;
+    }
+    // Log lines that tell of a fault: a missing node, a refused step, a failed build.
+    static std::vector<std::string> faultLines() {
+        std::vector<std::string> faults;
+        for (const std::string& line : engine::Log::lines())
+            for (const char* sign : {"no node", "not built", "no longer on top", "missing", "fail", "ignored"})
+                if (line.find(sign) != std::string::npos) faults.push_back(line);
+        return faults;
+    }
+};
+
+}  // namespace hoteldaytest
