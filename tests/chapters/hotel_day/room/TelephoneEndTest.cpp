@@ -89,7 +89,7 @@ TEST_F(TelephoneEndTest, TheTelephoneEndsTheChapterIntoTheDayTownWithItsOpening)
     seconds(2.5);  // 15.2 s: the escape
     EXPECT_FALSE(phone->label->isVisible());
     seconds(4.1);  // 19.3 s
-    engine::Node* overlay = engine::Driver::find(std::string("GameScene/layer/") + ChapterEscape::OVERLAY_NAME);
+    engine::Node* overlay = engine::Driver::find(std::string("GameScene/") + ChapterEscape::OVERLAY_NAME);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getOpacity(), 255);
     EXPECT_NEAR(phone->views.at(0)->getScale(), Telephone11::ZOOM_SCALE, 0.01);
