@@ -1,5 +1,6 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too) and of the hotel at night,
+// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and of
+// the hotel by day,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -10,6 +11,19 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/hotel_day/Bed10.h"
+#include "chapters/hotel_day/BedDrawerLeft10.h"
+#include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
+#include "chapters/hotel_day/BedDrawerRight10.h"
+#include "chapters/hotel_day/BedDrawerViewLeft10.h"
+#include "chapters/hotel_day/BedDrawerViewRight10.h"
+#include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/BlindLeft10.h"
+#include "chapters/hotel_day/BlindLeftView10.h"
+#include "chapters/hotel_day/BlindRight10.h"
+#include "chapters/hotel_day/BlindRightView10.h"
+#include "chapters/hotel_day/MassageBed10.h"
+#include "chapters/hotel_day/Toaster10.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
@@ -114,16 +128,17 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8 };
+enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW10 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1, Folder::VIEW2, Folder::VIEW3, Folder::VIEW4, Folder::TUTORIAL,
-                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8};
+                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8,
+                                     Folder::VIEW10};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1", "View2", "View3", "View4", "Tutorial",
-                                        "View5", "View6", "View7", "View8"};
+                                        "View5", "View6", "View7", "View8", "View10"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -158,6 +173,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW6:
         case Folder::VIEW7:
         case Folder::VIEW8: return Room::HOTEL_NIGHT;
+        case Folder::VIEW10: return Room::HOTEL_DAY;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -280,6 +296,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WashbasinLeft8>("WashbasinLeft8", F::VIEW8),
         closeUp<Faucet8>("Faucet8", F::VIEW8),
         closeUp<BathTab8>("BathTab8", F::VIEW8),
+        closeUp<BedView10>("BedView10", F::VIEW10),
+        closeUp<BedView10>("BedView10 man woken", F::VIEW10, {{}, {2105}}),
+        closeUp<Bed10>("Bed10", F::VIEW10),
+        closeUp<MassageBed10>("MassageBed10 glasses placed", F::VIEW10, {{}, {2104}}),
+        closeUp<BedDrawerViewLeft10>("BedDrawerViewLeft10", F::VIEW10),
+        closeUp<BedDrawerLeft10>("BedDrawerLeft10", F::VIEW10),
+        closeUp<BedDrawerLeft10>("BedDrawerLeft10 unlocked", F::VIEW10, {{1058}, {2038}}, {1058}),
+        closeUp<BedDrawerLeftInputTop10>("BedDrawerLeftInputTop10", F::VIEW10),
+        closeUp<BedDrawerViewRight10>("BedDrawerViewRight10", F::VIEW10),
+        closeUp<BedDrawerRight10>("BedDrawerRight10", F::VIEW10),
+        closeUp<Toaster10>("Toaster10", F::VIEW10),
+        closeUp<BlindLeftView10>("BlindLeftView10", F::VIEW10),
+        closeUp<BlindRightView10>("BlindRightView10", F::VIEW10),
+        picture<BlindLeft10>("BlindLeft10", F::VIEW10),
+        picture<BlindRight10>("BlindRight10", F::VIEW10),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)
