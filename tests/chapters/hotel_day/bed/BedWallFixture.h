@@ -8,7 +8,6 @@
 
 #include "../../hotel_night/bath/HotelCloseUpFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
-#include "engine/ui/Button.h"
 
 namespace hoteldaybed {
 
@@ -59,19 +58,6 @@ protected:
     template <typename T>
     static bool isTop() {
         return top<T>() != nullptr;
-    }
-    // A lock names its layer after its class, above its scene file's root of the same name.
-    static std::string lockPath(const std::string& lock, const std::string& button) {
-        return "GameScene/layer/" + lock + "/" + lock + "/front/" + button;
-    }
-    ::testing::AssertionResult pressIn(const std::string& lock, const std::string& button, double after = 0.1) {
-        ::testing::AssertionResult result = tapPath(lockPath(lock, button));
-        seconds(after);
-        return result;
-    }
-    static std::string titleIn(const std::string& lock, const std::string& button) {
-        auto* b = dynamic_cast<engine::ui::Button*>(engine::Driver::find(lockPath(lock, button)));
-        return b ? b->getTitleText() : "?";
     }
     // The node's centre on the screen.
     static engine::Vec2 pointIn(const std::string& layer, const std::string& node) {
