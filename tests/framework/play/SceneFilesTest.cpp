@@ -22,6 +22,20 @@
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/hotel_day/Bed10.h"
+#include "chapters/hotel_day/BedDrawerLeft10.h"
+#include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
+#include "chapters/hotel_day/BedDrawerRight10.h"
+#include "chapters/hotel_day/BedDrawerViewLeft10.h"
+#include "chapters/hotel_day/BedDrawerViewRight10.h"
+#include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/BlindLeft10.h"
+#include "chapters/hotel_day/BlindLeftView10.h"
+#include "chapters/hotel_day/BlindRight10.h"
+#include "chapters/hotel_day/BlindRightView10.h"
+#include "chapters/hotel_day/ClockView10.h"
+#include "chapters/hotel_day/MassageBed10.h"
+#include "chapters/hotel_day/Toaster10.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
 #include "chapters/hotel_day/Opening3.h"
@@ -419,6 +433,20 @@ std::vector<Builder> builders() {
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<Door7>("Door7"),
         layer<SuitcaseMan7>("SuitcaseMan7"),
+        layer<BedView10>("BedView10"),
+        layer<Bed10>("Bed10"),
+        layer<MassageBed10>("MassageBed10"),
+        layer<BedDrawerViewLeft10>("BedDrawerViewLeft10"),
+        layer<BedDrawerLeft10>("BedDrawerLeft10"),
+        layer<BedDrawerLeftInputTop10>("BedDrawerLeftInputTop10"),
+        layer<BedDrawerViewRight10>("BedDrawerViewRight10"),
+        layer<BedDrawerRight10>("BedDrawerRight10"),
+        layer<Toaster10>("Toaster10"),
+        layer<BlindLeftView10>("BlindLeftView10"),
+        layer<BlindRightView10>("BlindRightView10"),
+        layer<BlindLeft10>("BlindLeft10"),
+        layer<BlindRight10>("BlindRight10"),
+        layer<ClockView10>("ClockView10"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
