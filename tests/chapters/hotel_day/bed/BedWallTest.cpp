@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "BedWallFixture.h"
 #include "chapters/hotel_day/Bed10.h"
+#include "chapters/hotel_day/BedDrawerRight10.h"
 #include "chapters/hotel_day/BedDrawerViewLeft10.h"
 #include "chapters/hotel_day/BedDrawerViewRight10.h"
 #include "chapters/hotel_day/BedView10.h"
 #include "chapters/hotel_day/BlindLeftView10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/MassageBed10.h"
+#include "chapters/hotel_day/Toaster10.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/TextureCache.h"
 #include "engine/ui/ImageView.h"
 
@@ -136,6 +143,49 @@ TEST_F(BedView, NoneOfTheThreeTakesAnItem) {
     dragOnto(BREAD, "BedView10", "bed");
     EXPECT_FALSE(used(BREAD));
     EXPECT_TRUE(isTop<BedView10>());
+}
+
+}  // namespace
+}  // namespace hoteldaybed
+
+namespace hoteldaybed {
+namespace {
+
+// A scene file that lacks a node the close-up needs fails the close-up with a line naming the
+// file and the node, and nothing is pushed.
+TEST_F(BedView, ACloseUpWhoseSceneFileLacksANodeIsNotBuilt) {
+    const struct {
+        const char* file;
+        const char* missing;
+        std::function<ObjectLayer*()> create;
+        std::string front;
+    } cases[] = {
+        {"Toaster10.csb", "lever", [] { return Toaster10::create(); },
+         R"([{"type": "ImageView", "name": "1"}, {"type": "ImageView", "name": "2"},
+             {"type": "ImageView", "name": "touch"}])"},
+        {"BedDrawerRight10.csb", "item", [] { return BedDrawerRight10::create(); },
+         R"([{"type": "ImageView", "name": "touch"}, {"type": "ImageView", "name": "bread"},
+             {"type": "ImageView", "name": "touch1"}, {"type": "ImageView", "name": "touch2"},
+             {"type": "ImageView", "name": "touch3"}, {"type": "ImageView", "name": "open1"},
+             {"type": "ImageView", "name": "open2"}, {"type": "ImageView", "name": "open3"}])"},
+        {"BlindRightView10.csb", "bread", [] { return BlindRightView10::create(); },
+         R"([{"type": "ImageView", "name": "obj"}, {"type": "ImageView", "name": "touch"},
+             {"type": "ImageView", "name": "drawer"}, {"type": "ImageView", "name": "blind"}])"},
+    };
+    GameScene* scene = startDay();
+    auto& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({writable.path()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writableFile(c.file, std::string(R"({"type": "Layer", "children": [{"type": "Widget", "name": "front", "children": )") +
+                                 c.front + "}]}");
+        engine::Log::clear();
+        EXPECT_EQ(c.create(), nullptr);
+        EXPECT_TRUE(engine::Log::contains(c.file));
+        EXPECT_TRUE(engine::Log::contains(c.missing));
+        scene->getCurrentObjectLayer()->showNextLayer(c.create());
+        EXPECT_EQ(depth(), 1u) << "nothing pushed";
+    }
 }
 
 }  // namespace
