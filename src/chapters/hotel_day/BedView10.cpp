@@ -18,11 +18,16 @@ BedView10::~BedView10() { LayerDress::forgetTextures({leftSide, rightSide}); }
 
 bool BedView10::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    const std::pair<engine::ui::Widget**, const char*> widgets[] = {
-        {&bed, "bed"},   {&left, "left"},        {&right, "right"},
-        {&blindLeft, "blind_left"}, {&blindRight, "blind_right"}, {&man, "man"},
-        {&ring, "ukiwa"}, {&bread, "bread"},     {&leftSide, "object_left_side"},
-        {&rightSide, "object_right_side"}};
+    const std::pair<engine::ui::Widget**, const char*> widgets[] = {{&bed, "bed"},
+                                                                    {&left, "left"},
+                                                                    {&right, "right"},
+                                                                    {&blindLeft, "blind_left"},
+                                                                    {&blindRight, "blind_right"},
+                                                                    {&man, "man"},
+                                                                    {&ring, "ukiwa"},
+                                                                    {&bread, "bread"},
+                                                                    {&leftSide, "object_left_side"},
+                                                                    {&rightSide, "object_right_side"}};
     for (const auto& [member, name] : widgets) {
         *member = frontWidget(name);
         if (!*member) return false;

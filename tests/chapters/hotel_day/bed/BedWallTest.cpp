@@ -177,8 +177,8 @@ TEST_F(BedView, ACloseUpWhoseSceneFileLacksANodeIsNotBuilt) {
     files.setSearchPaths({writable.path()});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        writableFile(c.file, std::string(R"({"type": "Layer", "children": [{"type": "Widget", "name": "front", "children": )") +
-                                 c.front + "}]}");
+        const std::string head = R"({"type": "Layer", "children": [{"type": "Widget", "name": "front", "children": )";
+        writableFile(c.file, head + c.front + "}]}");
         engine::Log::clear();
         EXPECT_EQ(c.create(), nullptr);
         EXPECT_TRUE(engine::Log::contains(c.file));

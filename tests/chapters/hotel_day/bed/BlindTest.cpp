@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BedWallFixture.h"
 #include "app/MyScrollView.h"
 #include "chapters/hotel_day/BedDrawerLeft10.h"
@@ -65,6 +67,10 @@ protected:
         lift(250);
         seconds(1.1);
         ASSERT_TRUE(shownIn(side.window, "touch"));
+    }
+    // Whether the window's zoom has begun.
+    static std::function<bool()> zoomStarted(BlindWindow* window) {
+        return [window] { return window->views.at(0)->getNumberOfRunningActions() > 0; };
     }
     engine::Driver driver;
     engine::Vec2 start;
@@ -146,7 +152,7 @@ TEST_F(BlindTest, TheBinocularsOnTheUncoveredWindowZoomIntoItAndShowTheViewOutOf
             SCOPED_TRACE(std::string(side.window) + (drop ? " dropped" : " tapped"));
             BlindWindow* window = openWindow(side);
             raise(side);
-            useOn(BINOCULARS, side.window, "touch", drop, [window] { return window->views.at(0)->getNumberOfRunningActions() > 0; });
+            useOn(BINOCULARS, side.window, "touch", drop, zoomStarted(window));
             seconds(1.0);
             EXPECT_NEAR(window->views.at(0)->getScale(), BlindWindow::ZOOM_SCALE, 0.01f);
             EXPECT_FALSE(side.viewOnTop());
@@ -165,7 +171,7 @@ TEST_F(BlindTest, TheBinocularsOnTheUncoveredWindowZoomIntoItAndShowTheViewOutOf
             EXPECT_FLOAT_EQ(blindY(side), BlindWindow::RAISED_Y) << "the blind is still up";
             EXPECT_FLOAT_EQ(window->views.at(0)->getScale(), BlindWindow::REST_SCALE);
             // Again: the binoculars stayed in the bar.
-            useOn(BINOCULARS, side.window, "touch", drop, [window] { return window->views.at(0)->getNumberOfRunningActions() > 0; });
+            useOn(BINOCULARS, side.window, "touch", drop, zoomStarted(window));
             seconds(1.6);
             EXPECT_TRUE(side.viewOnTop());
             restart();
@@ -197,8 +203,9 @@ TEST_F(BlindTest, TheViewOutOfTheWindowPansEverywayButKeepsItsZoom) {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.view);
         startDay();
-        ObjectLayer* view = std::string(side.view) == "BlindLeft10" ? static_cast<ObjectLayer*>(BlindLeft10::create())
-                                                                     : static_cast<ObjectLayer*>(BlindRight10::create());
+        ObjectLayer* view = nullptr;
+        if (std::string(side.view) == "BlindLeft10") view = BlindLeft10::create();
+        else view = BlindRight10::create();
         game()->addObjectLayer(view);
         seconds(0.3);
         auto* sight = dynamic_cast<SightView*>(view);

@@ -33,7 +33,8 @@ protected:
     static std::vector<Chest> chests() {
         return {{"BedDrawerLeft10", PLUG, 1, {{}, {LOCK_SOLVED, DRAWER_OPENED}},
                  [] { return static_cast<DrawerChest*>(BedDrawerLeft10::create()); }},
-                {"BedDrawerRight10", BATTERY, 2, {}, [] { return static_cast<DrawerChest*>(BedDrawerRight10::create()); }}};
+                {"BedDrawerRight10", BATTERY, 2, {},
+                 [] { return static_cast<DrawerChest*>(BedDrawerRight10::create()); }}};
     }
     DrawerChest* openChest(const Chest& chest, const std::vector<int>& got = {}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
@@ -116,7 +117,8 @@ TEST_F(ChestTest, AButtonNamingNoDrawerIsLoggedAndIgnored) {
         EXPECT_EQ(played(SoundManager::fileName::DRAWER_OPEN), 0);
         bool logged = false;
         for (const std::string& line : engine::Driver::logSince(mark))
-            logged = logged || (line.find("names no drawer") != std::string::npos && line.find(name) != std::string::npos);
+            logged = logged ||
+                     (line.find("names no drawer") != std::string::npos && line.find(name) != std::string::npos);
         EXPECT_TRUE(logged) << name;
         restart();
     }
