@@ -113,7 +113,7 @@ TEST_F(BlindTest, TheBlindFollowsTheFingerUpAndSinksBackAfterAShortDrag) {
     }
 }
 
-TEST_F(BlindTest, ALongDragRaisesTheBlindForGoodWithoutWaitingForTheLift) {
+TEST_F(BlindTest, ALongDragRaisesTheBlindForTheVisitWithoutWaitingForTheLift) {
     for (const Side& side : sides()) {
         SCOPED_TRACE(side.window);
         openWindow(side);
@@ -125,6 +125,12 @@ TEST_F(BlindTest, ALongDragRaisesTheBlindForGoodWithoutWaitingForTheLift) {
         lift(201);
         seconds(1.0);
         EXPECT_FLOAT_EQ(blindY(side), BlindWindow::RAISED_Y) << "raised, it does not sink";
+        // Nothing of it is kept: the window opened anew has its blind down.
+        back(0.3);
+        game()->addObjectLayer(side.create());
+        seconds(0.2);
+        EXPECT_FLOAT_EQ(blindY(side), side.rest);
+        EXPECT_FALSE(shownIn(side.window, "touch"));
         restart();
     }
 }
