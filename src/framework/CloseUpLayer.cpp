@@ -1,5 +1,6 @@
 #include "framework/CloseUpLayer.h"
 
+#include "app/NativeLauncher.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -24,6 +25,19 @@ bool CloseUpLayer::initCloseUp(const std::string& layerName) {
     if (!beginCloseUp(layerName)) return false;
     endCloseUp();
     return true;
+}
+
+void CloseUpLayer::fitToDevice(const DeviceFit& fit) {
+    engine::ui::Widget* view = front();
+    if (!view) return;
+    if (NativeLauncher::isTablet()) {
+        view->setScale(fit.tabletScale);
+        view->setPositionY(view->getPositionY() - fit.tabletDrop);
+    } else {
+        view->setScale(fit.phoneScale);
+        view->setPositionY(view->getPositionY() - fit.phoneDrop);
+        if (engine::Node* topBar = view->getChildByName("obj_top")) topBar->setScaleY(fit.phoneTopBarScaleY);
+    }
 }
 
 void CloseUpLayer::after(float seconds, std::function<void()> step) {

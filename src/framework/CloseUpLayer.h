@@ -35,6 +35,18 @@ protected:
         return requireNodes(front(), layerFile, widgets);
     }
 
+    // How a close-up drawn larger than its box fits the device: on a tablet its front view is
+    // scaled and lowered one way; on a phone another, and its top bar "obj_top" stretched upwards.
+    struct DeviceFit {
+        float tabletScale;
+        float tabletDrop;
+        float phoneScale;
+        float phoneDrop;
+        float phoneTopBarScaleY;
+    };
+    // Before endCloseUp: the bars are dressed from the view's scale.
+    void fitToDevice(const DeviceFit& fit);
+
     // Runs the step on this layer after the wait; it stops with the layer.
     void after(float seconds, std::function<void()> step);
     // Pops this layer after the wait, only while it is still the top layer; `layers` counts it and

@@ -1,6 +1,6 @@
 #pragma once
-// The digit lock family: buttons "1" to "N" in the front view, each titled with one digit; a
-// press counts it up, 9 going to 0. The lists are statics of each lock class (its
+// The digit lock family: buttons "1" to "N" in the front view, each titled with its value; a
+// press counts it up, the last value (9 unless the lock says otherwise) going to 0. The lists are statics of each lock class (its
 // DEFAULT_PASSWORDS, CORRECT_PASSWORDS and currentPasswords), handed to this base: the digits
 // outlive the layer and return to the start only on a solve.
 
@@ -20,6 +20,8 @@ public:
         const std::vector<int>* defaults;
         const std::vector<int>* answer;
         std::vector<int>* current;
+        // The highest value a button shows before it wraps to 0.
+        int lastDigit = LAST_DIGIT;
     };
 
     using LockLayer::init;

@@ -49,6 +49,12 @@ void LayerDress::placeSkipButton(engine::ui::Button* skip, float belowTop, float
                                    FrameworkCommon::DESIGN_HEIGHT - NativeLauncher::getFrameOutHeight() - belowTop - parentY));
 }
 
+void LayerDress::mirrorBars(engine::Node* view) {
+    if (!view) return;
+    for (const char* name : {"obj_top", "object_bottom"})
+        if (engine::Node* bar = view->getChildByName(name)) bar->setScaleX(-bar->getScaleX());
+}
+
 void LayerDress::forgetTexture(const engine::Node* node) {
     auto* image = dynamic_cast<const engine::ui::ImageView*>(node);
     if (image && !image->getRenderFile().empty())

@@ -33,6 +33,9 @@ public:
     // - 20 with w the title's width, y = 1385 - band - belowTop; `parentY` is the screen height of
     // the button's parent's origin.
     static void placeSkipButton(engine::ui::Button* skip, float belowTop, float parentY = 0.0f);
+    // The view's bars "obj_top" and "object_bottom" shown mirrored (their x scale negated), once
+    // they are dressed.
+    static void mirrorBars(engine::Node* view);
     // Makes the texture cache forget the picture an image view was loaded from; other nodes and
     // null are ignored.
     static void forgetTexture(const engine::Node* node);

@@ -14,7 +14,8 @@ SightView::~SightView() {
     if (!mapFile.empty()) engine::TextureCache::getInstance().removeTextureForKey(mapFile);
 }
 
-bool SightView::beginSight(const std::string& layerName) {
+bool SightView::beginSight(const std::string& layerName, const engine::Vec2& start) {
+    fieldStart = start;
     if (!beginCloseUp(layerName)) return false;
     map = findNode<engine::ui::ImageView>(sceneRoot, "map", layerFile);
     if (!map) return false;
@@ -54,7 +55,7 @@ void SightView::createScrollView() {
     sightWindow->setDirection(engine::ui::ScrollView::Direction::BOTH);
 
     field->addChild(copy);
-    sightWindow->setInnerContainerPosition(engine::Vec2(FIELD_START_X, FIELD_START_Y));
+    sightWindow->setInnerContainerPosition(fieldStart);
     map->removeFromParent();
     map = nullptr;
 }

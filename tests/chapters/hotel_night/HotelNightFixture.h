@@ -12,6 +12,7 @@
 #include "chapters/hotel_night/HotelNight5_8.h"
 #include "chapters/hotel_night/Opening2.h"
 #include "data/Item.h"
+#include "engine/ui/Button.h"
 
 namespace hotelnight {
 
@@ -78,6 +79,20 @@ protected:
     static bool shownOnWall(int wall, const std::string& node) {
         engine::Node* n = wallNode(wall, node);
         return n && n->isVisible();
+    }
+    // A lock names its layer after its class, above its scene file's root of the same name.
+    static std::string lockPath(const std::string& lock, const std::string& button) {
+        return "GameScene/layer/" + lock + "/" + lock + "/front/" + button;
+    }
+    // A press on the lock's button as a player's finger would give it.
+    ::testing::AssertionResult pressIn(const std::string& lock, const std::string& button, double after = 0.1) {
+        ::testing::AssertionResult result = tapPath(lockPath(lock, button));
+        seconds(after);
+        return result;
+    }
+    static std::string titleIn(const std::string& lock, const std::string& button) {
+        auto* b = dynamic_cast<engine::ui::Button*>(engine::Driver::find(lockPath(lock, button)));
+        return b ? b->getTitleText() : "?";
     }
     // Turns the room with the footer's arrows (the shorter way) until it faces the wall.
     void face(int wall) {

@@ -1,5 +1,6 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and by day,
+// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and of
+// the hotel by day,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -12,13 +13,26 @@
 
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
+#include "chapters/hotel_day/Bed10.h"
+#include "chapters/hotel_day/BedDrawerLeft10.h"
+#include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
+#include "chapters/hotel_day/BedDrawerRight10.h"
+#include "chapters/hotel_day/BedDrawerViewLeft10.h"
+#include "chapters/hotel_day/BedDrawerViewRight10.h"
+#include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/BlindLeft10.h"
+#include "chapters/hotel_day/BlindLeftView10.h"
+#include "chapters/hotel_day/BlindRight10.h"
+#include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Door10.h"
 #include "chapters/hotel_day/Fireplace11.h"
 #include "chapters/hotel_day/FireplaceView11.h"
+#include "chapters/hotel_day/MassageBed10.h"
 #include "chapters/hotel_day/Telephone11.h"
 #include "chapters/hotel_day/TelephoneView11.h"
+#include "chapters/hotel_day/Toaster10.h"
 #include "chapters/hotel_day/Toolbox11.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_night/Aquarium7.h"
@@ -310,6 +324,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<Toolbox11>("Toolbox11", F::VIEW11),
         closeUp<Toolbox11>("Toolbox11 unlocked", F::VIEW11, {{1056}, {2107}}, {1056}),
         closeUp<ToolboxInput11>("ToolboxInput11", F::VIEW11, {}, {}, 4),
+        closeUp<BedView10>("BedView10", F::VIEW10),
+        closeUp<BedView10>("BedView10 man woken", F::VIEW10, {{}, {2105}}),
+        closeUp<Bed10>("Bed10", F::VIEW10),
+        closeUp<MassageBed10>("MassageBed10 glasses placed", F::VIEW10, {{}, {2104}}),
+        closeUp<BedDrawerViewLeft10>("BedDrawerViewLeft10", F::VIEW10),
+        closeUp<BedDrawerLeft10>("BedDrawerLeft10", F::VIEW10),
+        closeUp<BedDrawerLeft10>("BedDrawerLeft10 unlocked", F::VIEW10, {{1058}, {2038}}, {1058}),
+        closeUp<BedDrawerLeftInputTop10>("BedDrawerLeftInputTop10", F::VIEW10),
+        closeUp<BedDrawerViewRight10>("BedDrawerViewRight10", F::VIEW10),
+        closeUp<BedDrawerRight10>("BedDrawerRight10", F::VIEW10),
+        closeUp<Toaster10>("Toaster10", F::VIEW10),
+        closeUp<BlindLeftView10>("BlindLeftView10", F::VIEW10),
+        closeUp<BlindRightView10>("BlindRightView10", F::VIEW10),
+        picture<BlindLeft10>("BlindLeft10", F::VIEW10),
+        picture<BlindRight10>("BlindRight10", F::VIEW10),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -36,6 +36,7 @@ class LayoutTest : public playtest::PlayTest {
 protected:
     // The night town's last item, used: the hotel at night's start.
     static constexpr int HOTEL_PEN = 1032;
+    // The night's drawer clock solved: the hotel by day's start.
     static constexpr int HOTEL_DAY_REACHED = 2084;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the

@@ -25,7 +25,17 @@
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
+#include "chapters/hotel_day/Bed10.h"
+#include "chapters/hotel_day/BedDrawerLeft10.h"
+#include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
+#include "chapters/hotel_day/BedDrawerRight10.h"
+#include "chapters/hotel_day/BedDrawerViewLeft10.h"
+#include "chapters/hotel_day/BedDrawerViewRight10.h"
 #include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/BlindLeft10.h"
+#include "chapters/hotel_day/BlindLeftView10.h"
+#include "chapters/hotel_day/BlindRight10.h"
+#include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Door10.h"
@@ -37,6 +47,7 @@
 #include "chapters/hotel_day/MassageBed10.h"
 #include "chapters/hotel_day/Telephone11.h"
 #include "chapters/hotel_day/TelephoneView11.h"
+#include "chapters/hotel_day/Toaster10.h"
 #include "chapters/hotel_day/Toolbox11.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_day/TvBoard9.h"
@@ -457,6 +468,20 @@ std::vector<Builder> builders() {
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<Door7>("Door7"),
         layer<SuitcaseMan7>("SuitcaseMan7"),
+        layer<BedView10>("BedView10"),
+        layer<Bed10>("Bed10"),
+        layer<MassageBed10>("MassageBed10"),
+        layer<BedDrawerViewLeft10>("BedDrawerViewLeft10"),
+        layer<BedDrawerLeft10>("BedDrawerLeft10"),
+        layer<BedDrawerLeftInputTop10>("BedDrawerLeftInputTop10"),
+        layer<BedDrawerViewRight10>("BedDrawerViewRight10"),
+        layer<BedDrawerRight10>("BedDrawerRight10"),
+        layer<Toaster10>("Toaster10"),
+        layer<BlindLeftView10>("BlindLeftView10"),
+        layer<BlindRightView10>("BlindRightView10"),
+        layer<BlindLeft10>("BlindLeft10"),
+        layer<BlindRight10>("BlindRight10"),
+        layer<ClockView10>("ClockView10"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_night/DrawerClock6.h"
@@ -160,6 +161,9 @@ std::map<std::string, Lock> locks() {
         {"TuktukInput1", {TuktukInput1::CORRECT_ARRAY, std::vector<int>(5, 0), keyRun(5, TuktukInput1::KEY_COUNT)}},
         {"SuitcaseManInput7",
          {SuitcaseManInput7::CORRECT_PASSWORDS, SuitcaseManInput7::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
+        {"BedDrawerLeftInputTop10",
+         {BedDrawerLeftInputTop10::CORRECT_PASSWORDS, BedDrawerLeftInputTop10::DEFAULT_PASSWORDS,
+          barRow(3, BedDrawerLeftInputTop10::LAST_VALUE, 0)}},
     };
 }
 

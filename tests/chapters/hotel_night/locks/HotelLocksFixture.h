@@ -5,25 +5,12 @@
 #include <string>
 
 #include "../HotelNightFixture.h"
-#include "engine/ui/Button.h"
 
 namespace hotellocks {
 
 class HotelCloseUpTest : public hotelnight::HotelNightTest {
 protected:
-    // A lock names its layer after its class, above its scene file's root of the same name.
-    static std::string lockPath(const std::string& lock, const std::string& button) {
-        return "GameScene/layer/" + lock + "/" + lock + "/front/" + button;
-    }
-    ::testing::AssertionResult pressIn(const std::string& lock, const std::string& button, double after = 0.1) {
-        ::testing::AssertionResult result = tapPath(lockPath(lock, button));
-        seconds(after);
-        return result;
-    }
-    static std::string titleIn(const std::string& lock, const std::string& button) {
-        auto* b = dynamic_cast<engine::ui::Button*>(engine::Driver::find(lockPath(lock, button)));
-        return b ? b->getTitleText() : "?";
-    }
+    // The lock's paths, presses and titles are the chapter fixture's.
 };
 
 }  // namespace hotellocks

@@ -40,13 +40,6 @@ struct LockReach {
 
 class RestartTest : public hotelcloseup::HotelCloseUpTest {
 protected:
-    static std::string lockPath(const std::string& lock, const std::string& node) {
-        return "GameScene/layer/" + lock + "/" + lock + "/front/" + node;
-    }
-    static std::string titleOf(const std::string& lock, const std::string& button) {
-        auto* b = dynamic_cast<engine::ui::Button*>(engine::Driver::find(lockPath(lock, button)));
-        return b ? b->getTitleText() : "?";
-    }
     // The one visible digit picture of a clock wheel's display, "-" when none or several.
     static std::string clockDigit(int wheel) {
         engine::Node* display = engine::Driver::find(lockPath("DrawerClock6", std::to_string(wheel)));
@@ -75,10 +68,10 @@ protected:
     static std::vector<LockReach> locks() {
         return {
             {"TvBoardLeftInput5", "", 4, FRONT, "tv", {{"TvBoard5", "left"}, {"TvBoardLeft5", "touch"}},
-             [](int b) { return titleOf("TvBoardLeftInput5", std::to_string(b)); },
+             [](int b) { return titleIn("TvBoardLeftInput5", std::to_string(b)); },
              [] { return TvBoardLeftInput5::currentPassword; }, [] { return TvBoardLeftInput5::DEFAULT_PASSWORDS; }},
             {"SuitcaseManInput7", "", 3, LEFT, "door", {{"Door7", "touch"}, {"SuitcaseMan7", "touch"}},
-             [](int b) { return titleOf("SuitcaseManInput7", std::to_string(b)); },
+             [](int b) { return titleIn("SuitcaseManInput7", std::to_string(b)); },
              [] { return texts(SuitcaseManInput7::currentPasswords); },
              [] { return texts(SuitcaseManInput7::DEFAULT_PASSWORDS); }},
             {"DrawerClock6", "Button_", DrawerClock6::WHEELS, RIGHT, "bed", {{"Bed6", "left"}, {"BedDrawerViewLeft6", "touch"}},

@@ -1,0 +1,74 @@
+#pragma once
+// A chest of drawers in a close-up: the pictures "open1".."openN" are its drawers and the
+// widgets "touch1".."touchN" work them, the button's last digit naming its drawer. A drawer stands
+// out when it is scaled to OPEN_SCALE (nothing else records it, so a new close-up starts shut);
+// at most one stands out, for any drawer tap or a tap on the chest's background while one does
+// only slides them all in. The child "item" of one drawer is a pick-up, takeable only while that
+// drawer stands out. The spot "touch" pushes another close-up. A chest may keep one drawer shut
+// by a lock: its button pushes the lock until the opened condition is recorded, which the first
+// drawing after the solve does before it slides that drawer out by itself.
+
+#include <functional>
+
+#include "data/ItemManager.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Vector.h"
+#include "framework/CloseUpLayer.h"
+
+class DrawerChest : public CloseUpLayer {
+public:
+    static constexpr float OPEN_SCALE = 1.12f;
+    static constexpr float CLOSED_SCALE = 1.0f;
+    static constexpr float SLIDE_TIME = 0.2f;
+    static constexpr float OPEN_VOLUME = 0.4f;
+    static constexpr int DRAWERS = 3;
+
+    struct Spec {
+        const char* layerName;
+        // The pick-up and the drawer (1..DRAWERS) that holds it.
+        ItemManager::ItemType item;
+        int itemDrawer;
+        // What "touch" pushes.
+        std::function<ObjectLayer*()> createTouch;
+        // The drawer shut by a lock (0: none), the lock's two conditions, the lock and how long
+        // after the opened condition the drawer slides out.
+        int lockedDrawer = 0;
+        ProgressManager::ConditionType lockCondition = 0;
+        ProgressManager::ConditionType openedCondition = 0;
+        std::function<ObjectLayer*()> createLock = nullptr;
+        float openDelay = 0.0f;
+    };
+
+    void update(float) override {}
+    bool init() override;
+    void loadLayer() override;
+    void mix() override {}
+    bool canMix() override { return false; }
+
+    // Adds the button to the drawer buttons and binds its tap.
+    void setupButton(engine::ui::Widget* button);
+    // Slides the drawer out; the pick-up shows and becomes takeable only in its own drawer.
+    void open(engine::ui::Widget* drawer);
+    // Slides every drawer in; the pick-up is no longer takeable.
+    void closeAll();
+    // True while no drawer stands out.
+    bool canOpen() const;
+
+    engine::ui::Widget* getDrawer(int number) const;
+    engine::ui::Widget* getPickUp() const { return pickUp; }
+
+protected:
+    explicit DrawerChest(Spec spec) : chest(std::move(spec)) {}
+
+    // The scene file, the drawers, their buttons, the pick-up and the two taps; false (logged)
+    // when any is missing. The subclass then looks up its own widgets and calls endCloseUp.
+    bool beginChest();
+    void tapDrawer(engine::ui::Widget* button);
+    bool takeable(const engine::ui::Widget* drawer) const;
+
+    Spec chest;
+    engine::Vector<engine::ui::Widget*> drawers;
+    engine::Vector<engine::ui::Widget*> buttons;
+    engine::ui::Widget* touchSpot = nullptr;
+    engine::ui::Widget* pickUp = nullptr;
+};

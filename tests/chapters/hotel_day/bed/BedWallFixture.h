@@ -1,0 +1,83 @@
+#pragma once
+// The hotel by day (the night's phone, item 1032, used; the clock of the night, condition 2084,
+// solved; its opening seen) with the bed wall's close-ups pushed over the room, played through
+// the driver: taps by node path, drags of the finger and items dragged from the bar.
+
+#include <string>
+#include <vector>
+
+#include "../../hotel_night/bath/HotelCloseUpFixture.h"
+#include "chapters/hotel_day/HotelDaytime9_12.h"
+
+namespace hoteldaybed {
+
+class BedWallTest : public hotelcloseup::HotelCloseUpTest {
+protected:
+    static constexpr int HOTEL_NIGHT_END = 1032;
+    static constexpr int HOTEL_DAY_REACHED = 2084;
+    static constexpr int BREAD = 1046;
+    static constexpr int SWIM_RING = 1047;
+    static constexpr int BATTERY = 1052;
+    static constexpr int SCISSORS = 1056;
+    static constexpr int BINOCULARS = 1058;
+    static constexpr int PLUG = 1059;
+    static constexpr int GLASSES_PLACED = 2104;
+    static constexpr int MAN_WOKEN = 2105;
+    static constexpr int LOCK_SOLVED = 2038;
+    static constexpr int DRAWER_OPENED = 2039;
+
+    void SetUp() override {
+        HotelCloseUpTest::SetUp();
+        using SM = SoundManager::fileName;
+        for (const char* sound : {SM::DIAL_LONG, SM::RANGE, SM::GREATE, SM::DRAWER_OPEN, SM::DOOR_CLOSE_LIGHT})
+            writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+    }
+
+    // The play scene in the hotel by day with the progress on top of the chapter's start, the room
+    // on top and the header and footer shown.
+    GameScene* startDay(playtest::Progress progress = {}) {
+        progress.used.push_back(HOTEL_NIGHT_END);
+        progress.completed.push_back(HOTEL_DAY_REACHED);
+        GameScene* scene = play(progress);
+        seconds(1.8);
+        return scene;
+    }
+    // A close-up pushed over the room; `got`: items picked up before (not used unless the
+    // progress says so).
+    template <typename T>
+    T* openDay(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
+        startDay(progress);
+        return pushOver<T>();
+    }
+    static bool roomIsHotelByDay() {
+        GameScene* scene = game();
+        return scene && !scene->getObjectLayers().empty() &&
+               dynamic_cast<HotelDaytime9_12*>(scene->getObjectLayers().at(0)) != nullptr;
+    }
+    template <typename T>
+    static bool isTop() {
+        return top<T>() != nullptr;
+    }
+    // The node's centre on the screen.
+    static engine::Vec2 pointIn(const std::string& layer, const std::string& node) {
+        engine::Node* n = nodeIn(layer, node);
+        return n ? engine::Driver::worldCentre(n) : engine::Vec2(-1000, -1000);
+    }
+    static float scaleIn(const std::string& layer, const std::string& node) {
+        engine::Node* n = nodeIn(layer, node);
+        return n ? n->getScale() : -1.0f;
+    }
+    static bool touchableIn(const std::string& layer, const std::string& node) {
+        auto* w = dynamic_cast<engine::ui::Widget*>(nodeIn(layer, node));
+        return w && w->isTouchEnabled();
+    }
+    // Waits frame by frame, at most `limit` seconds, until the test holds.
+    template <typename Test>
+    bool waitFor(Test test, double limit) {
+        for (int frame = 0; frame < static_cast<int>(limit * 60) && !test(); ++frame) seconds(1.0 / 60);
+        return test();
+    }
+};
+
+}  // namespace hoteldaybed

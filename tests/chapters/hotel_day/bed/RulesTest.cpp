@@ -1,0 +1,119 @@
+// The bed wall's rules across the chapter: every one-time pick-up stays reachable until it is
+// taken, whatever the chapter did before; the digit lock's entry is the class's, so it outlives
+// the close-up and a restart of the play scene in the middle of the chapter, while the progress
+// comes back from the files on disk.
+//
+// Pick-ups of the bed wall, their holders and what could seal them:
+// | item | holder (reached from)                         | sealing step, and why play cannot seal it first |
+// | 1047 | Bed10 (the hub's "bed", shown from 2105 on)   | using 1048 hides the room's bed until 2104; 1048 is made from 1047, so the ring is taken first |
+// | 1052 | BedDrawerRight10 (hub "right", right window)  | the same; 1052 wakes the man (clock), who frees the ring that makes 1048 |
+// | 1056 | MassageBed10 (the room's massage bed, 2104)   | none: shown from 2104 on for good |
+// | 1059 | BedDrawerLeft10 (hub "left", left window)     | none: the lock needs 1058, which comes after 2104, when the room's bed is back for good |
+// Each row is played below in the latest state the chapter can reach with the item still lying
+// there (the sealing step already played), and the item is taken through the player's taps.
+
+#include <gtest/gtest.h>
+
+#include "BedWallFixture.h"
+#include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
+#include "framework/DrawerChest.h"
+#include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/MassageBed10.h"
+#include "data/Item.h"
+
+namespace hoteldaybed {
+namespace {
+
+constexpr int SWIM_RING_WITH_AIR = 1048;
+constexpr const char* LOCK = "BedDrawerLeftInputTop10";
+
+class RulesTest : public BedWallTest {
+protected:
+    void TearDown() override {
+        BedDrawerLeftInputTop10::currentPasswords = BedDrawerLeftInputTop10::DEFAULT_PASSWORDS;
+        BedWallTest::TearDown();
+    }
+};
+
+TEST_F(RulesTest, EveryPickUpOfTheBedWallIsStillTakenAfterTheStepsThatComeLater) {
+    // The latest state: the man woken, the ring blown up and used on the parasol, the glasses
+    // placed, the bread in the toaster, the drawer unlocked (1058 used).
+    const playtest::Progress late = {{BREAD, SWIM_RING_WITH_AIR, BINOCULARS},
+                                     {MAN_WOKEN, GLASSES_PLACED, LOCK_SOLVED, DRAWER_OPENED}};
+    const struct {
+        int item;
+        bool fromHub;  // else from the room's massage bed
+        std::vector<std::pair<const char*, const char*>> taps;
+    } rows[] = {
+        {SWIM_RING, true, {{"BedView10", "bed"}, {"Bed10", "ukiwa"}}},
+        {BATTERY, true, {{"BedView10", "right"}, {"BedDrawerViewRight10", "touch"}, {"BedDrawerRight10", "touch2"},
+                         {"BedDrawerRight10", "open2/item"}}},
+        {SCISSORS, false, {{"MassageBed10", "scissors"}}},
+        {PLUG, true, {{"BedView10", "left"}, {"BedDrawerViewLeft10", "touch"}, {"BedDrawerLeft10", "touch1"},
+                      {"BedDrawerLeft10", "open1/item"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        std::vector<int> before = {BINOCULARS};
+        if (row.item != SWIM_RING) before.push_back(SWIM_RING);
+        for (int g : before) ItemManager::getInstance()->getItem(g)->obtainItem();
+        startDay(late);
+        if (row.fromHub) pushOver<BedView10>();
+        else pushOver<MassageBed10>();
+        for (const auto& [layer, node] : row.taps) ASSERT_TRUE(tapIn(layer, node, 0.4)) << layer << "/" << node;
+        seconds(0.5);
+        EXPECT_TRUE(got(row.item));
+        restart();
+    }
+}
+
+TEST_F(RulesTest, TheLocksEntryOutlivesTheCloseUpAndARestartAndTheSolveIsReadBackFromDisk) {
+    ItemManager::getInstance()->getItem(BINOCULARS)->obtainItem();
+    startDay();
+    pushOver<BedView10>();
+    ASSERT_TRUE(tapIn("BedView10", "left", 0.3));
+    ASSERT_TRUE(tapIn("BedDrawerViewLeft10", "touch", 0.3));
+    ASSERT_TRUE(tapIn("BedDrawerLeft10", "touch1", 0.3));
+    for (int n = 0; n < 7; ++n) ASSERT_TRUE(pressIn(LOCK, "1", 0.05));
+    ASSERT_TRUE(pressIn(LOCK, "2", 0.05));
+    for (int i = 0; i < 4; ++i) back(0.3);
+    ASSERT_EQ(depth(), 1u);
+
+    // The app ends and starts again: the play scene is built anew on what reached the disk.
+    kill();
+    startDay();
+    ASSERT_TRUE(roomIsHotelByDay());
+    EXPECT_TRUE(got(BINOCULARS)) << "read back from the item table";
+    pushOver<BedView10>();
+    ASSERT_TRUE(tapIn("BedView10", "left", 0.3));
+    ASSERT_TRUE(tapIn("BedDrawerViewLeft10", "touch", 0.3));
+    ASSERT_TRUE(tapIn("BedDrawerLeft10", "touch1", 0.3));
+    EXPECT_EQ(titleIn(LOCK, "1"), "7") << "the entry is the class's, kept in memory";
+    EXPECT_EQ(titleIn(LOCK, "2"), "1");
+    for (int n = 0; n < 9; ++n) ASSERT_TRUE(pressIn(LOCK, "2", 0.05));
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(pressIn(LOCK, "3", 0.05));
+    seconds(0.35);
+    ASSERT_TRUE(complete(LOCK_SOLVED));
+    // Ended again before the lock has popped and the chest has recorded its opening.
+    kill();
+    startDay();
+    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(used(BINOCULARS));
+    EXPECT_FALSE(complete(DRAWER_OPENED));
+    EXPECT_EQ(BedDrawerLeftInputTop10::currentPasswords, BedDrawerLeftInputTop10::DEFAULT_PASSWORDS);
+    pushOver<BedView10>();
+    ASSERT_TRUE(tapIn("BedView10", "left", 0.3));
+    ASSERT_TRUE(tapIn("BedDrawerViewLeft10", "touch", 1.5));
+    EXPECT_TRUE(complete(DRAWER_OPENED));
+    EXPECT_FLOAT_EQ(scaleIn("BedDrawerLeft10", "open1"), DrawerChest::OPEN_SCALE) << "the drawer opened by itself";
+    ASSERT_TRUE(tapIn("BedDrawerLeft10", "open1/item", 0.6));
+    closeItemView();
+    EXPECT_TRUE(got(PLUG));
+    kill();
+    startDay();
+    EXPECT_TRUE(got(PLUG));
+    EXPECT_TRUE(complete(DRAWER_OPENED));
+}
+
+}  // namespace
+}  // namespace hoteldaybed
