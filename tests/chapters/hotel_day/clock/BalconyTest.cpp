@@ -22,7 +22,7 @@ TEST_F(BalconyTest, TheDoorLeadsOutWhateverTheClockHasDone) {
         SCOPED_TRACE(rung ? "the clock rung" : "before the clock");
         restart();
         startDay(rung ? playtest::Progress{{}, {RUNG}} : playtest::Progress{});
-        ASSERT_TRUE(tapDayWall(RIGHT, "door"));
+        ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
         ASSERT_NE(top<Door10>(), nullptr);
         EXPECT_EQ(shownIn("Door10", "man"), !rung);
         ASSERT_TRUE(tapIn("Door10", "touch", 0.2));
@@ -35,7 +35,7 @@ TEST_F(BalconyTest, TheDoorLeadsOutWhateverTheClockHasDone) {
 
 TEST_F(BalconyTest, EachSpotOfTheViewDownShowsItsPictureOncePerVisit) {
     startDay();
-    ASSERT_TRUE(tapDayWall(RIGHT, "door"));
+    ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
     ASSERT_TRUE(tapIn("Door10", "touch", 0.2));
     ASSERT_TRUE(tapIn("Balcony10", "touch", 0.2));
     engine::AudioEngine::getInstance().clearPlayed();

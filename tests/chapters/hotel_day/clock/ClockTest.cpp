@@ -224,7 +224,7 @@ TEST_F(ClockTest, TheAnswerFromEitherSideRingsTheClockOnce0Point3SecondsAfterThe
 
 TEST_F(ClockTest, TheRingSendsTheManAtTheBalconyDoorAwayAndWakesTheWoman) {
     startDay({{BATTERY_1, BATTERY_2}, {BATTERIES_IN, SHUT}}, true, {BATTERY_1, BATTERY_2});
-    ASSERT_TRUE(tapDayWall(RIGHT, "door"));
+    ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
     EXPECT_TRUE(shownIn("Door10", "man"));
     EXPECT_TRUE(shownIn("Door10", "man/watch")) << "the clue is there before the clock";
     back();
@@ -236,9 +236,9 @@ TEST_F(ClockTest, TheRingSendsTheManAtTheBalconyDoorAwayAndWakesTheWoman) {
     ASSERT_TRUE(complete(RUNG));
     back();
     ASSERT_EQ(depth(), 1u);
-    EXPECT_FALSE(shownOnDayWall(RIGHT, "woman_bed"));
-    EXPECT_TRUE(shownOnDayWall(RIGHT, "ukiwa"));
-    ASSERT_TRUE(tapDayWall(RIGHT, "door"));
+    EXPECT_FALSE(shownOnWall(RIGHT, "woman_bed"));
+    EXPECT_TRUE(shownOnWall(RIGHT, "ukiwa"));
+    ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
     EXPECT_FALSE(shownIn("Door10", "man"));
 }
 
