@@ -29,7 +29,7 @@ public:
         std::vector<std::string> wallTextures = {"object_right_side", "object_left_side", "field"};
         // Dropped as well, one wall each.
         std::vector<std::pair<Wall, std::string>> moreTextures = {};
-        // Whether the band pictures may be loaded at all.
+        // Whether the band pictures may be loaded at all; null for LayerDress::isTallScreen.
         bool (*tallScreen)() = nullptr;
     };
 

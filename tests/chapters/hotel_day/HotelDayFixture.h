@@ -23,6 +23,7 @@ protected:
 
     void SetUp() override {
         HotelCloseUpTest::SetUp();
+        roomName = DAY_ROOM;
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::BELL, SM::CLOCK, SM::DOWN_MAN, SM::OPEN_RANGE, SM::ITEM_GET, SM::DOOR_OPEN})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
@@ -34,12 +35,9 @@ protected:
                         const std::vector<int>& got = {}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         ProgressManager* conditions = ProgressManager::getInstance();
-        for (int id : {2001, 2124, 2125, HOTEL_DAY_REACHED}) conditions->getCondition(id)->complate();
+        for (int id : {hotelnight::HotelNightTest::OPENING_SEEN, HOTEL_DAY_REACHED}) conditions->getCondition(id)->complate();
         if (openingSeen) conditions->getCondition(DAY_OPENING_SEEN)->complate();
-        Item* pen = ItemManager::getInstance()->getItem(INKED_PEN);
-        pen->obtainItem();
-        pen->use();
-        GameScene* scene = play(progress, false);
+        GameScene* scene = startHotel(progress, false);
         if (openingSeen) seconds(1.8);
         return scene;
     }
@@ -49,36 +47,7 @@ protected:
         startDay(progress, true, got);
         return pushOver<T>();
     }
-
-    static HotelDaytime9_12* dayRoom() {
-        GameScene* scene = game();
-        if (!scene || scene->getObjectLayers().empty()) return nullptr;
-        return dynamic_cast<HotelDaytime9_12*>(scene->getObjectLayers().at(0));
-    }
-    static std::string dayWallPath(int wall, const std::string& node) {
-        return std::string("GameScene/layer/") + DAY_ROOM + "/" + wallName(wall) + "/" + node;
-    }
-    static bool shownOnDayWall(int wall, const std::string& node) {
-        engine::Node* n = engine::Driver::find(dayWallPath(wall, node));
-        return n && n->isVisible();
-    }
-    // Turns the room with the footer's arrows (the shorter way) until it faces the wall.
-    void faceDay(int wall) {
-        HotelDaytime9_12* hotel = dayRoom();
-        ASSERT_NE(hotel, nullptr);
-        for (int turns = 0; turns < 4 && hotel->getCurrentDirection() != wall; ++turns) {
-            bool left = (hotel->getCurrentDirection() + 4 - wall) % 4 == 1;
-            ASSERT_TRUE(tapPath(left ? "GameScene/footer/left" : "GameScene/footer/right"));
-            seconds(1.1);
-        }
-        ASSERT_EQ(hotel->getCurrentDirection(), wall);
-    }
-    ::testing::AssertionResult tapDayWall(int wall, const std::string& node, double after = 0.2) {
-        faceDay(wall);
-        ::testing::AssertionResult result = tapPath(dayWallPath(wall, node));
-        seconds(after);
-        return result;
-    }
+    static HotelDaytime9_12* dayRoom() { return dynamic_cast<HotelDaytime9_12*>(bottomRoom()); }
     // A lock names its layer after its class, above its scene file's root of the same name.
     static std::string lockPath(const std::string& lock, const std::string& node) {
         return "GameScene/layer/" + lock + "/" + lock + "/front/" + node;

@@ -11,7 +11,9 @@
 #include "../night_town/view3/View3Fixture.h"
 #include "chapters/hotel_night/HotelNight5_8.h"
 #include "chapters/hotel_night/Opening2.h"
+#include "data/CsvData.h"
 #include "data/Item.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/Button.h"
 
 namespace hotelnight {
@@ -21,6 +23,7 @@ protected:
     static constexpr int INKED_PEN = 1032;
     static constexpr int OPENING_SEEN = 2125;
     static constexpr const char* ROOM = "HotelNight5_8";
+    std::string roomName = ROOM;
     // The room's walls in view-list order: view 5, 6, 8, 7.
     enum Wall { FRONT = 0, RIGHT = 1, BACK = 2, LEFT = 3 };
 
@@ -63,20 +66,22 @@ protected:
     }
 
     // The room, the bottom layer of the stack.
-    static HotelNight5_8* room() {
+    static HotelNight5_8* room() { return dynamic_cast<HotelNight5_8*>(bottomRoom()); }
+    static ObjectLayer* bottomRoom() {
         GameScene* scene = game();
         if (!scene || scene->getObjectLayers().empty()) return nullptr;
-        return dynamic_cast<HotelNight5_8*>(scene->getObjectLayers().at(0));
+        return scene->getObjectLayers().at(0);
     }
     static std::string wallName(int wall) {
         static const char* const NAMES[] = {"front", "right", "back", "left"};
         return NAMES[wall & 3];
     }
-    static std::string wallPath(int wall, const std::string& node) {
-        return std::string("GameScene/layer/") + ROOM + "/" + wallName(wall) + "/" + node;
+    // Node paths below the room's layer, named `roomName` (a later chapter's fixture sets its own).
+    std::string wallPath(int wall, const std::string& node) const {
+        return "GameScene/layer/" + roomName + "/" + wallName(wall) + "/" + node;
     }
-    static engine::Node* wallNode(int wall, const std::string& node) { return engine::Driver::find(wallPath(wall, node)); }
-    static bool shownOnWall(int wall, const std::string& node) {
+    engine::Node* wallNode(int wall, const std::string& node) const { return engine::Driver::find(wallPath(wall, node)); }
+    bool shownOnWall(int wall, const std::string& node) const {
         engine::Node* n = wallNode(wall, node);
         return n && n->isVisible();
     }
@@ -96,7 +101,7 @@ protected:
     }
     // Turns the room with the footer's arrows (the shorter way) until it faces the wall.
     void face(int wall) {
-        HotelNight5_8* hotel = room();
+        ObjectLayer* hotel = bottomRoom();
         ASSERT_NE(hotel, nullptr);
         for (int turns = 0; turns < 4 && hotel->getCurrentDirection() != wall; ++turns) {
             bool left = (hotel->getCurrentDirection() + 4 - wall) % 4 == 1;
@@ -104,6 +109,14 @@ protected:
             seconds(1.1);
         }
         ASSERT_EQ(hotel->getCurrentDirection(), wall);
+    }
+    // A cell of a table as the writable folder holds it, read anew from the file.
+    std::string saved(const char* table, int id, const char* key) const {
+        EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(writable.path() + table)) << table;
+        CsvData* data = CsvData::create(table);
+        std::string value = data->getValue(std::to_string(id), key);
+        data->releaseRef();
+        return value;
     }
     // Faces the wall and taps the spot on it as a player would.
     ::testing::AssertionResult tapWall(int wall, const std::string& node, double after = 0.1) {

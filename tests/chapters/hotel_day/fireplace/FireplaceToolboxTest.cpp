@@ -39,7 +39,7 @@ protected:
     // From the room: the left wall's fireplace, then the corner's spot.
     void openCorner(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
         startDay(progress, true, got);
-        ASSERT_TRUE(tapDayWall(LEFT, "fireplace"));
+        ASSERT_TRUE(tapWall(LEFT, "fireplace", 0.2));
         ASSERT_NE(top<FireplaceView11>(), nullptr);
     }
     void openLock() {

@@ -37,12 +37,6 @@ constexpr int FIREPLACE_GLASS = 1055;
 constexpr int SCISSORS = 1056;
 constexpr int TOOTH_BRUSH = 1060;
 
-template <typename T>
-bool onTop() {
-    GameScene* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
-    return scene && dynamic_cast<T*>(scene->getCurrentObjectLayer());
-}
-
 using RoomTest = HotelDayTest;
 
 TEST_F(RoomTest, EverySpotOnEveryWallOpensItsCloseUp) {
@@ -54,24 +48,24 @@ TEST_F(RoomTest, EverySpotOnEveryWallOpensItsCloseUp) {
         const char* closeUp;
     };
     const Case cases[] = {
-        {FRONT, "tv", {}, onTop<TvBoard9>, "TvBoard9"},
-        {FRONT, "door", {}, onTop<Door9>, "Door9"},
-        {RIGHT, "door", {}, onTop<Door10>, "Door10"},
-        {RIGHT, "bed", {}, onTop<BedView10>, "BedView10"},
-        {RIGHT, "bed_massage", {{FILLED_RING}, {GLASSES_PLACED}}, onTop<MassageBed10>, "MassageBed10"},
-        {RIGHT, "bed", {{FILLED_RING}, {GLASSES_PLACED}}, onTop<BedView10>, "BedView10 beside the massage bed"},
-        {BACK, "bathtab", {}, onTop<BathTab12>, "BathTab12"},
-        {BACK, "washbasin", {}, onTop<Washbasin12>, "Washbasin12"},
-        {BACK, "door", {}, onTop<Leaf12>, "Leaf12 while the leaves grow"},
-        {BACK, "door", {{SCISSORS}, {}}, onTop<Door12>, "Door12 once they are cut"},
-        {LEFT, "fireplace", {}, onTop<FireplaceView11>, "FireplaceView11"},
-        {LEFT, "table", {}, onTop<TelephoneView11>, "TelephoneView11"},
+        {FRONT, "tv", {}, [] { return top<TvBoard9>() != nullptr; }, "TvBoard9"},
+        {FRONT, "door", {}, [] { return top<Door9>() != nullptr; }, "Door9"},
+        {RIGHT, "door", {}, [] { return top<Door10>() != nullptr; }, "Door10"},
+        {RIGHT, "bed", {}, [] { return top<BedView10>() != nullptr; }, "BedView10"},
+        {RIGHT, "bed_massage", {{FILLED_RING}, {GLASSES_PLACED}}, [] { return top<MassageBed10>() != nullptr; }, "MassageBed10"},
+        {RIGHT, "bed", {{FILLED_RING}, {GLASSES_PLACED}}, [] { return top<BedView10>() != nullptr; }, "BedView10 beside the massage bed"},
+        {BACK, "bathtab", {}, [] { return top<BathTab12>() != nullptr; }, "BathTab12"},
+        {BACK, "washbasin", {}, [] { return top<Washbasin12>() != nullptr; }, "Washbasin12"},
+        {BACK, "door", {}, [] { return top<Leaf12>() != nullptr; }, "Leaf12 while the leaves grow"},
+        {BACK, "door", {{SCISSORS}, {}}, [] { return top<Door12>() != nullptr; }, "Door12 once they are cut"},
+        {LEFT, "fireplace", {}, [] { return top<FireplaceView11>() != nullptr; }, "FireplaceView11"},
+        {LEFT, "table", {}, [] { return top<TelephoneView11>() != nullptr; }, "TelephoneView11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.closeUp);
         restart();
         startDay(c.progress);
-        ASSERT_TRUE(tapDayWall(c.wall, c.spot));
+        ASSERT_TRUE(tapWall(c.wall, c.spot, 0.2));
         EXPECT_TRUE(c.opened()) << c.closeUp;
         EXPECT_EQ(depth(), 2u);
         back();
@@ -82,32 +76,32 @@ TEST_F(RoomTest, EverySpotOnEveryWallOpensItsCloseUp) {
 
 TEST_F(RoomTest, TheBackDoorOpensTheLeavesUntilTheScissorsAreUsedAndTheDoorAfter) {
     startDay({}, true, {SCISSORS});
-    ASSERT_TRUE(tapDayWall(BACK, "door"));
+    ASSERT_TRUE(tapWall(BACK, "door", 0.2));
     ASSERT_NE(top<Leaf12>(), nullptr);
     // The scissors used in the leaves' close-up: the room below is redrawn only when it is on top.
     ItemManager::getInstance()->removeItem(SCISSORS);
-    EXPECT_TRUE(shownOnDayWall(BACK, "green"));
+    EXPECT_TRUE(shownOnWall(BACK, "green"));
     back();
-    EXPECT_FALSE(shownOnDayWall(BACK, "green"));
-    ASSERT_TRUE(tapDayWall(BACK, "door"));
+    EXPECT_FALSE(shownOnWall(BACK, "green"));
+    ASSERT_TRUE(tapWall(BACK, "door", 0.2));
     EXPECT_NE(top<Door12>(), nullptr);
     EXPECT_EQ(top<Leaf12>(), nullptr);
 }
 
 TEST_F(RoomTest, UnderTheMassageTheBedIsHiddenAndTakesNoTapUntilTheGlassesArePlaced) {
     startDay({{FILLED_RING}, {}});
-    faceDay(RIGHT);
-    EXPECT_TRUE(shownOnDayWall(RIGHT, "massage"));
-    EXPECT_FALSE(shownOnDayWall(RIGHT, "bed"));
-    EXPECT_FALSE(tapPath(dayWallPath(RIGHT, "bed")));
+    face(RIGHT);
+    EXPECT_TRUE(shownOnWall(RIGHT, "massage"));
+    EXPECT_FALSE(shownOnWall(RIGHT, "bed"));
+    EXPECT_FALSE(tapPath(wallPath(RIGHT, "bed")));
     seconds(0.2);
     EXPECT_EQ(depth(), 1u);
-    ASSERT_TRUE(tapDayWall(RIGHT, "door"));
+    ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
     ProgressManager::getInstance()->complateCondition(GLASSES_PLACED);
     back();
-    EXPECT_FALSE(shownOnDayWall(RIGHT, "massage"));
-    EXPECT_TRUE(shownOnDayWall(RIGHT, "bed"));
-    EXPECT_TRUE(shownOnDayWall(RIGHT, "bed_massage"));
+    EXPECT_FALSE(shownOnWall(RIGHT, "massage"));
+    EXPECT_TRUE(shownOnWall(RIGHT, "bed"));
+    EXPECT_TRUE(shownOnWall(RIGHT, "bed_massage"));
 }
 
 TEST_F(RoomTest, PicturesFollowProgress) {
@@ -166,24 +160,24 @@ TEST_F(RoomTest, PicturesFollowProgress) {
         restart();
         startDay(c.progress, true, c.got);
         ASSERT_NE(dayRoom(), nullptr);
-        EXPECT_EQ(shownOnDayWall(FRONT, "woman"), c.woman9);
-        EXPECT_EQ(shownOnDayWall(FRONT, "staff"), c.staff);
-        EXPECT_EQ(shownOnDayWall(FRONT, "open"), c.open);
-        EXPECT_EQ(shownOnDayWall(FRONT, "close"), c.close);
-        EXPECT_EQ(shownOnDayWall(FRONT, "book"), c.book);
-        EXPECT_EQ(shownOnDayWall(RIGHT, "ukiwa"), c.ukiwa);
-        EXPECT_EQ(shownOnDayWall(RIGHT, "woman_bed"), c.womanBed);
-        EXPECT_EQ(shownOnDayWall(RIGHT, "massage"), c.massage);
-        EXPECT_EQ(shownOnDayWall(RIGHT, "bed_massage"), c.bedMassage);
-        EXPECT_EQ(shownOnDayWall(RIGHT, "scissors"), c.scissors);
-        EXPECT_EQ(shownOnDayWall(RIGHT, "bed"), c.bed);
-        EXPECT_EQ(shownOnDayWall(BACK, "glass_1"), c.glass1);
-        EXPECT_EQ(shownOnDayWall(BACK, "glass_2"), c.glass2);
-        EXPECT_EQ(shownOnDayWall(BACK, "glass_3"), c.glass3);
-        EXPECT_EQ(shownOnDayWall(BACK, "green"), c.green);
-        EXPECT_EQ(shownOnDayWall(BACK, "airpomp"), c.airpomp);
-        EXPECT_EQ(shownOnDayWall(BACK, "woman"), c.woman12);
-        EXPECT_EQ(shownOnDayWall(BACK, "woman_beach"), c.womanBeach);
+        EXPECT_EQ(shownOnWall(FRONT, "woman"), c.woman9);
+        EXPECT_EQ(shownOnWall(FRONT, "staff"), c.staff);
+        EXPECT_EQ(shownOnWall(FRONT, "open"), c.open);
+        EXPECT_EQ(shownOnWall(FRONT, "close"), c.close);
+        EXPECT_EQ(shownOnWall(FRONT, "book"), c.book);
+        EXPECT_EQ(shownOnWall(RIGHT, "ukiwa"), c.ukiwa);
+        EXPECT_EQ(shownOnWall(RIGHT, "woman_bed"), c.womanBed);
+        EXPECT_EQ(shownOnWall(RIGHT, "massage"), c.massage);
+        EXPECT_EQ(shownOnWall(RIGHT, "bed_massage"), c.bedMassage);
+        EXPECT_EQ(shownOnWall(RIGHT, "scissors"), c.scissors);
+        EXPECT_EQ(shownOnWall(RIGHT, "bed"), c.bed);
+        EXPECT_EQ(shownOnWall(BACK, "glass_1"), c.glass1);
+        EXPECT_EQ(shownOnWall(BACK, "glass_2"), c.glass2);
+        EXPECT_EQ(shownOnWall(BACK, "glass_3"), c.glass3);
+        EXPECT_EQ(shownOnWall(BACK, "green"), c.green);
+        EXPECT_EQ(shownOnWall(BACK, "airpomp"), c.airpomp);
+        EXPECT_EQ(shownOnWall(BACK, "woman"), c.woman12);
+        EXPECT_EQ(shownOnWall(BACK, "woman_beach"), c.womanBeach);
     }
 }
 
@@ -200,10 +194,10 @@ std::string records() {
 TEST_F(RoomTest, TurningRoundTheRoomAndPoppingCloseUpsChangeNoProgress) {
     startDay();
     const std::string before = records();
-    for (int wall : {RIGHT, BACK, LEFT, FRONT, LEFT, BACK}) faceDay(wall);
-    ASSERT_TRUE(tapDayWall(BACK, "washbasin"));
+    for (int wall : {RIGHT, BACK, LEFT, FRONT, LEFT, BACK}) face(wall);
+    ASSERT_TRUE(tapWall(BACK, "washbasin", 0.2));
     back();
-    ASSERT_TRUE(tapDayWall(LEFT, "fireplace"));
+    ASSERT_TRUE(tapWall(LEFT, "fireplace", 0.2));
     back();
     EXPECT_EQ(records(), before);
 }

@@ -9,8 +9,6 @@
 #include "chapters/day_town/Opening4.h"
 #include "chapters/hotel_day/Telephone11.h"
 #include "chapters/hotel_day/TelephoneView11.h"
-#include "data/CsvData.h"
-#include "engine/io/FileUtils.h"
 #include "framework/ChapterEscape.h"
 
 namespace hoteldaytest {
@@ -23,16 +21,9 @@ class TelephoneEndTest : public HotelDayTest {
 protected:
     void openTelephone() {
         startDay({}, true, {TELEPHONE});
-        ASSERT_TRUE(tapDayWall(LEFT, "table"));
+        ASSERT_TRUE(tapWall(LEFT, "table", 0.2));
         ASSERT_NE(top<TelephoneView11>(), nullptr);
         engine::AudioEngine::getInstance().clearPlayed();
-    }
-    std::string saved(const char* table, int id, const char* key) const {
-        EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(writable.path() + table)) << table;
-        CsvData* data = CsvData::create(table);
-        std::string value = data->getValue(std::to_string(id), key);
-        data->releaseRef();
-        return value;
     }
 };
 

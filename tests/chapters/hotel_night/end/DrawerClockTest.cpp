@@ -65,14 +65,6 @@ protected:
             }
         return count == 1 ? shown : -2;
     }
-    // A cell of a table as the writable folder holds it, read anew from the file.
-    std::string saved(const char* table, int id, const char* key) const {
-        EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(writable.path() + table)) << table;
-        CsvData* data = CsvData::create(table);
-        std::string value = data->getValue(std::to_string(id), key);
-        data->releaseRef();
-        return value;
-    }
 };
 
 TEST_F(DrawerClockTest, WithoutThePhoneTheRightTimeIsRefusedAndTakenWhenTheClockIsNextOpened) {
