@@ -1,5 +1,6 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too) and of the hotel at night,
+// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and
+// of the hotel by day,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -10,6 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/hotel_day/BeachChair9.h"
+#include "chapters/hotel_day/Bell9.h"
+#include "chapters/hotel_day/BreadDish9.h"
+#include "chapters/hotel_day/Door9.h"
+#include "chapters/hotel_day/Parasol9.h"
+#include "chapters/hotel_day/TvBoard9.h"
+#include "chapters/hotel_day/TvBoardBooks9.h"
+#include "chapters/hotel_day/TvBoardBooksBroken9.h"
+#include "chapters/hotel_day/TvBoardCenter9.h"
+#include "chapters/hotel_day/TvBoardCenterInput9.h"
+#include "chapters/hotel_day/TvBoardKey9.h"
+#include "chapters/hotel_day/TvBoardLeft9.h"
+#include "chapters/hotel_day/TvBoardRight9.h"
+#include "chapters/hotel_day/TvBoardRightInput9.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
@@ -114,16 +129,16 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8 };
+enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1, Folder::VIEW2, Folder::VIEW3, Folder::VIEW4, Folder::TUTORIAL,
-                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8};
+                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8, Folder::VIEW9};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1", "View2", "View3", "View4", "Tutorial",
-                                        "View5", "View6", "View7", "View8"};
+                                        "View5", "View6", "View7", "View8", "View9"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -158,6 +173,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW6:
         case Folder::VIEW7:
         case Folder::VIEW8: return Room::HOTEL_NIGHT;
+        case Folder::VIEW9: return Room::HOTEL_DAY;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -280,6 +296,26 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WashbasinLeft8>("WashbasinLeft8", F::VIEW8),
         closeUp<Faucet8>("Faucet8", F::VIEW8),
         closeUp<BathTab8>("BathTab8", F::VIEW8),
+        closeUp<Door9>("Door9", F::VIEW9),
+        closeUp<Door9>("Door9 waiter called", F::VIEW9, {{1050}, {2101, 2102}}),
+        closeUp<BeachChair9>("BeachChair9", F::VIEW9),
+        closeUp<BeachChair9>("BeachChair9 glass left", F::VIEW9, {{1050, 1048}, {2101, 2102, 2105}}),
+        closeUp<Bell9>("Bell9", F::VIEW9, {{1050}, {}}),
+        closeUp<BreadDish9>("BreadDish9", F::VIEW9, {{1050}, {2101, 2102}}),
+        closeUp<Parasol9>("Parasol9", F::VIEW9, {{}, {2105}}),
+        closeUp<TvBoard9>("TvBoard9", F::VIEW9),
+        closeUp<TvBoardLeft9>("TvBoardLeft9", F::VIEW9),
+        closeUp<TvBoardLeft9>("TvBoardLeft9 unlocked", F::VIEW9, {{1057}, {}}),
+        closeUp<TvBoardLeft9>("TvBoardLeft9 books mended", F::VIEW9, {{1057, 1045}, {2103}}),
+        closeUp<TvBoardCenter9>("TvBoardCenter9", F::VIEW9),
+        closeUp<TvBoardCenter9>("TvBoardCenter9 unlocked", F::VIEW9, {{1046, 1045}, {2034}}),
+        closeUp<TvBoardRight9>("TvBoardRight9", F::VIEW9),
+        closeUp<TvBoardRight9>("TvBoardRight9 unlocked", F::VIEW9, {{1045}, {2036}}),
+        closeUp<TvBoardKey9>("TvBoardKey9", F::VIEW9),
+        closeUp<TvBoardBooksBroken9>("TvBoardBooksBroken9", F::VIEW9),
+        picture<TvBoardBooks9>("TvBoardBooks9", F::VIEW9),
+        closeUp<TvBoardCenterInput9>("TvBoardCenterInput9", F::VIEW9),
+        closeUp<TvBoardRightInput9>("TvBoardRightInput9", F::VIEW9),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)
