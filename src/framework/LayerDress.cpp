@@ -68,6 +68,18 @@ void LayerDress::forgetTextures(std::initializer_list<const engine::Node*> nodes
     for (const engine::Node* node : nodes) forgetTexture(node);
 }
 
+void LayerDress::fitToDevice(engine::Node* view, const DeviceFit& fit) {
+    if (!view) return;
+    if (NativeLauncher::isTablet()) {
+        view->setScale(fit.tabletScale);
+        view->setPositionY(view->getPositionY() - fit.tabletDrop);
+        return;
+    }
+    view->setScale(fit.phoneScale);
+    view->setPositionY(view->getPositionY() - fit.phoneDrop);
+    if (engine::Node* topBar = view->getChildByName("obj_top")) topBar->setScaleY(fit.phoneTopBarScaleY);
+}
+
 void LayerDress::forgetChildTexture(const engine::Node* parent, const char* child) {
     if (parent) forgetTexture(parent->getChildByName(child));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Dressing the chapter layers share: the tall-screen test of the letterbox bars, a bar picture
-// from the downloaded pack with its black fallback, the top-right skip button and the textures a
-// layer drops when it goes.
+// from the downloaded pack with its black fallback, the top-right skip button, the fit of a
+// close-up's view to the device and the textures a layer drops when it goes.
 
 #include <initializer_list>
 #include <string>
@@ -36,6 +36,16 @@ public:
     // - 20 with w the title's width, y = 1385 - band - belowTop; `parentY` is the screen height of
     // the button's parent's origin.
     static void placeSkipButton(engine::ui::Button* skip, float belowTop, float parentY = 0.0f);
+    // A close-up's view fitted to the device: scaled and lowered by the tablet's or the phone's
+    // numbers; on a phone its top bar "obj_top" is also stretched vertically.
+    struct DeviceFit {
+        float tabletScale;
+        float tabletDrop;
+        float phoneScale;
+        float phoneDrop;
+        float phoneTopBarScaleY;
+    };
+    static void fitToDevice(engine::Node* view, const DeviceFit& fit);
     // Makes the texture cache forget the picture an image view was loaded from; other nodes and
     // null are ignored.
     static void forgetTexture(const engine::Node* node);

@@ -1,6 +1,5 @@
 #include "chapters/hotel_day/TvBoard9.h"
 
-#include "app/NativeLauncher.h"
 #include "chapters/hotel_day/TvBoardCenter9.h"
 #include "chapters/hotel_day/TvBoardLeft9.h"
 #include "chapters/hotel_day/TvBoardRight9.h"
@@ -27,15 +26,7 @@ bool TvBoard9::init() {
     setNextLayerEvent(left, [] { return TvBoardLeft9::create(); });
     setNextLayerEvent(center, [] { return TvBoardCenter9::create(); });
     setNextLayerEvent(right, [] { return TvBoardRight9::create(); });
-    engine::ui::Widget* view = front();
-    if (NativeLauncher::isTablet()) {
-        view->setScale(TABLET_SCALE);
-        view->setPositionY(view->getPositionY() - TABLET_DROP);
-    } else {
-        view->setScale(PHONE_SCALE);
-        view->setPositionY(view->getPositionY() - PHONE_DROP);
-        topBar->setScaleY(PHONE_TOP_BAR_SCALE_Y);
-    }
+    LayerDress::fitToDevice(front(), {TABLET_SCALE, TABLET_DROP, PHONE_SCALE, PHONE_DROP, PHONE_TOP_BAR_SCALE_Y});
     endCloseUp();
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/NativeLauncher.h"
 #include "chapters/hotel_night/BedDrawerLamp6.h"
 #include "chapters/hotel_night/BedDrawerRight6.h"
 #include "chapters/hotel_night/BedDrawerViewLeft6.h"
@@ -28,15 +27,7 @@ bool Bed6::init() {
     setWidgetEvent(lamp, [this] { showNextLayer(BedDrawerLamp6::create()); });
     setWidgetEvent(right, [this] { showNextLayer(BedDrawerRight6::create()); });
     setWidgetEvent(left, [this] { showNextLayer(BedDrawerViewLeft6::create()); });
-    engine::ui::Widget* view = front();
-    if (NativeLauncher::isTablet()) {
-        view->setScale(TABLET_SCALE);
-        view->setPositionY(view->getPositionY() - TABLET_DROP);
-    } else {
-        view->setScale(PHONE_SCALE);
-        view->setPositionY(view->getPositionY() - PHONE_DROP);
-        if (engine::Node* topBar = view->getChildByName("obj_top")) topBar->setScaleY(PHONE_TOP_BAR_SCALE_Y);
-    }
+    LayerDress::fitToDevice(front(), {TABLET_SCALE, TABLET_DROP, PHONE_SCALE, PHONE_DROP, PHONE_TOP_BAR_SCALE_Y});
     endCloseUp();
     return true;
 }
