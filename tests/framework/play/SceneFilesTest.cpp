@@ -22,9 +22,23 @@
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/hotel_day/BeachChair9.h"
+#include "chapters/hotel_day/Bell9.h"
+#include "chapters/hotel_day/BreadDish9.h"
+#include "chapters/hotel_day/Door9.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "chapters/hotel_day/Parasol9.h"
+#include "chapters/hotel_day/TvBoard9.h"
+#include "chapters/hotel_day/TvBoardBooks9.h"
+#include "chapters/hotel_day/TvBoardBooksBroken9.h"
+#include "chapters/hotel_day/TvBoardCenter9.h"
+#include "chapters/hotel_day/TvBoardCenterInput9.h"
+#include "chapters/hotel_day/TvBoardKey9.h"
+#include "chapters/hotel_day/TvBoardLeft9.h"
+#include "chapters/hotel_day/TvBoardRight9.h"
+#include "chapters/hotel_day/TvBoardRightInput9.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
 #include "chapters/hotel_night/Bed6.h"
@@ -419,6 +433,20 @@ std::vector<Builder> builders() {
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<Door7>("Door7"),
         layer<SuitcaseMan7>("SuitcaseMan7"),
+        layer<BeachChair9>("BeachChair9"),
+        layer<Bell9>("Bell9"),
+        layer<BreadDish9>("BreadDish9"),
+        layer<Door9>("Door9"),
+        layer<Parasol9>("Parasol9"),
+        layer<TvBoard9>("TvBoard9"),
+        layer<TvBoardBooks9>("TvBoardBooks9"),
+        layer<TvBoardBooksBroken9>("TvBoardBooksBroken9"),
+        layer<TvBoardCenter9>("TvBoardCenter9"),
+        layer<TvBoardCenterInput9>("TvBoardCenterInput9"),
+        layer<TvBoardKey9>("TvBoardKey9"),
+        layer<TvBoardLeft9>("TvBoardLeft9"),
+        layer<TvBoardRight9>("TvBoardRight9"),
+        layer<TvBoardRightInput9>("TvBoardRightInput9"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
