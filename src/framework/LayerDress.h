@@ -1,7 +1,7 @@
 #pragma once
 // Dressing the chapter layers share: the tall-screen test of the letterbox bars, a bar picture
-// from the downloaded pack with its black fallback, the top-right skip button and the textures a
-// layer drops when it goes.
+// from the downloaded pack with its black fallback, the top-right skip button, the fit of a
+// close-up's view to the device and the textures a layer drops when it goes.
 
 #include <initializer_list>
 #include <string>

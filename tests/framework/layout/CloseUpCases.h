@@ -13,6 +13,7 @@
 
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
+#include "chapters/hotel_day/BeachChair9.h"
 #include "chapters/hotel_day/Bed10.h"
 #include "chapters/hotel_day/BedDrawerLeft10.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
@@ -20,21 +21,34 @@
 #include "chapters/hotel_day/BedDrawerViewLeft10.h"
 #include "chapters/hotel_day/BedDrawerViewRight10.h"
 #include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/Bell9.h"
 #include "chapters/hotel_day/BlindLeft10.h"
 #include "chapters/hotel_day/BlindLeftView10.h"
 #include "chapters/hotel_day/BlindRight10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
+#include "chapters/hotel_day/BreadDish9.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Door10.h"
+#include "chapters/hotel_day/Door9.h"
 #include "chapters/hotel_day/Fireplace11.h"
 #include "chapters/hotel_day/FireplaceView11.h"
 #include "chapters/hotel_day/MassageBed10.h"
+#include "chapters/hotel_day/Parasol9.h"
 #include "chapters/hotel_day/Telephone11.h"
 #include "chapters/hotel_day/TelephoneView11.h"
 #include "chapters/hotel_day/Toaster10.h"
 #include "chapters/hotel_day/Toolbox11.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
+#include "chapters/hotel_day/TvBoard9.h"
+#include "chapters/hotel_day/TvBoardBooks9.h"
+#include "chapters/hotel_day/TvBoardBooksBroken9.h"
+#include "chapters/hotel_day/TvBoardCenter9.h"
+#include "chapters/hotel_day/TvBoardCenterInput9.h"
+#include "chapters/hotel_day/TvBoardKey9.h"
+#include "chapters/hotel_day/TvBoardLeft9.h"
+#include "chapters/hotel_day/TvBoardRight9.h"
+#include "chapters/hotel_day/TvBoardRightInput9.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
@@ -339,6 +353,26 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<BlindRightView10>("BlindRightView10", F::VIEW10),
         picture<BlindLeft10>("BlindLeft10", F::VIEW10),
         picture<BlindRight10>("BlindRight10", F::VIEW10),
+        closeUp<Door9>("Door9", F::VIEW9),
+        closeUp<Door9>("Door9 waiter called", F::VIEW9, {{1050}, {2101, 2102}}),
+        closeUp<BeachChair9>("BeachChair9", F::VIEW9),
+        closeUp<BeachChair9>("BeachChair9 glass left", F::VIEW9, {{1050, 1048}, {2101, 2102, 2105}}),
+        closeUp<Bell9>("Bell9", F::VIEW9, {{1050}, {}}),
+        closeUp<BreadDish9>("BreadDish9", F::VIEW9, {{1050}, {2101, 2102}}),
+        closeUp<Parasol9>("Parasol9", F::VIEW9, {{}, {2105}}),
+        closeUp<TvBoard9>("TvBoard9", F::VIEW9),
+        closeUp<TvBoardLeft9>("TvBoardLeft9", F::VIEW9),
+        closeUp<TvBoardLeft9>("TvBoardLeft9 unlocked", F::VIEW9, {{1057}, {}}),
+        closeUp<TvBoardLeft9>("TvBoardLeft9 books mended", F::VIEW9, {{1057, 1045}, {2103}}),
+        closeUp<TvBoardCenter9>("TvBoardCenter9", F::VIEW9),
+        closeUp<TvBoardCenter9>("TvBoardCenter9 unlocked", F::VIEW9, {{1046, 1045}, {2034}}),
+        closeUp<TvBoardRight9>("TvBoardRight9", F::VIEW9),
+        closeUp<TvBoardRight9>("TvBoardRight9 unlocked", F::VIEW9, {{1045}, {2036}}),
+        closeUp<TvBoardKey9>("TvBoardKey9", F::VIEW9),
+        closeUp<TvBoardBooksBroken9>("TvBoardBooksBroken9", F::VIEW9),
+        picture<TvBoardBooks9>("TvBoardBooks9", F::VIEW9),
+        closeUp<TvBoardCenterInput9>("TvBoardCenterInput9", F::VIEW9),
+        closeUp<TvBoardRightInput9>("TvBoardRightInput9", F::VIEW9),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

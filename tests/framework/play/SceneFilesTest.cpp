@@ -25,6 +25,7 @@
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
+#include "chapters/hotel_day/BeachChair9.h"
 #include "chapters/hotel_day/Bed10.h"
 #include "chapters/hotel_day/BedDrawerLeft10.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
@@ -32,10 +33,12 @@
 #include "chapters/hotel_day/BedDrawerViewLeft10.h"
 #include "chapters/hotel_day/BedDrawerViewRight10.h"
 #include "chapters/hotel_day/BedView10.h"
+#include "chapters/hotel_day/Bell9.h"
 #include "chapters/hotel_day/BlindLeft10.h"
 #include "chapters/hotel_day/BlindLeftView10.h"
 #include "chapters/hotel_day/BlindRight10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
+#include "chapters/hotel_day/BreadDish9.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Door10.h"
@@ -55,6 +58,16 @@
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "chapters/hotel_day/Parasol9.h"
+#include "chapters/hotel_day/TvBoard9.h"
+#include "chapters/hotel_day/TvBoardBooks9.h"
+#include "chapters/hotel_day/TvBoardBooksBroken9.h"
+#include "chapters/hotel_day/TvBoardCenter9.h"
+#include "chapters/hotel_day/TvBoardCenterInput9.h"
+#include "chapters/hotel_day/TvBoardKey9.h"
+#include "chapters/hotel_day/TvBoardLeft9.h"
+#include "chapters/hotel_day/TvBoardRight9.h"
+#include "chapters/hotel_day/TvBoardRightInput9.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
 #include "chapters/hotel_night/Bed6.h"
@@ -468,9 +481,7 @@ std::vector<Builder> builders() {
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<Door7>("Door7"),
         layer<SuitcaseMan7>("SuitcaseMan7"),
-        layer<BedView10>("BedView10"),
         layer<Bed10>("Bed10"),
-        layer<MassageBed10>("MassageBed10"),
         layer<BedDrawerViewLeft10>("BedDrawerViewLeft10"),
         layer<BedDrawerLeft10>("BedDrawerLeft10"),
         layer<BedDrawerLeftInputTop10>("BedDrawerLeftInputTop10"),
@@ -481,7 +492,18 @@ std::vector<Builder> builders() {
         layer<BlindRightView10>("BlindRightView10"),
         layer<BlindLeft10>("BlindLeft10"),
         layer<BlindRight10>("BlindRight10"),
-        layer<ClockView10>("ClockView10"),
+        layer<BeachChair9>("BeachChair9"),
+        layer<Bell9>("Bell9"),
+        layer<BreadDish9>("BreadDish9"),
+        layer<Parasol9>("Parasol9"),
+        layer<TvBoardBooks9>("TvBoardBooks9"),
+        layer<TvBoardBooksBroken9>("TvBoardBooksBroken9"),
+        layer<TvBoardCenter9>("TvBoardCenter9"),
+        layer<TvBoardCenterInput9>("TvBoardCenterInput9"),
+        layer<TvBoardKey9>("TvBoardKey9"),
+        layer<TvBoardLeft9>("TvBoardLeft9"),
+        layer<TvBoardRight9>("TvBoardRight9"),
+        layer<TvBoardRightInput9>("TvBoardRightInput9"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

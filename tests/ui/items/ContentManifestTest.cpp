@@ -16,6 +16,8 @@
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
+#include "chapters/hotel_day/TvBoardCenterInput9.h"
+#include "chapters/hotel_day/TvBoardRightInput9.h"
 #include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
@@ -159,6 +161,10 @@ std::map<std::string, Lock> locks() {
          {CounterJuiceInput::CORRECT_BAR_LIST, CounterJuiceInput::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
         {"PianoInput2", {PianoInput2::CORRECT_ARRAY, std::vector<int>(7, 0), keyRun(7, PianoInput2::KEY_COUNT)}},
         {"TuktukInput1", {TuktukInput1::CORRECT_ARRAY, std::vector<int>(5, 0), keyRun(5, TuktukInput1::KEY_COUNT)}},
+        {"TvBoardCenterInput9",
+         {TvBoardCenterInput9::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TvBoardCenterInput9::KEY_COUNT)}},
+        {"TvBoardRightInput9",
+         {TvBoardRightInput9::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TvBoardRightInput9::KEY_COUNT)}},
         {"SuitcaseManInput7",
          {SuitcaseManInput7::CORRECT_PASSWORDS, SuitcaseManInput7::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
         {"BedDrawerLeftInputTop10",

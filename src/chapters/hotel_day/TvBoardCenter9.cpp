@@ -1,0 +1,35 @@
+#include "chapters/hotel_day/TvBoardCenter9.h"
+
+#include "chapters/hotel_day/TvBoardBooks9.h"
+#include "chapters/hotel_day/TvBoardBooksBroken9.h"
+#include "chapters/hotel_day/TvBoardCenterInput9.h"
+#include "engine/base/Create.h"
+#include "framework/LayerDress.h"
+
+TvBoardCenter9::TvBoardCenter9()
+    : TvBoardCabinet9({LAYER_NAME, OPENED, [] { return ProgressManager::isComplete(LOCK_SOLVED); },
+                       [] { return TvBoardCenterInput9::create(); }, ITEM}) {}
+
+TvBoardCenter9* TvBoardCenter9::create() { return engine::finishCreate(new TvBoardCenter9()); }
+
+TvBoardCenter9::~TvBoardCenter9() { LayerDress::forgetTexture(bookBroken); }
+
+bool TvBoardCenter9::findBooks() {
+    bookBroken = frontWidget("book_broken");
+    book = frontWidget("book");
+    engine::ui::Widget* bookTouch = frontWidget("book_touch");
+    if (!bookBroken || !book || !bookTouch) return false;
+    TvBoardCenter9* self = this;
+    setNextLayerEvent(bookTouch, [self] { return self->booksCloseUp(); });
+    return true;
+}
+
+ObjectLayer* TvBoardCenter9::booksCloseUp() const {
+    if (bookBroken->isVisible()) return TvBoardBooksBroken9::create();
+    return TvBoardBooks9::create();
+}
+
+void TvBoardCenter9::drawBooks() {
+    bookBroken->setVisible(!bookUsed());
+    book->setVisible(bookUsed());
+}

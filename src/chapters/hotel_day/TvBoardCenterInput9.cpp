@@ -1,0 +1,33 @@
+#include "chapters/hotel_day/TvBoardCenterInput9.h"
+
+#include "engine/base/Create.h"
+#include "framework/LayerDress.h"
+#include "framework/SoundManager.h"
+
+// The rolls on the rim of the bread dish, left to right: 1 round, 2 long.
+const std::vector<int> TvBoardCenterInput9::CORRECT_ARRAY = {2, 1, 1, 2, 2, 1};
+
+TvBoardCenterInput9::TvBoardCenterInput9()
+    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+
+TvBoardCenterInput9* TvBoardCenterInput9::create() { return engine::finishCreate(new TvBoardCenterInput9()); }
+
+TvBoardCenterInput9::~TvBoardCenterInput9() { LayerDress::forgetTexture(book); }
+
+bool TvBoardCenterInput9::init() {
+    if (!PressSequenceLock::init()) return false;
+    book = findNode<engine::ui::Widget>(front(), "book", LAYER_NAME);
+    if (!book) return false;
+    loadLayer();
+    return true;
+}
+
+void TvBoardCenterInput9::loadLayer() {
+    if (book) book->setVisible(!ProgressManager::isUsed(BOOK));
+}
+
+void TvBoardCenterInput9::playPress(engine::ui::Widget*) {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
+}
+
+bool TvBoardCenterInput9::prerequisite() const { return ProgressManager::isUsed(BREAD); }

@@ -1,0 +1,18 @@
+#include "chapters/hotel_day/TvBoardRightInput9.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+// The spines of the mended books, left to right: 1 red, 2 blue, 3 yellow.
+const std::vector<int> TvBoardRightInput9::CORRECT_ARRAY = {3, 1, 2, 2, 3, 1};
+
+TvBoardRightInput9::TvBoardRightInput9()
+    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+
+TvBoardRightInput9* TvBoardRightInput9::create() { return engine::finishCreate(new TvBoardRightInput9()); }
+
+void TvBoardRightInput9::playPress(engine::ui::Widget*) {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
+}
+
+bool TvBoardRightInput9::prerequisite() const { return ProgressManager::isUsed(BOOK); }
