@@ -8,7 +8,6 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "engine/platform/Device.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
@@ -18,13 +17,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
 
 namespace {
 
 constexpr int SHOW_Z = 100;
 constexpr float BUTTON_REST = 1.0f;
-constexpr float PHONE_CLOSE_RAISE = 124.5f;
 constexpr int CLOSE_SENTENCE = 33;
 constexpr int TEXT_SENTENCE = 84;
 
@@ -33,8 +32,6 @@ constexpr std::array<const char*, 6> TEXT_MESSAGES = {
     "あそびかたを見る？",       "レビューでスコアを報告しよう！",         "もう動かせない！",
     "動画を視聴してメモを使う？", "動画を見て続きから始める？", "動画を見てミニゲームをスキップしますか？",
 };
-
-bool isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
 
 // A node of the dialog's scene file; the reader logs the file and the path when it is missing.
 template <typename T>
@@ -81,7 +78,7 @@ bool FrameLayer::initWithText(FrameType frameType, const std::string& message, c
     auto* sentences = SentenceManager::getInstance();
     closeLabel->setFontName(sentences->getFontName());
     closeLabel->setString(sentences->getSentence(CLOSE_SENTENCE));
-    if (!NativeLauncher::isTablet()) closeBtn->setPositionY(closeBtn->getPositionY() + PHONE_CLOSE_RAISE);
+    if (!NativeLauncher::isTablet()) closeBtn->setPositionY(closeBtn->getPositionY() + FrameworkCommon::OVERLAY_RAISE);
     if (!icon.empty()) image->loadTexture(icon);
 
     bindButton(yesBtn, [this] {
@@ -96,7 +93,7 @@ bool FrameLayer::initWithText(FrameType frameType, const std::string& message, c
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 1.0f);
         close();
     });
-    if (!isJapanese()) {
+    if (!FrameworkCommon::isJapanese()) {
         yesBtn->setTitleFontName(sentences->getFontName());
         noBtn->setTitleFontName(sentences->getFontName());
     }
@@ -181,7 +178,7 @@ void FrameLayer::runAnimation(bool showing) {
 
 void FrameLayer::setMessage(const std::string& message) {
     if (!text) return;
-    bool japanese = isJapanese();
+    bool japanese = FrameworkCommon::isJapanese();
     text->setString(japanese ? "" : message);
     auto* sentences = SentenceManager::getInstance();
     bool known = false;

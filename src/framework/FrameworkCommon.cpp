@@ -1,9 +1,17 @@
 #include "framework/FrameworkCommon.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
+
+bool FrameworkCommon::isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
+
+engine::ActionInterval* FrameworkCommon::easeInOut(engine::ActionInterval* action) {
+    return engine::EaseInOut::create(action, EASE_RATE);
+}
 
 GameScene* FrameworkCommon::runningGameScene() {
     return dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());

@@ -13,19 +13,16 @@
 #include "engine/core/Director.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/SceneReader.h"
-#include "engine/platform/Device.h"
 #include "engine/ui/ImageView.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
 
-constexpr float PHONE_Y = 124.5f;
 constexpr int SHOW_Z = 100;
 constexpr float BUTTON_REST = 1.0f;
 constexpr float GINGER_SCALE = 1.2f;
-
-bool isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
 
 void sound(const char* file) { SoundManager::getInstance()->soundEffect(file, 1.0f); }
 
@@ -61,7 +58,7 @@ bool HintAlertLayer::initWithText(const std::string& message, const std::string&
         pictures = SceneReader::findNode(frame, path, LAYER_NAME) && pictures;
     if (!text || !image || !yes || !no || !closeBtn || !badge || !pictures) return false;
     addChild(root);
-    setPositionY(NativeLauncher::isTablet() ? 0.0f : PHONE_Y);
+    setPositionY(NativeLauncher::isTablet() ? 0.0f : FrameworkCommon::OVERLAY_RAISE);
     image->loadTexture(imageFile);
 
     createButtons();
@@ -72,7 +69,7 @@ bool HintAlertLayer::initWithText(const std::string& message, const std::string&
     if (message == MessageConstants::FrameLayer::GINGER || message == MessageConstants::FrameLayer::EN_GINGER)
         text->setScale(GINGER_SCALE);
     badge->setVisible(message == "ad");
-    text->setString(isJapanese() ? "" : message);
+    text->setString(FrameworkCommon::isJapanese() ? "" : message);
     return true;
 }
 
@@ -87,7 +84,7 @@ void HintAlertLayer::createButtons() {
             sound(SoundManager::fileName::NO_BTN);
         });
     }
-    if (!isJapanese()) {
+    if (!FrameworkCommon::isJapanese()) {
         yes->setTitleText(EN_YES);
         no->setTitleText(EN_NO);
     }
@@ -140,7 +137,7 @@ void HintAlertLayer::hiddenButtons() {
 }
 
 void HintAlertLayer::setMessage(const std::string& message) {
-    bool japanese = isJapanese();
+    bool japanese = FrameworkCommon::isJapanese();
     text->setString(japanese ? "" : message);
     yes->setTitleText(japanese ? "" : EN_YES);
     no->setTitleText(japanese ? "" : EN_NO);

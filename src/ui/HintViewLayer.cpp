@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr float RAISE = 124.5f;
 constexpr float PHONE_TEXT_Y = 568.0f;
 constexpr float TABLET_TEXT_Y = 443.5f;
 constexpr float MAX_WIDTH = FrameworkCommon::DESIGN_WIDTH;
@@ -66,7 +65,7 @@ bool HintViewLayer::init(Hint* hint) {
     root->setOpacity(255);
     addChild(root);
     setOpacity(255);
-    setPositionY(RAISE);
+    setPositionY(FrameworkCommon::OVERLAY_RAISE);
 
     using engine::SceneReader;
     using Names = Constants::HintViewLayer;
@@ -88,7 +87,7 @@ bool HintViewLayer::init(Hint* hint) {
 
     closeLabel->setString(sentences->getSentence(CLOSE_SENTENCE));
     closeLabel->setFontName(sentences->getFontName());
-    if (tablet) closeBtn->setPositionY(closeBtn->getPositionY() - RAISE);
+    if (tablet) closeBtn->setPositionY(closeBtn->getPositionY() - FrameworkCommon::OVERLAY_RAISE);
 
     text->setString(shown);
     if (text->getContentSize().width > MAX_WIDTH) {

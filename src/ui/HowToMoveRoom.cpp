@@ -3,6 +3,7 @@
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
+#include "framework/FrameworkCommon.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool HowToMoveRoom::init() {
     // Only page "1" is shown; the file holds four.
     pictureHolders = {"1", "2", "3", "4"};
     if (!loadPages(LAYER_NAME, {"1"})) return false;
-    if (!isJapanese()) localize();
+    if (!FrameworkCommon::isJapanese()) localize();
     auto* touchWidget = engine::SceneReader::findNode<engine::ui::Widget>(root, "touch", LAYER_NAME);
     if (!touchWidget) return false;
     bindTouch(touchWidget);

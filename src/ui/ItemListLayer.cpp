@@ -22,11 +22,8 @@ namespace {
 
 const engine::Color3B GREY(128, 128, 128);
 const engine::Color3B WHITE(255, 255, 255);
-constexpr float EASE_RATE = 2.0f;
 constexpr float POP_SCALE = 1.2f;
 constexpr float POP_STEP = 0.05f;
-
-engine::ActionInterval* eased(engine::ActionInterval* action) { return engine::EaseInOut::create(action, EASE_RATE); }
 
 }  // namespace
 
@@ -343,9 +340,10 @@ void ItemListLayer::touchFinished(int slot, const engine::Vec2& home, float home
             openView ? static_cast<engine::ActionInterval*>(engine::MoveTo::create(
                            DROP_FLIGHT, engine::Vec2(320.0f, openView->getPositionY() - CLOSE_UP_DROP_DEPTH)))
                      : static_cast<engine::ActionInterval*>(engine::MoveBy::create(DROP_FLIGHT, dropOffset));
-        button->runAction(eased(flight));
+        button->runAction(FrameworkCommon::easeInOut(flight));
         button->runAction(engine::Sequence::create(
-            eased(engine::ScaleTo::create(DROP_FLIGHT, 0.0f)), engine::DelayTime::create(DROP_PAUSE),
+            FrameworkCommon::easeInOut(engine::ScaleTo::create(DROP_FLIGHT, 0.0f)),
+            engine::DelayTime::create(DROP_PAUSE),
             engine::CallFunc::create([openView, top, button, home, homeScale] {
                 if (openView) {
                     openView->mix();
@@ -358,8 +356,8 @@ void ItemListLayer::touchFinished(int slot, const engine::Vec2& home, float home
             })));
     } else if (button->getScale() > 1.0f) {
         GameManager::getInstance()->beginIgnoringInteractionEvents(SNAP_BACK);
-        button->runAction(eased(engine::ScaleTo::create(SNAP_BACK, homeScale)));
-        button->runAction(eased(engine::MoveTo::create(SNAP_BACK, home)));
+        button->runAction(FrameworkCommon::easeInOut(engine::ScaleTo::create(SNAP_BACK, homeScale)));
+        button->runAction(FrameworkCommon::easeInOut(engine::MoveTo::create(SNAP_BACK, home)));
         button->setLocalZOrder(HOME_Z);
         touchPoint = engine::Vec2(0, 0);
         isDragging = false;
@@ -406,6 +404,6 @@ void ItemListLayer::showButton(int slot) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, 1.0f);
     currentItemType = button->getTag();
     engine::ui::ImageView* image = itemImages[static_cast<size_t>(slot)];
-    image->runAction(engine::Sequence::create(eased(engine::ScaleTo::create(POP_STEP, POP_SCALE)),
-                                              eased(engine::ScaleTo::create(POP_STEP, 1.0f))));
+    image->runAction(engine::Sequence::create(FrameworkCommon::easeInOut(engine::ScaleTo::create(POP_STEP, POP_SCALE)),
+                                              FrameworkCommon::easeInOut(engine::ScaleTo::create(POP_STEP, 1.0f))));
 }

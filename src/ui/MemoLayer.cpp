@@ -21,7 +21,6 @@ namespace {
 
 constexpr float DESIGN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
 constexpr float SLIDE = 0.3f;
-constexpr float EASE_RATE = 2.0f;
 constexpr float PAPER_VOLUME = 0.7f;
 constexpr uint8_t SHOWN_SHEET = 191;
 constexpr uint8_t PIECE_OPACITY = 216;
@@ -39,8 +38,6 @@ constexpr int COVER_Z = 110;
 // Where the bars sit when the pad is built outside the play scene.
 constexpr float DEFAULT_HEADER_Y = 1440.0f;
 constexpr float DEFAULT_FOOTER_Y = -55.0f;
-
-engine::ActionInterval* eased(engine::ActionInterval* action) { return engine::EaseInOut::create(action, EASE_RATE); }
 
 float penWidthForDevice() { return NativeLauncher::isTablet() ? TABLET_PEN : PHONE_PEN; }
 
@@ -144,10 +141,12 @@ void MemoLayer::show() {
     sliding = true;
 
     root->setOpacity(0);
-    root->runAction(eased(engine::FadeIn::create(SLIDE)));
+    root->runAction(FrameworkCommon::easeInOut(engine::FadeIn::create(SLIDE)));
     canvas->setOpacity(SHOWN_SHEET);
     setVisible(true);
-    runAction(engine::Sequence::create(eased(engine::MoveBy::create(SLIDE, engine::Vec2(-DESIGN_WIDTH, 0.0f))),
+    engine::ActionInterval* slide =
+        FrameworkCommon::easeInOut(engine::MoveBy::create(SLIDE, engine::Vec2(-DESIGN_WIDTH, 0.0f)));
+    runAction(engine::Sequence::create(slide,
                                        engine::CallFunc::create([this] {
                                            sliding = false;
                                            GameManager::isTouch = false;
@@ -159,8 +158,10 @@ void MemoLayer::close() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, PAPER_VOLUME);
     GameManager::getInstance()->createTouchBlockLayer(SLIDE);
     MemoManager::getInstance()->memoOpen = false;
-    root->runAction(eased(engine::FadeOut::create(SLIDE)));
-    runAction(engine::Sequence::create(eased(engine::MoveBy::create(SLIDE, engine::Vec2(DESIGN_WIDTH, 0.0f))),
+    root->runAction(FrameworkCommon::easeInOut(engine::FadeOut::create(SLIDE)));
+    engine::ActionInterval* slide =
+        FrameworkCommon::easeInOut(engine::MoveBy::create(SLIDE, engine::Vec2(DESIGN_WIDTH, 0.0f)));
+    runAction(engine::Sequence::create(slide,
                                        engine::CallFunc::create([this] {
                                            setVisible(false);
                                            AdManager::getInstance()->showPanelView();

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float PHONE_Y = 124.5f;
 constexpr uint8_t VEIL = 204;
 constexpr float VEIL_FADE = 0.5f;
 constexpr float TUTORIAL_DELAY = 0.5f;
@@ -54,7 +53,7 @@ bool MenuLayer::init() {
     root = engine::SceneReader::createNodeWithFile(LAYER_NAME);
     if (!root) return false;
     setTag(TAG);
-    setPositionY(NativeLauncher::isTablet() ? 0.0f : PHONE_Y);
+    setPositionY(NativeLauncher::isTablet() ? 0.0f : FrameworkCommon::OVERLAY_RAISE);
     sound(SoundManager::fileName::YES_BTN);
     if (!lookUpButtons()) return false;
     root->setOpacity(255);

@@ -9,22 +9,20 @@
 #include "engine/base/RefPtr.h"
 #include "engine/io/SceneReader.h"
 #include "engine/io/TextureCache.h"
-#include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
 #include "framework/FrameLayer.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
 
 namespace {
 
 constexpr uint8_t VEIL = 204;
-constexpr float EASE_RATE = 2.0f;
 constexpr float FIRST_DELAY = 1.0f;
 constexpr float PAGE_FADE = 1.0f;
 constexpr float NEXT_DELAY = 0.5f;
 constexpr float END_FADE = 0.5f;
 constexpr float DIALOG_CLOSE_DELAY = 1.1f;
 
-engine::ActionInterval* eased(engine::ActionInterval* action) { return engine::EaseInOut::create(action, EASE_RATE); }
 
 void dropPicture(engine::Node* page, const char* child) {
     auto* picture = page ? dynamic_cast<engine::ui::ImageView*>(page->getChildByName(child)) : nullptr;
@@ -49,7 +47,6 @@ PagesOverlay::~PagesOverlay() {
     }
 }
 
-bool PagesOverlay::isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
 
 bool PagesOverlay::claimsTouchAt(const engine::Vec2&) const { return true; }
 
@@ -65,9 +62,9 @@ engine::Node* PagesOverlay::loadPages(const std::string& file, const std::vector
     addChild(root);
     setContentSize(root->getContentSize());
     setOpacityModifyRGB(true);
-    pages.at(0)->runAction(eased(engine::Sequence::create(engine::DelayTime::create(FIRST_DELAY),
-                                                          engine::FadeIn::create(PAGE_FADE))));
-    runAction(eased(engine::FadeTo::create(PAGE_FADE, VEIL)));
+    pages.at(0)->runAction(FrameworkCommon::easeInOut(
+        engine::Sequence::create(engine::DelayTime::create(FIRST_DELAY), engine::FadeIn::create(PAGE_FADE))));
+    runAction(FrameworkCommon::easeInOut(engine::FadeTo::create(PAGE_FADE, VEIL)));
     return root;
 }
 
@@ -95,7 +92,8 @@ void PagesOverlay::nextPage() {
     if (pageIndex >= count || pages.at(static_cast<size_t>(pageIndex))->getOpacity() != 255) return;
     touchArea->setTouchEnabled(false);
     engine::ui::ImageView* page = pages.at(static_cast<size_t>(pageIndex));
-    page->runAction(engine::Sequence::create(eased(engine::FadeOut::create(PAGE_FADE)), engine::CallFunc::create([this] {
+    engine::ActionInterval* fade = FrameworkCommon::easeInOut(engine::FadeOut::create(PAGE_FADE));
+    page->runAction(engine::Sequence::create(fade, engine::CallFunc::create([this] {
         touchArea->setTouchEnabled(true);
         ++pageIndex;
         if (pageIndex == static_cast<int>(pages.size())) {

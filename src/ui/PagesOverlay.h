@@ -42,7 +42,6 @@ protected:
     // Names of the page nodes whose pictures are dropped from the texture cache at the end.
     std::vector<std::string> pictureHolders;
 
-    static bool isJapanese();
 
     engine::Node* root = nullptr;
     engine::Vector<engine::ui::ImageView*> pages;

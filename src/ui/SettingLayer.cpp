@@ -11,13 +11,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/io/SceneReader.h"
-#include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/SoundManager.h"
 
 namespace {
 
-constexpr float PHONE_Y = 124.5f;
 constexpr float TABLET_PANEL_SCALE = 0.8f;
 constexpr int CLOSE_SENTENCE = 33;
 constexpr int FIRST_CAPTION = 40;
@@ -26,7 +25,6 @@ constexpr float ROW_REST = 0.2f;
 constexpr float KNOB_MOVE = 0.2f;
 constexpr int ON = 100;
 
-bool isJapanese() { return engine::Device::getLanguage() == engine::LanguageType::JAPANESE; }
 
 }  // namespace
 
@@ -42,7 +40,7 @@ bool SettingLayer::init() {
     if (!root) return false;
     addChild(root);
     bool tablet = NativeLauncher::isTablet();
-    setPositionY(tablet ? 0.0f : PHONE_Y);
+    setPositionY(tablet ? 0.0f : FrameworkCommon::OVERLAY_RAISE);
     root->setOpacity(255);
 
     using engine::SceneReader;
@@ -109,7 +107,7 @@ void SettingLayer::setupButton(engine::ui::Widget* row) {
     bool flag = getFlg(row->getName());
     on->setVisible(flag);
     knob->setPositionX(flag ? KNOB_ON_X : KNOB_OFF_X);
-    bool japanese = isJapanese();
+    bool japanese = FrameworkCommon::isJapanese();
     picture->setVisible(japanese);
     label->setVisible(!japanese);
     auto* sentences = SentenceManager::getInstance();
@@ -132,6 +130,6 @@ void SettingLayer::toggle(engine::ui::Widget* row) {
     row->getChildByName("on")->setVisible(flag);
     engine::Node* knob = row->getChildByName("button");
     knob->stopAllActions();
-    knob->runAction(engine::EaseInOut::create(
-        engine::MoveTo::create(KNOB_MOVE, engine::Vec2(flag ? KNOB_ON_X : KNOB_OFF_X, KNOB_Y)), 2.0f));
+    knob->runAction(FrameworkCommon::easeInOut(
+        engine::MoveTo::create(KNOB_MOVE, engine::Vec2(flag ? KNOB_ON_X : KNOB_OFF_X, KNOB_Y))));
 }

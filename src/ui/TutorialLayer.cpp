@@ -31,7 +31,7 @@ bool TutorialLayer::init() {
     ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
     pictureHolders = {Constants::TutorialLayer::SWIPE, Constants::TutorialLayer::MEMO, Constants::TutorialLayer::HINT};
     if (!loadPages(file, pictureHolders)) return false;
-    if (!isJapanese()) localize();
+    if (!FrameworkCommon::isJapanese()) localize();
 
     skip = engine::SceneReader::findNode<engine::ui::Button>(root, "skip", file);
     auto* touchWidget = engine::SceneReader::findNode<engine::ui::Widget>(root, "touch", file);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClearScene.h"
 #include "app/TitleScene.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
@@ -95,6 +96,33 @@ TEST_F(OnlyWayOnTest, EveryButtonOfTheTitlePanelsLeadsOn) {
         EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneManager::GAME);
         EXPECT_EQ(GameScene::miniGame, c.miniGame);
     }
+}
+
+// The clear scene's bonus notice has its one button, and the message goes on to the title after it.
+TEST_F(OnlyWayOnTest, TheClearScenesNoticeLeadsOnToTheTitle) {
+    auto* clear = dynamic_cast<ClearScene*>(start(SceneManager::CLEAR));
+    ASSERT_NE(clear, nullptr);
+    engine::Driver driver;
+    driver.advance(14.0);
+    const std::string message = engine::Driver::pathOf(clear->getMessage());
+    ASSERT_FALSE(message.empty());
+    engine::Driver::Result tapped = driver.tap(message);
+    ASSERT_TRUE(tapped) << tapped.message;
+    FrameLayer* notice = dialogOn(clear);
+    ASSERT_NE(notice, nullptr) << "not every bonus was found";
+    EXPECT_FALSE(notice->getCloseButton()->isVisible());
+    EXPECT_FALSE(notice->getNoButton()->isVisible());
+    EXPECT_FALSE(driver.tap(message)) << "the notice covers the message";
+    tapped = driver.tap(engine::Driver::pathOf(notice->getYesButton()));
+    ASSERT_TRUE(tapped) << tapped.message;
+    EXPECT_EQ(dialogOn(clear), nullptr);
+    for (int more = 0; more < 2; ++more) {
+        driver.advance(0.5);
+        tapped = driver.tap(message);
+        ASSERT_TRUE(tapped) << "tap " << more << ": " << tapped.message;
+    }
+    driver.advance(2.2);
+    EXPECT_NE(dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer()), nullptr);
 }
 
 }  // namespace
