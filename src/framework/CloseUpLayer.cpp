@@ -3,8 +3,10 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
 #include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
+#include "framework/SceneManager.h"
 
 bool CloseUpLayer::beginCloseUp(const std::string& layerName) {
     layerFile = layerName;
@@ -34,5 +36,16 @@ void CloseUpLayer::closeAfter(float seconds) {
     CloseUpLayer* self = this;
     after(seconds, [self] {
         if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(self);
+    });
+}
+
+void CloseUpLayer::closeUnderFade(float seconds) {
+    CloseUpLayer* self = this;
+    after(seconds, [self] {
+        // The fade is the scene's and outlives the layer: it holds the layer until its callback.
+        engine::RefPtr<CloseUpLayer> held(self);
+        SceneManager::getInstance()->fade([held] {
+            if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(held.get());
+        });
     });
 }

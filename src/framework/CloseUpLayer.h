@@ -34,6 +34,9 @@ protected:
     void after(float seconds, std::function<void()> step);
     // Pops this layer after the wait, only while it is still the top layer.
     void closeAfter(float seconds);
+    // After the wait, a black fade (SceneManager::fade) whose callback pops this layer, again
+    // only while it is still the top layer.
+    void closeUnderFade(float seconds);
 
     std::string layerFile;
 };

@@ -14,6 +14,11 @@ SightView::~SightView() {
     if (!mapFile.empty()) engine::TextureCache::getInstance().removeTextureForKey(mapFile);
 }
 
+bool SightView::beginSight(const std::string& layerName, const engine::Vec2& start) {
+    fieldStart = start;
+    return beginSight(layerName);
+}
+
 bool SightView::beginSight(const std::string& layerName) {
     if (!beginCloseUp(layerName)) return false;
     map = findNode<engine::ui::ImageView>(sceneRoot, "map", layerFile);
@@ -54,7 +59,7 @@ void SightView::createScrollView() {
     sightWindow->setDirection(engine::ui::ScrollView::Direction::BOTH);
 
     field->addChild(copy);
-    sightWindow->setInnerContainerPosition(engine::Vec2(FIELD_START_X, FIELD_START_Y));
+    sightWindow->setInnerContainerPosition(fieldStart);
     map->removeFromParent();
     map = nullptr;
 }

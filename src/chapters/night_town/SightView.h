@@ -31,9 +31,13 @@ protected:
 
     // The layer, the scene file and the sight window under the file's own pictures.
     bool beginSight(const std::string& layerName);
+    // The same with the field first shown at the given place in the window.
+    bool beginSight(const std::string& layerName, const engine::Vec2& start);
 
     engine::ui::ImageView* map = nullptr;
     std::string mapFile;
     MyScrollView* sightWindow = nullptr;
     engine::ui::ImageView* field = nullptr;
+    // Where the field lies in the window as the view opens.
+    engine::Vec2 fieldStart{FIELD_START_X, FIELD_START_Y};
 };
