@@ -1,0 +1,66 @@
+#pragma once
+// The hotel by day's back wall corner (view 12: the washbasin, the bathrobe, the blind, the back
+// door and the bath tub) on the play scene in the hotel by day, its close-ups pushed over the
+// room as the room's spots push them and played through the driver: taps by node path, items
+// dragged from the bar, fingers on the blind. Built on the hotel-at-night close-up fixture.
+
+#include <string>
+#include <vector>
+
+#include "../../hotel_night/bath/HotelCloseUpFixture.h"
+#include "chapters/hotel_day/HotelDaytime9_12.h"
+#include "data/MemoManager.h"
+
+namespace hotelbath {
+
+class BathTest : public hotelcloseup::HotelCloseUpTest {
+protected:
+    static constexpr int DAY_REACHED = 2084;
+    static constexpr int DAY_OPENING_SEEN = 2126;
+
+    void SetUp() override {
+        HotelCloseUpTest::SetUp();
+        using SM = SoundManager::fileName;
+        for (const char* sound : {SM::PUZZLE, SM::INK, SM::CUSHION, SM::KEY_FALL, SM::SCISSORS, SM::DIVING})
+            writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+    }
+
+    // The play scene in the hotel by day (its opening seen) with the progress on top.
+    GameScene* startDay(playtest::Progress progress = {}) {
+        progress.completed.push_back(DAY_REACHED);
+        progress.completed.push_back(DAY_OPENING_SEEN);
+        GameScene* scene = startHotel(progress);
+        EXPECT_NE(dayRoom(), nullptr) << "the progress chose the hotel by day";
+        return scene;
+    }
+    // A close-up of the corner pushed over the room; `got`: items picked up before.
+    template <typename T>
+    T* openDay(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
+        startDay(progress);
+        return pushOver<T>();
+    }
+    static HotelDaytime9_12* dayRoom() {
+        GameScene* scene = game();
+        if (!scene || scene->getObjectLayers().empty()) return nullptr;
+        return dynamic_cast<HotelDaytime9_12*>(scene->getObjectLayers().at(0));
+    }
+    // The item's slot in the bar is shown.
+    static bool slotShown(int item) {
+        ItemListLayer* bar = game()->getItemListLayer();
+        int slot = bar ? bar->slotOf(item) : -1;
+        return slot >= 0 && bar->itemBtns[static_cast<size_t>(slot)]->isVisible();
+    }
+    // A node's centre on the screen.
+    static engine::Vec2 centreOf(const std::string& layer, const std::string& node) {
+        engine::Node* n = nodeIn(layer, node);
+        return n ? engine::Driver::worldCentre(n) : engine::Vec2(-1000, -1000);
+    }
+    // Runs frame by frame until the check holds or the time is up.
+    bool waitFor(const std::function<bool()>& check, double limit = 5.0) {
+        for (int frame = 0; frame < static_cast<int>(limit * 60) && !check(); ++frame) seconds(1.0 / 60);
+        return check();
+    }
+};
+
+}  // namespace hotelbath
