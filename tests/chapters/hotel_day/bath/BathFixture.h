@@ -9,7 +9,10 @@
 
 #include "../../hotel_night/bath/HotelCloseUpFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
+#include "data/CsvConstants.h"
+#include "data/CsvData.h"
 #include "data/MemoManager.h"
+#include "engine/io/FileUtils.h"
 
 namespace hotelbath {
 
@@ -55,6 +58,20 @@ protected:
     static engine::Vec2 centreOf(const std::string& layer, const std::string& node) {
         engine::Node* n = nodeIn(layer, node);
         return n ? engine::Driver::worldCentre(n) : engine::Vec2(-1000, -1000);
+    }
+    // An item's flags as Item.csv in the writable folder holds them, read anew from the file:
+    // "got used", each "1" or "0"; "missing" without the file.
+    std::string itemOnDisk(int item) const {
+        using K = CsvConstants::Keys;
+        if (!engine::FileUtils::getInstance().isFileExist(writable.path() + CsvConstants::FileName::ITEM))
+            return "missing";
+        CsvData* items = CsvData::create(CsvConstants::FileName::ITEM);
+        if (!items) return "unreadable";
+        const std::string id = std::to_string(item);
+        std::string out = (items->getValue(id, K::Item::IS_GET) != "0" ? "got " : "not-got ");
+        out += items->getValue(id, K::Item::IS_USE) != "0" ? "used" : "not-used";
+        items->releaseRef();
+        return out;
     }
     // Runs frame by frame until the check holds or the time is up.
     bool waitFor(const std::function<bool()>& check, double limit = 5.0) {
