@@ -1,5 +1,6 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too) and of the hotel at night,
+// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and
+// of the hotel by day,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -10,6 +11,22 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/hotel_day/BathTab12.h"
+#include "chapters/hotel_day/BathTabFloor12.h"
+#include "chapters/hotel_day/Bathrobe12.h"
+#include "chapters/hotel_day/Blind12.h"
+#include "chapters/hotel_day/BlindBinoculars12.h"
+#include "chapters/hotel_day/Chair12.h"
+#include "chapters/hotel_day/Door12.h"
+#include "chapters/hotel_day/Leaf12.h"
+#include "chapters/hotel_day/Parasol12.h"
+#include "chapters/hotel_day/ToothBrush12.h"
+#include "chapters/hotel_day/Washbasin12.h"
+#include "chapters/hotel_day/WashbasinAirpomp12.h"
+#include "chapters/hotel_day/WashbasinGlass12.h"
+#include "chapters/hotel_day/WashbasinKey12.h"
+#include "chapters/hotel_day/WashbasinLeft12.h"
+#include "chapters/hotel_day/WashbasinRight12.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
@@ -114,16 +131,17 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8 };
+enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW12 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1, Folder::VIEW2, Folder::VIEW3, Folder::VIEW4, Folder::TUTORIAL,
-                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8};
+                                     Folder::VIEW5, Folder::VIEW6, Folder::VIEW7, Folder::VIEW8,
+                                     Folder::VIEW12};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1", "View2", "View3", "View4", "Tutorial",
-                                        "View5", "View6", "View7", "View8"};
+                                        "View5", "View6", "View7", "View8", "View12"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -158,6 +176,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW6:
         case Folder::VIEW7:
         case Folder::VIEW8: return Room::HOTEL_NIGHT;
+        case Folder::VIEW12: return Room::HOTEL_DAY;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -280,6 +299,25 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WashbasinLeft8>("WashbasinLeft8", F::VIEW8),
         closeUp<Faucet8>("Faucet8", F::VIEW8),
         closeUp<BathTab8>("BathTab8", F::VIEW8),
+        closeUp<Washbasin12>("Washbasin12", F::VIEW12),
+        closeUp<Washbasin12>("Washbasin12 glasses placed, key fallen", F::VIEW12, {{1055, 1054, 1053}, {2104, 2109}}),
+        closeUp<WashbasinLeft12>("WashbasinLeft12", F::VIEW12),
+        closeUp<WashbasinRight12>("WashbasinRight12", F::VIEW12),
+        closeUp<WashbasinAirpomp12>("WashbasinAirpomp12", F::VIEW12),
+        picture<WashbasinGlass12>("WashbasinGlass12", F::VIEW12),
+        closeUp<ToothBrush12>("ToothBrush12", F::VIEW12, {{1055, 1054, 1053}, {2104}}),
+        closeUp<Bathrobe12>("Bathrobe12", F::VIEW12),
+        closeUp<Bathrobe12>("Bathrobe12 shaken", F::VIEW12, {{}, {2109}}),
+        closeUp<WashbasinKey12>("WashbasinKey12", F::VIEW12, {{}, {2109}}),
+        closeUp<Blind12>("Blind12", F::VIEW12),
+        closeUp<BlindBinoculars12>("BlindBinoculars12", F::VIEW12, {}, {1058}),
+        closeUp<Leaf12>("Leaf12", F::VIEW12, {}, {1056}),
+        closeUp<Door12>("Door12", F::VIEW12, {{1056}, {}}),
+        closeUp<Chair12>("Chair12", F::VIEW12, {{1056}, {}}),
+        closeUp<Chair12>("Chair12 with the woman", F::VIEW12, {{1056, 1060}, {2104}}, {1060}, 2),
+        picture<Parasol12>("Parasol12", F::VIEW12),
+        closeUp<BathTab12>("BathTab12", F::VIEW12, {}, {1059}),
+        closeUp<BathTabFloor12>("BathTabFloor12", F::VIEW12, {}, {1059}),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

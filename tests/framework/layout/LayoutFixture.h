@@ -36,6 +36,8 @@ class LayoutTest : public playtest::PlayTest {
 protected:
     // The night town's last item, used: the hotel at night's start.
     static constexpr int HOTEL_PEN = 1032;
+    // The hotel at night's end: the hotel by day's start.
+    static constexpr int HOTEL_DAY_REACHED = 2084;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -247,6 +249,13 @@ protected:
                 case Room::HOTEL_NIGHT: {
                     Progress progress = c.progress;
                     progress.used.insert(progress.used.begin(), HOTEL_PEN);
+                    game = start(progress, c.got);
+                    break;
+                }
+                case Room::HOTEL_DAY: {
+                    Progress progress = c.progress;
+                    progress.used.insert(progress.used.begin(), HOTEL_PEN);
+                    progress.completed.push_back(HOTEL_DAY_REACHED);
                     game = start(progress, c.got);
                     break;
                 }

@@ -1,7 +1,7 @@
 // Every control a player needs lies on the screen and takes the taps meant for it: the play scene
 // built from the shipped scene files, in each chapter's room facing each way, with the menu and
 // the panels it opens, the tutorial offer, an item close-up and each mini-game (story and replay),
-// each close-up and lock of the night town and the hotel at night pushed over its room,
+// each close-up and lock of the night town, the hotel at night and the hotel by day pushed over its room,
 // its tree walked for touch-enabled widgets that are shown. Without
 // a host the band outside the design area is 0, so the screen is the whole 640 x 1385 design area;
 // the host/ folder runs the same checks with the host's band heights and the tablet flag.

@@ -1,7 +1,7 @@
 // The reachability checks of ../OnScreenTest.cpp with the band heights and the tablet flag a host
 // reports: phones from the full design area (0) through 18:9 (52.5), the edge of the thin-band
 // placement (79, 80), 16:9 (124.5) to 200, and tablets at 0 and 16:10 (192.5); the close-ups
-// and locks of the night town and the hotel at night on each of them.
+// and locks of the night town and both hotels on each of them.
 
 #include <jni.h>
 
@@ -83,7 +83,7 @@ TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderB
     checkMiniGames(GetParam().band, true);
 }
 
-// Each close-up and lock of the night town and the hotel at night, a scene-file folder at a time.
+// Each close-up and lock of the night town and both hotels, a scene-file folder at a time.
 struct CloseUpScreen {
     Screen screen;
     Folder folder;
