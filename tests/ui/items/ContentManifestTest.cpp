@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/hotel_day/WashbasinGlass12.h"
 #include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
@@ -112,6 +114,37 @@ std::function<std::string(const std::vector<int>&)> keyRun(size_t length, int ke
     };
 }
 
+// A placement puzzle's gaps, x then y per piece in the front view: each piece's scene-file picture
+// drawn in its gap, every gap where a finger can lay the piece (the piece is drawn 100 above the
+// finger, the drag band is 150..750 of the front, the front lies 200 above the screen's bottom and
+// 736 high) and no two gaps within snapping distance of each other.
+std::string glassGaps(const std::vector<int>& places) {
+    constexpr int n = WashbasinGlass12::GLASS_COUNT;
+    if (places.size() != 2 * n) return "not " + std::to_string(n) + " places";
+    engine::Node* root = load(WashbasinGlass12::LAYER_NAME);
+    const float snap = WashbasinGlass12::SNAP_DISTANCE;
+    for (int k = 0; k < n; ++k) {
+        engine::Vec2 at(static_cast<float>(places[2 * k]), static_cast<float>(places[2 * k + 1]));
+        const std::string piece = "piece " + std::to_string(k + 1);
+        if (at.x < snap || at.x > 640 - snap) return piece + " off the mirror's width";
+        if (at.y <= WashbasinGlass12::BAND_BOTTOM + snap || at.y >= WashbasinGlass12::BAND_TOP - snap ||
+            at.y >= 736 - snap)
+            return piece + " outside the band a finger can reach";
+        if (positionOf(root, "front/obj_" + std::to_string(k + 1)) != at) return piece + ": the scene file draws it elsewhere";
+        for (int other = 0; other < k; ++other)
+            if (std::abs(places[2 * other] - places[2 * k]) < 2 * snap &&
+                std::abs(places[2 * other + 1] - places[2 * k + 1]) < 2 * snap)
+                return piece + " overlaps the gap of piece " + std::to_string(other + 1);
+    }
+    return "";
+}
+
+std::vector<int> glassTargets() {
+    std::vector<int> out;
+    for (const auto& target : WashbasinGlass12::TARGETS) out.insert(out.end(), {target[0], target[1]});
+    return out;
+}
+
 struct Lock {
     std::vector<int> answer;
     std::vector<int> start;
@@ -144,6 +177,8 @@ std::map<std::string, Lock> locks() {
         {"TuktukInput1", {TuktukInput1::CORRECT_ARRAY, std::vector<int>(5, 0), keyRun(5, TuktukInput1::KEY_COUNT)}},
         {"SuitcaseManInput7",
          {SuitcaseManInput7::CORRECT_PASSWORDS, SuitcaseManInput7::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
+        // A placement puzzle: nothing placed as it opens (every piece still in the bar).
+        {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
 }
 
@@ -237,6 +272,15 @@ TEST_F(ContentManifestTest, TheLegalityChecksRefuseWhatTheLocksCannotTake) {
     EXPECT_EQ(barRow(3, 3, 0)({0, 3, 1}), "");
     EXPECT_NE(keyRun(5, 3)({1, 2, 3, 4, 1}), "");
     EXPECT_NE(keyRun(5, 3)({1, 2, 3}), "");
+    std::vector<int> gaps = glassTargets();
+    EXPECT_EQ(glassGaps(gaps), "");
+    gaps[1] = 150;
+    EXPECT_NE(glassGaps(gaps), "") << "a gap the drag band cannot reach";
+    gaps = glassTargets();
+    gaps[2] = gaps[0] + 20;
+    gaps[3] = gaps[1] - 20;
+    EXPECT_NE(glassGaps(gaps), "") << "two gaps in one snapping square";
+    EXPECT_NE(glassGaps({230, 520}), "");
     const SymbolLock::Pattern pattern = {{"a", "b"}, {"a", "b"}};
     EXPECT_NE(symbolRow({"a", "c"}, pattern), "") << "a symbol its row does not hold";
     EXPECT_NE(symbolRow({"a"}, pattern), "");
