@@ -22,9 +22,25 @@
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/hotel_day/BathTab12.h"
+#include "chapters/hotel_day/BathTabFloor12.h"
+#include "chapters/hotel_day/Bathrobe12.h"
+#include "chapters/hotel_day/Blind12.h"
+#include "chapters/hotel_day/BlindBinoculars12.h"
+#include "chapters/hotel_day/Chair12.h"
+#include "chapters/hotel_day/Door12.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
+#include "chapters/hotel_day/Leaf12.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "chapters/hotel_day/Parasol12.h"
+#include "chapters/hotel_day/ToothBrush12.h"
+#include "chapters/hotel_day/Washbasin12.h"
+#include "chapters/hotel_day/WashbasinAirpomp12.h"
+#include "chapters/hotel_day/WashbasinGlass12.h"
+#include "chapters/hotel_day/WashbasinKey12.h"
+#include "chapters/hotel_day/WashbasinLeft12.h"
+#include "chapters/hotel_day/WashbasinRight12.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
 #include "chapters/hotel_night/Bed6.h"
@@ -419,6 +435,22 @@ std::vector<Builder> builders() {
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<Door7>("Door7"),
         layer<SuitcaseMan7>("SuitcaseMan7"),
+        layer<BathTab12>("BathTab12"),
+        layer<BathTabFloor12>("BathTabFloor12"),
+        layer<Bathrobe12>("Bathrobe12"),
+        layer<Blind12>("Blind12"),
+        layer<BlindBinoculars12>("BlindBinoculars12"),
+        layer<Chair12>("Chair12"),
+        layer<Door12>("Door12"),
+        layer<Leaf12>("Leaf12"),
+        layer<Parasol12>("Parasol12"),
+        layer<ToothBrush12>("ToothBrush12"),
+        layer<Washbasin12>("Washbasin12"),
+        layer<WashbasinAirpomp12>("WashbasinAirpomp12"),
+        layer<WashbasinGlass12>("WashbasinGlass12"),
+        layer<WashbasinKey12>("WashbasinKey12"),
+        layer<WashbasinLeft12>("WashbasinLeft12"),
+        layer<WashbasinRight12>("WashbasinRight12"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
