@@ -9,9 +9,13 @@
 // gaps are constants, the doors, the blind, the leaves and the zoom live only as long as their
 // close-up.
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "BathFixture.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "chapters/hotel_day/BathTab12.h"
 #include "chapters/hotel_day/BathTabFloor12.h"
 #include "chapters/hotel_day/Bathrobe12.h"
@@ -274,6 +278,54 @@ TEST_F(BathRulesTest, AnAppEndedInTheMiddleStartsAgainFromWhatReachedTheDisk) {
     EXPECT_FALSE(shownIn("Washbasin12", "1"));
     EXPECT_TRUE(shownIn("Washbasin12", "key"));
     EXPECT_EQ(WashbasinGlass12::TARGETS[0][0], 230) << "the gaps are constants";
+}
+
+TEST_F(BathRulesTest, ACloseUpWhoseSceneFileLacksANodeIsNotBuiltAndTheLogNamesFileAndNode) {
+    struct Case {
+        const char* file;
+        const char* node;
+        std::function<ObjectLayer*()> create;
+    };
+    const Case cases[] = {
+        {"Washbasin12.csb", "man", [] { return Washbasin12::create(); }},
+        {"WashbasinRight12.csb", "slide", [] { return WashbasinRight12::create(); }},
+        {"WashbasinGlass12.csb", "obj_2", [] { return WashbasinGlass12::create(); }},
+        {"Bathrobe12.csb", "touch", [] { return Bathrobe12::create(); }},
+        {"Blind12.csb", "obj", [] { return Blind12::create(); }},
+        {"BlindBinoculars12.csb", "map", [] { return BlindBinoculars12::create(); }},
+        {"Leaf12.csb", "action2", [] { return Leaf12::create(); }},
+        {"Parasol12.csb", "object_left_side", [] { return Parasol12::create(); }},
+        {"BathTabFloor12.csb", "item", [] { return BathTabFloor12::create(); }},
+    };
+    startDay();
+    auto& files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files.getSearchPaths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(TARNWICK_SOURCE_DIR) + "/res/ObjectLayers/View12/" + c.file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string broken = text.str();
+        const std::string name = std::string("\"name\": \"") + c.node + "\"";
+        const size_t at = broken.find(name);
+        ASSERT_NE(at, std::string::npos);
+        broken.replace(at, name.size(), std::string("\"name\": \"") + c.node + "_gone\"");
+        writableFile(std::string("broken/") + c.file, broken);
+        files.setSearchPaths({writable.path() + "broken/"});
+        engine::Log::clear();
+        ObjectLayer* layer = c.create();
+        files.setSearchPaths(paths);
+        EXPECT_EQ(layer, nullptr);
+        bool named = false;
+        for (const std::string& line : engine::Log::lines())
+            if (line.find(c.file) != std::string::npos && line.find(c.node) != std::string::npos) named = true;
+        EXPECT_TRUE(named) << "a log line names " << c.file << " and " << c.node;
+    }
+    const size_t before = depth();
+    files.setSearchPaths({});
+    game()->getCurrentObjectLayer()->showNextLayer(Leaf12::create());
+    files.setSearchPaths(paths);
+    EXPECT_EQ(depth(), before) << "a close-up that is not built is never pushed";
 }
 
 // The corner as a player meets it, from the chapter's start with the two glasses of the other
