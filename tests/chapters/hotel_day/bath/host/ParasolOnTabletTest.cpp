@@ -39,8 +39,11 @@ protected:
 TEST_F(ParasolOnTabletTest, OnATabletTheParasolIsDrawnSmallerAndLower) {
     engine::Node* file = engine::SceneReader::createNodeWithFile(Parasol12::LAYER_NAME);
     ASSERT_NE(file, nullptr);
-    engine::Node* drawn = file->getChildByName("front");
-    ASSERT_NE(drawn, nullptr);
+    engine::Node* drawnFront = file->getChildByName("front");
+    ASSERT_NE(drawnFront, nullptr);
+    // As the file draws it (the file's nodes go with the first restart).
+    const float drawnScale = drawnFront->getScale();
+    const engine::Vec2 drawn = drawnFront->getPosition();
     for (const bool onTablet : {false, true}) {
         SCOPED_TRACE(onTablet ? "tablet" : "phone");
         restart();
@@ -53,9 +56,9 @@ TEST_F(ParasolOnTabletTest, OnATabletTheParasolIsDrawnSmallerAndLower) {
         ASSERT_NE(top<Parasol12>(), nullptr);
         engine::Node* front = engine::Driver::find("GameScene/layer/Parasol12/front");
         ASSERT_NE(front, nullptr);
-        EXPECT_FLOAT_EQ(front->getScale(), onTablet ? Parasol12::TABLET_SCALE : drawn->getScale());
-        EXPECT_FLOAT_EQ(front->getPositionY(), drawn->getPositionY() - (onTablet ? Parasol12::TABLET_DROP : 0.0f));
-        EXPECT_FLOAT_EQ(front->getPositionX(), drawn->getPositionX());
+        EXPECT_FLOAT_EQ(front->getScale(), onTablet ? Parasol12::TABLET_SCALE : drawnScale);
+        EXPECT_FLOAT_EQ(front->getPositionY(), drawn.y - (onTablet ? Parasol12::TABLET_DROP : 0.0f));
+        EXPECT_FLOAT_EQ(front->getPositionX(), drawn.x);
         // The other close-ups of the corner keep their place on a tablet.
         back(0.5);
         EXPECT_FLOAT_EQ(engine::Driver::find("GameScene/layer/Chair12/front")->getScale(), 1.0f);
