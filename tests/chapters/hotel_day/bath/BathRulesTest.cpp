@@ -280,6 +280,55 @@ TEST_F(BathRulesTest, AnAppEndedInTheMiddleStartsAgainFromWhatReachedTheDisk) {
     EXPECT_EQ(WashbasinGlass12::TARGETS[0][0], 230) << "the gaps are constants";
 }
 
+// A tap and a drop that land in the same frame: each use starts its sequence once.
+TEST_F(BathRulesTest, ASecondUseInTheSameFrameStartsNothingMore) {
+    {
+        SCOPED_TRACE("the goggles on the tub");
+        auto* tub = openDay<BathTab12>({}, {GOGGLES});
+        select(GOGGLES);
+        tub->mix();
+        tub->mix();
+        seconds(1.0);
+        ASSERT_NE(top<BathTabFloor12>(), nullptr);
+        EXPECT_EQ(depth(), 3u) << "one floor over the tub";
+        EXPECT_EQ(played(SoundManager::fileName::DIVING), 1);
+    }
+    {
+        SCOPED_TRACE("the binoculars on the window");
+        restart();
+        auto* blind = openDay<Blind12>({}, {BINOCULARS});
+        raiseBlind();
+        select(BINOCULARS);
+        blind->mix();
+        blind->mix();
+        seconds(2.0);
+        ASSERT_NE(top<BlindBinoculars12>(), nullptr);
+        EXPECT_EQ(depth(), 3u) << "one view over the blind";
+    }
+    {
+        SCOPED_TRACE("the tooth paste on the man");
+        restart();
+        auto* brush = openDay<ToothBrush12>({{GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH}, {GLASSES_PLACED}},
+                                            {TOOTH_PASTE});
+        hold(TOOTH_PASTE);
+        select(TOOTH_PASTE);
+        brush->mix();
+        brush->mix();
+        seconds(1.5);
+        EXPECT_EQ(played(SoundManager::fileName::INK), 1);
+    }
+    {
+        SCOPED_TRACE("the bathrobe");
+        restart();
+        auto* robe = openDay<Bathrobe12>();
+        robe->shake();
+        robe->shake();
+        seconds(1.5);
+        EXPECT_EQ(played(SoundManager::fileName::CUSHION), 1);
+        EXPECT_EQ(played(SoundManager::fileName::KEY_FALL), 1);
+    }
+}
+
 TEST_F(BathRulesTest, ACloseUpWhoseSceneFileLacksANodeIsNotBuiltAndTheLogNamesFileAndNode) {
     struct Case {
         const char* file;
