@@ -73,6 +73,22 @@ protected:
         items->releaseRef();
         return out;
     }
+    // The finger down at `from`, moved a frame at a time to `to`, held there a moment, then
+    // lifted unless `lift` is false.
+    void slide(const engine::Vec2& from, const engine::Vec2& to, bool lift = true, unsigned steps = 20) {
+        engine::Driver driver;
+        ASSERT_TRUE(driver.touchDown(from));
+        for (unsigned i = 1; i <= steps; ++i) {
+            seconds(1.0 / 60);
+            float t = static_cast<float>(i) / static_cast<float>(steps);
+            ASSERT_TRUE(driver.touchMove(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t)));
+        }
+        seconds(0.1);
+        if (lift) {
+            ASSERT_TRUE(driver.touchUp(to));
+            seconds(0.1);
+        }
+    }
     // Runs frame by frame until the check holds or the time is up.
     bool waitFor(const std::function<bool()>& check, double limit = 5.0) {
         for (int frame = 0; frame < static_cast<int>(limit * 60) && !check(); ++frame) seconds(1.0 / 60);

@@ -64,19 +64,6 @@ protected:
         ASSERT_TRUE(got(item)) << item;
         closeItemView();
     }
-    // The finger down at `from`, a frame at a time to `to`, held, lifted.
-    void slide(const engine::Vec2& from, const engine::Vec2& to, unsigned steps = 20) {
-        engine::Driver driver;
-        ASSERT_TRUE(driver.touchDown(from));
-        for (unsigned i = 1; i <= steps; ++i) {
-            seconds(1.0 / 60);
-            float t = static_cast<float>(i) / static_cast<float>(steps);
-            ASSERT_TRUE(driver.touchMove(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t)));
-        }
-        seconds(0.1);
-        ASSERT_TRUE(driver.touchUp(to));
-        seconds(0.1);
-    }
     // Glass k from its slot into its gap.
     void placeGlass(int k) {
         const int item = WashbasinGlass12::GLASSES[k];
@@ -91,7 +78,7 @@ protected:
     }
     void raiseBlind() {
         engine::Vec2 from = centreOf("Blind12", "blind") + engine::Vec2(0, -150);
-        slide(from, from + engine::Vec2(0, 260), 10);
+        slide(from, from + engine::Vec2(0, 260), true, 10);
         seconds(1.2);
         ASSERT_TRUE(shownIn("Blind12", "touch"));
     }

@@ -32,22 +32,6 @@ protected:
         engine::Node* glass = nodeIn(PUZZLE, "obj_" + std::to_string(k + 1));
         return glass ? glass->getPosition() : engine::Vec2(-1000, -1000);
     }
-    // The finger down at `from`, moved a frame at a time to `to`, held there, then lifted
-    // unless `lift` is false.
-    void slide(const engine::Vec2& from, const engine::Vec2& to, bool lift = true, unsigned steps = 20) {
-        engine::Driver driver;
-        ASSERT_TRUE(driver.touchDown(from));
-        for (unsigned i = 1; i <= steps; ++i) {
-            seconds(1.0 / 60);
-            float t = static_cast<float>(i) / static_cast<float>(steps);
-            ASSERT_TRUE(driver.touchMove(engine::Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t)));
-        }
-        seconds(0.1);
-        if (lift) {
-            ASSERT_TRUE(driver.touchUp(to));
-            seconds(1.0 / 60 * 2);
-        }
-    }
     // The glass dragged out of its slot in the bar to the finger point.
     void fromBar(int item, const engine::Vec2& finger, bool lift = true) {
         hold(item);
