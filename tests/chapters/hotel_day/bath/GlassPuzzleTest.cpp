@@ -69,6 +69,21 @@ TEST_F(GlassPuzzleTest, EachGlassDraggedFromTheBarIntoItsGapIsUsedHalfASecondLat
     EXPECT_FALSE(shownIn("Washbasin12", "floor"));
 }
 
+// A play script's drag-item lifts the finger in the frame of its last move: the glass snaps when
+// a move before the last already lies within 30 of the gap, as moves of at most 30 points give.
+TEST_F(GlassPuzzleTest, ADragLiftedAtOnceSnapsWhenItsMovesAreShortEnough) {
+    for (const unsigned steps : {10u, 60u}) {
+        SCOPED_TRACE(std::to_string(steps) + " moves");
+        restart();
+        openDay<WashbasinGlass12>({}, {GLASS_FIREPLACE});
+        hold(GLASS_FIREPLACE);
+        engine::Driver::Result result = engine::Driver().drag(slotPoint(GLASS_FIREPLACE), fingerFor(gap(0)), steps);
+        ASSERT_TRUE(result) << result.message;
+        seconds(1.0);
+        EXPECT_EQ(used(GLASS_FIREPLACE), steps == 60u);
+    }
+}
+
 TEST_F(GlassPuzzleTest, AGlassSelectedInTheBarFollowsAFingerInTheCloseUpToo) {
     openDay<WashbasinGlass12>({}, {GLASS_BEACH});
     select(GLASS_BEACH);
