@@ -4,8 +4,10 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
 #include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
+#include "framework/SceneManager.h"
 
 bool CloseUpLayer::beginCloseUp(const std::string& layerName) {
     layerFile = layerName;
@@ -49,5 +51,16 @@ void CloseUpLayer::closeAfter(float seconds, int layers) {
     after(seconds, [self, layers] {
         GameScene* game = FrameworkCommon::runningGameScene();
         if (game && game->getCurrentObjectLayer() == self) game->removeObjectLayer(layers);
+    });
+}
+
+void CloseUpLayer::closeUnderFade(float seconds) {
+    CloseUpLayer* self = this;
+    after(seconds, [self] {
+        // The fade is the scene's and outlives the layer: it holds the layer until its callback.
+        engine::RefPtr<CloseUpLayer> held(self);
+        SceneManager::getInstance()->fade([held] {
+            if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(held.get());
+        });
     });
 }

@@ -52,6 +52,9 @@ protected:
     // Pops this layer after the wait, only while it is still the top layer; `layers` counts it and
     // the layers beneath it that leave with it.
     void closeAfter(float seconds, int layers = 1);
+    // After the wait, a black fade (SceneManager::fade) whose callback pops this layer, again
+    // only while it is still the top layer.
+    void closeUnderFade(float seconds);
 
     std::string layerFile;
 };

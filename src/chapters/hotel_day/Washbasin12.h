@@ -1,15 +1,34 @@
 #pragma once
-// The washbasin of view 12, the hub of its cabinets.
+// The washbasin corner of the back wall (view 12): the hub that shows the whole corner (the
+// glasses in the mirror, the air pump on the floor, the man in the mirror once the glasses are
+// whole, the key fallen from the bathrobe) and opens its six close-ups.
+
 #include "framework/CloseUpLayer.h"
+
 class Washbasin12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Washbasin12.csb";
+    static constexpr int GLASS_FIREPLACE = 1055;
+    static constexpr int GLASS_WASHBASIN = 1054;
+    static constexpr int GLASS_BEACH = 1053;
+    static constexpr int AIRPOMP = 1049;
+    static constexpr int KEY = 1057;
+    static constexpr int TOOTH_PASTE = 1060;
+    static constexpr int GLASSES_PLACED = 2104;
+    static constexpr int BATHROBE_SHAKEN = 2109;
+
     static Washbasin12* create();
-    bool init() override;
     void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
+    bool init() override;
+    void loadLayer() override;
+
 protected:
     Washbasin12() = default;
+
+private:
+    engine::ui::Widget* floor = nullptr;
+    engine::ui::Widget* glasses[3] = {nullptr, nullptr, nullptr};
+    engine::ui::Widget* pomp = nullptr;
+    engine::ui::Widget* man = nullptr;
+    engine::ui::Widget* key = nullptr;
 };

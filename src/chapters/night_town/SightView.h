@@ -41,5 +41,6 @@ protected:
     std::string mapFile;
     MyScrollView* sightWindow = nullptr;
     engine::ui::ImageView* field = nullptr;
+    // Where the field lies in the window as the view opens.
     engine::Vec2 fieldStart{FIELD_START_X, FIELD_START_Y};
 };

@@ -13,6 +13,9 @@
 
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
+#include "chapters/hotel_day/BathTab12.h"
+#include "chapters/hotel_day/BathTabFloor12.h"
+#include "chapters/hotel_day/Bathrobe12.h"
 #include "chapters/hotel_day/BeachChair9.h"
 #include "chapters/hotel_day/Bed10.h"
 #include "chapters/hotel_day/BedDrawerLeft10.h"
@@ -22,24 +25,31 @@
 #include "chapters/hotel_day/BedDrawerViewRight10.h"
 #include "chapters/hotel_day/BedView10.h"
 #include "chapters/hotel_day/Bell9.h"
+#include "chapters/hotel_day/Blind12.h"
+#include "chapters/hotel_day/BlindBinoculars12.h"
 #include "chapters/hotel_day/BlindLeft10.h"
 #include "chapters/hotel_day/BlindLeftView10.h"
 #include "chapters/hotel_day/BlindRight10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/BreadDish9.h"
+#include "chapters/hotel_day/Chair12.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Door10.h"
+#include "chapters/hotel_day/Door12.h"
 #include "chapters/hotel_day/Door9.h"
 #include "chapters/hotel_day/Fireplace11.h"
 #include "chapters/hotel_day/FireplaceView11.h"
+#include "chapters/hotel_day/Leaf12.h"
 #include "chapters/hotel_day/MassageBed10.h"
+#include "chapters/hotel_day/Parasol12.h"
 #include "chapters/hotel_day/Parasol9.h"
 #include "chapters/hotel_day/Telephone11.h"
 #include "chapters/hotel_day/TelephoneView11.h"
 #include "chapters/hotel_day/Toaster10.h"
 #include "chapters/hotel_day/Toolbox11.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
+#include "chapters/hotel_day/ToothBrush12.h"
 #include "chapters/hotel_day/TvBoard9.h"
 #include "chapters/hotel_day/TvBoardBooks9.h"
 #include "chapters/hotel_day/TvBoardBooksBroken9.h"
@@ -49,6 +59,12 @@
 #include "chapters/hotel_day/TvBoardLeft9.h"
 #include "chapters/hotel_day/TvBoardRight9.h"
 #include "chapters/hotel_day/TvBoardRightInput9.h"
+#include "chapters/hotel_day/Washbasin12.h"
+#include "chapters/hotel_day/WashbasinAirpomp12.h"
+#include "chapters/hotel_day/WashbasinGlass12.h"
+#include "chapters/hotel_day/WashbasinKey12.h"
+#include "chapters/hotel_day/WashbasinLeft12.h"
+#include "chapters/hotel_day/WashbasinRight12.h"
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
@@ -373,6 +389,25 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<TvBoardBooks9>("TvBoardBooks9", F::VIEW9),
         closeUp<TvBoardCenterInput9>("TvBoardCenterInput9", F::VIEW9),
         closeUp<TvBoardRightInput9>("TvBoardRightInput9", F::VIEW9),
+        closeUp<Washbasin12>("Washbasin12", F::VIEW12),
+        closeUp<Washbasin12>("Washbasin12 glasses placed, key fallen", F::VIEW12, {{1055, 1054, 1053}, {2104, 2109}}),
+        closeUp<WashbasinLeft12>("WashbasinLeft12", F::VIEW12),
+        closeUp<WashbasinRight12>("WashbasinRight12", F::VIEW12),
+        closeUp<WashbasinAirpomp12>("WashbasinAirpomp12", F::VIEW12),
+        picture<WashbasinGlass12>("WashbasinGlass12", F::VIEW12),
+        closeUp<ToothBrush12>("ToothBrush12", F::VIEW12, {{1055, 1054, 1053}, {2104}}),
+        closeUp<Bathrobe12>("Bathrobe12", F::VIEW12),
+        closeUp<Bathrobe12>("Bathrobe12 shaken", F::VIEW12, {{}, {2109}}),
+        closeUp<WashbasinKey12>("WashbasinKey12", F::VIEW12, {{}, {2109}}),
+        closeUp<Blind12>("Blind12", F::VIEW12),
+        closeUp<BlindBinoculars12>("BlindBinoculars12", F::VIEW12, {}, {1058}),
+        closeUp<Leaf12>("Leaf12", F::VIEW12, {}, {1056}),
+        closeUp<Door12>("Door12", F::VIEW12, {{1056}, {}}),
+        closeUp<Chair12>("Chair12", F::VIEW12, {{1056}, {}}),
+        closeUp<Chair12>("Chair12 with the woman", F::VIEW12, {{1056, 1060}, {2104}}, {1060}, 2),
+        picture<Parasol12>("Parasol12", F::VIEW12),
+        closeUp<BathTab12>("BathTab12", F::VIEW12, {}, {1059}),
+        closeUp<BathTabFloor12>("BathTabFloor12", F::VIEW12, {}, {1059}),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -25,6 +25,8 @@
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
+#include "chapters/hotel_day/BathTabFloor12.h"
+#include "chapters/hotel_day/Bathrobe12.h"
 #include "chapters/hotel_day/BeachChair9.h"
 #include "chapters/hotel_day/Bed10.h"
 #include "chapters/hotel_day/BedDrawerLeft10.h"
@@ -34,11 +36,14 @@
 #include "chapters/hotel_day/BedDrawerViewRight10.h"
 #include "chapters/hotel_day/BedView10.h"
 #include "chapters/hotel_day/Bell9.h"
+#include "chapters/hotel_day/Blind12.h"
+#include "chapters/hotel_day/BlindBinoculars12.h"
 #include "chapters/hotel_day/BlindLeft10.h"
 #include "chapters/hotel_day/BlindLeftView10.h"
 #include "chapters/hotel_day/BlindRight10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/BreadDish9.h"
+#include "chapters/hotel_day/Chair12.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Door10.h"
@@ -57,6 +62,7 @@
 #include "chapters/hotel_day/Washbasin12.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
+#include "chapters/hotel_day/Leaf12.h"
 #include "chapters/hotel_day/Opening3.h"
 #include "chapters/hotel_day/Parasol9.h"
 #include "chapters/hotel_day/TvBoard9.h"
@@ -68,6 +74,14 @@
 #include "chapters/hotel_day/TvBoardLeft9.h"
 #include "chapters/hotel_day/TvBoardRight9.h"
 #include "chapters/hotel_day/TvBoardRightInput9.h"
+#include "chapters/hotel_day/Parasol12.h"
+#include "chapters/hotel_day/ToothBrush12.h"
+#include "chapters/hotel_day/Washbasin12.h"
+#include "chapters/hotel_day/WashbasinAirpomp12.h"
+#include "chapters/hotel_day/WashbasinGlass12.h"
+#include "chapters/hotel_day/WashbasinKey12.h"
+#include "chapters/hotel_day/WashbasinLeft12.h"
+#include "chapters/hotel_day/WashbasinRight12.h"
 #include "chapters/hotel_night/Balcony6.h"
 #include "chapters/hotel_night/BalconyParasol6.h"
 #include "chapters/hotel_night/Bed6.h"
@@ -504,6 +518,22 @@ std::vector<Builder> builders() {
         layer<TvBoardLeft9>("TvBoardLeft9"),
         layer<TvBoardRight9>("TvBoardRight9"),
         layer<TvBoardRightInput9>("TvBoardRightInput9"),
+        layer<BathTab12>("BathTab12"),
+        layer<BathTabFloor12>("BathTabFloor12"),
+        layer<Bathrobe12>("Bathrobe12"),
+        layer<Blind12>("Blind12"),
+        layer<BlindBinoculars12>("BlindBinoculars12"),
+        layer<Chair12>("Chair12"),
+        layer<Door12>("Door12"),
+        layer<Leaf12>("Leaf12"),
+        layer<Parasol12>("Parasol12"),
+        layer<ToothBrush12>("ToothBrush12"),
+        layer<Washbasin12>("Washbasin12"),
+        layer<WashbasinAirpomp12>("WashbasinAirpomp12"),
+        layer<WashbasinGlass12>("WashbasinGlass12"),
+        layer<WashbasinKey12>("WashbasinKey12"),
+        layer<WashbasinLeft12>("WashbasinLeft12"),
+        layer<WashbasinRight12>("WashbasinRight12"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

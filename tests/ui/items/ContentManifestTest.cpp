@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
 #include "chapters/hotel_day/TvBoardRightInput9.h"
+#include "chapters/hotel_day/WashbasinGlass12.h"
 #include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
@@ -126,6 +128,37 @@ std::string needleAngles(const std::vector<int>& angles) {
     return "";
 }
 
+// A placement puzzle's gaps, x then y per piece in the front view: each piece's scene-file picture
+// drawn in its gap, every gap where a finger can lay the piece (the piece is drawn 100 above the
+// finger, the drag band is 150..750 of the front, the front lies 200 above the screen's bottom and
+// 736 high) and no two gaps within snapping distance of each other.
+std::string glassGaps(const std::vector<int>& places) {
+    constexpr int n = WashbasinGlass12::GLASS_COUNT;
+    if (places.size() != 2 * n) return "not " + std::to_string(n) + " places";
+    engine::Node* root = load(WashbasinGlass12::LAYER_NAME);
+    const float snap = WashbasinGlass12::SNAP_DISTANCE;
+    for (int k = 0; k < n; ++k) {
+        engine::Vec2 at(static_cast<float>(places[2 * k]), static_cast<float>(places[2 * k + 1]));
+        const std::string piece = "piece " + std::to_string(k + 1);
+        if (at.x < snap || at.x > 640 - snap) return piece + " off the mirror's width";
+        if (at.y <= WashbasinGlass12::BAND_BOTTOM + snap || at.y >= WashbasinGlass12::BAND_TOP - snap ||
+            at.y >= 736 - snap)
+            return piece + " outside the band a finger can reach";
+        if (positionOf(root, "front/obj_" + std::to_string(k + 1)) != at) return piece + ": the scene file draws it elsewhere";
+        for (int other = 0; other < k; ++other)
+            if (std::abs(places[2 * other] - places[2 * k]) < 2 * snap &&
+                std::abs(places[2 * other + 1] - places[2 * k + 1]) < 2 * snap)
+                return piece + " overlaps the gap of piece " + std::to_string(other + 1);
+    }
+    return "";
+}
+
+std::vector<int> glassTargets() {
+    std::vector<int> out;
+    for (const auto& target : WashbasinGlass12::TARGETS) out.insert(out.end(), {target[0], target[1]});
+    return out;
+}
+
 struct Lock {
     std::vector<int> answer;
     std::vector<int> start;
@@ -170,6 +203,8 @@ std::map<std::string, Lock> locks() {
         {"BedDrawerLeftInputTop10",
          {BedDrawerLeftInputTop10::CORRECT_PASSWORDS, BedDrawerLeftInputTop10::DEFAULT_PASSWORDS,
           barRow(3, BedDrawerLeftInputTop10::LAST_VALUE, 0)}},
+        // A placement puzzle: nothing placed as it opens (every piece still in the bar).
+        {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
 }
 
@@ -266,6 +301,15 @@ TEST_F(ContentManifestTest, TheLegalityChecksRefuseWhatTheLocksCannotTake) {
     EXPECT_NE(needleAngles({0, 90}), "") << "the top";
     EXPECT_NE(needleAngles({45, 90}), "") << "between two marks";
     EXPECT_EQ(needleAngles({210, 90}), "");
+    std::vector<int> gaps = glassTargets();
+    EXPECT_EQ(glassGaps(gaps), "");
+    gaps[1] = 150;
+    EXPECT_NE(glassGaps(gaps), "") << "a gap the drag band cannot reach";
+    gaps = glassTargets();
+    gaps[2] = gaps[0] + 20;
+    gaps[3] = gaps[1] - 20;
+    EXPECT_NE(glassGaps(gaps), "") << "two gaps in one snapping square";
+    EXPECT_NE(glassGaps({230, 520}), "");
     const SymbolLock::Pattern pattern = {{"a", "b"}, {"a", "b"}};
     EXPECT_NE(symbolRow({"a", "c"}, pattern), "") << "a symbol its row does not hold";
     EXPECT_NE(symbolRow({"a"}, pattern), "");

@@ -83,7 +83,7 @@ TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderB
     checkMiniGames(GetParam().band, true);
 }
 
-// Each close-up and lock of the night town and the hotel at night, a scene-file folder at a time.
+// Each close-up and lock of the night town and both hotels, a scene-file folder at a time.
 struct CloseUpScreen {
     Screen screen;
     Folder folder;

@@ -1,0 +1,26 @@
+#include "chapters/hotel_day/BathTabFloor12.h"
+
+#include "data/ItemManager.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+
+BathTabFloor12* BathTabFloor12::create() { return engine::finishCreate(new BathTabFloor12()); }
+
+bool BathTabFloor12::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    item = frontWidget("item");
+    if (!item) return false;
+    setItemEvent(TOOTH_PASTE, item);
+    endCloseUp();
+    scheduleUpdate();
+    return true;
+}
+
+void BathTabFloor12::update(float) {
+    if (item->getOpacity() == 255 && item->isVisible()) return;
+    if (ProgressManager::isUsed(GOGGLES)) return;
+    // Only once the tooth paste is saved as got: until then the goggles stay in the bar.
+    if (!ProgressManager::isGot(TOOTH_PASTE)) return;
+    ItemManager::getInstance()->removeItem(GOGGLES);
+    unscheduleUpdate();
+}
