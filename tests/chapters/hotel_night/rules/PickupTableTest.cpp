@@ -54,14 +54,7 @@ const std::vector<Pickup>& pickups() {
 const std::vector<int> TAKEN = {1034, 1035, 1036, 1037, 1038, 1040, 1042, 1043};
 const std::vector<int> SOLVED = {2011, 2030, 2032, 2129};
 
-class PickupTableTest : public hotelnight::HotelNightTest {
-protected:
-    static bool onTop(const std::string& holder) {
-        ObjectLayer* top = game()->getCurrentObjectLayer();
-        engine::Node* named = node("GameScene/layer/" + holder);
-        return top && named && (named == top || named->getParent() == top);
-    }
-};
+using PickupTableTest = hotelnight::HotelNightTest;
 
 TEST_F(PickupTableTest, EveryHolderIsStillReachedWithEverythingElseDone) {
     for (const Pickup& p : pickups()) {
@@ -77,11 +70,11 @@ TEST_F(PickupTableTest, EveryHolderIsStillReachedWithEverythingElseDone) {
         startHotel(late);
         ASSERT_TRUE(tapWall(p.wall, p.roomSpot, 0.5));
         if (p.parent[0] != '\0') {
-            ASSERT_TRUE(onTop(p.parent));
+            ASSERT_TRUE(namedOnTop(p.parent));
             ASSERT_TRUE(tapPath(std::string("GameScene/layer/") + p.parent + "/front/" + p.spot));
             seconds(0.5);
         }
-        EXPECT_TRUE(onTop(p.holder));
+        EXPECT_TRUE(namedOnTop(p.holder));
         if (p.widget[0] != '\0') {
             engine::Node* item = node(std::string("GameScene/layer/") + p.holder + "/front/" + p.widget);
             ASSERT_NE(item, nullptr);

@@ -96,13 +96,6 @@ const std::vector<int> SEALED_GOT = {1001, 1002, 1017, 1021, 1024, 1029};
 class PickupTableTest : public rulestest::RulesTest {
 protected:
     static bool sealedFirst(const Pickup& row) { return row.sealing[0] != '\0'; }
-    // Whether the top layer of the play scene is the close-up (its scene file's root carries its
-    // class name).
-    static bool onTop(const std::string& holder) {
-        ObjectLayer* top = game()->getCurrentObjectLayer();
-        engine::Node* named = node("GameScene/layer/" + holder);
-        return top && named && (named == top || named->getParent() == top);
-    }
     const Pickup& row(int item) {
         for (const Pickup& p : pickups())
             if (p.item == item) return p;
@@ -131,7 +124,7 @@ TEST_F(PickupTableTest, EverySealingStepLeavesTheOtherHoldersReachable) {
             ASSERT_TRUE(tapPath(spot));
             seconds(0.5);
         }
-        EXPECT_TRUE(onTop(p.holder));
+        EXPECT_TRUE(namedOnTop(p.holder));
     }
     // The room's own spots.
     restart();
@@ -225,7 +218,7 @@ TEST_F(PickupTableTest, ThePianoIsOutOfReachUntilTheBlankSheetIsGot) {
     EXPECT_FALSE(shownOn("Hotel2", "right"));
     ASSERT_TRUE(shownOn("Hotel2", "floor"));
     through("Hotel2", "floor");
-    EXPECT_TRUE(onTop("Cleaner2"));
+    EXPECT_TRUE(namedOnTop("Cleaner2"));
 }
 
 // The corkscrew on the waiter opens his bottle and, in the same step, hands over the cork.

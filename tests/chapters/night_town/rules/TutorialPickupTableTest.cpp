@@ -41,7 +41,7 @@ TEST_F(TutorialPickupTableTest, TheBoxLeadsToTheHandleWhileTheDriverIsNotMade) {
     ASSERT_TRUE(shownIn("TutorialRoom", "box"));
     ASSERT_TRUE(tapPath(HANDLE.spot));
     seconds(0.5);
-    EXPECT_NE(node(std::string("GameScene/layer/") + HANDLE.holder), nullptr);
+    EXPECT_TRUE(namedOnTop(HANDLE.holder));
 }
 
 // The sealing step's item: no item view but the handle's makes the driver, whichever part is
