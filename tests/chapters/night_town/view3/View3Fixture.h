@@ -131,6 +131,13 @@ protected:
     static bool used(int item) { return ProgressManager::isUsed(item); }
     static bool got(int item) { return ProgressManager::isGot(item); }
     size_t depth() const { return game()->getObjectLayers().size(); }
+    // Whether the play scene's top layer is the close-up of that name (the layer, or its scene
+    // file's root, carries it).
+    static bool namedOnTop(const std::string& layer) {
+        ObjectLayer* top = game()->getCurrentObjectLayer();
+        engine::Node* named = engine::Driver::find("GameScene/layer/" + layer);
+        return top && named && (named == top || named->getParent() == top);
+    }
 };
 
 }  // namespace view3test
