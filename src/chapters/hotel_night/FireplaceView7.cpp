@@ -28,7 +28,7 @@ bool FireplaceView7::init() {
 }
 
 void FireplaceView7::loadLayer() {
-    fire->setVisible(!ProgressManager::isUsed(CUP_OF_WATER));
-    remocon->setVisible(!ProgressManager::isGot(REMOCON));
+    fire->setVisible(!ProgressManager::isUsed(ItemIds::CUP_OF_WATER));
+    remocon->setVisible(!ProgressManager::isGot(ItemIds::REMOCON));
     phone->setVisible(!ProgressManager::isGot(PHONE));
 }

@@ -25,7 +25,7 @@ bool Cleaner2::init() {
 }
 
 void Cleaner2::loadLayer() {
-    bond->setVisible(!ProgressManager::isGot(BOND));
+    bond->setVisible(!ProgressManager::isGot(ItemIds::BOND));
     hose->setOpacity(ProgressManager::isUsed(TIP) ? 255 : 0);
 }
 

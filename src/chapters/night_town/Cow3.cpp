@@ -29,7 +29,7 @@ void Cow3::bellow() {
 }
 
 void Cow3::loadLayer() {
-    if (leaving || !ProgressManager::isUsed(RED_BRUSH) || ProgressManager::isComplete(COW_GONE)) return;
+    if (leaving || !ProgressManager::isUsed(ItemIds::RED_BRUSH) || ProgressManager::isComplete(COW_GONE)) return;
     leaving = true;
     ProgressManager::getInstance()->complateCondition(COW_GONE);
     Cow3* self = this;

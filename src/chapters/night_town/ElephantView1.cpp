@@ -28,7 +28,7 @@ bool ElephantView1::init() {
 void ElephantView1::update(float) {}
 
 void ElephantView1::loadLayer() {
-    if (!ProgressManager::isUsed(NEEDLE) || ProgressManager::isComplete(ENDING_PLAYED)) return;
+    if (!ProgressManager::isUsed(ItemIds::NEEDLE) || ProgressManager::isComplete(ENDING_PLAYED)) return;
     ProgressManager::getInstance()->complateCondition(ENDING_PLAYED);
     ElephantView1* self = this;
     after(OBJ_FADE_DELAY, [self] { self->obj->runAction(engine::FadeOut::create(OBJ_FADE)); });

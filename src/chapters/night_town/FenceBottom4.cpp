@@ -34,7 +34,7 @@ void FenceBottom4::loadLayer() {
 }
 
 bool FenceBottom4::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == MAGIC_HAND && isFingerOnTarget(item);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::MAGIC_HAND && isFingerOnTarget(item);
 }
 
 void FenceBottom4::mix() {
@@ -49,7 +49,7 @@ void FenceBottom4::mix() {
         engine::FadeIn::create(HAND_FADE_IN), engine::DelayTime::create(HAND_WAIT), engine::CallFunc::create([this, dish] {
             dish->runAction(engine::FadeOut::create(FADE_OUT));
             hand->runAction(engine::FadeOut::create(FADE_OUT));
-            ItemManager::getInstance()->removeItem(MAGIC_HAND);
+            ItemManager::getInstance()->removeItem(ItemIds::MAGIC_HAND);
             ItemManager::getInstance()->addItem(DISH);
             fetching = false;
         })));

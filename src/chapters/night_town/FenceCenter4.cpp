@@ -28,7 +28,7 @@ bool FenceCenter4::init() {
 void FenceCenter4::loadLayer() { safer->setVisible(!ProgressManager::isComplete(TARGET_HIT)); }
 
 bool FenceCenter4::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == RIFLE && isFingerOnTarget(touchTarget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::RIFLE_WITH_SCOPE && isFingerOnTarget(touchTarget);
 }
 
 void FenceCenter4::mix() {

@@ -26,13 +26,13 @@ bool GuitarCaseOpen::init() {
 }
 
 bool GuitarCaseOpen::canMix() {
-    return !plugging && ItemManager::getInstance()->getCurrentItemType() == EFFECTOR && isFingerOnTarget(touchWidget);
+    return !plugging && ItemManager::getInstance()->getCurrentItemType() == ItemIds::EFFECTOR && isFingerOnTarget(touchWidget);
 }
 
 void GuitarCaseOpen::mix() {
     if (plugging) return;
     plugging = true;
-    ItemManager::getInstance()->removeItem(EFFECTOR);
+    ItemManager::getInstance()->removeItem(ItemIds::EFFECTOR);
     GameManager::getInstance()->beginIgnoringInteractionEvents(BLOCK_TIME);
     GameManager::getInstance()->hiddenButtons(BLOCK_TIME);
     GuitarCaseOpen* self = this;

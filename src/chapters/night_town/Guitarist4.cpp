@@ -39,7 +39,7 @@ void Guitarist4::loadLayer() {
     const bool shown = ProgressManager::isComplete(GUITARIST_SHOWN);
     guitarist->setOpacity(shown ? 255 : 0);
     item->setOpacity(shown && !ProgressManager::isGot(BRUSH) ? 255 : 0);
-    cork->setVisible(!ProgressManager::isGot(CORKSCREW));
+    cork->setVisible(!ProgressManager::isGot(ItemIds::CORKSCREW));
     chair->setVisible(ProgressManager::isComplete(GAME_SOLVED));
     openWidget->setVisible(ProgressManager::isComplete(CASE_OPENED));
     connect->setVisible(ProgressManager::isUsed(EFFECTOR));

@@ -37,6 +37,6 @@ bool HotelEntrance2::init() {
     return true;
 }
 
-void HotelEntrance2::loadLayer() { pug->setVisible(!ProgressManager::isUsed(PUG_ITEM)); }
+void HotelEntrance2::loadLayer() { pug->setVisible(!ProgressManager::isUsed(ItemIds::FRIED_CHICKEN)); }
 
 void HotelEntrance2::close() { closeAfter(CLOSE_DELAY); }

@@ -28,7 +28,7 @@ bool SuitcaseWoman2::init() {
 void SuitcaseWoman2::loadLayer() {
     bond->setVisible(!ProgressManager::isGot(BOND));
     white->setVisible(ProgressManager::isComplete(BOND_CONDITION));
-    heel->setVisible(ProgressManager::isUsed(PART));
+    heel->setVisible(ProgressManager::isUsed(ItemIds::HEEL_PARTS));
 }
 
 void SuitcaseWoman2::open() {

@@ -1,11 +1,11 @@
 #include "chapters/night_town/TableCenterBell1.h"
 
 #include "chapters/night_town/TableView1.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
-constexpr int STICK = 1014;
 constexpr int COUNTER_SOLVED = 2040;
 }  // namespace
 
@@ -18,7 +18,7 @@ bool TableCenterBell1::init() {
     man = frontWidget("man");
     item = frontWidget("item");
     if (!man || !item) return false;
-    setItemEvent(STICK, item);
+    setItemEvent(ItemIds::STICK, item);
     endCloseUp("TableCenterBell1");
     return true;
 }

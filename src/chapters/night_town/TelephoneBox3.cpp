@@ -36,13 +36,13 @@ void TelephoneBox3::tapBox() {
 
 void TelephoneBox3::open() {
     openWidget->setVisible(true);
-    item->setVisible(!ProgressManager::isGot(NET));
+    item->setVisible(!ProgressManager::isGot(ItemIds::NET));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
 }
 
 void TelephoneBox3::loadLayer() {
-    item->setVisible(openWidget->isVisible() && !ProgressManager::isGot(NET));
-    const bool keyUsed = ProgressManager::isUsed(KEY);
+    item->setVisible(openWidget->isVisible() && !ProgressManager::isGot(ItemIds::NET));
+    const bool keyUsed = ProgressManager::isUsed(ItemIds::KEY);
     key->setVisible(!keyUsed);
     if (keyUsed && !ProgressManager::isComplete(UNLOCKED) && !unlocking) {
         unlocking = true;

@@ -17,7 +17,7 @@ bool TelephoneBoxKey3::init() {
 }
 
 bool TelephoneBoxKey3::canMix() {
-    return !turning && ItemManager::getInstance()->getCurrentItemType() == KEY && isFingerOnTarget(touch);
+    return !turning && ItemManager::getInstance()->getCurrentItemType() == ItemIds::KEY && isFingerOnTarget(touch);
 }
 
 void TelephoneBoxKey3::mix() {
@@ -31,7 +31,7 @@ void TelephoneBoxKey3::mix() {
     manager->beginIgnoringInteractionEvents(TURN_BLOCK);
     manager->hiddenButtons(TURN_BLOCK);
     // The key by its id: canMix held it selected, and a drop arrives after its flight.
-    ItemManager::getInstance()->removeItem(KEY);
+    ItemManager::getInstance()->removeItem(ItemIds::KEY);
     first->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                               engine::FadeOut::create(1.0f)));
     second->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::FadeIn::create(1.0f),

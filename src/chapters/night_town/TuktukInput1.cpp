@@ -9,7 +9,7 @@
 const std::vector<int> TuktukInput1::CORRECT_ARRAY = {2, 1, 3, 3, 1};
 
 TuktukInput1::TuktukInput1()
-    : PressSequenceLock({LAYER_NAME, 2014, BLOCK_TIME}, {&CORRECT_ARRAY, KEY_COUNT, "", false, "image_", 0.05f, 0.1f, 0.05f}) {}
+    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME}, {&CORRECT_ARRAY, KEY_COUNT, "", false, "image_", 0.05f, 0.1f, 0.05f}) {}
 
 TuktukInput1* TuktukInput1::create() { return engine::finishCreate(new TuktukInput1()); }
 
@@ -17,7 +17,7 @@ void TuktukInput1::playPress(engine::ui::Widget*) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
 }
 
-bool TuktukInput1::prerequisite() const { return ProgressManager::isComplete(2097); }
+bool TuktukInput1::prerequisite() const { return ProgressManager::isComplete(GIRL_GONE); }
 
 void TuktukInput1::endAction() {
     engine::RefPtr<TuktukInput1> self(this);

@@ -3,6 +3,7 @@
 #include "chapters/night_town/TutorialCorn.h"
 #include "chapters/night_town/TutorialInput.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int LOCK_SOLVED = 2197;
 constexpr int BOX_OPENED = 2198;
 constexpr int DRIVER_PART = 1163;
-constexpr int DRIVER = 1165;
 constexpr int COMBINE_MARK = 38;
 constexpr float OPEN_VOLUME = 0.5f;
 
@@ -74,7 +74,7 @@ void TutorialBox::loadLayer() {
         TutorialBox* self = this;
         after(OPEN_DELAY, [self] { self->open(); });
     }
-    bolt->setVisible(!ProgressManager::isUsed(DRIVER));
+    bolt->setVisible(!ProgressManager::isUsed(ItemIds::DRIVER));
 }
 
 void TutorialBox::setItemEvent(ItemManager::ItemType type, engine::ui::Widget* widget) {
