@@ -80,7 +80,6 @@ void Paper2::touchMoved(const engine::Vec2& point) {
         strokeCount += 1.0f;
     }
     previousPoint = c;
-    engine::log("x = %f, y = %f", c.x, c.y);
     if (previousPoint.y > AREA_TOP) previousPoint.y = AREA_TOP;
     if (previousPoint.y < CLAMP_BOTTOM) previousPoint.y = CLAMP_BOTTOM;
     if (previousPoint.x < AREA_LEFT) previousPoint.x = AREA_LEFT;

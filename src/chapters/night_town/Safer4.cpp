@@ -36,7 +36,6 @@ void Safer4::fire() {
     // After a hit the view is only waiting for its fade: no second shot.
     if (hit || !field) return;
     const engine::Vec2 at = field->getPosition();
-    engine::log("x = %f    y = %f ", at.x, at.y);
     if (ProgressManager::isUsed(ItemIds::CORK) && isHit(at.x, at.y)) {
         hit = true;
         fireButton->setTouchEnabled(false);

@@ -91,7 +91,6 @@ void VeldriaFlag4::touchMoved(const engine::Vec2& point) {
         strokeCount += 1.0f;
     }
     previousPoint = c;
-    engine::log("x = %f, y = %f", static_cast<double>(c.x), static_cast<double>(c.y));
     // Held on the area's border, so a finger coming back starts its segment there.
     if (previousPoint.y > AREA_TOP) previousPoint.y = AREA_TOP;
     if (previousPoint.y < AREA_BOTTOM) previousPoint.y = AREA_BOTTOM;
