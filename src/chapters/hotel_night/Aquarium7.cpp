@@ -11,10 +11,7 @@ Aquarium7* Aquarium7::create() { return engine::finishCreate(new Aquarium7()); }
 
 bool Aquarium7::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    action = frontWidget("action");
-    phone = frontWidget("phone");
-    if (!touch || !action || !phone) return false;
+    if (!requireWidgets({{touch, "touch"}, {action, "action"}, {phone, "phone"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;

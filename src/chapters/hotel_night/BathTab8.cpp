@@ -14,8 +14,7 @@ BathTab8* BathTab8::create() { return engine::finishCreate(new BathTab8()); }
 
 bool BathTab8::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    if (!touch) return false;
+    if (!requireWidgets({{touch, "touch"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;

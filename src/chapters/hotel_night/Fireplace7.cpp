@@ -18,10 +18,7 @@ Fireplace7::~Fireplace7() { LayerDress::forgetTexture(fire); }
 
 bool Fireplace7::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    fire = frontWidget("fire");
-    item = frontWidget("item");
-    if (!touch || !fire || !item) return false;
+    if (!requireWidgets({{touch, "touch"}, {fire, "fire"}, {item, "item"}})) return false;
     setItemEvent(ItemIds::FISH_NET, item);
     setMixTapEvent(touch);
     endCloseUp();

@@ -19,9 +19,7 @@ Bell2* Bell2::create() { return engine::finishCreate(new Bell2()); }
 
 bool Bell2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touchSpot = frontWidget("touch");
-    obj = frontWidget("obj");
-    if (!touchSpot || !obj) return false;
+    if (!requireWidgets({{touchSpot, "touch"}, {obj, "obj"}})) return false;
     setWidgetEvent(touchSpot, [this] { ring(); });
     endCloseUp();
     return true;

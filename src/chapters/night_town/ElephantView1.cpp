@@ -16,9 +16,7 @@ ElephantView1::~ElephantView1() { LayerDress::forgetTexture(front()); }
 
 bool ElephantView1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    obj = frontWidget("obj");
-    touchWidget = frontWidget("touch");
-    if (!obj || !touchWidget) return false;
+    if (!requireWidgets({{obj, "obj"}, {touchWidget, "touch"}})) return false;
     ElephantView1* self = this;
     setWidgetEvent(touchWidget, [self] { self->showNextLayer(ElephantNose1::create()); });
     endCloseUp("ElephantView1");

@@ -17,10 +17,7 @@ FenceBottom4::~FenceBottom4() {
 
 bool FenceBottom4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    hand = frontWidget("hand");
-    empty = frontWidget("empty");
-    if (!item || !hand || !empty) return false;
+    if (!requireWidgets({{item, "item"}, {hand, "hand"}, {empty, "empty"}})) return false;
     setWidgetEvent(item, [this] {
         if (canMix()) mix();
     });

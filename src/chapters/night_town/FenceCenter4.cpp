@@ -14,10 +14,7 @@ FenceCenter4* FenceCenter4::create() { return engine::finishCreate(new FenceCent
 
 bool FenceCenter4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    safer = frontWidget("safer");
-    touchTarget = frontWidget("touch");
-    action = frontWidget("action");
-    if (!safer || !touchTarget || !action) return false;
+    if (!requireWidgets({{safer, "safer"}, {touchTarget, "touch"}, {action, "action"}})) return false;
     setWidgetEvent(touchTarget, [this] {
         if (canMix()) mix();
     });

@@ -17,9 +17,7 @@ void GuitarCaseOpen::loadLayer() {}
 
 bool GuitarCaseOpen::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    connect = frontWidget("connect");
-    touchWidget = frontWidget("touch");
-    if (!connect || !touchWidget) return false;
+    if (!requireWidgets({{connect, "connect"}, {touchWidget, "touch"}})) return false;
     setMixTapEvent(touchWidget);
     endCloseUp();
     return true;

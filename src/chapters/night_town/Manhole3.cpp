@@ -10,12 +10,8 @@ Manhole3* Manhole3::create() { return engine::finishCreate(new Manhole3()); }
 
 bool Manhole3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    lid = frontWidget("lid");
-    touch = frontWidget("touch");
-    key = frontWidget("key");
-    rabbit = frontWidget("rabbit");
-    carrot = frontWidget("carrot");
-    if (!lid || !touch || !key || !rabbit || !carrot) return false;
+    if (!requireWidgets({{lid, "lid"}, {touch, "touch"}, {key, "key"}, {rabbit, "rabbit"}, {carrot, "carrot"}}))
+        return false;
     Manhole3* self = this;
     setWidgetEvent(touch, [self] { self->tapManhole(); });
     endCloseUp();

@@ -49,9 +49,7 @@ Paper2* Paper2::create() { return engine::finishCreate(new Paper2()); }
 
 bool Paper2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    base = frontWidget("base");
-    action = frontWidget("action");
-    if (!base || !action) return false;
+    if (!requireWidgets({{base, "base"}, {action, "action"}})) return false;
     endCloseUp();
     scheduleUpdate();
     return true;

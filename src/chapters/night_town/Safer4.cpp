@@ -21,8 +21,7 @@ Safer4* Safer4::create() { return engine::finishCreate(new Safer4()); }
 
 bool Safer4::init() {
     if (!beginSight(LAYER_NAME)) return false;
-    fireButton = frontWidget<engine::ui::Button>("Button");
-    if (!fireButton) return false;
+    if (!requireWidgets({{fireButton, "Button"}})) return false;
     setWidgetEvent(fireButton, [this] { fire(); });
     endCloseUp();
     return true;

@@ -12,10 +12,7 @@ SuitcasePink2* SuitcasePink2::create() { return engine::finishCreate(new Suitcas
 
 bool SuitcasePink2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    openView = frontWidget("open");
-    touchSpot = frontWidget("touch");
-    if (!item || !openView || !touchSpot) return false;
+    if (!requireWidgets({{item, "item"}, {openView, "open"}, {touchSpot, "touch"}})) return false;
     setWidgetEvent(touchSpot, [this] { open(); });
     setItemEvent(PEN_TIP, item);
     item->setVisible(false);

@@ -15,9 +15,7 @@ TableCenterBell1* TableCenterBell1::create() { return engine::finishCreate(new T
 
 bool TableCenterBell1::init() {
     if (!beginBell(LAYER_NAME, "obj")) return false;
-    man = frontWidget("man");
-    item = frontWidget("item");
-    if (!man || !item) return false;
+    if (!requireWidgets({{man, "man"}, {item, "item"}})) return false;
     setItemEvent(ItemIds::STICK, item);
     endCloseUp("TableCenterBell1");
     return true;

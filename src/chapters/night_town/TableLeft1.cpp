@@ -13,10 +13,7 @@ TableLeft1* TableLeft1::create() { return engine::finishCreate(new TableLeft1())
 
 bool TableLeft1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    broken = frontWidget("broken");
-    touchWidget = frontWidget("touch");
-    chicken = frontWidget("chicken");
-    if (!broken || !touchWidget || !chicken) return false;
+    if (!requireWidgets({{broken, "broken"}, {touchWidget, "touch"}, {chicken, "chicken"}})) return false;
     setItemEvent(ItemIds::CHICKEN, chicken);
     TableLeft1* self = this;
     setWidgetEvent(touchWidget, [self] { self->showNextLayer(HaxagonPuzzle::create()); });

@@ -13,11 +13,7 @@ TelephoneBox3::~TelephoneBox3() { LayerDress::forgetTexture(openWidget); }
 
 bool TelephoneBox3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    openWidget = frontWidget("open");
-    item = frontWidget("item");
-    key = frontWidget("key");
-    if (!touch || !openWidget || !item || !key) return false;
+    if (!requireWidgets({{touch, "touch"}, {openWidget, "open"}, {item, "item"}, {key, "key"}})) return false;
     TelephoneBox3* self = this;
     setWidgetEvent(touch, [self] { self->tapBox(); });
     endCloseUp();

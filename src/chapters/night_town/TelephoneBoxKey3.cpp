@@ -9,8 +9,7 @@ TelephoneBoxKey3* TelephoneBoxKey3::create() { return engine::finishCreate(new T
 
 bool TelephoneBoxKey3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    if (!touch) return false;
+    if (!requireWidgets({{touch, "touch"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;

@@ -32,11 +32,7 @@ void TutorialBox::update(float) {}
 
 bool TutorialBox::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    bolt = frontWidget("bolt");
-    openWidget = frontWidget("open");
-    corn = frontWidget("corn");
-    if (!item || !bolt || !openWidget || !corn) return false;
+    if (!requireWidgets({{item, "item"}, {bolt, "bolt"}, {openWidget, "open"}, {corn, "corn"}})) return false;
     TutorialBox* self = this;
     setWidgetEvent(openWidget, [self] { self->tapBox(); });
     setWidgetEvent(corn, [self] { self->showNextLayer(TutorialCorn::create()); });

@@ -27,8 +27,7 @@ void TutorialCorn::loadLayer() {}
 
 bool TutorialCorn::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    obj = frontWidget("obj");
-    if (!obj) return false;
+    if (!requireWidgets({{obj, "obj"}})) return false;
     setMixTapEvent(obj);
     showLayer();
     endCloseUp("TutorialCorn");

@@ -52,10 +52,7 @@ bool VeldriaFlag4::canMix() { return false; }
 
 bool VeldriaFlag4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    action = frontWidget("action");
-    mainSurface = frontWidget("main");
-    red = frontWidget("red");
-    if (!action || !mainSurface || !red) return false;
+    if (!requireWidgets({{action, "action"}, {mainSurface, "main"}, {red, "red"}})) return false;
     endCloseUp();
     scheduleUpdate();
     return true;

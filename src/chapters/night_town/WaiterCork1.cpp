@@ -18,12 +18,9 @@ WaiterCork1* WaiterCork1::create() { return engine::finishCreate(new WaiterCork1
 
 bool WaiterCork1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    action = frontWidget("action");
-    touchWidget = frontWidget("touch");
-    chair = frontWidget("chair");
-    cork = frontWidget("cork");
-    empty = frontWidget("empty");
-    if (!action || !touchWidget || !chair || !cork || !empty) return false;
+    if (!requireWidgets({{action, "action"}, {touchWidget, "touch"}, {chair, "chair"}, {cork, "cork"},
+                         {empty, "empty"}}))
+        return false;
     setMixTapEvent(touchWidget);
     endCloseUp("WaiterCork1");
     return true;
