@@ -11,23 +11,20 @@ Aquarium7* Aquarium7::create() { return engine::finishCreate(new Aquarium7()); }
 
 bool Aquarium7::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    action = frontWidget("action");
-    phone = frontWidget("phone");
-    if (!touch || !action || !phone) return false;
+    if (!requireWidgets({{touch, "touch"}, {action, "action"}, {phone, "phone"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;
 }
 
-void Aquarium7::loadLayer() { phone->setVisible(!ProgressManager::isGot(PHONE)); }
+void Aquarium7::loadLayer() { phone->setVisible(!ProgressManager::isGot(ItemIds::SMART_PHONE)); }
 
 bool Aquarium7::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == NET && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::FISH_NET && isFingerOnTarget(touch);
 }
 
 void Aquarium7::mix() {
-    if (fishing || ProgressManager::isUsed(NET)) return;
+    if (fishing || ProgressManager::isUsed(ItemIds::FISH_NET)) return;
     fishing = true;
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(FISH_BLOCK);
@@ -39,7 +36,7 @@ void Aquarium7::mix() {
             self->phone->runAction(engine::FadeOut::create(CATCH_FADE));
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::FISHING_FINISH, 1.0f);
             auto* items = ItemManager::getInstance();
-            items->removeItem(NET);
-            items->addItem(PHONE);
+            items->removeItem(ItemIds::FISH_NET);
+            items->addItem(ItemIds::SMART_PHONE);
         })));
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The aquarium with the phone (item 1043) at the bottom: the fishing net (item 1042) fishes it out.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Aquarium7 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Aquarium7.csb";
-    static constexpr int NET = 1042;
-    static constexpr int PHONE = 1043;
     static constexpr float FISH_BLOCK = 2.2f;
     static constexpr float NET_FADE_IN = 1.0f;
     static constexpr float NET_HOLD = 1.0f;

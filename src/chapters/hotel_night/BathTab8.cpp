@@ -14,22 +14,21 @@ BathTab8* BathTab8::create() { return engine::finishCreate(new BathTab8()); }
 
 bool BathTab8::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    if (!touch) return false;
+    if (!requireWidgets({{touch, "touch"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;
 }
 
 bool BathTab8::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == EMPTY_CUP && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EMPTY_CUP && isFingerOnTarget(touch);
 }
 
 void BathTab8::mix() {
     // The empty cup is used up at once: a second call in the same frame fills nothing more.
-    if (ProgressManager::isUsed(EMPTY_CUP)) return;
+    if (ProgressManager::isUsed(ItemIds::EMPTY_CUP)) return;
     auto* items = ItemManager::getInstance();
-    items->removeItem(EMPTY_CUP);
+    items->removeItem(ItemIds::EMPTY_CUP);
     items->addItem(CUP_OF_WATER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(FILL_BLOCK);

@@ -2,13 +2,13 @@
 // The bath tub full of water: the empty cup (item 1037) dipped into it becomes the cup of water
 // (item 1038), which puts out the fire in the fireplace.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BathTab8 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BathTab8.csb";
-    static constexpr int EMPTY_CUP = 1037;
-    static constexpr int CUP_OF_WATER = 1038;
+    static constexpr int CUP_OF_WATER = ItemIds::CUP_OF_WATER;
     static constexpr float FILL_BLOCK = 0.2f;
 
     static BathTab8* create();

@@ -6,8 +6,7 @@ BedDrawerRight6* BedDrawerRight6::create() { return engine::finishCreate(new Bed
 
 bool BedDrawerRight6::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    obj = frontWidget("obj");
-    if (!obj) return false;
+    if (!requireWidgets({{obj, "obj"}})) return false;
     setItemEvent(EMPTY_CUP, obj);
     endCloseUp();
     return true;

@@ -1,12 +1,13 @@
 #pragma once
 // The bed's right drawer, open: the empty cup (item 1037) until it is picked up.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BedDrawerRight6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerRight6.csb";
-    static constexpr int EMPTY_CUP = 1037;
+    static constexpr int EMPTY_CUP = ItemIds::EMPTY_CUP;
 
     static BedDrawerRight6* create();
     bool init() override;

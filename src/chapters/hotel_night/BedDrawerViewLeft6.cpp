@@ -7,8 +7,7 @@ BedDrawerViewLeft6* BedDrawerViewLeft6::create() { return engine::finishCreate(n
 
 bool BedDrawerViewLeft6::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touchSpot = frontWidget("touch");
-    if (!touchSpot) return false;
+    if (!requireWidgets({{touchSpot, "touch"}})) return false;
     setWidgetEvent(touchSpot, [this] { showNextLayer(DrawerClock6::create()); });
     endCloseUp();
     return true;

@@ -21,9 +21,7 @@ Door6::~Door6() {
 
 bool Door6::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touchSpot = frontWidget("touch");
-    open = frontWidget("open");
-    if (!touchSpot || !open) return false;
+    if (!requireWidgets({{touchSpot, "touch"}, {open, "open"}})) return false;
     setWidgetEvent(touchSpot, [this] { tapDoor(); });
     endCloseUp();
     return true;

@@ -38,7 +38,7 @@ bool DrawerClock6::init() {
     return true;
 }
 
-bool DrawerClock6::prerequisite() const { return ProgressManager::isUsed(PHONE); }
+bool DrawerClock6::prerequisite() const { return ProgressManager::isUsed(ItemIds::SMART_PHONE); }
 
 void DrawerClock6::endAction() {
     ChapterEscape::play(front(), {ZOOM_SCALE, ZOOM_TIME, ZOOM_RATE, OVERLAY_WAIT, OVERLAY_FADE, OVERLAY_HOLD});

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "data/ItemIds.h"
 #include "framework/BarLock.h"
 
 namespace engine::ui {
@@ -18,7 +19,6 @@ public:
     static constexpr const char* LAYER_NAME = "DrawerClock6.csb";
     static constexpr int WHEELS = 4;
     static constexpr int LOCK_CONDITION = 2084;
-    static constexpr int PHONE = 1043;
     // Covers the wait before the escape and the zoom up to full black.
     static constexpr float BLOCK_TIME = 7.0f;
     static constexpr float ESCAPE_DELAY = 0.5f;

@@ -20,10 +20,7 @@ Faucet8* Faucet8::create() { return engine::finishCreate(new Faucet8()); }
 
 bool Faucet8::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    cork = frontWidget("cork");
-    action = frontWidget("action");
-    touch = frontWidget("touch");
-    if (!cork || !action || !touch) return false;
+    if (!requireWidgets({{cork, "cork"}, {action, "action"}, {touch, "touch"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;

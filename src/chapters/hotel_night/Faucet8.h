@@ -2,12 +2,13 @@
 // The bath tub's faucet, stopped by a cork: the corkscrew (item 1040) pulls the cork, water runs
 // into the tub under a black fade, and the player comes out of it before the full bath tub.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Faucet8 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Faucet8.csb";
-    static constexpr int CORKSCREW = 1040;
+    static constexpr int CORKSCREW = ItemIds::HOTEL_CORKSCREW;
     // Input and the header and footer are off from the pull to the end of the fade.
     static constexpr float PULL_BLOCK = 5.0f;
     static constexpr float ACTION_FADE = 1.0f;

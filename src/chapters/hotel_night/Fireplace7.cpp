@@ -18,18 +18,15 @@ Fireplace7::~Fireplace7() { LayerDress::forgetTexture(fire); }
 
 bool Fireplace7::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    fire = frontWidget("fire");
-    item = frontWidget("item");
-    if (!touch || !fire || !item) return false;
-    setItemEvent(NET, item);
+    if (!requireWidgets({{touch, "touch"}, {fire, "fire"}, {item, "item"}})) return false;
+    setItemEvent(ItemIds::FISH_NET, item);
     setMixTapEvent(touch);
     endCloseUp();
     return true;
 }
 
 void Fireplace7::loadLayer() {
-    const bool burning = !ProgressManager::isUsed(CUP_OF_WATER);
+    const bool burning = !ProgressManager::isUsed(ItemIds::CUP_OF_WATER);
     fire->setVisible(burning);
     item->setTouchEnabled(!burning);
     touch->setVisible(burning);
@@ -42,13 +39,13 @@ void Fireplace7::loadLayer() {
 }
 
 bool Fireplace7::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == CUP_OF_WATER && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::CUP_OF_WATER && isFingerOnTarget(touch);
 }
 
 void Fireplace7::mix() {
     // The cup is used up at once: a tap and a drop in the same frame put the fire out only once.
-    if (ProgressManager::isUsed(CUP_OF_WATER)) return;
-    ItemManager::getInstance()->removeItem(CUP_OF_WATER);
+    if (ProgressManager::isUsed(ItemIds::CUP_OF_WATER)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::CUP_OF_WATER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(PUT_OUT_BLOCK);
     game->hiddenButtons(PUT_OUT_BLOCK);

@@ -2,13 +2,12 @@
 // The fireplace: a fire crackles over the fishing net (item 1042) until the cup of water (item
 // 1038) puts it out; then the net can be picked up.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Fireplace7 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Fireplace7.csb";
-    static constexpr int CUP_OF_WATER = 1038;
-    static constexpr int NET = 1042;
     static constexpr float CRACKLE_INTERVAL = 1.0f;
     static constexpr float FIRE_FADE = 1.0f;
     static constexpr float PUT_OUT_BLOCK = 1.0f;

@@ -11,13 +11,9 @@ FireplaceView7* FireplaceView7::create() { return engine::finishCreate(new Firep
 
 bool FireplaceView7::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    fire = frontWidget("fire");
-    aquarium = frontWidget("aquarium");
-    phone = frontWidget("phone");
-    remocon = frontWidget("remocon");
-    fireplace = frontWidget("fireplace");
-    pug = frontWidget("pug");
-    if (!fire || !aquarium || !phone || !remocon || !fireplace || !pug) return false;
+    if (!requireWidgets({{fire, "fire"}, {aquarium, "aquarium"}, {phone, "phone"}, {remocon, "remocon"},
+                         {fireplace, "fireplace"}, {pug, "pug"}}))
+        return false;
     FireplaceView7* self = this;
     setWidgetEvent(pug, [self] { self->showNextLayer(Pug7::create()); });
     setWidgetEvent(fireplace, [self] { self->showNextLayer(Fireplace7::create()); });
@@ -28,7 +24,7 @@ bool FireplaceView7::init() {
 }
 
 void FireplaceView7::loadLayer() {
-    fire->setVisible(!ProgressManager::isUsed(CUP_OF_WATER));
-    remocon->setVisible(!ProgressManager::isGot(REMOCON));
+    fire->setVisible(!ProgressManager::isUsed(ItemIds::CUP_OF_WATER));
+    remocon->setVisible(!ProgressManager::isGot(ItemIds::REMOCON));
     phone->setVisible(!ProgressManager::isGot(PHONE));
 }

@@ -3,14 +3,13 @@
 // open their own close-up. It shows the fire, the pug's remote control and the phone in the
 // aquarium until their items have been used or taken.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class FireplaceView7 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FireplaceView7.csb";
-    static constexpr int REMOCON = 1034;
-    static constexpr int CUP_OF_WATER = 1038;
-    static constexpr int PHONE = 1043;
+    static constexpr int PHONE = ItemIds::SMART_PHONE;
     static constexpr float TABLET_FRONT_Y = 722.5f;
 
     static FireplaceView7* create();

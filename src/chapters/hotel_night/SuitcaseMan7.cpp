@@ -4,7 +4,7 @@
 #include "engine/base/Create.h"
 
 SuitcaseMan7::SuitcaseMan7()
-    : LockedCloseUp({LAYER_NAME, CORKSCREW, LOCK_SOLVED, OPENED, OPEN_DELAY,
+    : LockedCloseUp({LAYER_NAME, ItemIds::HOTEL_CORKSCREW, LOCK_SOLVED, OPENED, OPEN_DELAY,
                      [] { return SuitcaseManInput7::create(); }}) {}
 
 SuitcaseMan7* SuitcaseMan7::create() { return engine::finishCreate(new SuitcaseMan7()); }

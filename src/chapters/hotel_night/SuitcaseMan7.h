@@ -3,12 +3,12 @@
 // once solved it opens by itself the first time and with a tap on later visits, and holds the
 // corkscrew (item 1040) the bath's faucet needs.
 
+#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class SuitcaseMan7 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseMan7.csb";
-    static constexpr int CORKSCREW = 1040;
     static constexpr int LOCK_SOLVED = 2032;
     static constexpr int OPENED = 2033;
     static constexpr float OPEN_DELAY = 1.0f;

@@ -18,11 +18,7 @@ TvBoard5::~TvBoard5() { LayerDress::forgetTextures({disp, number}); }
 
 bool TvBoard5::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    left = frontWidget<engine::ui::ImageView>("left");
-    disp = frontWidget<engine::ui::ImageView>("disp");
-    number = frontWidget<engine::ui::ImageView>("number");
-    white = frontWidget<engine::ui::ImageView>("white");
-    if (!left || !disp || !number || !white) return false;
+    if (!requireWidgets({{left, "left"}, {disp, "disp"}, {number, "number"}, {white, "white"}})) return false;
     TvBoard5* self = this;
     setWidgetEvent(disp, [self] { self->tapScreen(); });
     setWidgetEvent(left, [self] { self->showNextLayer(TvBoardLeft5::create()); });

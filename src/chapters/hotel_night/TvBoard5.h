@@ -5,6 +5,7 @@
 // once that is solved (2011) the screen is dark again and shows the number. The board's left part
 // opens the drawer close-up.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {
@@ -14,7 +15,7 @@ class ImageView;
 class TvBoard5 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TvBoard5.csb";
-    static constexpr int REMOTE = 1034;
+    static constexpr int REMOTE = ItemIds::REMOCON;
     static constexpr int SWITCHED_ON = 2100;
     static constexpr int GAME_SOLVED = 2011;
     static constexpr float SCREEN_DELAY = 3.0f;

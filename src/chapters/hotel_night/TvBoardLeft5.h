@@ -4,12 +4,13 @@
 // Open, it shows the battery (item 1035) until that is picked up; a tap on the drawer or anywhere
 // else on the view closes it again, and a tap on the closed drawer opens it.
 
+#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class TvBoardLeft5 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardLeft5.csb";
-    static constexpr int BATTERY = 1035;
+    static constexpr int BATTERY = ItemIds::BATTERY_A;
     static constexpr int LOCK_SOLVED = 2030;
     static constexpr int OPENED = 2031;
     static constexpr float OPEN_DELAY = 0.9f;

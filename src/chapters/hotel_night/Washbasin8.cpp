@@ -7,8 +7,7 @@ Washbasin8* Washbasin8::create() { return engine::finishCreate(new Washbasin8())
 
 bool Washbasin8::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    left = frontWidget("left");
-    if (!left) return false;
+    if (!requireWidgets({{left, "left"}})) return false;
     Washbasin8* self = this;
     setWidgetEvent(left, [self] { self->showNextLayer(WashbasinLeft8::create()); });
     endCloseUp();

@@ -6,8 +6,7 @@ WashbasinLeft8* WashbasinLeft8::create() { return engine::finishCreate(new Washb
 
 bool WashbasinLeft8::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    if (!item) return false;
+    if (!requireWidgets({{item, "item"}})) return false;
     setItemEvent(BATTERY, item);
     endCloseUp();
     return true;

@@ -2,12 +2,13 @@
 // The shelf left of the washbasin: the remote control's second battery (item 1036) lies there,
 // beside a note of the order in which the remote's keys are pressed.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class WashbasinLeft8 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WashbasinLeft8.csb";
-    static constexpr int BATTERY = 1036;
+    static constexpr int BATTERY = ItemIds::BATTERY_B;
 
     static WashbasinLeft8* create();
     void update(float) override {}

@@ -2,12 +2,13 @@
 // The guitarist's amplifier: the corkscrew (item 1018) lies beside it, and the dice on it are the
 // case lock's clue; the guitarist is seen from here once the effector game is solved.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Amp4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Amp4.csb";
-    static constexpr int CORKSCREW = 1018;
+    static constexpr int CORKSCREW = ItemIds::CORKSCREW;
     static constexpr int GAME_SOLVED = 2005;
 
     static Amp4* create();

@@ -42,7 +42,7 @@ bool Balloons2::init() {
 
 // A popped balloon's area is hidden: a drop there finds the next area under the finger or none.
 bool Balloons2::canMix() {
-    if (ItemManager::getInstance()->getCurrentItemType() != NEEDLE) return false;
+    if (ItemManager::getInstance()->getCurrentItemType() != ItemIds::NEEDLE) return false;
     for (size_t i = 0; i < touches.size(); ++i) {
         engine::ui::Widget* touch = touches.at(i);
         if (!touch->isVisible() || popping.at(i)) continue;
@@ -66,7 +66,7 @@ void Balloons2::mix() {
     ++pending;
     const bool last = gone == COUNT - 1;
     if (last) {
-        if (ProgressManager::isComplete(NOSE_POPPED)) ItemManager::getInstance()->removeItem(NEEDLE);
+        if (ProgressManager::isComplete(NOSE_POPPED)) ItemManager::getInstance()->removeItem(ItemIds::NEEDLE);
         ProgressManager::getInstance()->complateCondition(GIRL_GONE);
     }
     const float block = last ? LAST_BLOCK_TIME : BLOCK_TIME;

@@ -5,13 +5,13 @@
 
 #include <vector>
 
+#include "data/ItemIds.h"
 #include "engine/base/Vector.h"
 #include "framework/CloseUpLayer.h"
 
 class Balloons2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Balloons2.csb";
-    static constexpr ItemManager::ItemType NEEDLE = 1010;
     static constexpr int GIRL_GONE = 2097;
     static constexpr int NOSE_POPPED = 2098;
     static constexpr int COUNT = 6;

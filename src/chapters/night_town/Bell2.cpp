@@ -1,5 +1,6 @@
 #include "chapters/night_town/Bell2.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -11,7 +12,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int EMPTY_PAPER = 1024;
 constexpr int BELL_RUNG = 2091;
 }  // namespace
 
@@ -19,9 +19,7 @@ Bell2* Bell2::create() { return engine::finishCreate(new Bell2()); }
 
 bool Bell2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touchSpot = frontWidget("touch");
-    obj = frontWidget("obj");
-    if (!touchSpot || !obj) return false;
+    if (!requireWidgets({{touchSpot, "touch"}, {obj, "obj"}})) return false;
     setWidgetEvent(touchSpot, [this] { ring(); });
     endCloseUp();
     return true;
@@ -35,7 +33,7 @@ void Bell2::ring() {
                                             engine::FadeOut::create(FLASH)));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CALL_BELL, 1.0f, SOUND_DELAY);
     auto* manager = GameManager::getInstance();
-    if (!ProgressManager::isGot(EMPTY_PAPER)) {
+    if (!ProgressManager::isGot(ItemIds::EMPTY_PAPER)) {
         manager->beginIgnoringInteractionEvents(RING_BLOCK);
         manager->hiddenButtons(RING_BLOCK);
         return;

@@ -11,8 +11,7 @@ BottleLabel1* BottleLabel1::create() { return engine::finishCreate(new BottleLab
 
 bool BottleLabel1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    woman = frontWidget("woman");
-    if (!woman) return false;
+    if (!requireWidgets({{woman, "woman"}})) return false;
     endCloseUp("BottleLabel1");
     return true;
 }

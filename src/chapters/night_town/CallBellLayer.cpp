@@ -13,8 +13,7 @@
 
 bool CallBellLayer::beginBell(const std::string& layerName, const char* pressedName) {
     if (!beginCloseUp(layerName)) return false;
-    touchWidget = frontWidget("touch");
-    if (!touchWidget) return false;
+    if (!requireWidgets({{touchWidget, "touch"}})) return false;
     if (pressedName) {
         pressed = frontWidget(pressedName);
         if (!pressed) return false;

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/base/Vec2.h"
 #include "framework/GameLayer.h"
@@ -36,8 +37,8 @@ public:
     static constexpr const char* TRACK_PREFIX = "street";
     static constexpr int PIECE_COUNT = 2;
 
-    static constexpr ItemManager::ItemType CUTTER = 1009;
-    static constexpr ItemManager::ItemType NEEDLE = 1010;
+    static constexpr ItemManager::ItemType CUTTER = ItemIds::CUTTER;
+    static constexpr ItemManager::ItemType NEEDLE = ItemIds::NEEDLE;
 
     static constexpr int BLADE_CATEGORY = 1;
     static constexpr int PIECE_CATEGORY = 2;

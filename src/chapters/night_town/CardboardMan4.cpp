@@ -10,7 +10,7 @@ bool CardboardMan4::init() {
     engine::ui::Widget* cutter = frontWidget("cutter");
     if (!cutter) return false;
     // Set once, when the layer is built: loadLayer leaves it.
-    cutter->setVisible(!ProgressManager::isGot(CUTTER_HANDLE));
+    cutter->setVisible(!ProgressManager::isGot(ItemIds::CUTTER_HANDLE));
     endCloseUp();
     return true;
 }

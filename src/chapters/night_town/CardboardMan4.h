@@ -1,12 +1,12 @@
 #pragma once
 // The close-up of the cardboard man, view 4: the cutter handle is seen on him until it is got.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class CardboardMan4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "CardboardMan4.csb";
-    static constexpr int CUTTER_HANDLE = 1007;
 
     static CardboardMan4* create();
     bool init() override;

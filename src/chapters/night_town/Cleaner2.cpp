@@ -12,11 +12,7 @@ Cleaner2* Cleaner2::create() { return engine::finishCreate(new Cleaner2()); }
 
 bool Cleaner2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    paper = frontWidget("paper");
-    bond = frontWidget("bond");
-    touch = frontWidget("touch");
-    hose = frontWidget("hose");
-    if (!paper || !bond || !touch || !hose) return false;
+    if (!requireWidgets({{paper, "paper"}, {bond, "bond"}, {touch, "touch"}, {hose, "hose"}})) return false;
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
     });
@@ -25,7 +21,7 @@ bool Cleaner2::init() {
 }
 
 void Cleaner2::loadLayer() {
-    bond->setVisible(!ProgressManager::isGot(BOND));
+    bond->setVisible(!ProgressManager::isGot(ItemIds::BOND));
     hose->setOpacity(ProgressManager::isUsed(TIP) ? 255 : 0);
 }
 

@@ -2,14 +2,14 @@
 // The lobby floor with the cleaner (view 2): the cleaner's tip (item 1023) becomes his hose, the
 // paper on the floor is sucked away and the empty paper (item 1024) is left to the player.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Cleaner2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cleaner2.csb";
-    static constexpr ItemManager::ItemType TIP = 1023;
-    static constexpr ItemManager::ItemType EMPTY_PAPER = 1024;
-    static constexpr ItemManager::ItemType BOND = 1017;
+    static constexpr ItemManager::ItemType TIP = ItemIds::CLEANER_TIP;
+    static constexpr ItemManager::ItemType EMPTY_PAPER = ItemIds::EMPTY_PAPER;
     static constexpr float BLOCK = 5.2f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -7,6 +7,7 @@
 #include "chapters/night_town/CounterJuiceInput.h"
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/WaiterWalk.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -22,7 +23,6 @@ constexpr int JUICE_SOLVED = 2007;
 constexpr int RIGHT_SOLVED = 2018;
 constexpr int WOMAN_MOVED = 2019;
 constexpr int SOLVED = 2040;
-constexpr int INK = 1026;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 }  // namespace
@@ -68,7 +68,7 @@ void Counter1::tapChair() {
     // The turn is not recorded: each new counter shows the chair as it stands.
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::WATER_CLOSE, 1.0f);
     rotation->setVisible(true);
-    item->setVisible(!ProgressManager::isGot(INK));
+    item->setVisible(!ProgressManager::isGot(ItemIds::INK));
 }
 
 void Counter1::loadLayer() {
@@ -77,7 +77,7 @@ void Counter1::loadLayer() {
     man->setOpacity(complete(SOLVED) ? 255 : 0);
     womanEmpty->setOpacity(complete(WOMAN_MOVED) ? 255 : 0);
     waiterTouch->setVisible(waiter->isVisible());
-    item->setVisible(!ProgressManager::isGot(INK) && rotation->isVisible());
+    item->setVisible(!ProgressManager::isGot(ItemIds::INK) && rotation->isVisible());
     if (TableView1::WaiterPosition == TableView1::COUNTER && waiter->getOpacity() == 0)
         WaiterWalk::arrive(this, {waiter});
     if (complete(RIGHT_SOLVED) && !complete(WOMAN_MOVED)) departure();

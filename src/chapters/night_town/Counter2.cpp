@@ -6,6 +6,7 @@
 #include "chapters/night_town/Bell2.h"
 #include "chapters/night_town/Paper2.h"
 #include "chapters/night_town/SuitcasePink2.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
 #include "engine/actions/Actions.h"
@@ -16,9 +17,6 @@
 namespace {
 constexpr int BELL_RUNG = 2091;
 constexpr int RECEPTIONIST_HERE = 2092;
-constexpr int INK_PEN = 1032;
-constexpr int MUSIC_NOTE = 1033;
-constexpr int PEN_TIP = 1029;
 constexpr int MESSAGE = 87;
 constexpr float TABLET_LIFT = 50.0f;
 }  // namespace
@@ -36,7 +34,7 @@ bool Counter2::init() {
     }
     // The guest's suitcase stays open to the counter while its pen nib is still in it.
     setWidgetEvent(touchSpot, [this] {
-        if (man->isVisible() || !ProgressManager::isGot(PEN_TIP))
+        if (man->isVisible() || !ProgressManager::isGot(ItemIds::PEN_TIP))
             showNextLayer(SuitcasePink2::create());
         else
             showNextLayer(Paper2::create());
@@ -49,7 +47,7 @@ bool Counter2::init() {
 
 void Counter2::loadLayer() {
     waiter->setOpacity(ProgressManager::isComplete(RECEPTIONIST_HERE) ? 255 : 0);
-    man->setVisible(!ProgressManager::isUsed(MUSIC_NOTE));
+    man->setVisible(!ProgressManager::isUsed(ItemIds::MUSIC_NOTE));
     if (ProgressManager::isComplete(BELL_RUNG) && !ProgressManager::isComplete(RECEPTIONIST_HERE)) {
         ProgressManager::getInstance()->complateCondition(RECEPTIONIST_HERE);
         engine::ui::Widget* receptionist = waiter;
@@ -58,7 +56,7 @@ void Counter2::loadLayer() {
                                                receptionist->runAction(engine::FadeIn::create(RECEPTIONIST_FADE));
                                            })));
     }
-    if (ProgressManager::isUsed(INK_PEN) && !ending) {
+    if (ProgressManager::isUsed(ItemIds::WING_PEN_INK) && !ending) {
         ending = true;
         engine::ui::Widget* message = label;
         runAction(engine::Sequence::create(engine::DelayTime::create(MESSAGE_SHOW),

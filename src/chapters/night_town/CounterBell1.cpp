@@ -20,8 +20,7 @@ CounterBell1* CounterBell1::create() { return engine::finishCreate(new CounterBe
 
 bool CounterBell1::init() {
     if (!beginBell(LAYER_NAME, "push")) return false;
-    juice = frontWidget("juice");
-    if (!juice) return false;
+    if (!requireWidgets({{juice, "juice"}})) return false;
     endCloseUp("CounterBell1");
     return true;
 }

@@ -1,9 +1,9 @@
 #include "chapters/night_town/CounterChair1.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 namespace {
-constexpr int INK = 1026;
 }  // namespace
 
 CounterChair1* CounterChair1::create() { return engine::finishCreate(new CounterChair1()); }
@@ -12,7 +12,7 @@ bool CounterChair1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     engine::ui::Widget* item = frontWidget("item");
     if (!item) return false;
-    setItemEvent(INK, item);
+    setItemEvent(ItemIds::INK, item);
     endCloseUp("CounterChair1");
     return true;
 }

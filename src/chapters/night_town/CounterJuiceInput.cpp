@@ -15,7 +15,7 @@ const std::vector<int> CounterJuiceInput::CORRECT_BAR_LIST = {3, 1, 2, 0};
 std::vector<int> CounterJuiceInput::currentBarList = CounterJuiceInput::DEFAULT_BAR_LIST;
 
 CounterJuiceInput::CounterJuiceInput()
-    : BarLock({LAYER_NAME, 2007},
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
               {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::LEVEL,
                SoundManager::fileName::JUICE_INPUT}) {}
 
@@ -48,7 +48,7 @@ bool CounterJuiceInput::init() {
     return true;
 }
 
-bool CounterJuiceInput::prerequisite() const { return ProgressManager::isComplete(2095); }
+bool CounterJuiceInput::prerequisite() const { return ProgressManager::isComplete(TARGET_HIT); }
 
 void CounterJuiceInput::beforeCondition() { ItemManager::getInstance()->removeItem(RIFLE); }
 

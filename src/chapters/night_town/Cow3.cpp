@@ -13,8 +13,7 @@ Cow3* Cow3::create() { return engine::finishCreate(new Cow3()); }
 
 bool Cow3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    if (!touch) return false;
+    if (!requireWidgets({{touch, "touch"}})) return false;
     Cow3* self = this;
     setWidgetEvent(touch, [self] { self->bellow(); });
     endCloseUp();
@@ -29,7 +28,7 @@ void Cow3::bellow() {
 }
 
 void Cow3::loadLayer() {
-    if (leaving || !ProgressManager::isUsed(RED_BRUSH) || ProgressManager::isComplete(COW_GONE)) return;
+    if (leaving || !ProgressManager::isUsed(ItemIds::RED_BRUSH) || ProgressManager::isComplete(COW_GONE)) return;
     leaving = true;
     ProgressManager::getInstance()->complateCondition(COW_GONE);
     Cow3* self = this;

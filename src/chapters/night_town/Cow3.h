@@ -3,12 +3,12 @@
 // (item 1003 used), it records that it leaves (condition 2096), zooms in, bellows and closes
 // itself under a black fade.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Cow3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cow3.csb";
-    static constexpr int RED_BRUSH = 1003;
     static constexpr int COW_GONE = 2096;
     static constexpr float LEAVE_DELAY = 2.0f;
     static constexpr float ZOOM_TIME = 2.0f;

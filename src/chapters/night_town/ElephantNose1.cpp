@@ -15,10 +15,7 @@ ElephantNose1::~ElephantNose1() { LayerDress::forgetTexture(front()); }
 
 bool ElephantNose1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touchWidget = frontWidget("touch");
-    action = frontWidget("action");
-    balloon = frontWidget("balloon");
-    if (!touchWidget || !action || !balloon) return false;
+    if (!requireWidgets({{touchWidget, "touch"}, {action, "action"}, {balloon, "balloon"}})) return false;
     auto* shrink = engine::EaseInOut::create(engine::ScaleTo::create(PULSE_TIME, 0.0f), PULSE_RATE);
     auto* grow = engine::EaseInOut::create(engine::ScaleTo::create(PULSE_TIME, 1.0f), PULSE_RATE);
     balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(shrink, grow)));

@@ -2,12 +2,13 @@
 // The balloon on the elephant's nose (view 1): the needle (item 1010) pops it. The needle is used
 // up here only when the view-2 balloons are already popped.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class ElephantNose1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ElephantNose1.csb";
-    static constexpr int NEEDLE = 1010;
+    static constexpr int NEEDLE = ItemIds::NEEDLE;
     static constexpr int BALLOONS_POPPED = 2097;
     static constexpr int NOSE_POPPED = 2098;
     static constexpr float PULSE_TIME = 3.5f;

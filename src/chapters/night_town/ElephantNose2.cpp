@@ -8,7 +8,7 @@ bool ElephantNose2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     engine::ui::Widget* item = nullptr;
     if (!requireWidgets({{item, "item"}})) return false;
-    setItemEvent(HEEL_PART, item);
+    setItemEvent(ItemIds::HEEL_PARTS, item);
     endCloseUp();
     return true;
 }

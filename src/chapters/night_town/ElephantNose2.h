@@ -1,12 +1,12 @@
 #pragma once
 // The elephant's nose on the street (view 2), holding the heel part (item 1016).
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class ElephantNose2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ElephantNose2.csb";
-    static constexpr ItemManager::ItemType HEEL_PART = 1016;
 
     static ElephantNose2* create();
     bool init() override;

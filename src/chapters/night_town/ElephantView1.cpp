@@ -16,9 +16,7 @@ ElephantView1::~ElephantView1() { LayerDress::forgetTexture(front()); }
 
 bool ElephantView1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    obj = frontWidget("obj");
-    touchWidget = frontWidget("touch");
-    if (!obj || !touchWidget) return false;
+    if (!requireWidgets({{obj, "obj"}, {touchWidget, "touch"}})) return false;
     ElephantView1* self = this;
     setWidgetEvent(touchWidget, [self] { self->showNextLayer(ElephantNose1::create()); });
     endCloseUp("ElephantView1");
@@ -28,7 +26,7 @@ bool ElephantView1::init() {
 void ElephantView1::update(float) {}
 
 void ElephantView1::loadLayer() {
-    if (!ProgressManager::isUsed(NEEDLE) || ProgressManager::isComplete(ENDING_PLAYED)) return;
+    if (!ProgressManager::isUsed(ItemIds::NEEDLE) || ProgressManager::isComplete(ENDING_PLAYED)) return;
     ProgressManager::getInstance()->complateCondition(ENDING_PLAYED);
     ElephantView1* self = this;
     after(OBJ_FADE_DELAY, [self] { self->obj->runAction(engine::FadeOut::create(OBJ_FADE)); });

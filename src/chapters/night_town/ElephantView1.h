@@ -2,12 +2,12 @@
 // The elephant of view 1: its nose holds a balloon (ElephantNose1). When that balloon is the
 // second of the needle's two targets, the elephant plays a one-time ending and leaves.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class ElephantView1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ElephantView1.csb";
-    static constexpr int NEEDLE = 1010;
     static constexpr int ENDING_PLAYED = 2041;
     static constexpr float OBJ_FADE_DELAY = 3.0f;
     static constexpr float OBJ_FADE = 1.0f;

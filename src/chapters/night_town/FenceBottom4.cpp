@@ -17,10 +17,7 @@ FenceBottom4::~FenceBottom4() {
 
 bool FenceBottom4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    hand = frontWidget("hand");
-    empty = frontWidget("empty");
-    if (!item || !hand || !empty) return false;
+    if (!requireWidgets({{item, "item"}, {hand, "hand"}, {empty, "empty"}})) return false;
     setWidgetEvent(item, [this] {
         if (canMix()) mix();
     });
@@ -34,7 +31,7 @@ void FenceBottom4::loadLayer() {
 }
 
 bool FenceBottom4::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == MAGIC_HAND && isFingerOnTarget(item);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::MAGIC_HAND && isFingerOnTarget(item);
 }
 
 void FenceBottom4::mix() {
@@ -49,7 +46,7 @@ void FenceBottom4::mix() {
         engine::FadeIn::create(HAND_FADE_IN), engine::DelayTime::create(HAND_WAIT), engine::CallFunc::create([this, dish] {
             dish->runAction(engine::FadeOut::create(FADE_OUT));
             hand->runAction(engine::FadeOut::create(FADE_OUT));
-            ItemManager::getInstance()->removeItem(MAGIC_HAND);
+            ItemManager::getInstance()->removeItem(ItemIds::MAGIC_HAND);
             ItemManager::getInstance()->addItem(DISH);
             fetching = false;
         })));

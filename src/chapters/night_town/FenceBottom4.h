@@ -1,12 +1,12 @@
 #pragma once
 // The foot of the fence: the broken dish lies out of reach until the magic hand fetches it.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class FenceBottom4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FenceBottom4.csb";
-    static constexpr int MAGIC_HAND = 1011;
     static constexpr int DISH = 1012;
     static constexpr int TARGET_HIT = 2095;
     static constexpr float FETCH_TIME = 2.2f;

@@ -14,10 +14,7 @@ FenceCenter4* FenceCenter4::create() { return engine::finishCreate(new FenceCent
 
 bool FenceCenter4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    safer = frontWidget("safer");
-    touchTarget = frontWidget("touch");
-    action = frontWidget("action");
-    if (!safer || !touchTarget || !action) return false;
+    if (!requireWidgets({{safer, "safer"}, {touchTarget, "touch"}, {action, "action"}})) return false;
     setWidgetEvent(touchTarget, [this] {
         if (canMix()) mix();
     });
@@ -28,7 +25,7 @@ bool FenceCenter4::init() {
 void FenceCenter4::loadLayer() { safer->setVisible(!ProgressManager::isComplete(TARGET_HIT)); }
 
 bool FenceCenter4::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == RIFLE && isFingerOnTarget(touchTarget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::RIFLE_WITH_SCOPE && isFingerOnTarget(touchTarget);
 }
 
 void FenceCenter4::mix() {

@@ -2,12 +2,12 @@
 // The centre of the fence: the rifle used here looks through its sight, at the target while it
 // stands and at the container ship once it is down. The rifle stays in the bar.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class FenceCenter4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FenceCenter4.csb";
-    static constexpr int RIFLE = 1022;
     static constexpr int TARGET_HIT = 2095;
     static constexpr float ACTION_FADE = 0.5f;
     static constexpr float ACTION_WAIT = 0.5f;

@@ -26,7 +26,7 @@ bool GarbageBag2::init() {
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
     });
-    setItemEvent(HAND, item);
+    setItemEvent(ItemIds::MAGIC_HAND, item);
     endCloseUp();
     for (int i = 0; i < 3; ++i) {
         engine::Node* figure = front() ? front()->getChildByName(std::to_string(i + 1)) : nullptr;
@@ -41,17 +41,17 @@ bool GarbageBag2::init() {
 }
 
 void GarbageBag2::loadLayer() {
-    net->setOpacity(ProgressManager::isUsed(NET) ? 255 : 0);
+    net->setOpacity(ProgressManager::isUsed(ItemIds::NET) ? 255 : 0);
 }
 
 bool GarbageBag2::canMix() {
-    return !netting && ItemManager::getInstance()->getCurrentItemType() == NET && isFingerOnTarget(touch);
+    return !netting && ItemManager::getInstance()->getCurrentItemType() == ItemIds::NET && isFingerOnTarget(touch);
 }
 
 void GarbageBag2::mix() {
     if (netting) return;
     netting = true;
-    ItemManager::getInstance()->removeItem(NET);
+    ItemManager::getInstance()->removeItem(ItemIds::NET);
     GameManager::getInstance()->beginIgnoringInteractionEvents(SCENE_TIME);
     GameManager::getInstance()->hiddenButtons(SCENE_TIME);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUSHION, 1.0f);

@@ -3,6 +3,7 @@
 // net (item 1006) dropped on it catches the fluttering figures: a cut-scene shows the cardboard
 // man of view 4 and brings the closed box into the corner. The magic hand (item 1011) lies here too.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {
@@ -12,8 +13,6 @@ class ImageView;
 class GarbageBag2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "GarbageBag2.csb";
-    static constexpr ItemManager::ItemType NET = 1006;
-    static constexpr ItemManager::ItemType HAND = 1011;
     static constexpr float SCENE_TIME = 16.0f;
     static constexpr float GROW_SCALE = 1.65f;
 

@@ -17,22 +17,20 @@ void GuitarCaseOpen::loadLayer() {}
 
 bool GuitarCaseOpen::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    connect = frontWidget("connect");
-    touchWidget = frontWidget("touch");
-    if (!connect || !touchWidget) return false;
+    if (!requireWidgets({{connect, "connect"}, {touchWidget, "touch"}})) return false;
     setMixTapEvent(touchWidget);
     endCloseUp();
     return true;
 }
 
 bool GuitarCaseOpen::canMix() {
-    return !plugging && ItemManager::getInstance()->getCurrentItemType() == EFFECTOR && isFingerOnTarget(touchWidget);
+    return !plugging && ItemManager::getInstance()->getCurrentItemType() == ItemIds::EFFECTOR && isFingerOnTarget(touchWidget);
 }
 
 void GuitarCaseOpen::mix() {
     if (plugging) return;
     plugging = true;
-    ItemManager::getInstance()->removeItem(EFFECTOR);
+    ItemManager::getInstance()->removeItem(ItemIds::EFFECTOR);
     GameManager::getInstance()->beginIgnoringInteractionEvents(BLOCK_TIME);
     GameManager::getInstance()->hiddenButtons(BLOCK_TIME);
     GuitarCaseOpen* self = this;

@@ -2,12 +2,12 @@
 // The guitarist's open case: the effector (item 1001) plugged into its socket starts the effector
 // game, which then lies directly on the corner.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class GuitarCaseOpen : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCaseOpen.csb";
-    static constexpr int EFFECTOR = 1001;
     static constexpr float BLOCK_TIME = 5.0f;
     static constexpr float CONNECT_FADE = 1.0f;
     static constexpr float CONNECT_WAIT = 1.0f;

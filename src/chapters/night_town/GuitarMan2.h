@@ -2,6 +2,7 @@
 // The guitar player in the hotel lobby (view 2) with his closed case: the case's digit lock, then
 // the cleaner's tip (item 1023) inside.
 
+#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class GuitarMan2 : public LockedCloseUp {
@@ -9,7 +10,7 @@ public:
     static constexpr const char* LAYER_NAME = "GuitarMan2.csb";
     static constexpr int CASE_LOCKED = 2022;
     static constexpr int CASE_OPENED = 2023;
-    static constexpr int CLEANER_TIP = 1023;
+    static constexpr int CLEANER_TIP = ItemIds::CLEANER_TIP;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

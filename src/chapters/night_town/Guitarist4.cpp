@@ -18,15 +18,9 @@ bool Guitarist4::canMix() { return false; }
 
 bool Guitarist4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    amp = frontWidget("amp");
-    guitarist = frontWidget("guitarist");
-    cork = frontWidget("cork");
-    item = frontWidget("item");
-    chair = frontWidget("chair");
-    box = frontWidget("box");
-    openWidget = frontWidget("open");
-    connect = frontWidget("connect");
-    if (!amp || !guitarist || !cork || !item || !chair || !box || !openWidget || !connect) return false;
+    if (!requireWidgets({{amp, "amp"}, {guitarist, "guitarist"}, {cork, "cork"}, {item, "item"}, {chair, "chair"},
+                         {box, "box"}, {openWidget, "open"}, {connect, "connect"}}))
+        return false;
     Guitarist4* self = this;
     setWidgetEvent(chair, [self] { self->showNextLayer(GuitaristChair4::create()); });
     setWidgetEvent(box, [self] { self->tapCase(); });
@@ -39,7 +33,7 @@ void Guitarist4::loadLayer() {
     const bool shown = ProgressManager::isComplete(GUITARIST_SHOWN);
     guitarist->setOpacity(shown ? 255 : 0);
     item->setOpacity(shown && !ProgressManager::isGot(BRUSH) ? 255 : 0);
-    cork->setVisible(!ProgressManager::isGot(CORKSCREW));
+    cork->setVisible(!ProgressManager::isGot(ItemIds::CORKSCREW));
     chair->setVisible(ProgressManager::isComplete(GAME_SOLVED));
     openWidget->setVisible(ProgressManager::isComplete(CASE_OPENED));
     connect->setVisible(ProgressManager::isUsed(EFFECTOR));

@@ -2,6 +2,7 @@
 // The guitarist's corner of view 4: the white case (its lock, then the socket for the effector and
 // the effector game), the amplifier, the chair and, once the game is solved, the guitarist.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Guitarist4 : public CloseUpLayer {
@@ -11,9 +12,8 @@ public:
     static constexpr int CASE_OPENED = 2029;
     static constexpr int GAME_SOLVED = 2005;
     static constexpr int GUITARIST_SHOWN = 2135;
-    static constexpr int EFFECTOR = 1001;
-    static constexpr int BRUSH = 1002;
-    static constexpr int CORKSCREW = 1018;
+    static constexpr int EFFECTOR = ItemIds::EFFECTOR;
+    static constexpr int BRUSH = ItemIds::BRUSH;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float REVEAL_DELAY = 2.0f;
     static constexpr float REVEAL_FADE = 1.0f;

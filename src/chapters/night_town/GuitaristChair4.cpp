@@ -8,7 +8,7 @@ bool GuitaristChair4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     engine::ui::Widget* item = frontWidget("item");
     if (!item) return false;
-    setItemEvent(BRUSH, item);
+    setItemEvent(ItemIds::BRUSH, item);
     endCloseUp();
     return true;
 }

@@ -52,13 +52,13 @@ bool Hotel2::init() {
 }
 
 void Hotel2::loadLayer() {
-    const bool bondGot = ProgressManager::isGot(BOND);
-    const bool pianoUsed = ProgressManager::isUsed(PIANO_ITEM);
+    const bool bondGot = ProgressManager::isGot(ItemIds::BOND);
+    const bool pianoUsed = ProgressManager::isUsed(ItemIds::MUSIC_NOTE);
     const bool opened = ProgressManager::isComplete(OPEN_CONDITION);
-    const bool ropeCut = ProgressManager::isUsed(KNIFE);
-    const bool heelMended = ProgressManager::isUsed(PART);
-    const bool sniperGot = ProgressManager::isGot(SNIPER);
-    const bool paperGot = ProgressManager::isGot(EMPTY_PAPER);
+    const bool ropeCut = ProgressManager::isUsed(ItemIds::KNIFE);
+    const bool heelMended = ProgressManager::isUsed(ItemIds::HEEL_PARTS);
+    const bool sniperGot = ProgressManager::isGot(ItemIds::RIFLE);
+    const bool paperGot = ProgressManager::isGot(ItemIds::EMPTY_PAPER);
     const bool bellRung = ProgressManager::isComplete(BELL_CONDITION);
 
     bond->setVisible(!bondGot);

@@ -2,6 +2,7 @@
 // The hotel lobby (view 2), hub of the lobby's close-ups. Its pictures follow their progress:
 // the woman and her suitcase, the rope before the counter, the cleaner, the man by the piano.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Hotel2 : public CloseUpLayer {
@@ -9,12 +10,6 @@ public:
     static constexpr const char* LAYER_NAME = "Hotel2.csb";
     static constexpr float TABLET_Y = 772.5f;
     static constexpr float CLOSE_DELAY = 1.0f;
-    static constexpr ItemManager::ItemType PART = 1016;
-    static constexpr ItemManager::ItemType BOND = 1017;
-    static constexpr ItemManager::ItemType SNIPER = 1021;
-    static constexpr ItemManager::ItemType EMPTY_PAPER = 1024;
-    static constexpr ItemManager::ItemType KNIFE = 1027;
-    static constexpr ItemManager::ItemType PIANO_ITEM = 1033;
     static constexpr int OPEN_CONDITION = 2024;
     static constexpr int BELL_CONDITION = 2091;
 

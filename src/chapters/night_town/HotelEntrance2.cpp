@@ -12,10 +12,7 @@ HotelEntrance2* HotelEntrance2::create() { return engine::finishCreate(new Hotel
 
 bool HotelEntrance2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    pug = frontWidget("pug");
-    touch = frontWidget("touch");
-    number = frontWidget("number");
-    if (!pug || !touch || !number) return false;
+    if (!requireWidgets({{pug, "pug"}, {touch, "touch"}, {number, "number"}})) return false;
     setWidgetEvent(touch, [this] {
         if (pug->isVisible()) {
             showNextLayer(Pug2::create());
@@ -37,6 +34,6 @@ bool HotelEntrance2::init() {
     return true;
 }
 
-void HotelEntrance2::loadLayer() { pug->setVisible(!ProgressManager::isUsed(PUG_ITEM)); }
+void HotelEntrance2::loadLayer() { pug->setVisible(!ProgressManager::isUsed(ItemIds::FRIED_CHICKEN)); }
 
 void HotelEntrance2::close() { closeAfter(CLOSE_DELAY); }

@@ -2,12 +2,12 @@
 // The hotel entrance at the end of the street (view 2). A pug sits in the door until the man on
 // the square has had item 1015; then the door leads into the lobby through a black fade.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class HotelEntrance2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "HotelEntrance2.csb";
-    static constexpr ItemManager::ItemType PUG_ITEM = 1015;
     static constexpr float FADE = 0.5f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -20,12 +20,12 @@ bool Ketchap2::init() {
 }
 
 void Ketchap2::loadLayer() {
-    open->setVisible(ProgressManager::isUsed(OPENER));
-    box->setVisible(ProgressManager::isUsed(BOX));
+    open->setVisible(ProgressManager::isUsed(ItemIds::CUTTER));
+    box->setVisible(ProgressManager::isUsed(ItemIds::NET));
 }
 
 bool Ketchap2::canMix() {
-    return !busy && ItemManager::getInstance()->getCurrentItemType() == BRUSH && isFingerOnTarget(touch);
+    return !busy && ItemManager::getInstance()->getCurrentItemType() == ItemIds::BRUSH && isFingerOnTarget(touch);
 }
 
 void Ketchap2::mix() {
@@ -38,8 +38,8 @@ void Ketchap2::mix() {
         engine::FadeIn::create(1.0f), engine::DelayTime::create(0.5f), engine::FadeOut::create(0.5f),
         engine::CallFunc::create([this] {
             action->runAction(engine::FadeOut::create(0.2f));
-            ItemManager::getInstance()->removeItem(BRUSH);
-            ItemManager::getInstance()->addItem(RED_BRUSH);
+            ItemManager::getInstance()->removeItem(ItemIds::BRUSH);
+            ItemManager::getInstance()->addItem(ItemIds::RED_BRUSH);
             busy = false;
         })));
 }

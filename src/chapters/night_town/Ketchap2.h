@@ -2,6 +2,7 @@
 // The ketchup stand by the square (view 2). The brush (item 1002) dipped in it becomes the red
 // brush (item 1003) the flag painting needs; the box and the opened box follow the rubbish corner.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {
@@ -11,10 +12,6 @@ class ImageView;
 class Ketchap2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Ketchap2.csb";
-    static constexpr ItemManager::ItemType BRUSH = 1002;
-    static constexpr ItemManager::ItemType RED_BRUSH = 1003;
-    static constexpr ItemManager::ItemType BOX = 1006;
-    static constexpr ItemManager::ItemType OPENER = 1009;
     static constexpr float BLOCK_TIME = 2.2f;
     static constexpr float INK_DELAY = 1.0f;
 

@@ -17,12 +17,9 @@ Magician1::~Magician1() { LayerDress::forgetTexture(front()); }
 
 bool Magician1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    bird = frontWidget("bird");
-    chicken = frontWidget("chicken");
-    stick = frontWidget("stick");
-    touchWidget = frontWidget("touch");
-    particle = frontWidget<engine::ParticleSystemQuad>("particle");
-    if (!bird || !chicken || !stick || !touchWidget || !particle) return false;
+    if (!requireWidgets({{bird, "bird"}, {chicken, "chicken"}, {stick, "stick"}, {touchWidget, "touch"},
+                         {particle, "particle"}}))
+        return false;
     particle->stopSystem();
     chicken->setVisible(false);
     setMixTapEvent(touchWidget);

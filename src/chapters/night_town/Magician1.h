@@ -2,15 +2,16 @@
 // The street magician of view 1: given the chicken (item 1013) and the stick (item 1014), in
 // either order, he performs his trick and hands over the fried chicken (item 1015).
 
+#include "data/ItemIds.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "framework/CloseUpLayer.h"
 
 class Magician1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Magician1.csb";
-    static constexpr int CHICKEN = 1013;
-    static constexpr int STICK = 1014;
-    static constexpr int FRIED_CHICKEN = 1015;
+    static constexpr int CHICKEN = ItemIds::CHICKEN;
+    static constexpr int STICK = ItemIds::STICK;
+    static constexpr int FRIED_CHICKEN = ItemIds::FRIED_CHICKEN;
     static constexpr float FADE_TIME = 1.0f;
     static constexpr float FIRST_BLOCK = 1.0f;
     static constexpr float TRICK_BLOCK = 4.2f;

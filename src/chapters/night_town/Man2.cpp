@@ -24,7 +24,7 @@ bool Man2::init() {
 }
 
 void Man2::loadLayer() {
-    const bool fed = ProgressManager::isUsed(CHICKEN);
+    const bool fed = ProgressManager::isUsed(ItemIds::FRIED_CHICKEN);
     pugOver->setOpacity(fed ? 0 : 255);
     pug->setOpacity(fed ? 255 : 0);
     chicken->setOpacity(fed ? 255 : 0);
@@ -33,13 +33,13 @@ void Man2::loadLayer() {
 
 // The used flag is written at once, so a second move in the same frame finds the chicken gone.
 bool Man2::canMix() {
-    return !ProgressManager::isUsed(CHICKEN) && ItemManager::getInstance()->getCurrentItemType() == CHICKEN &&
+    return !ProgressManager::isUsed(ItemIds::FRIED_CHICKEN) && ItemManager::getInstance()->getCurrentItemType() == ItemIds::FRIED_CHICKEN &&
            isFingerOnTarget(touch);
 }
 
 void Man2::mix() {
-    if (ProgressManager::isUsed(CHICKEN)) return;
-    ItemManager::getInstance()->removeItem(CHICKEN);
+    if (ProgressManager::isUsed(ItemIds::FRIED_CHICKEN)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::FRIED_CHICKEN);
     GameManager::getInstance()->beginIgnoringInteractionEvents(USE_TIME);
     GameManager::getInstance()->hiddenButtons(USE_TIME);
     pugTouch->setVisible(true);

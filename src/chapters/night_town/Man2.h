@@ -2,6 +2,7 @@
 // The man on the square with the pug (view 2). The fried chicken (item 1015) used on the man
 // brings the pug over to him; from then on the pug is gone from the street and the hotel entrance.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {
@@ -11,7 +12,6 @@ class ImageView;
 class Man2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Man2.csb";
-    static constexpr ItemManager::ItemType CHICKEN = 1015;
     static constexpr int GIRL_GONE = 2097;
     static constexpr float STEP = 1.0f;
     static constexpr float USE_TIME = 3.0f;

@@ -10,12 +10,8 @@ Manhole3* Manhole3::create() { return engine::finishCreate(new Manhole3()); }
 
 bool Manhole3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    lid = frontWidget("lid");
-    touch = frontWidget("touch");
-    key = frontWidget("key");
-    rabbit = frontWidget("rabbit");
-    carrot = frontWidget("carrot");
-    if (!lid || !touch || !key || !rabbit || !carrot) return false;
+    if (!requireWidgets({{lid, "lid"}, {touch, "touch"}, {key, "key"}, {rabbit, "rabbit"}, {carrot, "carrot"}}))
+        return false;
     Manhole3* self = this;
     setWidgetEvent(touch, [self] { self->tapManhole(); });
     endCloseUp();
@@ -40,7 +36,7 @@ void Manhole3::tapManhole() {
 }
 
 bool Manhole3::canMix() {
-    return !giving && ItemManager::getInstance()->getCurrentItemType() == CARROT && isFingerOnTarget(touch) &&
+    return !giving && ItemManager::getInstance()->getCurrentItemType() == ItemIds::CARROT && isFingerOnTarget(touch) &&
            rabbit->getOpacity() == 255;
 }
 
@@ -54,15 +50,15 @@ void Manhole3::mix() {
     carrot->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                                engine::CallFunc::create([] {
                                                    ItemManager* items = ItemManager::getInstance();
-                                                   items->removeItem(CARROT);
-                                                   items->addItem(KEY);
+                                                   items->removeItem(ItemIds::CARROT);
+                                                   items->addItem(ItemIds::KEY);
                                                })));
 }
 
 void Manhole3::loadLayer() {
     const bool out = ProgressManager::isComplete(RABBIT_OUT);
-    key->setVisible(!ProgressManager::isUsed(KEY));
+    key->setVisible(!ProgressManager::isUsed(ItemIds::KEY));
     lid->setScale(out ? OPEN_LID_SCALE : 1.0f);
-    carrot->setOpacity(ProgressManager::isUsed(CARROT) ? 255 : 0);
+    carrot->setOpacity(ProgressManager::isUsed(ItemIds::CARROT) ? 255 : 0);
     rabbit->setOpacity(out ? 255 : 0);
 }

@@ -2,13 +2,12 @@
 // The manhole of view 3, once the cow has gone: a tap lifts the lid and a rabbit comes out
 // (condition 2099); it takes the carrot (item 1004) and gives the telephone box's key (1005).
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Manhole3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Manhole3.csb";
-    static constexpr int CARROT = 1004;
-    static constexpr int KEY = 1005;
     static constexpr int RABBIT_OUT = 2099;
     static constexpr float OPEN_LID_SCALE = 0.9234f;
     static constexpr float LID_TIME = 1.5f;

@@ -2,12 +2,13 @@
 // The yellow suitcase under the map of view 1: its bar lock opens it once, by itself, and the
 // knife (item 1027) inside is then a pick-up; later a tap opens it again.
 
+#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class MapView1 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "MapView1.csb";
-    static constexpr int KNIFE = 1027;
+    static constexpr int KNIFE = ItemIds::KNIFE;
     static constexpr int LOCK_SOLVED = 2016;
     static constexpr int OPENED = 2017;
     static constexpr float OPEN_DELAY = 1.0f;

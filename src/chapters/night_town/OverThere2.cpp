@@ -33,7 +33,7 @@ bool OverThere2::init() {
 
 void OverThere2::loadLayer() {
     girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
-    pug->setVisible(!ProgressManager::isUsed(CHICKEN));
+    pug->setVisible(!ProgressManager::isUsed(ItemIds::FRIED_CHICKEN));
     road->setVisible(!girl->isVisible());
 }
 

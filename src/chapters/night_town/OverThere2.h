@@ -2,13 +2,13 @@
 // The street beyond the square (view 2): the hub of the girl with the balloons, the elephant and,
 // once the girl has gone, the hotel entrance.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class OverThere2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "OverThere2.csb";
     static constexpr int GIRL_GONE = 2097;
-    static constexpr ItemManager::ItemType CHICKEN = 1015;
 
     static OverThere2* create();
     ~OverThere2() override;

@@ -1,6 +1,7 @@
 #include "chapters/night_town/Paper2.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "engine/actions/Actions.h"
@@ -17,7 +18,6 @@
 
 namespace {
 constexpr int PEN = 1031;
-constexpr int INK_PEN = 1032;
 constexpr float AREA_BOTTOM = 450.0f;
 constexpr float AREA_TOP = 880.0f;
 constexpr float AREA_LEFT = 140.0f;
@@ -40,7 +40,7 @@ Paper2::Paper2() { MemoManager::getInstance()->memoEnabled = false; }
 
 Paper2::~Paper2() {
     MemoManager::getInstance()->memoEnabled = true;
-    ItemManager::getInstance()->setVisible(INK_PEN, true);
+    ItemManager::getInstance()->setVisible(ItemIds::WING_PEN_INK, true);
     ItemManager::getInstance()->setVisible(PEN, true);
     unscheduleUpdate();
 }
@@ -49,9 +49,7 @@ Paper2* Paper2::create() { return engine::finishCreate(new Paper2()); }
 
 bool Paper2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    base = frontWidget("base");
-    action = frontWidget("action");
-    if (!base || !action) return false;
+    if (!requireWidgets({{base, "base"}, {action, "action"}})) return false;
     endCloseUp();
     scheduleUpdate();
     return true;
@@ -61,7 +59,7 @@ bool Paper2::inWritingArea(const engine::Vec2& p) {
     return p.y > AREA_BOTTOM && p.y < AREA_TOP && p.x > AREA_LEFT && p.x < AREA_RIGHT;
 }
 
-bool Paper2::inkReady() const { return penShown || (selected() == INK_PEN && !memoOpen()); }
+bool Paper2::inkReady() const { return penShown || (selected() == ItemIds::WING_PEN_INK && !memoOpen()); }
 
 void Paper2::touch(const engine::Vec2& point) {
     currentPoint = engine::Vec2(point.x - SHIFT, point.y - SHIFT);
@@ -73,14 +71,13 @@ void Paper2::touchMoved(const engine::Vec2& point) {
     const engine::Vec2 c(point.x - SHIFT, point.y - SHIFT);
     currentPoint = c;
     if (!(previousPoint == NO_POINT) && !(touchStartPoint == c) && inWritingArea(c) && inkReady() &&
-        selected() == INK_PEN) {
+        selected() == ItemIds::WING_PEN_INK) {
         auto* ink = engine::DrawNode::create(2.0f);
         ink->drawSegment(previousPoint, c, INK_RADIUS, INK);
         base->addChild(ink, INK_Z);
         strokeCount += 1.0f;
     }
     previousPoint = c;
-    engine::log("x = %f, y = %f", c.x, c.y);
     if (previousPoint.y > AREA_TOP) previousPoint.y = AREA_TOP;
     if (previousPoint.y < CLAMP_BOTTOM) previousPoint.y = CLAMP_BOTTOM;
     if (previousPoint.x < AREA_LEFT) previousPoint.x = AREA_LEFT;
@@ -91,7 +88,7 @@ void Paper2::touchEnded(const engine::Vec2& point) {
     touching = false;
     auto* dot = engine::DrawNode::create(2.0f);
     dot->drawDot(engine::Vec2(point.x - SHIFT, point.y - SHIFT), INK_RADIUS, INK);
-    if (inWritingArea(currentPoint) && inkReady() && selected() == INK_PEN) base->addChild(dot, INK_Z);
+    if (inWritingArea(currentPoint) && inkReady() && selected() == ItemIds::WING_PEN_INK) base->addChild(dot, INK_Z);
     currentPoint = NO_POINT;
     previousPoint = NO_POINT;
 }
@@ -103,13 +100,13 @@ void Paper2::update(float) {
     }
     const engine::Vec2 q(currentPoint.x, currentPoint.y - PEN_LIFT);
     const int item = selected();
-    penShown = (item == PEN || item == INK_PEN) && q.y > PEN_MIN_Y && q.y < PEN_MAX_Y && !memoOpen();
+    penShown = (item == PEN || item == ItemIds::WING_PEN_INK) && q.y > PEN_MIN_Y && q.y < PEN_MAX_Y && !memoOpen();
     action->setVisible(penShown);
     action->setPosition(engine::Vec2(q.x, q.y + PEN_OFFSET_Y));
     if (item == PEN)
         ItemManager::getInstance()->setVisible(PEN, !penShown);
     else
-        ItemManager::getInstance()->setVisible(INK_PEN, !penShown);
+        ItemManager::getInstance()->setVisible(ItemIds::WING_PEN_INK, !penShown);
 }
 
 void Paper2::mix() {
@@ -118,9 +115,9 @@ void Paper2::mix() {
     auto* manager = GameManager::getInstance();
     manager->beginIgnoringInteractionEvents();
     manager->hiddenButtons();
-    ItemManager::getInstance()->setVisible(INK_PEN, true);
+    ItemManager::getInstance()->setVisible(ItemIds::WING_PEN_INK, true);
     ItemManager::getInstance()->setVisible(PEN, true);
-    ItemManager::getInstance()->removeItem(INK_PEN);
+    ItemManager::getInstance()->removeItem(ItemIds::WING_PEN_INK);
     if (GameScene* scene = FrameworkCommon::runningGameScene()) scene->hiddenButtons();
     NativeLauncher::hideFooterBanner();
     NativeLauncher::hideHeaderBanner();

@@ -32,23 +32,23 @@ void Piano2::onTouch() {
 }
 
 bool Piano2::canMix() {
-    return !placing && ItemManager::getInstance()->getCurrentItemType() == NOTE && isFingerOnTarget(touch);
+    return !placing && ItemManager::getInstance()->getCurrentItemType() == ItemIds::MUSIC_NOTE && isFingerOnTarget(touch);
 }
 
 void Piano2::mix() {
-    if (placing || ItemManager::getInstance()->getCurrentItemType() != NOTE) return;
+    if (placing || ItemManager::getInstance()->getCurrentItemType() != ItemIds::MUSIC_NOTE) return;
     placing = true;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, 1.0f);
     GameManager::getInstance()->beginIgnoringInteractionEvents(MIX_TIME);
     GameManager::getInstance()->hiddenButtons(MIX_TIME);
     note->runAction(engine::Sequence::create(engine::FadeIn::create(NOTE_FADE), engine::DelayTime::create(0.5f),
                                              engine::CallFunc::create([this] {
-                                                 ItemManager::getInstance()->removeItem(NOTE);
+                                                 ItemManager::getInstance()->removeItem(ItemIds::MUSIC_NOTE);
                                                  placing = false;
                                              })));
 }
 
 void Piano2::loadLayer() {
-    note->setOpacity(ProgressManager::isUsed(NOTE) ? 255 : 0);
-    open->setVisible(ProgressManager::isComplete(2024));
+    note->setOpacity(ProgressManager::isUsed(ItemIds::MUSIC_NOTE) ? 255 : 0);
+    open->setVisible(ProgressManager::isComplete(PianoInput2::LOCK_CONDITION));
 }

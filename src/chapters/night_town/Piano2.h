@@ -2,6 +2,7 @@
 // The piano's keys (view 2). The note (item 1033) is laid on the piano here; a tap on the keys
 // opens the piano lock until it is solved, after which the lid stands open.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {
@@ -11,7 +12,6 @@ class ImageView;
 class Piano2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Piano2.csb";
-    static constexpr ItemManager::ItemType NOTE = 1033;
     static constexpr float NOTE_FADE = 0.5f;
     static constexpr float MIX_TIME = 1.2f;
 

@@ -9,7 +9,7 @@
 // The tune on the pianist's sheet: F, A, F sharp, G, B, G sharp, A sharp.
 const std::vector<int> PianoInput2::CORRECT_ARRAY = {1, 3, 5, 2, 4, 6, 7};
 
-PianoInput2::PianoInput2() : PressSequenceLock({LAYER_NAME, 2024}, {&CORRECT_ARRAY, KEY_COUNT, "touch_", true, "obj_", 0.1f, 0.0f, 0.1f}) {}
+PianoInput2::PianoInput2() : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "touch_", true, "obj_", 0.1f, 0.0f, 0.1f}) {}
 
 PianoInput2* PianoInput2::create() { return engine::finishCreate(new PianoInput2()); }
 

@@ -23,7 +23,7 @@ bool PianoView2::init() {
 void PianoView2::loadLayer() {
     const bool opened = ProgressManager::isComplete(OPENED_CONDITION);
     const bool solved = ProgressManager::isComplete(LOCK_CONDITION);
-    const bool noteUsed = ProgressManager::isUsed(NOTE);
+    const bool noteUsed = ProgressManager::isUsed(ItemIds::MUSIC_NOTE);
     item->setVisible(opened && !ProgressManager::isGot(HANDLE));
     open->setVisible(opened);
     pianist->setVisible(noteUsed);

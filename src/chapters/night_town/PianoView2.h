@@ -3,6 +3,7 @@
 // once the note (item 1033) lies on the piano the pianist sits at it with his sheet, and once the
 // piano lock is solved its lid opens on the wing pen's handle (item 1028).
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "framework/CloseUpLayer.h"
 
@@ -16,7 +17,6 @@ public:
     static constexpr ProgressManager::ConditionType LOCK_CONDITION = 2024;
     static constexpr ProgressManager::ConditionType OPENED_CONDITION = 2025;
     static constexpr ItemManager::ItemType HANDLE = 1028;
-    static constexpr ItemManager::ItemType NOTE = 1033;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

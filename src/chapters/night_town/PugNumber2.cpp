@@ -16,5 +16,5 @@ bool PugNumber2::init() {
 }
 
 void PugNumber2::loadLayer() {
-    pug->setVisible(!ProgressManager::isUsed(CHICKEN));
+    pug->setVisible(!ProgressManager::isUsed(ItemIds::FRIED_CHICKEN));
 }

@@ -2,12 +2,12 @@
 // The number at the hotel entrance (view 2). The pug sits in front of it until it has had the
 // fried chicken (item 1015); a tap on it barks as the pug close-up does.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class PugNumber2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "PugNumber2.csb";
-    static constexpr ItemManager::ItemType CHICKEN = 1015;
 
     static PugNumber2* create();
     bool init() override;

@@ -10,11 +10,7 @@ Rope2* Rope2::create() { return engine::finishCreate(new Rope2()); }
 
 bool Rope2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    item = frontWidget("item");
-    rope = frontWidget("rope");
-    action = frontWidget("action");
-    if (!touch || !item || !rope || !action) return false;
+    if (!requireWidgets({{touch, "touch"}, {item, "item"}, {rope, "rope"}, {action, "action"}})) return false;
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
     });

@@ -2,13 +2,14 @@
 // The rope before the reception counter of the lobby (view 2): the knife (item 1027) cuts it,
 // and the bond (item 1017) lies beside it.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Rope2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Rope2.csb";
-    static constexpr ItemManager::ItemType KNIFE = 1027;
-    static constexpr ItemManager::ItemType BOND = 1017;
+    static constexpr ItemManager::ItemType KNIFE = ItemIds::KNIFE;
+    static constexpr ItemManager::ItemType BOND = ItemIds::BOND;
     static constexpr float BLOCK = 3.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -1,5 +1,6 @@
 #include "chapters/night_town/Safer4.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -13,7 +14,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int CORK = 1019;
 constexpr int TARGET_HIT = 2095;
 }  // namespace
 
@@ -21,8 +21,7 @@ Safer4* Safer4::create() { return engine::finishCreate(new Safer4()); }
 
 bool Safer4::init() {
     if (!beginSight(LAYER_NAME)) return false;
-    fireButton = frontWidget<engine::ui::Button>("Button");
-    if (!fireButton) return false;
+    if (!requireWidgets({{fireButton, "Button"}})) return false;
     setWidgetEvent(fireButton, [this] { fire(); });
     endCloseUp();
     return true;
@@ -36,8 +35,7 @@ void Safer4::fire() {
     // After a hit the view is only waiting for its fade: no second shot.
     if (hit || !field) return;
     const engine::Vec2 at = field->getPosition();
-    engine::log("x = %f    y = %f ", at.x, at.y);
-    if (ProgressManager::isUsed(CORK) && isHit(at.x, at.y)) {
+    if (ProgressManager::isUsed(ItemIds::CORK) && isHit(at.x, at.y)) {
         hit = true;
         fireButton->setTouchEnabled(false);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::CRACKER, 1.0f);

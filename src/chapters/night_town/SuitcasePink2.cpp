@@ -1,23 +1,20 @@
 #include "chapters/night_town/SuitcasePink2.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int PEN_TIP = 1029;
 }
 
 SuitcasePink2* SuitcasePink2::create() { return engine::finishCreate(new SuitcasePink2()); }
 
 bool SuitcasePink2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    openView = frontWidget("open");
-    touchSpot = frontWidget("touch");
-    if (!item || !openView || !touchSpot) return false;
+    if (!requireWidgets({{item, "item"}, {openView, "open"}, {touchSpot, "touch"}})) return false;
     setWidgetEvent(touchSpot, [this] { open(); });
-    setItemEvent(PEN_TIP, item);
+    setItemEvent(ItemIds::PEN_TIP, item);
     item->setVisible(false);
     endCloseUp();
     return true;
@@ -26,6 +23,6 @@ bool SuitcasePink2::init() {
 void SuitcasePink2::open() {
     touchSpot->setVisible(false);
     openView->setVisible(true);
-    item->setVisible(!ProgressManager::isGot(PEN_TIP));
+    item->setVisible(!ProgressManager::isGot(ItemIds::PEN_TIP));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
 }

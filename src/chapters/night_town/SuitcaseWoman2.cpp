@@ -9,14 +9,9 @@ SuitcaseWoman2* SuitcaseWoman2::create() { return engine::finishCreate(new Suitc
 
 bool SuitcaseWoman2::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    openWidget = frontWidget("open");
-    touch = frontWidget("touch");
-    bond = frontWidget("bond");
-    white = frontWidget("white");
-    heel = frontWidget("heel");
-    heelTouch = frontWidget("heel_touch");
-    if (!item || !openWidget || !touch || !bond || !white || !heel || !heelTouch) return false;
+    if (!requireWidgets({{item, "item"}, {openWidget, "open"}, {touch, "touch"}, {bond, "bond"}, {white, "white"},
+                         {heel, "heel"}, {heelTouch, "heel_touch"}}))
+        return false;
     setWidgetEvent(touch, [this] { open(); });
     setWidgetEvent(heelTouch, [this] { showNextLayer(WomanHeel2::create()); });
     setItemEvent(SNIPER, item);
@@ -28,7 +23,7 @@ bool SuitcaseWoman2::init() {
 void SuitcaseWoman2::loadLayer() {
     bond->setVisible(!ProgressManager::isGot(BOND));
     white->setVisible(ProgressManager::isComplete(BOND_CONDITION));
-    heel->setVisible(ProgressManager::isUsed(PART));
+    heel->setVisible(ProgressManager::isUsed(ItemIds::HEEL_PARTS));
 }
 
 void SuitcaseWoman2::open() {

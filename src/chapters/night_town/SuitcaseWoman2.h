@@ -2,14 +2,14 @@
 // The woman with the suitcase in the lobby (view 2). The suitcase opens with a tap and holds the
 // sniper (item 1021); her broken heel leads to the heel close-up.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class SuitcaseWoman2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseWoman2.csb";
-    static constexpr ItemManager::ItemType SNIPER = 1021;
-    static constexpr ItemManager::ItemType BOND = 1017;
-    static constexpr ItemManager::ItemType PART = 1016;
+    static constexpr ItemManager::ItemType SNIPER = ItemIds::RIFLE;
+    static constexpr ItemManager::ItemType BOND = ItemIds::BOND;
     static constexpr int BOND_CONDITION = 2093;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -9,12 +9,12 @@ const std::vector<int> SuitcaseYellowInput1::CORRECT_BAR_LIST = {3, 1, 0, 2};
 std::vector<int> SuitcaseYellowInput1::currentBarList = SuitcaseYellowInput1::DEFAULT_BAR_LIST;
 
 SuitcaseYellowInput1::SuitcaseYellowInput1()
-    : BarLock({LAYER_NAME, 2016},
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
               {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::SINGLE,
                SoundManager::fileName::VANITY_BTN}) {}
 
 SuitcaseYellowInput1* SuitcaseYellowInput1::create() { return engine::finishCreate(new SuitcaseYellowInput1()); }
 
 bool SuitcaseYellowInput1::prerequisite() const {
-    return ProgressManager::isComplete(2007) && ProgressManager::isComplete(2086);
+    return ProgressManager::isComplete(JUICE_SOLVED) && ProgressManager::isComplete(WAITER_CALLED);
 }

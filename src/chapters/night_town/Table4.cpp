@@ -8,7 +8,7 @@ bool Table4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     engine::ui::Widget* item = frontWidget("item");
     if (!item) return false;
-    setItemEvent(CUTTER_HANDLE, item);
+    setItemEvent(ItemIds::CUTTER_HANDLE, item);
     endCloseUp();
     return true;
 }

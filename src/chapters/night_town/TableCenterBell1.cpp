@@ -1,11 +1,11 @@
 #include "chapters/night_town/TableCenterBell1.h"
 
 #include "chapters/night_town/TableView1.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
-constexpr int STICK = 1014;
 constexpr int COUNTER_SOLVED = 2040;
 }  // namespace
 
@@ -15,10 +15,8 @@ TableCenterBell1* TableCenterBell1::create() { return engine::finishCreate(new T
 
 bool TableCenterBell1::init() {
     if (!beginBell(LAYER_NAME, "obj")) return false;
-    man = frontWidget("man");
-    item = frontWidget("item");
-    if (!man || !item) return false;
-    setItemEvent(STICK, item);
+    if (!requireWidgets({{man, "man"}, {item, "item"}})) return false;
+    setItemEvent(ItemIds::STICK, item);
     endCloseUp("TableCenterBell1");
     return true;
 }

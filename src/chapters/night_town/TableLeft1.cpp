@@ -1,11 +1,11 @@
 #include "chapters/night_town/TableLeft1.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "minigames/HaxagonPuzzle.h"
 
 namespace {
-constexpr int CHICKEN = 1013;
 constexpr int HEXAGON_SOLVED = 2089;
 }  // namespace
 
@@ -13,11 +13,8 @@ TableLeft1* TableLeft1::create() { return engine::finishCreate(new TableLeft1())
 
 bool TableLeft1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    broken = frontWidget("broken");
-    touchWidget = frontWidget("touch");
-    chicken = frontWidget("chicken");
-    if (!broken || !touchWidget || !chicken) return false;
-    setItemEvent(CHICKEN, chicken);
+    if (!requireWidgets({{broken, "broken"}, {touchWidget, "touch"}, {chicken, "chicken"}})) return false;
+    setItemEvent(ItemIds::CHICKEN, chicken);
     TableLeft1* self = this;
     setWidgetEvent(touchWidget, [self] { self->showNextLayer(HaxagonPuzzle::create()); });
     endCloseUp("TableLeft1");
@@ -28,5 +25,5 @@ void TableLeft1::loadLayer() {
     const bool solved = ProgressManager::isComplete(HEXAGON_SOLVED);
     broken->setVisible(!solved);
     touchWidget->setVisible(!solved);
-    chicken->setVisible(solved && !ProgressManager::isGot(CHICKEN));
+    chicken->setVisible(solved && !ProgressManager::isGot(ItemIds::CHICKEN));
 }

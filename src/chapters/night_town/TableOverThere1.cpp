@@ -8,6 +8,7 @@
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/WaiterCork1.h"
 #include "chapters/night_town/WaiterWalk.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -19,9 +20,6 @@ constexpr int JUICE_SOLVED = 2007;
 constexpr int WOMAN_MOVED = 2019;
 constexpr int COUNTER_SOLVED = 2040;
 constexpr int TOAST_PLAYED = 2090;
-constexpr int HEEL_PARTS = 1016;
-constexpr int CORKSCREW = 1018;
-constexpr int RIFLE = 1021;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 }  // namespace
@@ -49,8 +47,8 @@ bool TableOverThere1::init() {
 
 void TableOverThere1::loadLayer() {
     const bool atOver = TableView1::WaiterPosition == TableView1::OVER;
-    const bool opened = ProgressManager::isUsed(CORKSCREW);
-    const bool seated = ProgressManager::isUsed(HEEL_PARTS) && ProgressManager::isGot(RIFLE);
+    const bool opened = ProgressManager::isUsed(ItemIds::CORKSCREW);
+    const bool seated = ProgressManager::isUsed(ItemIds::HEEL_PARTS) && ProgressManager::isGot(ItemIds::RIFLE);
     woman->setVisible(!complete(WOMAN_MOVED));
     chair->setVisible(complete(COUNTER_SOLVED));
     juice->setVisible(complete(JUICE_SOLVED));

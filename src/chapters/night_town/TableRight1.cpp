@@ -12,10 +12,7 @@ TableRight1* TableRight1::create() { return engine::finishCreate(new TableRight1
 
 bool TableRight1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touchWidget = frontWidget("touch");
-    knife = frontWidget("knife");
-    woman = frontWidget("woman");
-    if (!touchWidget || !knife || !woman) return false;
+    if (!requireWidgets({{touchWidget, "touch"}, {knife, "knife"}, {woman, "woman"}})) return false;
     TableRight1* self = this;
     setWidgetEvent(touchWidget, [self] { self->showNextLayer(TableRightInput1::create()); });
     endCloseUp("TableRight1");

@@ -17,7 +17,7 @@ const std::vector<int> TableRightInput1::CORRECT_BAR_LIST2 = {4, 3, 1};
 std::vector<int> TableRightInput1::currentBarList = TableRightInput1::DEFAULT_BAR_LIST;
 
 TableRightInput1::TableRightInput1()
-    : BarLock({LAYER_NAME, 2018, BLOCK_TIME},
+    : BarLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME},
               {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 4, 1, Display::SINGLE,
                SoundManager::fileName::FORK}) {}
 

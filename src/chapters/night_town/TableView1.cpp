@@ -5,6 +5,7 @@
 #include "chapters/night_town/TableOverThere1.h"
 #include "chapters/night_town/TableRight1.h"
 #include "chapters/night_town/Waiter1.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "chapters/night_town/WaiterWalk.h"
 #include "engine/base/Create.h"
@@ -17,12 +18,6 @@ constexpr int WOMAN_MOVED = 2019;
 constexpr int COUNTER_SOLVED = 2040;
 constexpr int HEXAGON_SOLVED = 2089;
 constexpr int TOAST_PLAYED = 2090;
-constexpr int CHICKEN = 1013;
-constexpr int STICK = 1014;
-constexpr int HEEL_PARTS = 1016;
-constexpr int CORKSCREW = 1018;
-constexpr int SCOPE = 1020;
-constexpr int RIFLE = 1021;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 }  // namespace
@@ -58,23 +53,23 @@ bool TableView1::init() {
 void TableView1::loadLayer() {
     const bool atCenter = WaiterPosition == CENTER;
     const bool atOver = WaiterPosition == OVER;
-    bottleWaiter->setVisible(atOver && !ProgressManager::isUsed(CORKSCREW));
+    bottleWaiter->setVisible(atOver && !ProgressManager::isUsed(ItemIds::CORKSCREW));
     womanRight->setVisible(complete(WOMAN_MOVED));
     manCenter->setVisible(!complete(COUNTER_SOLVED));
-    chicken->setVisible(complete(HEXAGON_SOLVED) && !ProgressManager::isGot(CHICKEN));
+    chicken->setVisible(complete(HEXAGON_SOLVED) && !ProgressManager::isGot(ItemIds::CHICKEN));
     manOver->setVisible(complete(COUNTER_SOLVED));
-    leftWoman->setVisible(ProgressManager::isUsed(HEEL_PARTS) && ProgressManager::isGot(RIFLE));
+    leftWoman->setVisible(ProgressManager::isUsed(ItemIds::HEEL_PARTS) && ProgressManager::isGot(ItemIds::RIFLE));
     shaker->setVisible(WaiterPosition == COUNTER);
     womanOver->setVisible(!complete(WOMAN_MOVED));
     waiterOver->setVisible(atOver);
-    scope->setVisible(atCenter && !ProgressManager::isGot(SCOPE));
-    stick->setVisible(!ProgressManager::isGot(STICK));
+    scope->setVisible(atCenter && !ProgressManager::isGot(ItemIds::SCOPE));
+    stick->setVisible(!ProgressManager::isGot(ItemIds::STICK));
     juice->setVisible(complete(JUICE_SOLVED));
-    cheersLeft->setVisible(ProgressManager::isUsed(HEEL_PARTS) && ProgressManager::isGot(SCOPE) &&
+    cheersLeft->setVisible(ProgressManager::isUsed(ItemIds::HEEL_PARTS) && ProgressManager::isGot(ItemIds::SCOPE) &&
                            !complete(TOAST_PLAYED));
     cheersRight->setVisible(!complete(TOAST_PLAYED));
     right->setVisible(!manCenter->isVisible());
-    bottleTable->setVisible(ProgressManager::isUsed(CORKSCREW));
+    bottleTable->setVisible(ProgressManager::isUsed(ItemIds::CORKSCREW));
 
     if (!atCenter) {
         waiterCenter->setOpacity(0);

@@ -13,11 +13,7 @@ TelephoneBox3::~TelephoneBox3() { LayerDress::forgetTexture(openWidget); }
 
 bool TelephoneBox3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    openWidget = frontWidget("open");
-    item = frontWidget("item");
-    key = frontWidget("key");
-    if (!touch || !openWidget || !item || !key) return false;
+    if (!requireWidgets({{touch, "touch"}, {openWidget, "open"}, {item, "item"}, {key, "key"}})) return false;
     TelephoneBox3* self = this;
     setWidgetEvent(touch, [self] { self->tapBox(); });
     endCloseUp();
@@ -36,13 +32,13 @@ void TelephoneBox3::tapBox() {
 
 void TelephoneBox3::open() {
     openWidget->setVisible(true);
-    item->setVisible(!ProgressManager::isGot(NET));
+    item->setVisible(!ProgressManager::isGot(ItemIds::NET));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
 }
 
 void TelephoneBox3::loadLayer() {
-    item->setVisible(openWidget->isVisible() && !ProgressManager::isGot(NET));
-    const bool keyUsed = ProgressManager::isUsed(KEY);
+    item->setVisible(openWidget->isVisible() && !ProgressManager::isGot(ItemIds::NET));
+    const bool keyUsed = ProgressManager::isUsed(ItemIds::KEY);
     key->setVisible(!keyUsed);
     if (keyUsed && !ProgressManager::isComplete(UNLOCKED) && !unlocking) {
         unlocking = true;

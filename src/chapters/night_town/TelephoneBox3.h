@@ -2,13 +2,12 @@
 // The telephone box on the left wall (view 3): locked until the rabbit's key (item 1005) is used
 // on its lock; then the first tap of a visit opens the door and the next leads to the floor.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class TelephoneBox3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneBox3.csb";
-    static constexpr int KEY = 1005;
-    static constexpr int NET = 1006;
     static constexpr int UNLOCKED = 2094;
     static constexpr float UNLOCK_DELAY = 1.0f;
 

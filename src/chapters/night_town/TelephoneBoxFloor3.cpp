@@ -8,7 +8,7 @@ bool TelephoneBoxFloor3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     engine::ui::Widget* item = frontWidget("item");
     if (!item) return false;
-    setItemEvent(NET, item);
+    setItemEvent(ItemIds::NET, item);
     endCloseUp();
     return true;
 }

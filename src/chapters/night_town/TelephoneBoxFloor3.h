@@ -1,12 +1,12 @@
 #pragma once
 // The floor inside the open telephone box: the net (item 1006) lies there.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class TelephoneBoxFloor3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneBoxFloor3.csb";
-    static constexpr int NET = 1006;
 
     static TelephoneBoxFloor3* create();
     ~TelephoneBoxFloor3() override = default;

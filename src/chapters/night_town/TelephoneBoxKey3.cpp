@@ -9,15 +9,14 @@ TelephoneBoxKey3* TelephoneBoxKey3::create() { return engine::finishCreate(new T
 
 bool TelephoneBoxKey3::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    touch = frontWidget("touch");
-    if (!touch) return false;
+    if (!requireWidgets({{touch, "touch"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;
 }
 
 bool TelephoneBoxKey3::canMix() {
-    return !turning && ItemManager::getInstance()->getCurrentItemType() == KEY && isFingerOnTarget(touch);
+    return !turning && ItemManager::getInstance()->getCurrentItemType() == ItemIds::KEY && isFingerOnTarget(touch);
 }
 
 void TelephoneBoxKey3::mix() {
@@ -31,7 +30,7 @@ void TelephoneBoxKey3::mix() {
     manager->beginIgnoringInteractionEvents(TURN_BLOCK);
     manager->hiddenButtons(TURN_BLOCK);
     // The key by its id: canMix held it selected, and a drop arrives after its flight.
-    ItemManager::getInstance()->removeItem(KEY);
+    ItemManager::getInstance()->removeItem(ItemIds::KEY);
     first->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                               engine::FadeOut::create(1.0f)));
     second->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::FadeIn::create(1.0f),

@@ -1,12 +1,12 @@
 #pragma once
 // The lock of the telephone box's door: the key (item 1005) turns in it and the lock closes.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class TelephoneBoxKey3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneBoxKey3.csb";
-    static constexpr int KEY = 1005;
     // Input and the header and footer are off for the whole turn of the key and the door's opening.
     static constexpr float TURN_BLOCK = 6.0f;
     static constexpr float CLOSE_AT = 4.0f;

@@ -18,15 +18,15 @@ bool Trash2::init() {
     if (!requireWidgets({{hand, "hand"}, {cardboardClose, "cardboard_close"}, {cardboardOpen, "cardboard_open"},
                          {net, "net"}}))
         return false;
-    setItemEvent(HAND, hand);
+    setItemEvent(ItemIds::MAGIC_HAND, hand);
     endCloseUp();
     return true;
 }
 
 void Trash2::loadLayer() {
     LockedCloseUp::loadLayer();
-    const bool netUsed = ProgressManager::isUsed(NET);
+    const bool netUsed = ProgressManager::isUsed(ItemIds::NET);
     net->setVisible(netUsed);
     cardboardClose->setVisible(netUsed);
-    cardboardOpen->setVisible(ProgressManager::isUsed(CUTTER));
+    cardboardOpen->setVisible(ProgressManager::isUsed(ItemIds::CUTTER));
 }

@@ -3,6 +3,7 @@
 // opens on the cutter blade (item 1008); the magic hand (item 1011) lies on it at any time. The
 // box and the net that the corner's other close-ups bring are drawn from progress.
 
+#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class Trash2 : public LockedCloseUp {
@@ -11,9 +12,6 @@ public:
     static constexpr int LOCK_CONDITION = 2020;
     static constexpr int OPENED_CONDITION = 2021;
     static constexpr ItemManager::ItemType BLADE = 1008;
-    static constexpr ItemManager::ItemType HAND = 1011;
-    static constexpr ItemManager::ItemType NET = 1006;
-    static constexpr ItemManager::ItemType CUTTER = 1009;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -9,10 +9,10 @@ const std::vector<int> TrashInput2::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> TrashInput2::currentBarList = TrashInput2::DEFAULT_BAR_LIST;
 
 TrashInput2::TrashInput2()
-    : BarLock({LAYER_NAME, 2020},
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
               {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::SINGLE,
                SoundManager::fileName::VANITY_BTN}) {}
 
 TrashInput2* TrashInput2::create() { return engine::finishCreate(new TrashInput2()); }
 
-bool TrashInput2::prerequisite() const { return ProgressManager::isComplete(2096); }
+bool TrashInput2::prerequisite() const { return ProgressManager::isComplete(COW_GONE); }

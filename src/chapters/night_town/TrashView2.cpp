@@ -21,8 +21,8 @@ bool TrashView2::init() {
                          {cardboardClose, "cardboard_close"}, {cardboardOpen, "cardboard_open"}, {hand, "hand"},
                          {handWithBox, "hand_with_box"}}))
         return false;
-    setItemEvent(HAND, handWithBox);
-    setItemEvent(HAND, hand);
+    setItemEvent(ItemIds::MAGIC_HAND, handWithBox);
+    setItemEvent(ItemIds::MAGIC_HAND, hand);
     setWidgetEvent(cardboard, [this] { showNextLayer(Cardboard2::create()); });
     setWidgetEvent(bag, [this] { showNextLayer(GarbageBag2::create()); });
     setWidgetEvent(trash, [this] { showNextLayer(Trash2::create()); });
@@ -31,10 +31,10 @@ bool TrashView2::init() {
 }
 
 void TrashView2::loadLayer() {
-    const bool netUsed = ProgressManager::isUsed(NET);
+    const bool netUsed = ProgressManager::isUsed(ItemIds::NET);
     const bool boxHere = ProgressManager::isComplete(BOX_CONDITION);
-    const bool cut = ProgressManager::isUsed(CUTTER);
-    const bool handLeft = !ProgressManager::isGot(HAND);
+    const bool cut = ProgressManager::isUsed(ItemIds::CUTTER);
+    const bool handLeft = !ProgressManager::isGot(ItemIds::MAGIC_HAND);
     net->setVisible(netUsed);
     cardboard->setVisible(netUsed);
     cardboardClose->setVisible(boxHere);

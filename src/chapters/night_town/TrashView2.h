@@ -2,6 +2,7 @@
 // The rubbish corner close-up of view 2: the hub of the bin, the garbage bag and, once the net
 // has caught the fluttering figures, the cardboard box. The magic hand (item 1011) lies here too.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine {
@@ -15,9 +16,6 @@ class TrashView2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TrashView2.csb";
     static constexpr int BOX_CONDITION = 2132;
-    static constexpr ItemManager::ItemType NET = 1006;
-    static constexpr ItemManager::ItemType CUTTER = 1009;
-    static constexpr ItemManager::ItemType HAND = 1011;
     static constexpr float BOX_WAIT = 3.0f;
     static constexpr float FIGURE_BEAT = 0.2f;
     static constexpr float FIGURE_HOVER = 10.0f;

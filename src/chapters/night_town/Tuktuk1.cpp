@@ -10,9 +10,7 @@ Tuktuk1::~Tuktuk1() { LayerDress::forgetTexture(front()); }
 
 bool Tuktuk1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    effector = frontWidget("effector");
-    touchWidget = frontWidget("touch");
-    if (!effector || !touchWidget) return false;
+    if (!requireWidgets({{effector, "effector"}, {touchWidget, "touch"}})) return false;
     Tuktuk1* self = this;
     setWidgetEvent(touchWidget, [self] { self->showNextLayer(TuktukInput1::create()); });
     setItemEvent(EFFECTOR, effector);

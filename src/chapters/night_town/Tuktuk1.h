@@ -2,12 +2,13 @@
 // The parked tuk-tuk of view 1: the effector (item 1001) lies in it for the taking, and its
 // buttons open the press-sequence lock that drives it off.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Tuktuk1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Tuktuk1.csb";
-    static constexpr int EFFECTOR = 1001;
+    static constexpr int EFFECTOR = ItemIds::EFFECTOR;
 
     static Tuktuk1* create();
     ~Tuktuk1() override;

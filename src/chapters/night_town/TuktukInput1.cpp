@@ -1,5 +1,6 @@
 #include "chapters/night_town/TuktukInput1.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
@@ -10,7 +11,7 @@
 const std::vector<int> TuktukInput1::CORRECT_ARRAY = {2, 1, 3, 3, 1};
 
 TuktukInput1::TuktukInput1()
-    : PressSequenceLock({LAYER_NAME, 2014, BLOCK_TIME}, {&CORRECT_ARRAY, KEY_COUNT, "", false, "image_", 0.05f, 0.1f, 0.05f}) {}
+    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME}, {&CORRECT_ARRAY, KEY_COUNT, "", false, "image_", 0.05f, 0.1f, 0.05f}) {}
 
 TuktukInput1* TuktukInput1::create() { return engine::finishCreate(new TuktukInput1()); }
 
@@ -21,7 +22,7 @@ void TuktukInput1::playPress(engine::ui::Widget*) {
 // Driving off takes the tuk-tuk and its close-up away: the run waits until the effector lying in it
 // has been taken.
 bool TuktukInput1::prerequisite() const {
-    return ProgressManager::isComplete(2097) && ProgressManager::isGot(EFFECTOR);
+    return ProgressManager::isComplete(GIRL_GONE) && ProgressManager::isGot(ItemIds::EFFECTOR);
 }
 
 void TuktukInput1::endAction() {

@@ -3,6 +3,7 @@
 #include "chapters/night_town/TutorialCorn.h"
 #include "chapters/night_town/TutorialInput.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int LOCK_SOLVED = 2197;
 constexpr int BOX_OPENED = 2198;
 constexpr int DRIVER_PART = 1163;
-constexpr int DRIVER = 1165;
 constexpr int COMBINE_MARK = 38;
 constexpr float OPEN_VOLUME = 0.5f;
 
@@ -32,11 +32,7 @@ void TutorialBox::update(float) {}
 
 bool TutorialBox::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    item = frontWidget("item");
-    bolt = frontWidget("bolt");
-    openWidget = frontWidget("open");
-    corn = frontWidget("corn");
-    if (!item || !bolt || !openWidget || !corn) return false;
+    if (!requireWidgets({{item, "item"}, {bolt, "bolt"}, {openWidget, "open"}, {corn, "corn"}})) return false;
     TutorialBox* self = this;
     setWidgetEvent(openWidget, [self] { self->tapBox(); });
     setWidgetEvent(corn, [self] { self->showNextLayer(TutorialCorn::create()); });
@@ -74,7 +70,7 @@ void TutorialBox::loadLayer() {
         TutorialBox* self = this;
         after(OPEN_DELAY, [self] { self->open(); });
     }
-    bolt->setVisible(!ProgressManager::isUsed(DRIVER));
+    bolt->setVisible(!ProgressManager::isUsed(ItemIds::DRIVER));
 }
 
 void TutorialBox::setItemEvent(ItemManager::ItemType type, engine::ui::Widget* widget) {

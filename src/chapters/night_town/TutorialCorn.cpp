@@ -1,6 +1,7 @@
 #include "chapters/night_town/TutorialCorn.h"
 
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/FrameworkCommon.h"
@@ -10,7 +11,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int DRIVER = 1165;
 constexpr int CORN_STEP = 5;
 constexpr int CORN_MARK = 39;
 // Room, box and corn: the corn opened from the box.
@@ -27,8 +27,7 @@ void TutorialCorn::loadLayer() {}
 
 bool TutorialCorn::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    obj = frontWidget("obj");
-    if (!obj) return false;
+    if (!requireWidgets({{obj, "obj"}})) return false;
     setMixTapEvent(obj);
     showLayer();
     endCloseUp("TutorialCorn");
@@ -42,13 +41,13 @@ void TutorialCorn::showLayer() {
 }
 
 bool TutorialCorn::canMix() {
-    return !mixed && ItemManager::getInstance()->getCurrentItemType() == DRIVER && isFingerOnTarget(obj);
+    return !mixed && ItemManager::getInstance()->getCurrentItemType() == ItemIds::DRIVER && isFingerOnTarget(obj);
 }
 
 void TutorialCorn::mix() {
     if (mixed) return;
     mixed = true;
-    ItemManager::getInstance()->removeItem(DRIVER);
+    ItemManager::getInstance()->removeItem(ItemIds::DRIVER);
     auto* manager = GameManager::getInstance();
     manager->beginIgnoringInteractionEvents(MIX_TIME);
     manager->hiddenButtons(MIX_TIME);

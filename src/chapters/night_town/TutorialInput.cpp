@@ -12,7 +12,7 @@ const std::vector<int> TutorialInput::CORRECT_BAR_LIST = {1, 4, 2, 3};
 std::vector<int> TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
 
 TutorialInput::TutorialInput()
-    : BarLock({LAYER_NAME, 2197},
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
               {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 4, 0, Display::SINGLE,
                SoundManager::fileName::VANITY_BTN}) {}
 

@@ -52,10 +52,7 @@ bool VeldriaFlag4::canMix() { return false; }
 
 bool VeldriaFlag4::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    action = frontWidget("action");
-    mainSurface = frontWidget("main");
-    red = frontWidget("red");
-    if (!action || !mainSurface || !red) return false;
+    if (!requireWidgets({{action, "action"}, {mainSurface, "main"}, {red, "red"}})) return false;
     endCloseUp();
     scheduleUpdate();
     return true;
@@ -91,7 +88,6 @@ void VeldriaFlag4::touchMoved(const engine::Vec2& point) {
         strokeCount += 1.0f;
     }
     previousPoint = c;
-    engine::log("x = %f, y = %f", static_cast<double>(c.x), static_cast<double>(c.y));
     // Held on the area's border, so a finger coming back starts its segment there.
     if (previousPoint.y > AREA_TOP) previousPoint.y = AREA_TOP;
     if (previousPoint.y < AREA_BOTTOM) previousPoint.y = AREA_BOTTOM;

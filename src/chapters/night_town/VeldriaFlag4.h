@@ -2,13 +2,14 @@
 // The blank flag of view 4: painted with the red brush (item 1003) by the finger; after enough
 // segments the painted flag shows, the brush is used up, the cow leaves (Cow3) and the woman falls.
 
+#include "data/ItemIds.h"
 #include "engine/base/Vec2.h"
 #include "framework/CloseUpLayer.h"
 
 class VeldriaFlag4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "VeldriaFlag4.csb";
-    static constexpr int RED_BRUSH = 1003;
+    static constexpr int RED_BRUSH = ItemIds::RED_BRUSH;
     static constexpr float STROKES_TO_FINISH = 300.0f;
     // Stored finger points are shifted by this much (subtracted).
     static constexpr float SHIFT_X = 50.0f;

@@ -1,5 +1,6 @@
 #include "chapters/night_town/WaiterCork1.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -8,8 +9,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int CORKSCREW = 1018;
-constexpr int CORK = 1019;
 constexpr int WOMAN_MOVED = 2019;
 constexpr int COUNTER_SOLVED = 2040;
 constexpr float POP_VOLUME = 0.5f;
@@ -19,12 +18,9 @@ WaiterCork1* WaiterCork1::create() { return engine::finishCreate(new WaiterCork1
 
 bool WaiterCork1::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
-    action = frontWidget("action");
-    touchWidget = frontWidget("touch");
-    chair = frontWidget("chair");
-    cork = frontWidget("cork");
-    empty = frontWidget("empty");
-    if (!action || !touchWidget || !chair || !cork || !empty) return false;
+    if (!requireWidgets({{action, "action"}, {touchWidget, "touch"}, {chair, "chair"}, {cork, "cork"},
+                         {empty, "empty"}}))
+        return false;
     setMixTapEvent(touchWidget);
     endCloseUp("WaiterCork1");
     return true;
@@ -36,11 +32,11 @@ void WaiterCork1::loadLayer() {
 }
 
 bool WaiterCork1::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == CORKSCREW && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::CORKSCREW && isFingerOnTarget(touchWidget);
 }
 
 void WaiterCork1::mix() {
-    if (mixing || ProgressManager::isUsed(CORKSCREW)) return;
+    if (mixing || ProgressManager::isUsed(ItemIds::CORKSCREW)) return;
     mixing = true;
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(MIX_BLOCK);
@@ -53,8 +49,8 @@ void WaiterCork1::mix() {
             self->cork->setVisible(false);
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORK, 1.0f);
             self->runAction(engine::Sequence::create(engine::DelayTime::create(GIVE_DELAY), engine::CallFunc::create([] {
-                ItemManager::getInstance()->removeItem(CORKSCREW);
-                ItemManager::getInstance()->addItem(CORK);
+                ItemManager::getInstance()->removeItem(ItemIds::CORKSCREW);
+                ItemManager::getInstance()->addItem(ItemIds::CORK);
             })));
         })));
 }

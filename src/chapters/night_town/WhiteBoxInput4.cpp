@@ -9,7 +9,7 @@ const std::vector<int> WhiteBoxInput4::CORRECT_BAR_LIST = {5, 2, 6};
 std::vector<int> WhiteBoxInput4::currentBarList = WhiteBoxInput4::DEFAULT_BAR_LIST;
 
 WhiteBoxInput4::WhiteBoxInput4()
-    : BarLock({LAYER_NAME, 2028},
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
               {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 6, 1, Display::SINGLE,
                SoundManager::fileName::VANITY_BTN}) {}
 

@@ -39,13 +39,13 @@ void WomanHeel2::loadLayer() {
 bool WomanHeel2::canMix() {
     if (busy || !isFingerOnTarget(touch)) return false;
     const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
-    return held == PART || (held == BOND && !ProgressManager::isComplete(BOND_CONDITION));
+    return held == PART || (held == ItemIds::BOND && !ProgressManager::isComplete(BOND_CONDITION));
 }
 
 void WomanHeel2::mix() {
     if (busy) return;
     const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
-    if (held == BOND && !ProgressManager::isComplete(BOND_CONDITION)) {
+    if (held == ItemIds::BOND && !ProgressManager::isComplete(BOND_CONDITION)) {
         applyBond();
     } else if (held == PART && !ProgressManager::isUsed(PART)) {
         if (bond->getOpacity() == 255) {
@@ -63,7 +63,7 @@ void WomanHeel2::applyBond() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
     blockFor(1.0f);
     // The bond's other use is the wing pen; whichever is served second uses it up.
-    if (ProgressManager::isUsed(WING_PEN)) ItemManager::getInstance()->removeItem(BOND);
+    if (ProgressManager::isUsed(WING_PEN)) ItemManager::getInstance()->removeItem(ItemIds::BOND);
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
                                        engine::CallFunc::create([this] { busy = false; })));
 }

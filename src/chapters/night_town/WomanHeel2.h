@@ -3,6 +3,7 @@
 // (item 1016); a part fitted without the bond falls off again. Once the heel is mended and the
 // sniper (item 1021) has been taken from her suitcase, the lady walks off: her two close-ups go.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {
@@ -13,9 +14,8 @@ class WomanHeel2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WomanHeel2.csb";
     static constexpr int BOND_CONDITION = 2093;
-    static constexpr ItemManager::ItemType PART = 1016;
-    static constexpr ItemManager::ItemType BOND = 1017;
-    static constexpr ItemManager::ItemType SNIPER = 1021;
+    static constexpr ItemManager::ItemType PART = ItemIds::HEEL_PARTS;
+    static constexpr ItemManager::ItemType SNIPER = ItemIds::RIFLE;
     static constexpr ItemManager::ItemType WING_PEN = 1030;
     static constexpr float PART_Y = 512.0f;
 

@@ -4,7 +4,7 @@
 #include "engine/base/Create.h"
 
 WoodBag3::WoodBag3()
-    : LockedCloseUp({LAYER_NAME, CARROT, LOCK_SOLVED, OPENED, OPEN_DELAY,
+    : LockedCloseUp({LAYER_NAME, ItemIds::CARROT, LOCK_SOLVED, OPENED, OPEN_DELAY,
                      [] { return WoodBagInput3::create(); }, true}) {}
 
 WoodBag3* WoodBag3::create() { return engine::finishCreate(new WoodBag3()); }

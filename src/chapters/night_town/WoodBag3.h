@@ -3,12 +3,12 @@
 // by itself the first time and with a tap on later visits, and holds the carrot (item 1004).
 // The open bag's picture leaves the texture cache with the close-up.
 
+#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class WoodBag3 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "WoodBag3.csb";
-    static constexpr int CARROT = 1004;
     static constexpr int LOCK_SOLVED = 2026;
     static constexpr int OPENED = 2027;
     static constexpr float OPEN_DELAY = 1.0f;

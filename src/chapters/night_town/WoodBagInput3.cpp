@@ -9,7 +9,7 @@ const std::vector<int> WoodBagInput3::CORRECT_BAR_LIST = {1, 3, 2, 0, 3, 1};
 std::vector<int> WoodBagInput3::currentBarList = WoodBagInput3::DEFAULT_BAR_LIST;
 
 WoodBagInput3::WoodBagInput3()
-    : BarLock({LAYER_NAME, 2026},
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
               {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::SINGLE,
                SoundManager::fileName::VANITY_BTN}) {}
 

@@ -101,6 +101,14 @@ TEST_F(FlagPaintingTest, OnlyTheSelectedBrushInsideTheAreaPaintsAndTheFirstMoveN
     EXPECT_FALSE(used(VeldriaFlag4::RED_BRUSH));
 }
 
+TEST_F(FlagPaintingTest, PaintingWritesNothingToTheLog) {
+    select();
+    engine::Log::clear();
+    stroke(600.0f, 10);
+    EXPECT_GT(flag->getStrokeCount(), 0.0f);
+    for (const std::string& line : engine::Log::lines()) ADD_FAILURE() << line;
+}
+
 TEST_F(FlagPaintingTest, ThreeHundredSegmentsEndThePaintingAndTheCowIsPushed) {
     select();
     // Short strokes add up.

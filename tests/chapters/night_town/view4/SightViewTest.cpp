@@ -114,6 +114,13 @@ TEST_F(SightViewTest, AHitWithTheCorkClosesTheViewAndTheShipIsSeenNext) {
     EXPECT_NE(top<ContainerShip4>(), nullptr);
 }
 
+TEST_F(SightViewTest, AShotWritesNothingToTheLog) {
+    openSight({{CORK}, {}});
+    engine::Log::clear();
+    fire();
+    for (const std::string& line : engine::Log::lines()) ADD_FAILURE() << line;
+}
+
 TEST_F(SightViewTest, TheHitWindowExcludesItsEdges) {
     struct Case {
         float x, y;
