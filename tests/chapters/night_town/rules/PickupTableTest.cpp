@@ -25,6 +25,7 @@
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/TuktukInput1.h"
 #include "chapters/night_town/WaiterCork1.h"
+#include "data/ItemIds.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(PickupTableTest, TheGuestsSuitcaseStaysOpenToTheCounterWhileItHoldsTheNib
 
 // The lady leaves only with the rifle got: her heel mended first keeps her, and her suitcase.
 TEST_F(PickupTableTest, TheLadyStaysUntilHerRifleIsGot) {
-    openOver<Hotel2>({{Hotel2::PART}, {2093}});
+    openOver<Hotel2>({{ItemIds::HEEL_PARTS}, {2093}});
     ASSERT_TRUE(shownOn("Hotel2", "woman"));
     through("Hotel2", "left");
     ASSERT_NE(top<SuitcaseWoman2>(), nullptr);
