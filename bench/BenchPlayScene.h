@@ -17,8 +17,8 @@ namespace bench {
 
 inline GameScene* startPlayScene(const std::string& writableName) {
     auto& files = engine::FileUtils::getInstance();
-    // The repository root, found from this file.
-    files.setResourceRoot(std::filesystem::path(__FILE__).parent_path().parent_path().string() + "/");
+    // The repository root.
+    files.setResourceRoot(std::string(TARNWICK_SOURCE_DIR) + "/");
     std::string writable = (std::filesystem::temp_directory_path() / writableName).string() + "/";
     std::filesystem::remove_all(writable);
     std::filesystem::create_directories(writable);

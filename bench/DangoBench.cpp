@@ -21,8 +21,8 @@ constexpr int LEVELS = 300;
 
 std::vector<dangotest::Board> shippedBoards() {
     auto& files = engine::FileUtils::getInstance();
-    // The repository root, found from this file.
-    files.setResourceRoot(std::filesystem::path(__FILE__).parent_path().parent_path().string() + "/");
+    // The repository root.
+    files.setResourceRoot(std::string(TARNWICK_SOURCE_DIR) + "/");
     for (const auto& path : Constants::SearchPath::LIST) files.addSearchPath(path);
     engine::RefPtr<CsvData> data(CsvData::create(DangoPuzzle::DATA_TABLE));
     data->releaseRef();

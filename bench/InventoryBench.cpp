@@ -51,7 +51,7 @@ public:
 
 void BM_DragAndDropCycle(benchmark::State& state) {
     auto& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(std::filesystem::path(__FILE__).parent_path().parent_path().string() + "/");
+    files.setResourceRoot(std::string(TARNWICK_SOURCE_DIR) + "/");
     std::string writable = (std::filesystem::temp_directory_path() / "tarnwick-inventory-bench/").string();
     std::filesystem::remove_all(writable);
     std::filesystem::create_directories(writable);

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The repository root, found from this file.
-const std::string ROOT = fs::path(__FILE__).parent_path().parent_path().string();
+// The repository root.
+const std::string ROOT = TARNWICK_SOURCE_DIR;
 
 // A new data folder as a first start leaves it, with every asset pack in place (so that no
 // download starts) and music off (so that no title movie plays).

@@ -32,7 +32,7 @@ void frames(int count) {
 
 DrawObjGame* startBusiestLevel() {
     auto& files = engine::FileUtils::getInstance();
-    files.setResourceRoot(std::filesystem::path(__FILE__).parent_path().parent_path().string() + "/");
+    files.setResourceRoot(std::string(TARNWICK_SOURCE_DIR) + "/");
     std::string writable = (std::filesystem::temp_directory_path() / "tarnwick-physics-bench/").string();
     std::filesystem::remove_all(writable);
     std::filesystem::create_directories(writable);

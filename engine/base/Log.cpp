@@ -63,6 +63,19 @@ std::vector<std::string> Log::lines() {
     return {s.lines.begin(), s.lines.end()};
 }
 
+size_t Log::size() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.lines.size();
+}
+
+std::vector<std::string> Log::linesFrom(size_t first) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (first >= s.lines.size()) return {};
+    return {s.lines.begin() + static_cast<std::ptrdiff_t>(first), s.lines.end()};
+}
+
 void Log::clear() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -3,6 +3,7 @@
 // Safe to call from any thread.
 
 #include <cstdarg>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ public:
 
     // Every line logged since the last clear, oldest first.
     static std::vector<std::string> lines();
+    // How many lines lines() would give, and those from the first-th on, without copying the rest.
+    static size_t size();
+    static std::vector<std::string> linesFrom(size_t first);
     static void clear();
     // True when some line contains the text.
     static bool contains(const std::string& text);

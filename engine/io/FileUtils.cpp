@@ -246,13 +246,19 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
-    std::string path = fullPathForFilename(filename);
+    // An absolute name is opened as it is: the open and its fstat say whether it is a file.
+    const std::string path = isAbsolutePath(filename) ? filename : fullPathForFilename(filename);
     if (path.empty()) return {};
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO by that name cannot hold the open; regular files ignore it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return {};
     std::vector<unsigned char> data;
     struct stat info;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    if (info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
     // Read to the end rather than to the size seen: the file may grow or shrink meanwhile.
     unsigned char buffer[16384];
     for (;;) {

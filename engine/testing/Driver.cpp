@@ -393,12 +393,12 @@ std::string Driver::dump(const Node* root) {
 
 std::vector<std::string> Driver::logLines() { return Log::lines(); }
 
-size_t Driver::logMark() { return Log::lines().size(); }
+size_t Driver::logMark() { return Log::size(); }
 
+// A mark past the end (the log was cleared since) gives every line.
 std::vector<std::string> Driver::logSince(size_t mark) {
-    std::vector<std::string> lines = Log::lines();
-    if (mark > lines.size()) return lines;
-    return {lines.begin() + static_cast<std::ptrdiff_t>(mark), lines.end()};
+    if (mark > Log::size()) return Log::lines();
+    return Log::linesFrom(mark);
 }
 
 }  // namespace engine

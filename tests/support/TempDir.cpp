@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/io/FileUtils.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -24,8 +26,12 @@ TempDir::~TempDir() {
 std::string TempDir::write(const std::string& relative, const std::string& content) const {
     fs::path full = fs::path(_path) / relative;
     fs::create_directories(full.parent_path());
-    std::ofstream out(full, std::ios::binary);
-    out << content;
+    {
+        std::ofstream out(full, std::ios::binary);
+        out << content;
+    }
+    // Written behind FileUtils' back: a lookup it remembers must see the file.
+    engine::FileUtils::getInstance().noteFileChanged(full.string());
     return full.string();
 }
 

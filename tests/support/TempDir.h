@@ -14,7 +14,7 @@ public:
 
     // The folder, ending with '/'.
     const std::string& path() const { return _path; }
-    // Writes a file below the folder (parents created) and returns its full path.
+    // Writes a file below the folder (parents created), tells FileUtils, and returns its full path.
     std::string write(const std::string& relative, const std::string& content) const;
     std::string read(const std::string& relative) const;
 

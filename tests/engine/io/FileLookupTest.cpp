@@ -1,6 +1,7 @@
 // Remembered lookups: a name resolved (or missed) once is answered from memory, and every way a
 // searched folder's files or the search order change makes the concerned names resolve afresh.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -182,6 +183,16 @@ TEST_F(FileLookupTest, NamesWithDotPartsAndAbsoluteNamesAreAlwaysLookedUpAfresh)
     std::ofstream(folderB() + "new.png") << "x";
     EXPECT_EQ(files().fullPathForFilename("../B/new.png"), folderA() + "../B/new.png");
     EXPECT_EQ(files().fullPathForFilename(folderB() + "new.png"), folderB() + "new.png");
+}
+
+// Reads open absolute names directly: one that names a pipe gives nothing and does not wait.
+TEST_F(FileLookupTest, APipeIsNoFile) {
+    const std::string pipe = folderA() + "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(files().fullPathForFilename("pipe.png"), "");
+    EXPECT_EQ(files().fullPathForFilename(pipe), "");
+    EXPECT_TRUE(files().getDataFromFile(pipe).empty());
+    EXPECT_TRUE(files().getDataFromFile(folderA()).empty());
 }
 
 TEST_F(FileLookupTest, AWriteOutsideTheSearchedFoldersKeepsWhatIsRemembered) {
