@@ -8,7 +8,7 @@
 namespace host {
 
 HostOutput::HostOutput(std::ostream& out, std::ostream& err, bool quiet)
-    : _out(out), _err(err), _quiet(quiet), _mark(engine::Log::lines().size()) {}
+    : _out(out), _err(err), _quiet(quiet), _mark(engine::Log::size()) {}
 
 bool HostOutput::openLogFile(const std::string& path, std::string& error) {
     _file.open(path, std::ios::out | std::ios::trunc);
@@ -36,11 +36,11 @@ void HostOutput::logLine(const std::string& line) {
 }
 
 void HostOutput::flushLog() {
-    const std::vector<std::string> lines = engine::Log::lines();
-    // A cleared log starts again from its first line.
-    if (_mark > lines.size()) _mark = 0;
-    for (size_t i = _mark; i < lines.size(); ++i) logLine(lines[i]);
-    _mark = lines.size();
+    // Only the lines since the last flush are copied; a cleared log starts again from its first line.
+    if (_mark > engine::Log::size()) _mark = 0;
+    size_t end = _mark;
+    for (const std::string& line : engine::Log::linesFrom(_mark, &end)) logLine(line);
+    _mark = end;
 }
 
 void HostOutput::note(const std::string& line) {

@@ -10,6 +10,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::deque<std::string> lines;
+    // Lines logged since the last clear, those dropped for the capacity included.
+    size_t written = 0;
     bool echo = false;
     size_t capacity = 100000;
     std::function<void(const std::string&)> sink;
@@ -48,6 +50,7 @@ void Log::write(const std::string& line) {
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.lines.push_back(line);
+        ++s.written;
         if (s.capacity > 0) {
             while (s.lines.size() > s.capacity) s.lines.pop_front();
         }
@@ -66,20 +69,25 @@ std::vector<std::string> Log::lines() {
 size_t Log::size() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return s.lines.size();
+    return s.written;
 }
 
-std::vector<std::string> Log::linesFrom(size_t first) {
+std::vector<std::string> Log::linesFrom(size_t first, size_t* end) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (first >= s.lines.size()) return {};
-    return {s.lines.begin() + static_cast<std::ptrdiff_t>(first), s.lines.end()};
+    if (end) *end = s.written;
+    // Absolute line numbers: the kept lines start where the dropped ones end.
+    const size_t dropped = s.written - s.lines.size();
+    const size_t from = first > dropped ? first - dropped : 0;
+    if (from >= s.lines.size()) return {};
+    return {s.lines.begin() + static_cast<std::ptrdiff_t>(from), s.lines.end()};
 }
 
 void Log::clear() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.lines.clear();
+    s.written = 0;
 }
 
 bool Log::contains(const std::string& text) {

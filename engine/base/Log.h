@@ -20,9 +20,12 @@ public:
 
     // Every line logged since the last clear, oldest first.
     static std::vector<std::string> lines();
-    // How many lines lines() would give, and those from the first-th on, without copying the rest.
+    // How many lines were logged since the last clear (also those dropped for the capacity), and
+    // the kept lines from the first-th of them on, without copying the rest: a reader that keeps
+    // size() as its mark sees every later line even once the oldest are dropped.
     static size_t size();
-    static std::vector<std::string> linesFrom(size_t first);
+    // `end`, when given, takes size() as it was when the lines were read.
+    static std::vector<std::string> linesFrom(size_t first, size_t* end = nullptr);
     static void clear();
     // True when some line contains the text.
     static bool contains(const std::string& text);

@@ -135,3 +135,25 @@ TEST(Log, KeepsFormattedLines) {
     Log::clear();
     EXPECT_TRUE(Log::lines().empty());
 }
+
+// A reader that keeps size() as its mark (the host's log echo, the driver's log marks) sees every
+// later line, also once the oldest lines are dropped for the capacity.
+TEST(Log, AMarkStillReachesNewLinesOnceTheOldestAreDropped) {
+    Log::clear();
+    Log::setCapacity(3);
+    for (int i = 0; i < 3; ++i) log("line %d", i);
+    size_t mark = Log::size();
+    EXPECT_EQ(mark, 3u);
+    log("line 3");
+    log("line 4");
+    size_t end = 0;
+    EXPECT_EQ(Log::linesFrom(mark, &end), (std::vector<std::string>{"line 3", "line 4"}));
+    EXPECT_EQ(end, 5u);
+    EXPECT_EQ(Log::lines(), (std::vector<std::string>{"line 2", "line 3", "line 4"}));
+    // A mark older than the kept lines gives what is still kept.
+    EXPECT_EQ(Log::linesFrom(0).size(), 3u);
+    EXPECT_TRUE(Log::linesFrom(end).empty());
+    Log::setCapacity(100000);
+    Log::clear();
+    EXPECT_EQ(Log::size(), 0u);
+}
