@@ -4,6 +4,7 @@
 #include "app/NativeLauncher.h"
 #include "chapters/night_town/TutorialSentence.h"
 #include "data/Constants.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -71,7 +72,7 @@ ItemViewLayer* ItemViewLayer::createWithItemType(ItemManager::ItemType type) {
 engine::ui::Widget* ItemViewLayer::createItem(ItemManager::ItemType type) {
     auto in = [type](std::initializer_list<int> types) { return any(type, types); };
     if (in({1007, 1008, 1073, 1074})) return Cutter::createWithItemType(type);
-    if (in({1021, 1022})) return Sniper::createWithItemType(type);
+    if (in({ItemIds::RIFLE, ItemIds::RIFLE_WITH_SCOPE})) return Sniper::createWithItemType(type);
     if (in({1024, 1156})) return MusicNote::createWithItemType(type);
     if (in({1026, 1028, 1029, 1030})) return WingPen::createWithItemType(type);
     if (in({1034})) return Remocon::createWithItemType(type);

@@ -1,5 +1,6 @@
 #include "ui/Sniper.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/GameManager.h"
@@ -11,7 +12,7 @@ bool Sniper::initWithItemType(ItemType type) {
     if (!ItemLayer::init()) return false;
     itemType = type;
     root = loadRoot(LAYER_NAME);
-    loadItemPicture(1021);
+    loadItemPicture(ItemIds::RIFLE);
     scope = find(root, "scope", LAYER_NAME);
     bullet = find(root, "bullet", LAYER_NAME);
     big = find(root, "big", LAYER_NAME);
@@ -31,8 +32,8 @@ bool Sniper::initWithItemType(ItemType type) {
 
 bool Sniper::canMix() {
     ItemType selected = selectedItem();
-    if (selected == SCOPE) return itemType == 1021 && !big->isVisible();
-    if (selected == CORK) return (itemType == 1021 || itemType == 1022) && big->isVisible();
+    if (selected == SCOPE) return itemType == ItemIds::RIFLE && !big->isVisible();
+    if (selected == CORK) return (itemType == ItemIds::RIFLE || itemType == ItemIds::RIFLE_WITH_SCOPE) && big->isVisible();
     return false;
 }
 
@@ -51,6 +52,6 @@ void Sniper::mix() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(1.0f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX, 1.0f, 0.5f);
     // The close-up keeps the rifle's picture with the scope drawn over it.
-    useUp({SCOPE, 1021});
-    give(1022);
+    useUp({SCOPE, ItemIds::RIFLE});
+    give(ItemIds::RIFLE_WITH_SCOPE);
 }

@@ -2,13 +2,14 @@
 // The rifle: the scope fits while its close view is hidden, the cork while it is shown; a tap
 // toggles the close view until the cork is in.
 
+#include "data/ItemIds.h"
 #include "ui/ItemLayer.h"
 
 class Sniper : public ItemLayer {
 public:
     static constexpr const char* LAYER_NAME = "Sniper.csb";
-    static constexpr ItemType CORK = 1019;
-    static constexpr ItemType SCOPE = 1020;
+    static constexpr ItemType CORK = ItemIds::CORK;
+    static constexpr ItemType SCOPE = ItemIds::SCOPE;
 
     static Sniper* createWithItemType(ItemType type);
     bool initWithItemType(ItemType type);
