@@ -1,4 +1,6 @@
-"""The three entry forms of the hint lists, expanded by make_hints.py."""
+"""The three entry forms of the hint lists, expanded by make_hints.py, and the wrap of
+their texts."""
+import re
 
 
 def P(gate, done, nudge, answer):
@@ -34,7 +36,8 @@ def _wrap(text):
             else:
                 line = candidate
     else:
-        for ch in text:
+        # A run of ASCII letters and digits (a number) stays on one line.
+        for ch in re.findall(r"[0-9A-Za-z]+|.", text, re.S):
             # One place kept free for a mark that may not start a line.
             if line and _units(line + ch) > WIDTH - 1 and ch not in NO_LINE_START:
                 lines.append(line)
