@@ -7,47 +7,11 @@ Entry forms (see make_hints.py):
 Conditions: cNNNN condition complete, gNNNN item picked up, uNNNN item used,
 hNNNN hint given. Texts: (Japanese, English, Korean, Simplified, Traditional);
 "#" shows as a comma."""
-from hintforms import P, O, PIN
+from hintforms import P, O, PIN, T
 
 TUTORIAL = "c2001"
 NIGHT = "u1032"
 HOTEL_NIGHT = "c2084"
-
-# The hint view does not wrap: a line holds 25 wide characters (an ASCII one counts a half).
-WIDTH = 25
-NO_LINE_START = "、。，．・：；！？」）』〉》…%#,.:;!?)"
-
-
-def _units(text):
-    return sum(0.5 if ord(ch) < 0x7F or 0xFF61 <= ord(ch) <= 0xFF9F else 1.0 for ch in text)
-
-
-def _wrap(text):
-    """Breaks at spaces in English and Korean, else (Japanese, Chinese) between characters."""
-    lines, line = [], ""
-    if all(ord(ch) < 0x2E80 or 0xAC00 <= ord(ch) <= 0xD7A3 for ch in text):
-        for word in text.split(" "):
-            candidate = word if not line else line + " " + word
-            if line and _units(candidate) > WIDTH:
-                lines.append(line)
-                line = word
-            else:
-                line = candidate
-    else:
-        for ch in text:
-            # One place kept free for a mark that may not start a line.
-            if line and _units(line + ch) > WIDTH - 1 and ch not in NO_LINE_START:
-                lines.append(line)
-                line = ch
-            else:
-                line += ch
-    lines.append(line)
-    return "\n".join(lines)
-
-
-def T(*texts):
-    return tuple(_wrap(text) for text in texts)
-
 
 ENTRIES = [
     # tutorial room

@@ -5,8 +5,10 @@ whose conditions holds), ids run on without gaps, every language shares ids
 and conditions. A pair becomes a nudge, passed once it has been given, then a
 plainer pointer; both are passed once their step is done or the chapter's
 gate is passed. A pick-up hint ends with its item's "isGet" so that a full
-item bar can swap it for a hint about a held item."""
+item bar can swap it for a hint about a held item. Every line of every text
+must fit the hint panel, which does not wrap; no table is written otherwise."""
 from csvout import write_table
+from hintforms import WIDTH, _units
 import hints_story1
 import hints_story2
 import hints_evening
@@ -54,16 +56,22 @@ def main():
     if ids != list(range(3000, 3000 + len(ids))) or ids[-1] != 3325:
         raise SystemExit("hint ids must run from 3000 to 3325 without gaps, got %d..%d (%d rows)"
                          % (ids[0], ids[-1], len(ids)))
+    tables = {}  # every table checked before any is written
     for lang_index, lang in enumerate(LANGUAGES):
-        table = []
+        table = tables[lang] = []
         for hint_id, conds, texts in rows:
             if len(texts) != len(LANGUAGES):
                 raise SystemExit("hint %d lacks a language" % hint_id)
             text = texts[lang_index]
             if "," in text or len(text.encode("utf-8")) <= 4:
                 raise SystemExit("hint %d (%s): bad text %r" % (hint_id, lang, text))
+            # The hint view does not wrap: each line must fit its panel.
+            for line in text.replace("#", ",").replace("%", "\n\n").split("\n"):
+                if _units(line) > WIDTH:
+                    raise SystemExit("hint %d (%s): line too wide for the panel: %r" % (hint_id, lang, line))
             cid, ckey = cells(conds)
             table.append([str(hint_id), text, cid, ckey, "0", ""])
+    for lang, table in tables.items():
         write_table("Hint_%s.csv" % lang, ["id", "text", "conditionId", "conditionKey", "isOpen", "fileName"], table)
 
 
