@@ -4,6 +4,7 @@
 // whose conditions holds, and the row's step is done at a later milestone.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <algorithm>
@@ -140,6 +141,55 @@ inline void copyKeptState(const std::string& name, const std::string& folder) {
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(std::string(TARNWICK_SOURCE_DIR) + "/scripts/play/state/" + name))
         fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// The data lines of a table file, in order.
+inline std::vector<std::string> tableRows(const std::string& path) {
+    std::vector<std::string> rows = split(readFile(path), '\n');
+    rows.erase(std::remove(rows.begin(), rows.end(), std::string()), rows.end());
+    return rows;
+}
+
+// A hint table's rows without their text (another column set rewrites the texts independently).
+inline std::vector<std::string> hintRowsWithoutText(const std::string& path) {
+    std::vector<std::string> rows;
+    for (const std::string& line : tableRows(path)) {
+        std::vector<std::string> cells = split(line, ',');
+        if (cells.size() > 1) cells[1].clear();
+        std::string joined;
+        for (const std::string& cell : cells) joined += cell + ",";
+        rows.push_back(joined);
+    }
+    return rows;
+}
+
+// The tables a run left in `folder` are the kept state NAME: the same files, the same rows (the
+// hint texts aside) and the same key-value store but for the keys `left` (the music volume by
+// default: the fixture turns music off).
+inline void expectKeptState(const std::string& folder, const std::string& name,
+                            const std::set<std::string>& left = {"bgm"}) {
+    namespace fs = std::filesystem;
+    SCOPED_TRACE("the kept state " + name);
+    const fs::path kept = fs::path(TARNWICK_SOURCE_DIR) / "scripts/play/state" / name;
+    std::set<std::string> keptFiles;
+    for (const auto& entry : fs::directory_iterator(kept)) keptFiles.insert(entry.path().filename().string());
+    EXPECT_EQ(keptFiles, (std::set<std::string>{"Condition.csv", "DangoPuzzle.csv", "Hint_English.csv", "Hint_Japanese.csv",
+                                                "Item.csv", "UserDefault.json"}));
+    for (const char* table : {"Condition.csv", "Item.csv", "DangoPuzzle.csv"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(tableRows(folder + "/" + table), tableRows((kept / table).string()));
+    }
+    for (const char* table : {"Hint_English.csv", "Hint_Japanese.csv"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(hintRowsWithoutText(folder + "/" + table), hintRowsWithoutText((kept / table).string()));
+    }
+    nlohmann::json made = nlohmann::json::parse(readFile(folder + "/UserDefault.json"));
+    nlohmann::json keptStore = nlohmann::json::parse(readFile((kept / "UserDefault.json").string()));
+    for (const std::string& key : left) {
+        made.erase(key);
+        keptStore.erase(key);
+    }
+    EXPECT_EQ(made, keptStore);
 }
 
 // The milestone (counted from 1) at or after walk[from] at which the row's step is done; 0 when

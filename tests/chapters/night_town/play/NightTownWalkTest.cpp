@@ -6,10 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -23,37 +19,13 @@
 namespace nighttown {
 namespace {
 
-namespace fs = std::filesystem;
-
 using NightTownWalkTest = shelltest::ShellTest;
 using playwalk::HintCondition;
 using playwalk::Milestone;
 using playwalk::milestones;
 using playwalk::readFile;
-using playwalk::split;
 
 const char* const SCRIPT = "night_town.txt";
-const char* const END_STATE = "/scripts/play/state/night_town_end";
-
-// The data lines of a table file, in order.
-std::vector<std::string> tableRows(const std::string& path) {
-    std::vector<std::string> rows = split(readFile(path), '\n');
-    rows.erase(std::remove(rows.begin(), rows.end(), std::string()), rows.end());
-    return rows;
-}
-
-// A hint table's rows without their text (another column set rewrites the texts independently).
-std::vector<std::string> hintRowsWithoutText(const std::string& path) {
-    std::vector<std::string> rows;
-    for (const std::string& line : tableRows(path)) {
-        std::vector<std::string> cells = split(line, ',');
-        if (cells.size() > 1) cells[1].clear();
-        std::string joined;
-        for (const std::string& cell : cells) joined += cell + ",";
-        rows.push_back(joined);
-    }
-    return rows;
-}
 
 TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptState) {
     const std::string output = runFile(shipped(SCRIPT), writable.path());
@@ -64,25 +36,7 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
     EXPECT_TRUE(end.used.count(1032)) << "the register signed with the inked quill";
 
     // The tables of the writable folder are the kept start state of the next chapter.
-    const fs::path kept = std::string(TARNWICK_SOURCE_DIR) + END_STATE;
-    std::set<std::string> keptFiles;
-    for (const auto& entry : fs::directory_iterator(kept)) keptFiles.insert(entry.path().filename().string());
-    EXPECT_EQ(keptFiles, (std::set<std::string>{"Condition.csv", "DangoPuzzle.csv", "Hint_English.csv", "Hint_Japanese.csv",
-                                                "Item.csv", "UserDefault.json"}));
-    for (const char* table : {"Condition.csv", "Item.csv", "DangoPuzzle.csv"}) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(tableRows(writable.path() + "/" + table), tableRows((kept / table).string()));
-    }
-    for (const char* table : {"Hint_English.csv", "Hint_Japanese.csv"}) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(hintRowsWithoutText(writable.path() + "/" + table), hintRowsWithoutText((kept / table).string()));
-    }
-    // The key-value store; the music volume is the fixture's own (it turns music off).
-    nlohmann::json made = nlohmann::json::parse(readFile(writable.path() + "/UserDefault.json"));
-    nlohmann::json keptStore = nlohmann::json::parse(readFile((kept / "UserDefault.json").string()));
-    made.erase("bgm");
-    keptStore.erase("bgm");
-    EXPECT_EQ(made, keptStore);
+    playwalk::expectKeptState(writable.path(), "night_town_end");
 
     // The hint walk.
     const auto rows = playwalk::hintRows();
