@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -192,6 +193,35 @@ inline void expectKeptState(const std::string& folder, const std::string& name,
     EXPECT_EQ(made, keptStore);
 }
 
+// The locks of res/Content.json that the script opens, each preceded by a look at its clue: the
+// lock opened by "expect top <Lock>" (or the line `opens` gives for it), its clue looked at by
+// "expect visible GameScene/layer/<File>/<node>" (or with the place `places` gives for the file
+// instead of "GameScene/layer/<File>/"), so that the script's own `expect` checks that the clue
+// was on screen then. The locks the script opens.
+inline std::set<std::string> expectCluesBeforeLocks(const std::string& script,
+                                                    const std::map<std::string, std::string>& opens = {},
+                                                    const std::map<std::string, std::string>& places = {}) {
+    const nlohmann::json content =
+        nlohmann::json::parse(readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json"));
+    std::set<std::string> seen;
+    for (const auto& lock : content.at("locks")) {
+        const std::string name = lock.at("class").get<std::string>();
+        const auto open = opens.find(name);
+        const size_t opened = script.find(open != opens.end() ? open->second : "expect top " + name + "\n");
+        if (opened == std::string::npos) continue;
+        seen.insert(name);
+        std::string file = lock.at("clue").at("file").get<std::string>();
+        file = file.substr(0, file.rfind('.'));
+        const auto place = places.find(file);
+        const std::string look = "expect visible " + (place != places.end() ? place->second : "GameScene/layer/" + file + "/") +
+                                 lock.at("clue").at("node").get<std::string>() + "\n";
+        const size_t clue = script.find(look);
+        EXPECT_NE(clue, std::string::npos) << name << ": " << look;
+        EXPECT_LT(clue, opened) << name << ": its clue only after the lock";
+    }
+    return seen;
+}
+
 // The milestone (counted from 1) at or after walk[from] at which the row's step is done; 0 when
 // the walk never does it.
 inline size_t doneAt(const std::vector<Milestone>& walk, const std::vector<HintCondition>& row, size_t from) {
@@ -263,6 +293,34 @@ inline void expectNextStep(const std::vector<Milestone>& walk, size_t n, const R
     const size_t done = doneAt(walk, rows.at(next), n + 1);
     EXPECT_NE(done, 0u) << "the next step is never done in the script";
     record << ", its step done by milestone " << done << "\n";
+}
+
+// A chapter's hint walk over its rows first..last, the chapter left at the milestones where
+// `left` holds: every row is a step of the script, done in row order; at each milestone the hint
+// offered rises and is the step the script does next, and once the chapter is left the next
+// chapter's first row `nextFirst` (`next` names that chapter). The walk, one line a milestone.
+inline std::string expectChapterWalk(const std::vector<Milestone>& walk, int first, int last,
+                                     const std::function<bool(const Milestone&)>& left, int nextFirst,
+                                     const std::string& next) {
+    const Rows rows = hintRows();
+    expectStepsInRowOrder(walk, rows, first, last);
+    std::ostringstream record;
+    int previous = 0;
+    for (size_t n = 0; n < walk.size(); ++n) {
+        const Milestone& m = walk[n];
+        SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
+        record << n + 1 << " " << m.top << ": hint " << m.hint;
+        if (!offeredRow(walk, n, rows)) continue;
+        EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
+        previous = m.hint;
+        if (left(m)) {
+            EXPECT_EQ(m.hint, nextFirst) << "past the chapter's end: the first hint of " << next;
+            record << " (" << next << ")\n";
+            continue;
+        }
+        expectNextStep(walk, n, rows, first, last, record);
+    }
+    return record.str();
 }
 
 }  // namespace playwalk

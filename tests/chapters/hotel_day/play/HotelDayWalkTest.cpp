@@ -6,8 +6,6 @@
 // is the row of the step the script does next, every row of the chapter being a step the script
 // does, in row order.
 
-#include <nlohmann/json.hpp>
-
 #include <iostream>
 #include <map>
 #include <set>
@@ -64,28 +62,13 @@ protected:
         for (int condition : {2034, 2036, 2038, 2104, 2105, 2107, 2134})
             EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
 
-        const auto rows = playwalk::hintRows();
-        // Every row of the chapter is a step of the script, done in row order.
-        playwalk::expectStepsInRowOrder(walk, rows, FIRST_HINT, LAST_HINT);
-        std::ostringstream record;
-        int previous = 0;
-        for (size_t n = 0; n < walk.size(); ++n) {
-            const Milestone& m = walk[n];
-            SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
-            record << n + 1 << " " << m.top << ": hint " << m.hint;
-            const std::vector<playwalk::HintCondition>* row = playwalk::offeredRow(walk, n, rows);
-            if (!row) continue;
-            EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
-            previous = m.hint;
-            if (m.used.count(HANDSET)) {
-                EXPECT_EQ(m.hint, DAY_TOWN_FIRST_HINT) << "past the telephone: the day town's first hint";
-                record << " (day town)\n";
-                continue;
-            }
-            playwalk::expectNextStep(walk, n, rows, FIRST_HINT, LAST_HINT, record);
-        }
-        RecordProperty("walk", record.str());
-        std::cout << record.str();
+        // Every row of the chapter is a step of the script, done in row order; past the telephone
+        // the day town's first hint.
+        const std::string record = playwalk::expectChapterWalk(
+            walk, FIRST_HINT, LAST_HINT, [](const Milestone& m) { return m.used.count(HANDSET) > 0; },
+            DAY_TOWN_FIRST_HINT, "day town");
+        RecordProperty("walk", record);
+        std::cout << record;
     }
 };
 
@@ -154,26 +137,9 @@ TEST_F(HotelDayWalkTest, AfterARestartMidChapterTheRestOfTheScriptPlaysOn) {
 // file's map in the sight window beside the file's own pictures: there the clue is looked at
 // under that window, after the file's root is seen.
 TEST(HotelDayClueTest, TheScriptSeesEveryLocksClueBeforeOpeningIt) {
-    const std::string script = playwalk::readFile(shipped(SCRIPT));
-    const nlohmann::json content =
-        nlohmann::json::parse(playwalk::readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json"));
-    const std::map<std::string, std::string> sightViews = {{"BlindLeft10", "GameScene/layer/BlindLeft10/front/scope\n"
-                                                                           "expect visible GameScene/layer/"}};
-    std::set<std::string> seen;
-    for (const auto& lock : content.at("locks")) {
-        const std::string name = lock.at("class").get<std::string>();
-        const size_t opened = script.find("expect top " + name + "\n");
-        if (opened == std::string::npos) continue;
-        seen.insert(name);
-        std::string file = lock.at("clue").at("file").get<std::string>();
-        file = file.substr(0, file.rfind('.'));
-        const auto sight = sightViews.find(file);
-        const std::string place = sight != sightViews.end() ? sight->second : "GameScene/layer/" + file + "/";
-        const std::string look = "expect visible " + place + lock.at("clue").at("node").get<std::string>() + "\n";
-        const size_t clue = script.find(look);
-        EXPECT_NE(clue, std::string::npos) << name << ": " << look;
-        EXPECT_LT(clue, opened) << name << ": its clue only after the lock";
-    }
+    const std::map<std::string, std::string> sightViews = {
+        {"BlindLeft10", "GameScene/layer/BlindLeft10/front/scope\nexpect visible GameScene/layer/"}};
+    const std::set<std::string> seen = playwalk::expectCluesBeforeLocks(playwalk::readFile(shipped(SCRIPT)), {}, sightViews);
     EXPECT_EQ(seen, (std::set<std::string>{"TvBoardRightInput9", "TvBoardCenterInput9", "Clock10", "WashbasinGlass12",
                                            "ToolboxInput11", "BedDrawerLeftInputTop10"}))
         << "every lock of the chapter is played";

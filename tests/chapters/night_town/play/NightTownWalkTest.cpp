@@ -4,8 +4,6 @@
 // every milestone (each `state` line) the hint the game would give is the row of the step the
 // script does next: the rows' steps are done in the order of the rows.
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <set>
 #include <sstream>
@@ -80,21 +78,7 @@ TEST_F(NightTownWalkTest, TheKeptStateStartsTheHotelAtNight) {
 // Each lock of the chapter opened in the script is preceded by a look at its clue node, and the
 // script's own `expect visible` checks that the clue was on screen then.
 TEST(NightTownClueTest, TheScriptSeesEveryLocksClueBeforeOpeningIt) {
-    const std::string script = readFile(shipped(SCRIPT));
-    const nlohmann::json content = nlohmann::json::parse(readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json"));
-    std::set<std::string> seen;
-    for (const auto& lock : content.at("locks")) {
-        const std::string name = lock.at("class").get<std::string>();
-        const size_t opened = script.find("expect top " + name + "\n");
-        if (opened == std::string::npos) continue;
-        seen.insert(name);
-        std::string file = lock.at("clue").at("file").get<std::string>();
-        file = file.substr(0, file.rfind('.'));
-        const std::string look = "expect visible GameScene/layer/" + file + "/" + lock.at("clue").at("node").get<std::string>() + "\n";
-        const size_t clue = script.find(look);
-        EXPECT_NE(clue, std::string::npos) << name << ": " << look;
-        EXPECT_LT(clue, opened) << name << ": its clue only after the lock";
-    }
+    const std::set<std::string> seen = playwalk::expectCluesBeforeLocks(readFile(shipped(SCRIPT)));
     EXPECT_EQ(seen, (std::set<std::string>{"TutorialInput", "TrashInput2", "GuitarCaseInput2", "WoodBagInput3",
                                            "WhiteBoxInput4", "SuitcaseYellowInput1", "TableRightInput1", "Counter1",
                                            "CounterJuiceInput", "PianoInput2", "TuktukInput1"}))
