@@ -1,11 +1,13 @@
-// The shipped hints of the tutorial room and the night town, in all five tables, fit the hint
+// Every shipped hint, of every chapter and the bonus stage, in all five tables, fits the hint
 // view's panel as the view shows them: the view does not wrap, so every line must stay within
-// the panel's width and the lines between the close button and the panel's top edge.
+// the panel's width and the lines between the close button and the panel's top edge. Rows of
+// chapters not built yet are shipped all the same, so they are held to it too.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 namespace {
 
 const std::string RES = std::string(TARNWICK_SOURCE_DIR) + "/res/";
+constexpr int FIRST_HINT = 3000;
+constexpr int LAST_HINT = 3325;
 
 nlohmann::json findNode(const nlohmann::json& node, const std::string& name) {
     if (node.value("name", "") == name) return node;
@@ -51,12 +55,13 @@ TEST(HintTextsTest, EveryChapterHintFitsThePanelInEveryLanguage) {
         SCOPED_TRACE(language);
         std::ifstream table(RES + "CsvData/Hint_" + language + ".csv");
         ASSERT_TRUE(table);
-        int rows = 0;
+        std::set<int> ids;
+        std::string header;
+        ASSERT_TRUE(std::getline(table, header));
         for (std::string row; std::getline(table, row);) {
             const size_t comma = row.find(',');
             const int id = std::atoi(row.substr(0, comma).c_str());
-            if (id < 3000 || id > 3069) continue;
-            ++rows;
+            EXPECT_TRUE(ids.insert(id).second) << id << " comes twice";
             const size_t next = row.find(',', comma + 1);
             std::string cell = row.substr(comma + 1, next - comma - 1);
             for (size_t at = cell.find("\\n"); at != std::string::npos; at = cell.find("\\n", at))
@@ -71,7 +76,10 @@ TEST(HintTextsTest, EveryChapterHintFitsThePanelInEveryLanguage) {
             EXPECT_GT(textY - block / 2, closeTop) << id << ": the text runs into the close button";
             EXPECT_LT(textY + block / 2, height) << id << ": the text runs over the panel's top";
         }
-        EXPECT_EQ(rows, 70);
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(ids.size(), static_cast<size_t>(LAST_HINT - FIRST_HINT + 1));
+        EXPECT_EQ(*ids.begin(), FIRST_HINT);
+        EXPECT_EQ(*ids.rbegin(), LAST_HINT);
     }
 }
 
