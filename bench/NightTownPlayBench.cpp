@@ -2,69 +2,11 @@
 // the host in-process from a new game to the hotel at night, as `scripts/play.sh --script` runs it.
 // Reported as simulated seconds of play per wall second ("sim_s_per_wall_s").
 
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include "HostRun.h"
-#include "data/DataManager.h"
-#include "engine/core/Director.h"
-#include "engine/io/FileUtils.h"
-#include "support/GameReset.h"
+#include "PlayThroughBench.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The repository root.
-const std::string ROOT = TARNWICK_SOURCE_DIR;
-
-// A new data folder as a first start leaves it, with every asset pack in place (so that no
-// download starts) and music off (so that no title movie plays).
-std::string freshDataFolder() {
-    const fs::path folder = fs::temp_directory_path() / "tarnwick-night-town-bench";
-    fs::remove_all(folder);
-    for (const char* marker : {"title.mp4", "Sound/knife-throw1.mp3", "texture/ToolboxInput15 3.jpg", "ending_movie.mp4",
-                               "ZCOOLQingKeHuangYou-Regular.ttf", "NanumBarunGothic.ttf"}) {
-        const fs::path file = folder / marker;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << "x";
-    }
-    testsupport::resetGame();
-    engine::FileUtils::getInstance().setWritablePath(folder.string() + "/");
-    DataManager::getInstance()->saveBgmVolume(0);
-    testsupport::resetGame();
-    return folder.string();
-}
-
-void BM_NightTownPlayThrough(benchmark::State& state) {
-    host::HostOptions options;
-    options.resourceRoot = ROOT;
-    options.scriptFile = ROOT + "/scripts/play/night_town.txt";
-    options.quiet = true;
-    double simulated = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        options.dataFolder = freshDataFolder();
-        std::ostringstream out;
-        std::ostringstream err;
-        state.ResumeTiming();
-        const int code = host::HostRun::run(options, ROOT, out, err);
-        state.PauseTiming();
-        simulated += engine::Director::getInstance()->getTotalFrames() / 60.0;
-        testsupport::resetGame();
-        state.ResumeTiming();
-        if (code != host::HostRun::OK) {
-            state.SkipWithError(("the script did not play through: " + err.str()).c_str());
-            break;
-        }
-    }
-    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    state.counters["sim_s_per_run"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
-}
+void BM_NightTownPlayThrough(benchmark::State& state) { playbench::playThrough(state, "night_town.txt", ""); }
 BENCHMARK(BM_NightTownPlayThrough)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

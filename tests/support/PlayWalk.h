@@ -4,9 +4,11 @@
 // whose conditions holds, and the row's step is done at a later milestone.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -142,6 +144,84 @@ inline void copyKeptState(const std::string& name, const std::string& folder) {
         fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
+// The data lines of a table file, in order.
+inline std::vector<std::string> tableRows(const std::string& path) {
+    std::vector<std::string> rows = split(readFile(path), '\n');
+    rows.erase(std::remove(rows.begin(), rows.end(), std::string()), rows.end());
+    return rows;
+}
+
+// A hint table's rows without their text (another column set rewrites the texts independently).
+inline std::vector<std::string> hintRowsWithoutText(const std::string& path) {
+    std::vector<std::string> rows;
+    for (const std::string& line : tableRows(path)) {
+        std::vector<std::string> cells = split(line, ',');
+        if (cells.size() > 1) cells[1].clear();
+        std::string joined;
+        for (const std::string& cell : cells) joined += cell + ",";
+        rows.push_back(joined);
+    }
+    return rows;
+}
+
+// The tables a run left in `folder` are the kept state NAME: the same files, the same rows (the
+// hint texts aside) and the same key-value store but for the keys `left` (the music volume by
+// default: the fixture turns music off).
+inline void expectKeptState(const std::string& folder, const std::string& name,
+                            const std::set<std::string>& left = {"bgm"}) {
+    namespace fs = std::filesystem;
+    SCOPED_TRACE("the kept state " + name);
+    const fs::path kept = fs::path(TARNWICK_SOURCE_DIR) / "scripts/play/state" / name;
+    std::set<std::string> keptFiles;
+    for (const auto& entry : fs::directory_iterator(kept)) keptFiles.insert(entry.path().filename().string());
+    EXPECT_EQ(keptFiles, (std::set<std::string>{"Condition.csv", "DangoPuzzle.csv", "Hint_English.csv", "Hint_Japanese.csv",
+                                                "Item.csv", "UserDefault.json"}));
+    for (const char* table : {"Condition.csv", "Item.csv", "DangoPuzzle.csv"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(tableRows(folder + "/" + table), tableRows((kept / table).string()));
+    }
+    for (const char* table : {"Hint_English.csv", "Hint_Japanese.csv"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(hintRowsWithoutText(folder + "/" + table), hintRowsWithoutText((kept / table).string()));
+    }
+    nlohmann::json made = nlohmann::json::parse(readFile(folder + "/UserDefault.json"));
+    nlohmann::json keptStore = nlohmann::json::parse(readFile((kept / "UserDefault.json").string()));
+    for (const std::string& key : left) {
+        made.erase(key);
+        keptStore.erase(key);
+    }
+    EXPECT_EQ(made, keptStore);
+}
+
+// The locks of res/Content.json that the script opens, each preceded by a look at its clue: the
+// lock opened by "expect top <Lock>" (or the line `opens` gives for it), its clue looked at by
+// "expect visible GameScene/layer/<File>/<node>" (or with the place `places` gives for the file
+// instead of "GameScene/layer/<File>/"), so that the script's own `expect` checks that the clue
+// was on screen then. The locks the script opens.
+inline std::set<std::string> expectCluesBeforeLocks(const std::string& script,
+                                                    const std::map<std::string, std::string>& opens = {},
+                                                    const std::map<std::string, std::string>& places = {}) {
+    const nlohmann::json content =
+        nlohmann::json::parse(readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json"));
+    std::set<std::string> seen;
+    for (const auto& lock : content.at("locks")) {
+        const std::string name = lock.at("class").get<std::string>();
+        const auto open = opens.find(name);
+        const size_t opened = script.find(open != opens.end() ? open->second : "expect top " + name + "\n");
+        if (opened == std::string::npos) continue;
+        seen.insert(name);
+        std::string file = lock.at("clue").at("file").get<std::string>();
+        file = file.substr(0, file.rfind('.'));
+        const auto place = places.find(file);
+        const std::string look = "expect visible " + (place != places.end() ? place->second : "GameScene/layer/" + file + "/") +
+                                 lock.at("clue").at("node").get<std::string>() + "\n";
+        const size_t clue = script.find(look);
+        EXPECT_NE(clue, std::string::npos) << name << ": " << look;
+        EXPECT_LT(clue, opened) << name << ": its clue only after the lock";
+    }
+    return seen;
+}
+
 // The milestone (counted from 1) at or after walk[from] at which the row's step is done; 0 when
 // the walk never does it.
 inline size_t doneAt(const std::vector<Milestone>& walk, const std::vector<HintCondition>& row, size_t from) {
@@ -213,6 +293,34 @@ inline void expectNextStep(const std::vector<Milestone>& walk, size_t n, const R
     const size_t done = doneAt(walk, rows.at(next), n + 1);
     EXPECT_NE(done, 0u) << "the next step is never done in the script";
     record << ", its step done by milestone " << done << "\n";
+}
+
+// A chapter's hint walk over its rows first..last, the chapter left at the milestones where
+// `left` holds: every row is a step of the script, done in row order; at each milestone the hint
+// offered rises and is the step the script does next, and once the chapter is left the next
+// chapter's first row `nextFirst` (`next` names that chapter). The walk, one line a milestone.
+inline std::string expectChapterWalk(const std::vector<Milestone>& walk, int first, int last,
+                                     const std::function<bool(const Milestone&)>& left, int nextFirst,
+                                     const std::string& next) {
+    const Rows rows = hintRows();
+    expectStepsInRowOrder(walk, rows, first, last);
+    std::ostringstream record;
+    int previous = 0;
+    for (size_t n = 0; n < walk.size(); ++n) {
+        const Milestone& m = walk[n];
+        SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
+        record << n + 1 << " " << m.top << ": hint " << m.hint;
+        if (!offeredRow(walk, n, rows)) continue;
+        EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
+        previous = m.hint;
+        if (left(m)) {
+            EXPECT_EQ(m.hint, nextFirst) << "past the chapter's end: the first hint of " << next;
+            record << " (" << next << ")\n";
+            continue;
+        }
+        expectNextStep(walk, n, rows, first, last, record);
+    }
+    return record.str();
 }
 
 }  // namespace playwalk

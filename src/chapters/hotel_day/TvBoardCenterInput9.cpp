@@ -1,11 +1,12 @@
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
 
+#include "chapters/hotel_day/Toaster10.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 #include "framework/SoundManager.h"
 
-// The rolls on the rim of the bread dish, left to right: 1 round, 2 long.
-const std::vector<int> TvBoardCenterInput9::CORRECT_ARRAY = {2, 1, 1, 2, 2, 1};
+// The toaster's pops, first to last: key 1 is its left slice, key 2 its right one.
+const std::vector<int> TvBoardCenterInput9::CORRECT_ARRAY(Toaster10::POP_ORDER.begin(), Toaster10::POP_ORDER.end());
 
 TvBoardCenterInput9::TvBoardCenterInput9()
     : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}

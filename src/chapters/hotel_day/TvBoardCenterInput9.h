@@ -1,7 +1,7 @@
 #pragma once
-// The lock of the centre cabinet of the TV board by day (view 9): two keys, a round roll and a
-// long one; the last six presses equal to the answer solve it (2034) once the bread has been
-// toasted (item 1046 used). The broken books show on it until the book is put back.
+// The lock of the centre cabinet of the TV board by day (view 9): two keys, the toaster's left
+// slice and its right one; the last six presses equal to the toaster's pops solve it (2034) once
+// the bread has been toasted (item 1046 used). The broken books show on it until the book is put back.
 
 #include <vector>
 

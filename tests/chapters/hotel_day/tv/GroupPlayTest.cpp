@@ -66,11 +66,11 @@ TEST_F(GroupPlayTest, FromTheKeyToTheGlassOnTheBeachChair) {
     ASSERT_TRUE(tapIn("Bell9", "touch", 8.1));
     ASSERT_EQ(topName(), "Door9");
     ASSERT_TRUE(tapIn("Door9", "waiter_touch", 0.4));
-    EXPECT_TRUE(shownIn("BreadDish9", "rolls")) << "the centre lock's clue";
+    EXPECT_TRUE(shownIn("BreadDish9", "rolls")) << "the dish's rolls";
     ASSERT_NO_FATAL_FAILURE(takeItem("BreadDish9", "bread", 1046));
     ASSERT_NO_FATAL_FAILURE(backTo("HotelDaytime9_12"));
 
-    // The bread is toasted on the right wall: then the centre lock from the rolls, the battery.
+    // The bread is toasted on the right wall: then the centre lock from the toaster's pops, the battery.
     ItemManager::getInstance()->removeItem(1046);
     pushOver<TvBoard9>();
     ASSERT_TRUE(tapIn("TvBoard9", "center", 0.4));

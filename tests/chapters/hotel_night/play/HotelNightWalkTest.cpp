@@ -5,8 +5,6 @@
 // `state` line) the hint the game would give is the row of the step the script does next, every
 // row of the chapter being a step the script does, in row order.
 
-#include <nlohmann/json.hpp>
-
 #include <iostream>
 #include <map>
 #include <set>
@@ -44,28 +42,13 @@ protected:
         EXPECT_TRUE(end.conditions.count(2084)) << "the drawer clock solved";
         EXPECT_TRUE(end.used.count(1043)) << "the phone used up on the balcony door";
 
-        const auto rows = playwalk::hintRows();
-        // Every row of the chapter is a step of the script, done in row order.
-        playwalk::expectStepsInRowOrder(walk, rows, FIRST_HINT, LAST_HINT);
-        std::ostringstream record;
-        int previous = 0;
-        for (size_t n = 0; n < walk.size(); ++n) {
-            const Milestone& m = walk[n];
-            SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
-            record << n + 1 << " " << m.top << ": hint " << m.hint;
-            const std::vector<playwalk::HintCondition>* row = playwalk::offeredRow(walk, n, rows);
-            if (!row) continue;
-            EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
-            previous = m.hint;
-            if (m.conditions.count(2084)) {
-                EXPECT_EQ(m.hint, HOTEL_DAY_FIRST_HINT) << "past the drawer clock: the hotel by day's first hint";
-                record << " (hotel by day)\n";
-                continue;
-            }
-            playwalk::expectNextStep(walk, n, rows, FIRST_HINT, LAST_HINT, record);
-        }
-        RecordProperty("walk", record.str());
-        std::cout << record.str();
+        // Every row of the chapter is a step of the script, done in row order; past the drawer
+        // clock the hotel by day's first hint.
+        const std::string record = playwalk::expectChapterWalk(
+            walk, FIRST_HINT, LAST_HINT, [](const Milestone& m) { return m.conditions.count(2084) > 0; },
+            HOTEL_DAY_FIRST_HINT, "hotel by day");
+        RecordProperty("walk", record);
+        std::cout << record;
     }
 };
 
@@ -109,25 +92,8 @@ TEST_F(HotelNightWalkTest, AfterARestartMidChapterTheRestOfTheScriptPlaysOn) {
 // visible` checks that the clue was on screen then. The remote and the phone are examined items,
 // opened with `open ITEM`.
 TEST(HotelNightClueTest, TheScriptSeesEveryLocksClueBeforeOpeningIt) {
-    const std::string script = playwalk::readFile(shipped(SCRIPT));
-    const nlohmann::json content =
-        nlohmann::json::parse(playwalk::readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json"));
     const std::map<std::string, std::string> items = {{"Remocon", "open 1034\n"}, {"SmartPhone", "open 1043\n"}};
-    std::set<std::string> seen;
-    for (const auto& lock : content.at("locks")) {
-        const std::string name = lock.at("class").get<std::string>();
-        const auto item = items.find(name);
-        const size_t opened = script.find(item != items.end() ? item->second : "expect top " + name + "\n");
-        if (opened == std::string::npos) continue;
-        seen.insert(name);
-        std::string file = lock.at("clue").at("file").get<std::string>();
-        file = file.substr(0, file.rfind('.'));
-        const std::string look =
-            "expect visible GameScene/layer/" + file + "/" + lock.at("clue").at("node").get<std::string>() + "\n";
-        const size_t clue = script.find(look);
-        EXPECT_NE(clue, std::string::npos) << name << ": " << look;
-        EXPECT_LT(clue, opened) << name << ": its clue only after the lock";
-    }
+    const std::set<std::string> seen = playwalk::expectCluesBeforeLocks(playwalk::readFile(shipped(SCRIPT)), items);
     EXPECT_EQ(seen, (std::set<std::string>{"Remocon", "SmartPhone", "TvBoardLeftInput5", "SuitcaseManInput7", "DrawerClock6"}))
         << "every lock of the chapter is played";
 }

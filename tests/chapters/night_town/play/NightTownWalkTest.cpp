@@ -4,12 +4,6 @@
 // every milestone (each `state` line) the hint the game would give is the row of the step the
 // script does next: the rows' steps are done in the order of the rows.
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -23,37 +17,13 @@
 namespace nighttown {
 namespace {
 
-namespace fs = std::filesystem;
-
 using NightTownWalkTest = shelltest::ShellTest;
 using playwalk::HintCondition;
 using playwalk::Milestone;
 using playwalk::milestones;
 using playwalk::readFile;
-using playwalk::split;
 
 const char* const SCRIPT = "night_town.txt";
-const char* const END_STATE = "/scripts/play/state/night_town_end";
-
-// The data lines of a table file, in order.
-std::vector<std::string> tableRows(const std::string& path) {
-    std::vector<std::string> rows = split(readFile(path), '\n');
-    rows.erase(std::remove(rows.begin(), rows.end(), std::string()), rows.end());
-    return rows;
-}
-
-// A hint table's rows without their text (another column set rewrites the texts independently).
-std::vector<std::string> hintRowsWithoutText(const std::string& path) {
-    std::vector<std::string> rows;
-    for (const std::string& line : tableRows(path)) {
-        std::vector<std::string> cells = split(line, ',');
-        if (cells.size() > 1) cells[1].clear();
-        std::string joined;
-        for (const std::string& cell : cells) joined += cell + ",";
-        rows.push_back(joined);
-    }
-    return rows;
-}
 
 TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptState) {
     const std::string output = runFile(shipped(SCRIPT), writable.path());
@@ -64,25 +34,7 @@ TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptS
     EXPECT_TRUE(end.used.count(1032)) << "the register signed with the inked quill";
 
     // The tables of the writable folder are the kept start state of the next chapter.
-    const fs::path kept = std::string(TARNWICK_SOURCE_DIR) + END_STATE;
-    std::set<std::string> keptFiles;
-    for (const auto& entry : fs::directory_iterator(kept)) keptFiles.insert(entry.path().filename().string());
-    EXPECT_EQ(keptFiles, (std::set<std::string>{"Condition.csv", "DangoPuzzle.csv", "Hint_English.csv", "Hint_Japanese.csv",
-                                                "Item.csv", "UserDefault.json"}));
-    for (const char* table : {"Condition.csv", "Item.csv", "DangoPuzzle.csv"}) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(tableRows(writable.path() + "/" + table), tableRows((kept / table).string()));
-    }
-    for (const char* table : {"Hint_English.csv", "Hint_Japanese.csv"}) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(hintRowsWithoutText(writable.path() + "/" + table), hintRowsWithoutText((kept / table).string()));
-    }
-    // The key-value store; the music volume is the fixture's own (it turns music off).
-    nlohmann::json made = nlohmann::json::parse(readFile(writable.path() + "/UserDefault.json"));
-    nlohmann::json keptStore = nlohmann::json::parse(readFile((kept / "UserDefault.json").string()));
-    made.erase("bgm");
-    keptStore.erase("bgm");
-    EXPECT_EQ(made, keptStore);
+    playwalk::expectKeptState(writable.path(), "night_town_end");
 
     // The hint walk.
     const auto rows = playwalk::hintRows();
@@ -126,21 +78,7 @@ TEST_F(NightTownWalkTest, TheKeptStateStartsTheHotelAtNight) {
 // Each lock of the chapter opened in the script is preceded by a look at its clue node, and the
 // script's own `expect visible` checks that the clue was on screen then.
 TEST(NightTownClueTest, TheScriptSeesEveryLocksClueBeforeOpeningIt) {
-    const std::string script = readFile(shipped(SCRIPT));
-    const nlohmann::json content = nlohmann::json::parse(readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/Content.json"));
-    std::set<std::string> seen;
-    for (const auto& lock : content.at("locks")) {
-        const std::string name = lock.at("class").get<std::string>();
-        const size_t opened = script.find("expect top " + name + "\n");
-        if (opened == std::string::npos) continue;
-        seen.insert(name);
-        std::string file = lock.at("clue").at("file").get<std::string>();
-        file = file.substr(0, file.rfind('.'));
-        const std::string look = "expect visible GameScene/layer/" + file + "/" + lock.at("clue").at("node").get<std::string>() + "\n";
-        const size_t clue = script.find(look);
-        EXPECT_NE(clue, std::string::npos) << name << ": " << look;
-        EXPECT_LT(clue, opened) << name << ": its clue only after the lock";
-    }
+    const std::set<std::string> seen = playwalk::expectCluesBeforeLocks(readFile(shipped(SCRIPT)));
     EXPECT_EQ(seen, (std::set<std::string>{"TutorialInput", "TrashInput2", "GuitarCaseInput2", "WoodBagInput3",
                                            "WhiteBoxInput4", "SuitcaseYellowInput1", "TableRightInput1", "Counter1",
                                            "CounterJuiceInput", "PianoInput2", "TuktukInput1"}))
