@@ -151,11 +151,22 @@ TEST_F(GuitaristTest, WhileTheAnswerStandsTheBackButtonTakesNoTouch) {
     openLock();
     enter(GuitarCaseInput13::CORRECT_BAR_LIST);
     // Within the 0.3 s wait: the play scene's touch is off, the back button inert.
-    static_cast<void>(tapPath("GameScene/footer/back"));
+    EXPECT_FALSE(tapPath("GameScene/footer/back"));
+    EXPECT_FALSE(tapPath(lockPath(LOCK, "1"))) << "touches are swallowed while the answer stands";
     seconds(0.05);
     EXPECT_NE(top<GuitarCaseInput13>(), nullptr);
     seconds(0.5);
     EXPECT_TRUE(complete(LOCK_SOLVED));
+}
+
+TEST_F(GuitaristTest, ANewGameKeepsTheBarsAndTheWaiterGoesBackToTheCentre) {
+    openCase();
+    openLock();
+    enter({2, 2, 3, 3});
+    Restaurant13::WaiterPosition = Restaurant13::COUNTER;
+    ProgressManager::getInstance()->resetAllData();
+    EXPECT_EQ(GuitarCaseInput13::currentBarList, (std::vector<int>{2, 2, 3, 3})) << "the lock's bars are not reset";
+    EXPECT_EQ(Restaurant13::WaiterPosition, "Center");
 }
 
 }  // namespace
