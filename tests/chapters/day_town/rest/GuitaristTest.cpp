@@ -30,14 +30,7 @@ protected:
         ASSERT_TRUE(opens<GuitarCaseInput13>("GuitarCase13", "touch"));
         engine::AudioEngine::getInstance().clearPlayed();
     }
-    ::testing::AssertionResult press(int bar, int times = 1) {
-        for (int k = 0; k < times; ++k) {
-            ::testing::AssertionResult result = tapPath(lockPath(LOCK, std::to_string(bar)));
-            seconds(0.05);
-            if (!result) return result;
-        }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult press(int bar, int times = 1) { return pressBar(LOCK, bar, times); }
     // Each bar pressed forward to its wanted state (1 to 4; from 0 the first press gives 1).
     void enter(const std::vector<int>& states) {
         for (int i = 0; i < 4; ++i) {
@@ -47,17 +40,7 @@ protected:
             ASSERT_TRUE(press(i + 1, presses));
         }
     }
-    // The state a bar shows: its one visible picture, 0 for none, -1 for more than one.
-    static int shown(int bar) {
-        engine::Node* b = engine::Driver::find(lockPath(LOCK, std::to_string(bar)));
-        int state = 0, count = 0;
-        for (int k = 1; k <= 4; ++k)
-            if (b && b->getChildByName(std::to_string(k))->isVisible()) {
-                state = k;
-                ++count;
-            }
-        return count > 1 ? -1 : state;
-    }
+    static int shown(int bar) { return barShown(LOCK, bar); }
 };
 
 TEST_F(GuitaristTest, TheSheetOfMusicShowsTheNotes) {
