@@ -42,5 +42,15 @@ struct ItemIds {
     static constexpr ItemManager::ItemType HOTEL_CORKSCREW = 1040;
     static constexpr ItemManager::ItemType FISH_NET = 1042;
     static constexpr ItemManager::ItemType SMART_PHONE = 1043;
+    // The day town's, another corkscrew than the night town's and the hotel's.
+    static constexpr ItemManager::ItemType DAY_CORKSCREW = 1064;
+    static constexpr ItemManager::ItemType BOARD_CLEANER = 1068;
+    static constexpr ItemManager::ItemType CHALK = 1069;
+    static constexpr ItemManager::ItemType STEAK = 1070;
+    static constexpr ItemManager::ItemType MILK = 1071;
+    static constexpr ItemManager::ItemType PIZZA_CUTTER = 1072;
+    static constexpr ItemManager::ItemType DAY_CUTTER_HANDLE = 1073;
+    static constexpr ItemManager::ItemType BANANA = 1081;
+    static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

@@ -11,6 +11,9 @@
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
+CallBellLayer::CallBellLayer(const char* place, bool records)
+    : CallBellLayer(TableView1::WaiterPosition, place, records ? CALLED : 0, false) {}
+
 bool CallBellLayer::beginBell(const std::string& layerName, const char* pressedName) {
     if (!beginCloseUp(layerName)) return false;
     if (!requireWidgets({{touchWidget, "touch"}})) return false;
@@ -26,15 +29,18 @@ bool CallBellLayer::beginBell(const std::string& layerName, const char* pressedN
 void CallBellLayer::ring() {
     if (rung) return;
     rung = true;
-    if (pressed)
+    if (pressed && dips)
+        pressed->runAction(engine::Sequence::create(engine::FadeOut::create(FLASH), engine::DelayTime::create(FLASH),
+                                                    engine::FadeIn::create(FLASH)));
+    else if (pressed)
         pressed->runAction(engine::Sequence::create(engine::FadeIn::create(FLASH), engine::DelayTime::create(FLASH),
                                                     engine::FadeOut::create(FLASH)));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CALL_BELL, 1.0f, RING_DELAY);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(WALK_BLOCK);
     game->hiddenButtons(WALK_BLOCK);
-    TableView1::WaiterPosition = place;
-    if (records) ProgressManager::getInstance()->complateCondition(CALLED);
+    *position = place;
+    if (condition) ProgressManager::getInstance()->complateCondition(condition);
     engine::RefPtr<CallBellLayer> self(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(FADE_DELAY), engine::CallFunc::create([self] {
         SceneManager::getInstance()->fade([self] { self->close(); });

@@ -1,6 +1,6 @@
 #pragma once
-// What the restaurant's three call bells share: a tap on "touch" flashes the pressed picture (where
-// the bell has one), rings, blocks input and the header and footer for the waiter's walk, sends
+// What the restaurants' call bells share (the night town's three, the day town's two): a tap on
+// "touch" flashes the pressed picture (where the bell has one) or dips it, rings, blocks input and the header and footer for the waiter's walk, sends
 // him to the bell's place and leaves under a black fade, whose dark moment pops the bell.
 
 #include <string>
@@ -22,8 +22,13 @@ public:
     void close();
 
 protected:
-    // place: the waiter's position the bell sets; records: whether ringing completes CALLED.
-    CallBellLayer(const char* place, bool records) : place(place), records(records) {}
+    // The night town's bells: place: the waiter's position the bell sets; records: whether
+    // ringing completes CALLED.
+    CallBellLayer(const char* place, bool records);
+    // Any restaurant's: its waiter's position, the place the bell sets there, the condition a ring
+    // completes (0 for none) and whether the picture dips out and back instead of flashing.
+    CallBellLayer(std::string& position, const char* place, int condition, bool dips)
+        : position(&position), place(place), condition(condition), dips(dips) {}
 
     // The scene file, "touch" and, when named, the pressed picture; false when any is missing.
     bool beginBell(const std::string& layerName, const char* pressedName);
@@ -33,8 +38,10 @@ protected:
     engine::ui::Widget* pressed = nullptr;
 
 private:
+    std::string* position;
     const char* place;
-    bool records;
+    int condition;
+    bool dips;
     // One ring per close-up: taps in the same frame before the input block find it rung.
     bool rung = false;
 };

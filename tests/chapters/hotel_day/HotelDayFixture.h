@@ -52,6 +52,27 @@ protected:
     static std::string lockPath(const std::string& lock, const std::string& node) {
         return "GameScene/layer/" + lock + "/" + lock + "/front/" + node;
     }
+    // A bar lock's button pressed that many times, 0.05 s apart.
+    ::testing::AssertionResult pressBar(const std::string& lock, int button, int times = 1) {
+        for (int k = 0; k < times; ++k) {
+            ::testing::AssertionResult result = tapPath(lockPath(lock, std::to_string(button)));
+            seconds(0.05);
+            if (!result) return result;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The state a bar lock's button shows: its one visible picture of 1 to `pictures`, 0 for none,
+    // -1 for more than one.
+    static int barShown(const std::string& lock, int button, int pictures = 4) {
+        engine::Node* b = engine::Driver::find(lockPath(lock, std::to_string(button)));
+        int state = 0, count = 0;
+        for (int k = 1; k <= pictures; ++k)
+            if (b && b->getChildByName(std::to_string(k))->isVisible()) {
+                state = k;
+                ++count;
+            }
+        return count > 1 ? -1 : state;
+    }
     // Log lines that tell of a fault: a missing node, a refused step, a failed build.
     static std::vector<std::string> faultLines() {
         std::vector<std::string> faults;

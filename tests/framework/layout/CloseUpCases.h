@@ -1,6 +1,6 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and of
-// the hotel by day,
+// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
+// the hotel by day and of the town by day,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -11,6 +11,25 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/day_town/Board13.h"
+#include "chapters/day_town/BoardView13.h"
+#include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/Counter13.h"
+#include "chapters/day_town/CounterBell13.h"
+#include "chapters/day_town/CounterCoffie13.h"
+#include "chapters/day_town/GuitarCase13.h"
+#include "chapters/day_town/GuitarCaseInput13.h"
+#include "chapters/day_town/Guitarist13.h"
+#include "chapters/day_town/Monkey13.h"
+#include "chapters/day_town/MusicNote13.h"
+#include "chapters/day_town/Restaurant13.h"
+#include "chapters/day_town/TableCenterBell13.h"
+#include "chapters/day_town/TableLeft13.h"
+#include "chapters/day_town/TablePizza13.h"
+#include "chapters/day_town/TableRight13.h"
+#include "chapters/day_town/Toktok13.h"
+#include "chapters/day_town/ToktokNumber13.h"
+#include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -169,17 +188,17 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12 };
-inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4, Folder::TUTORIAL,
-                                     Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8, Folder::VIEW9,
-                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12};
+enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12, VIEW13 };
+inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
+                                     Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
+                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1", "View2", "View3", "View4",  "Tutorial", "View5", "View6",
-                                        "View7", "View8", "View9", "View10", "View11",   "View12"};
+                                        "View7", "View8", "View9", "View10", "View11",   "View12", "View13"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -201,6 +220,18 @@ CloseUpCase closeUp(const char* name, Folder folder, playtest::Progress progress
     return {name, folder, [] { return T::create(); }, std::move(progress), std::move(got), controls};
 }
 
+// A close-up of the day town's restaurant with its waiter placed first (he is kept in memory only).
+template <typename T>
+CloseUpCase withWaiter(const char* name, const char* place, playtest::Progress progress = {}, std::vector<int> got = {},
+                       int controls = 1) {
+    return {name, Folder::VIEW13,
+            [place]() -> ObjectLayer* {
+                Restaurant13::WaiterPosition = place;
+                return T::create();
+            },
+            std::move(progress), std::move(got), controls};
+}
+
 // A close-up that only shows a picture: nothing of its own takes a tap, the bars stay in reach.
 template <typename T>
 CloseUpCase picture(const char* name, Folder folder) {
@@ -218,6 +249,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW10:
         case Folder::VIEW11:
         case Folder::VIEW12: return Room::HOTEL_DAY;
+        case Folder::VIEW13: return Room::DAY_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -408,6 +440,27 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<Parasol12>("Parasol12", F::VIEW12),
         closeUp<BathTab12>("BathTab12", F::VIEW12, {}, {1059}),
         closeUp<BathTabFloor12>("BathTabFloor12", F::VIEW12, {}, {1059}),
+        withWaiter<Restaurant13>("Restaurant13", "Center", {{1069}, {}}, {}, 4),
+        withWaiter<TableCenterBell13>("TableCenterBell13 waiter at the counter", "Counter", {{1069, 1064}, {2114}}),
+        withWaiter<CounterBell13>("CounterBell13", "Center", {{1069, 1064}, {}}),
+        withWaiter<Counter13>("Counter13 waiter at the counter", "Counter", {{1069, 1064}, {2114}}, {}, 2),
+        withWaiter<CounterCoffie13>("CounterCoffie13", "Counter", {{1069, 1064}, {2114}}, {1071}),
+        withWaiter<WaiterCenter13>("WaiterCenter13 steak taken", "Center", {{1069}, {}}, {1070}),
+        closeUp<TableLeft13>("TableLeft13", F::VIEW13, {{1069}, {}}),
+        closeUp<TablePizza13>("TablePizza13", F::VIEW13, {{1069}, {}}, {1072}),
+        closeUp<TablePizza13>("TablePizza13 cut", F::VIEW13, {{1069, 1072}, {}}, {1084}, 6),
+        closeUp<TableRight13>("TableRight13", F::VIEW13, {{1069}, {}}),
+        closeUp<Bottle13>("Bottle13", F::VIEW13, {{1069}, {}}, {1064}),
+        closeUp<Guitarist13>("Guitarist13", F::VIEW13, {}, {}, 2),
+        picture<MusicNote13>("MusicNote13", F::VIEW13),
+        closeUp<GuitarCase13>("GuitarCase13", F::VIEW13),
+        closeUp<GuitarCaseInput13>("GuitarCaseInput13", F::VIEW13, {}, {}, 4),
+        closeUp<BoardView13>("BoardView13", F::VIEW13),
+        closeUp<Board13>("Board13", F::VIEW13, {}, {1068}),
+        closeUp<Toktok13>("Toktok13", F::VIEW13, {{1070}, {}}, {}, 2),
+        picture<ToktokNumber13>("ToktokNumber13", F::VIEW13),
+        closeUp<Monkey13>("Monkey13", F::VIEW13, {}, {1081}),
+        withWaiter<Toktok13>("Toktok13 waiter back at the centre", "Center", {{1070}, {}}, {}, 2),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

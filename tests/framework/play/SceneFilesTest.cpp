@@ -10,10 +10,29 @@
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/day_town/Board13.h"
+#include "chapters/day_town/BoardView13.h"
+#include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/Counter13.h"
+#include "chapters/day_town/CounterBell13.h"
+#include "chapters/day_town/CounterCoffie13.h"
+#include "chapters/day_town/GuitarCase13.h"
+#include "chapters/day_town/GuitarCaseInput13.h"
+#include "chapters/day_town/Guitarist13.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
+#include "chapters/day_town/Monkey13.h"
+#include "chapters/day_town/MusicNote13.h"
 #include "chapters/day_town/Opening4.h"
+#include "chapters/day_town/Restaurant13.h"
+#include "chapters/day_town/TableCenterBell13.h"
+#include "chapters/day_town/TableLeft13.h"
+#include "chapters/day_town/TablePizza13.h"
+#include "chapters/day_town/TableRight13.h"
+#include "chapters/day_town/Toktok13.h"
+#include "chapters/day_town/ToktokNumber13.h"
+#include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
@@ -401,6 +420,25 @@ std::vector<Builder> builders() {
         layer<Opening2>("Opening2"),
         layer<Opening3>("Opening3"),
         layer<Opening4>("Opening4"),
+        layer<Board13>("Board13"),
+        layer<BoardView13>("BoardView13"),
+        layer<Bottle13>("Bottle13"),
+        layer<Counter13>("Counter13"),
+        layer<CounterBell13>("CounterBell13"),
+        layer<CounterCoffie13>("CounterCoffie13"),
+        layer<GuitarCase13>("GuitarCase13"),
+        layer<GuitarCaseInput13>("GuitarCaseInput13"),
+        layer<Guitarist13>("Guitarist13"),
+        layer<Monkey13>("Monkey13"),
+        layer<MusicNote13>("MusicNote13"),
+        layer<Restaurant13>("Restaurant13"),
+        layer<TableCenterBell13>("TableCenterBell13"),
+        layer<TableLeft13>("TableLeft13"),
+        layer<TablePizza13>("TablePizza13"),
+        layer<TableRight13>("TableRight13"),
+        layer<Toktok13>("Toktok13"),
+        layer<ToktokNumber13>("ToktokNumber13"),
+        layer<WaiterCenter13>("WaiterCenter13"),
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),

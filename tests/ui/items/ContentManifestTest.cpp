@@ -16,6 +16,7 @@
 #include "ItemsFixture.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
+#include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
 #include "chapters/hotel_day/TvBoardRightInput9.h"
@@ -178,6 +179,8 @@ std::map<std::string, Lock> locks() {
         {"GuitarCaseInput2",
          {GuitarCaseInput2::CORRECT_PASSWORDS, GuitarCaseInput2::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         {"ToolboxInput11", {ToolboxInput11::CORRECT_BAR_LIST, ToolboxInput11::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"GuitarCaseInput13",
+         {GuitarCaseInput13::CORRECT_BAR_LIST, GuitarCaseInput13::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
           {Clock10::DEFAULT_SHORT_NEEDLE_ANGLE, Clock10::DEFAULT_LONG_NEEDLE_ANGLE},

@@ -49,14 +49,7 @@ protected:
         ASSERT_NE(top<ToolboxInput11>(), nullptr);
         engine::AudioEngine::getInstance().clearPlayed();
     }
-    ::testing::AssertionResult press(int button, int times = 1) {
-        for (int k = 0; k < times; ++k) {
-            ::testing::AssertionResult result = tapPath(lockPath(LOCK, std::to_string(button)));
-            seconds(0.05);
-            if (!result) return result;
-        }
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult press(int button, int times = 1) { return pressBar(LOCK, button, times); }
     // Presses each button forward to the wanted states.
     void enter(const std::vector<int>& states) {
         for (int i = 0; i < 4; ++i) {
@@ -65,16 +58,7 @@ protected:
         }
     }
     // The state a button shows: its one visible picture, 0 for none, -1 for more than one.
-    static int shown(int button) {
-        engine::Node* b = engine::Driver::find(lockPath(LOCK, std::to_string(button)));
-        int state = 0, count = 0;
-        for (int k = 1; k <= 4; ++k)
-            if (b && b->getChildByName(std::to_string(k))->isVisible()) {
-                state = k;
-                ++count;
-            }
-        return count > 1 ? -1 : state;
-    }
+    static int shown(int button) { return barShown(LOCK, button); }
 };
 
 TEST_F(FireplaceTest, TheGlassSlidesUntilTakenAndIsGoneFromTheCornerAfter) {

@@ -1,0 +1,16 @@
+#include "chapters/day_town/CounterBell13.h"
+
+#include "chapters/day_town/Restaurant13.h"
+#include "engine/base/Create.h"
+
+CounterBell13::CounterBell13() : CallBellLayer(Restaurant13::WaiterPosition, Restaurant13::COUNTER, RUNG, false) {}
+
+CounterBell13* CounterBell13::create() { return engine::finishCreate(new CounterBell13()); }
+
+bool CounterBell13::init() {
+    if (!beginBell(LAYER_NAME, "push")) return false;
+    endCloseUp();
+    return true;
+}
+
+void CounterBell13::loadLayer() { touchWidget->setVisible(!Restaurant13::waiterAtCounter()); }

@@ -1,0 +1,19 @@
+#pragma once
+// The street guitarist of view 13: his sheet of music and his guitar case.
+
+#include "framework/CloseUpLayer.h"
+
+class Guitarist13 : public CloseUpLayer {
+public:
+    static constexpr const char* LAYER_NAME = "Guitarist13.csb";
+
+    static Guitarist13* create();
+    bool init() override;
+    void update(float) override {}
+    void loadLayer() override {}
+    void mix() override {}
+    bool canMix() override { return false; }
+
+protected:
+    Guitarist13() = default;
+};

@@ -1,0 +1,16 @@
+#include "chapters/day_town/TableCenterBell13.h"
+
+#include "chapters/day_town/Restaurant13.h"
+#include "engine/base/Create.h"
+
+TableCenterBell13::TableCenterBell13() : CallBellLayer(Restaurant13::WaiterPosition, Restaurant13::CENTER, RUNG, true) {}
+
+TableCenterBell13* TableCenterBell13::create() { return engine::finishCreate(new TableCenterBell13()); }
+
+bool TableCenterBell13::init() {
+    if (!beginBell(LAYER_NAME, "down")) return false;
+    endCloseUp();
+    return true;
+}
+
+void TableCenterBell13::loadLayer() { touchWidget->setVisible(!Restaurant13::waiterAtCenter()); }
