@@ -25,12 +25,13 @@ protected:
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::BICYCLE_BELL, SM::INK, SM::WATER_CLOSE, SM::CLEANER, SM::DOOR_OPEN_LIGHT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
-        resetLocks();
     }
     void TearDown() override {
         resetLocks();
         HotelDayTest::TearDown();
     }
+    // The lock entries are process statics: a restart within a case keeps them, the next case
+    // starts from the defaults.
     static void resetLocks() {
         BikeInput16::currentPassword = BikeInput16::DEFAULT_PASSWORDS;
         ToolboxInput15::currentPasswords = ToolboxInput15::DEFAULT_PASSWORDS;
