@@ -2,10 +2,8 @@
 // group's pick-ups each in reach until taken (and the saddle that waits for the cleaner), a
 // second drop during the mole's trade, and the lock statics across a new game and a restart.
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "BikeFixture.h"
@@ -24,6 +22,7 @@
 #include "chapters/day_town/Trap16.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "support/SceneFileCopy.h"
 
 namespace daytownbike {
 namespace {
@@ -51,27 +50,19 @@ Missing without(std::vector<const char*> path) {
     return {T::LAYER_NAME, std::move(path), [] { return T::create(); }};
 }
 
-using RulesTest = BikeTest;
 
-// The shipped file with the last node of the path taken out, in a folder searched first.
-std::string brokenCopy(const Missing& m, const std::string& writable, const std::function<void(const std::string&, const std::string&)>& write) {
-    const std::string name = m.file;
-    const std::string view = name.substr(name.size() - 6, 2);
-    std::ifstream in(std::string(TARNWICK_SOURCE_DIR) + "/res/ObjectLayers/View" + view + "/" + name);
-    nlohmann::json doc = nlohmann::json::parse(in);
-    nlohmann::json* parent = &doc;
-    for (size_t i = 0; i + 1 < m.path.size(); ++i)
-        for (auto& child : (*parent)["children"])
-            if (child.value("name", "") == m.path[i]) parent = &child;
-    auto& children = (*parent)["children"];
-    for (auto it = children.begin(); it != children.end(); ++it)
-        if (it->value("name", "") == m.path.back()) {
-            children.erase(it);
-            break;
-        }
-    write("broken/" + name, doc.dump());
-    return writable + "/broken/";
-}
+class RulesTest : public BikeTest {
+protected:
+    // The shipped file without the node, in a folder the search finds first.
+    std::string brokenCopy(const Missing& m) {
+        const std::string name = m.file;
+        const std::string view = name.substr(name.size() - 6, 2);
+        writableFile("broken/" + name,
+                     testsupport::withoutNode(
+                         std::string(TARNWICK_SOURCE_DIR) + "/res/ObjectLayers/View" + view + "/" + name, m.path));
+        return writable.path() + "/broken/";
+    }
+};
 
 TEST_F(RulesTest, EachCloseUpFailsWithALineNamingItsFileAndTheMissingNode) {
     const Missing cases[] = {
@@ -90,9 +81,7 @@ TEST_F(RulesTest, EachCloseUpFailsWithALineNamingItsFileAndTheMissingNode) {
     for (const Missing& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.path.back());
         std::vector<std::string> first = paths;
-        first.insert(first.begin(), brokenCopy(c, writable.path(), [this](const std::string& file, const std::string& text) {
-                         writableFile(file, text);
-                     }));
+        first.insert(first.begin(), brokenCopy(c));
         files.setSearchPaths(first);
         engine::Log::clear();
         ObjectLayer* layer = c.create();
