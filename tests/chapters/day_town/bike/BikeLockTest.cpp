@@ -140,6 +140,8 @@ TEST_F(BikeLockTest, SolvedTheBoxOpensByItselfOnceHoldsTheCorkscrewAndLaterOpens
     seconds(0.5);
     ASSERT_TRUE(tapIn("Bike16", "item", 0.5));
     EXPECT_TRUE(got(CORKSCREW));
+    EXPECT_EQ(saved("Condition.csv", LOCK_SOLVED, "isComplate"), "1") << "on the disk";
+    EXPECT_EQ(saved("Condition.csv", OPENED, "isComplate"), "1");
     closeItemView();
     back();
     pushOver<Bike16>();

@@ -46,6 +46,8 @@ TEST_F(TelephoneBoxTest, TheKeyTurnsTheBoxOpensAndTheManShowsFromTheNextVisit) {
     EXPECT_TRUE(shownIn("TelephoneBox15", "open"));
     EXPECT_FALSE(shownIn("TelephoneBox15", "man_open")) << "the box was built before the key was used";
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN), 1);
+    EXPECT_EQ(saved("Condition.csv", BOX_OPENED, "isComplate"), "1") << "on the disk";
+    EXPECT_EQ(saved("Item.csv", PHONE_BOX_KEY, "isUse"), "1");
     back();
     pushOver<TelephoneBox15>();
     EXPECT_FALSE(shownIn("TelephoneBox15", "open"));
