@@ -52,6 +52,7 @@ TEST_F(BikeLockTest, TheRedBrushPaintsTheMarkOnTheSignAndTheBikeShowsItAfter) {
     dragOnto(RED_BRUSH, "BikeSign16", "touch");
     ASSERT_TRUE(used(RED_BRUSH));
     EXPECT_EQ(played(SoundManager::fileName::INK), 1);
+    EXPECT_FALSE(tapPath("GameScene/footer/back")) << "input is blocked while the mark is painted";
     seconds(2.0);
     EXPECT_EQ(opacityIn("BikeSign16", "mark"), 0) << "the mark waits 2.5 s";
     seconds(2.6);

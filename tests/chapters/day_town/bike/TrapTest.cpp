@@ -35,6 +35,7 @@ TEST_F(TrapTest, TheSpannerWaitsForTheSweetPotatoThenOpensTheTrapAndTheSteakGoes
     dragOnto(SPANNER, "Trap16", "touch");
     ASSERT_TRUE(used(SPANNER));
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
+    EXPECT_FALSE(tapPath("GameScene/footer/back")) << "input is blocked while the trap opens";
     seconds(1.0);
     EXPECT_EQ(played(SoundManager::fileName::WATER_CLOSE), 1);
     EXPECT_EQ(opacityIn("Trap16", "close"), 255) << "the door goes at 2 s";
