@@ -40,7 +40,8 @@ void DigitLock::press(engine::ui::Button* button) {
     if (index < 0) return;
     pressed();
     int digit = Vesk::Common::stoi(button->getTitleText());
-    int next = (digit >= digits.lastDigit || digit < 0) ? 0 : digit + 1;
+    const int wrap = index == 0 ? digits.firstButtonWrap : 0;
+    int next = (digit >= digits.lastDigit || digit < 0) ? wrap : digit + 1;
     button->setTitleText(Vesk::Common::to_string(next));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
     digits.current->at(static_cast<size_t>(index)) = Vesk::Common::stoi(button->getTitleText());

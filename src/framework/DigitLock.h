@@ -1,6 +1,7 @@
 #pragma once
 // The digit lock family: buttons "1" to "N" in the front view, each titled with its value; a
-// press counts it up, the last value (9 unless the lock says otherwise) going to 0. The lists are statics of each lock class (its
+// press counts it up, the last value (9 unless the lock says otherwise) going to 0 (button "1"
+// may go back to another value). The lists are statics of each lock class (its
 // DEFAULT_PASSWORDS, CORRECT_PASSWORDS and currentPasswords), handed to this base: the digits
 // outlive the layer and return to the start only on a solve.
 
@@ -22,6 +23,8 @@ public:
         std::vector<int>* current;
         // The highest value a button shows before it wraps to 0.
         int lastDigit = LAST_DIGIT;
+        // The value button "1" shows after the last; every other button goes back to 0.
+        int firstButtonWrap = 0;
     };
 
     using LockLayer::init;

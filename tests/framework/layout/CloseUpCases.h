@@ -11,24 +11,41 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/day_town/Bicyle16.h"
+#include "chapters/day_town/BicyleCage16.h"
+#include "chapters/day_town/BicyleSaddle16.h"
+#include "chapters/day_town/BicyleTire16.h"
+#include "chapters/day_town/Bike16.h"
+#include "chapters/day_town/BikeInput16.h"
+#include "chapters/day_town/BikeSign16.h"
 #include "chapters/day_town/Board13.h"
 #include "chapters/day_town/BoardView13.h"
 #include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/Chouchin16.h"
 #include "chapters/day_town/Counter13.h"
 #include "chapters/day_town/CounterBell13.h"
 #include "chapters/day_town/CounterCoffie13.h"
 #include "chapters/day_town/GuitarCase13.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/Guitarist13.h"
+#include "chapters/day_town/Manhole15.h"
+#include "chapters/day_town/MoleHand15.h"
 #include "chapters/day_town/Monkey13.h"
 #include "chapters/day_town/MusicNote13.h"
+#include "chapters/day_town/Phone16.h"
 #include "chapters/day_town/Restaurant13.h"
+#include "chapters/day_town/Table16.h"
 #include "chapters/day_town/TableCenterBell13.h"
 #include "chapters/day_town/TableLeft13.h"
 #include "chapters/day_town/TablePizza13.h"
 #include "chapters/day_town/TableRight13.h"
+#include "chapters/day_town/TelephoneBox15.h"
+#include "chapters/day_town/TelephoneBoxKey15.h"
 #include "chapters/day_town/Toktok13.h"
 #include "chapters/day_town/ToktokNumber13.h"
+#include "chapters/day_town/Toolbox15.h"
+#include "chapters/day_town/ToolboxInput15.h"
+#include "chapters/day_town/Trap16.h"
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
@@ -191,14 +208,19 @@ namespace layouttest {
 enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12, VIEW13 };
+enum class Folder {
+    VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
+    VIEW13, VIEW14, VIEW15, VIEW16
+};
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
-                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13};
+                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
+                                     Folder::VIEW15, Folder::VIEW16};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
-    static const char* const NAMES[] = {"View1", "View2", "View3", "View4",  "Tutorial", "View5", "View6",
-                                        "View7", "View8", "View9", "View10", "View11",   "View12", "View13"};
+    static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
+                                        "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
+                                        "View12", "View13", "View14", "View15", "View16"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -249,7 +271,10 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW10:
         case Folder::VIEW11:
         case Folder::VIEW12: return Room::HOTEL_DAY;
-        case Folder::VIEW13: return Room::DAY_TOWN;
+        case Folder::VIEW13:
+        case Folder::VIEW14:
+        case Folder::VIEW15:
+        case Folder::VIEW16: return Room::DAY_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -461,6 +486,27 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<ToktokNumber13>("ToktokNumber13", F::VIEW13),
         closeUp<Monkey13>("Monkey13", F::VIEW13, {}, {1081}),
         withWaiter<Toktok13>("Toktok13 waiter back at the centre", "Center", {{1070}, {}}, {}, 2),
+        closeUp<Bicyle16>("Bicyle16", F::VIEW16, {{1076}, {}}, {}, 3),
+        closeUp<BicyleSaddle16>("BicyleSaddle16", F::VIEW16, {{1076}, {}}, {1068, 1080}),
+        picture<BicyleTire16>("BicyleTire16", F::VIEW16),
+        closeUp<BicyleCage16>("BicyleCage16", F::VIEW16, {}, {}, 2),
+        closeUp<Bike16>("Bike16", F::VIEW16, {}, {}, 2),
+        closeUp<Bike16>("Bike16 unlocked and marked", F::VIEW16, {{1078}, {2115, 2060}}, {}, 2),
+        closeUp<BikeSign16>("BikeSign16", F::VIEW16, {}, {1078}),
+        closeUp<BikeInput16>("BikeInput16", F::VIEW16, {}, {}, 3),
+        closeUp<Trap16>("Trap16", F::VIEW16, {}, {1063}, 2),
+        closeUp<Trap16>("Trap16 open", F::VIEW16, {{1063}, {}}, {1070}),
+        closeUp<Table16>("Table16", F::VIEW16, {{1080}, {}}),
+        picture<Chouchin16>("Chouchin16", F::VIEW16),
+        picture<Phone16>("Phone16", F::VIEW16),
+        closeUp<Manhole15>("Manhole15", F::VIEW15, {}, {1062}),
+        closeUp<Manhole15>("Manhole15 opened", F::VIEW15, {{1062}, {}}, {}, 2),
+        closeUp<MoleHand15>("MoleHand15", F::VIEW15, {{1062}, {}}, {1083}),
+        closeUp<Toolbox15>("Toolbox15", F::VIEW15, {{1062}, {}}),
+        closeUp<Toolbox15>("Toolbox15 unlocked", F::VIEW15, {{1062, 1076}, {2052}}, {}),
+        closeUp<ToolboxInput15>("ToolboxInput15", F::VIEW15, {}, {}, 4),
+        closeUp<TelephoneBox15>("TelephoneBox15", F::VIEW15),
+        closeUp<TelephoneBoxKey15>("TelephoneBoxKey15", F::VIEW15, {}, {1076}),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -10,15 +10,32 @@
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/day_town/Bicyle16.h"
+#include "chapters/day_town/BicyleCage16.h"
+#include "chapters/day_town/BicyleSaddle16.h"
+#include "chapters/day_town/BicyleTire16.h"
+#include "chapters/day_town/Bike16.h"
+#include "chapters/day_town/BikeInput16.h"
+#include "chapters/day_town/BikeSign16.h"
 #include "chapters/day_town/Board13.h"
 #include "chapters/day_town/BoardView13.h"
 #include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/Chouchin16.h"
 #include "chapters/day_town/Counter13.h"
 #include "chapters/day_town/CounterBell13.h"
 #include "chapters/day_town/CounterCoffie13.h"
 #include "chapters/day_town/GuitarCase13.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/Guitarist13.h"
+#include "chapters/day_town/Manhole15.h"
+#include "chapters/day_town/MoleHand15.h"
+#include "chapters/day_town/Phone16.h"
+#include "chapters/day_town/Table16.h"
+#include "chapters/day_town/TelephoneBox15.h"
+#include "chapters/day_town/TelephoneBoxKey15.h"
+#include "chapters/day_town/Toolbox15.h"
+#include "chapters/day_town/ToolboxInput15.h"
+#include "chapters/day_town/Trap16.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
@@ -553,20 +570,33 @@ std::vector<Builder> builders() {
         layer<TvBoardCenter9>("TvBoardCenter9"),
         layer<TvBoardCenterInput9>("TvBoardCenterInput9"),
         layer<TvBoardKey9>("TvBoardKey9"),
+        layer<Bicyle16>("Bicyle16"),
+        layer<BicyleSaddle16>("BicyleSaddle16"),
+        layer<BicyleTire16>("BicyleTire16"),
+        layer<BicyleCage16>("BicyleCage16"),
+        layer<Bike16>("Bike16"),
+        layer<BikeSign16>("BikeSign16"),
+        layer<BikeInput16>("BikeInput16"),
+        layer<Trap16>("Trap16"),
+        layer<Table16>("Table16"),
+        layer<Chouchin16>("Chouchin16"),
+        layer<Phone16>("Phone16"),
+        layer<Manhole15>("Manhole15"),
+        layer<MoleHand15>("MoleHand15"),
+        layer<Toolbox15>("Toolbox15"),
+        layer<ToolboxInput15>("ToolboxInput15"),
+        layer<TelephoneBox15>("TelephoneBox15"),
+        layer<TelephoneBoxKey15>("TelephoneBoxKey15"),
         layer<TvBoardLeft9>("TvBoardLeft9"),
         layer<TvBoardRight9>("TvBoardRight9"),
         layer<TvBoardRightInput9>("TvBoardRightInput9"),
-        layer<BathTab12>("BathTab12"),
         layer<BathTabFloor12>("BathTabFloor12"),
         layer<Bathrobe12>("Bathrobe12"),
         layer<Blind12>("Blind12"),
         layer<BlindBinoculars12>("BlindBinoculars12"),
         layer<Chair12>("Chair12"),
-        layer<Door12>("Door12"),
-        layer<Leaf12>("Leaf12"),
         layer<Parasol12>("Parasol12"),
         layer<ToothBrush12>("ToothBrush12"),
-        layer<Washbasin12>("Washbasin12"),
         layer<WashbasinAirpomp12>("WashbasinAirpomp12"),
         layer<WashbasinGlass12>("WashbasinGlass12"),
         layer<WashbasinKey12>("WashbasinKey12"),

@@ -31,6 +31,7 @@ TEST_F(CombinationTest, PlainPairsUseUpBothPartsInOrderAndGiveTheResult) {
         {"second cutter", 1073, 1074, Way::DROP, 1075, {1074, 1073}},
         {"second cutter, the other way", 1074, 1073, Way::TAP, 1075, {1074, 1073}},
         {"pump tip on handle", 1066, 1065, Way::DROP, 1067, {1065, 1066}},
+        {"pump handle tapped onto the tip", 1065, 1066, Way::TAP, 1067, {1065, 1066}},
         {"second pump", 1107, 1106, Way::TAP, 1108, {1106, 1107}},
         {"second pump, the other way", 1106, 1107, Way::DROP, 1108, {1106, 1107}},
         {"ice on the cone", 1117, 1142, Way::TAP, 1143, {1117, 1142}},

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/day_town/BikeInput16.h"
+#include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
@@ -206,6 +208,8 @@ std::map<std::string, Lock> locks() {
         {"BedDrawerLeftInputTop10",
          {BedDrawerLeftInputTop10::CORRECT_PASSWORDS, BedDrawerLeftInputTop10::DEFAULT_PASSWORDS,
           barRow(3, BedDrawerLeftInputTop10::LAST_VALUE, 0)}},
+        {"ToolboxInput15",
+         {ToolboxInput15::CORRECT_PASSWORDS, ToolboxInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
@@ -230,6 +234,7 @@ std::map<std::string, SymbolLockCode> symbolLocks() {
     return {
         {"TvBoardLeftInput5",
          {TvBoardLeftInput5::CORRECT_PASSWORDS, TvBoardLeftInput5::DEFAULT_PASSWORDS, &TvBoardLeftInput5::PATTERN}},
+        {"BikeInput16", {BikeInput16::CORRECT_PASSWORDS, BikeInput16::DEFAULT_PASSWORDS, &BikeInput16::PATTERN}},
     };
 }
 

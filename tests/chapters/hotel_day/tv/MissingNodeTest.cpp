@@ -1,10 +1,7 @@
 // A scene file of the TV board or the beach that lacks a node its class looks up: the close-up is
 // not built, a line names the file and the node, and nothing is pushed.
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "TvDayFixture.h"
@@ -23,6 +20,7 @@
 #include "chapters/hotel_day/TvBoardRightInput9.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "support/SceneFileCopy.h"
 
 namespace tvday {
 namespace {
@@ -43,21 +41,9 @@ protected:
     // The shipped file with the last node of the path taken out, written where the search finds
     // it first.
     std::string brokenCopy(const Missing& m) {
-        std::ifstream in(std::string(TARNWICK_SOURCE_DIR) + "/res/ObjectLayers/View9/" + m.file);
-        nlohmann::json doc = nlohmann::json::parse(in);
-        nlohmann::json* parent = &doc;
-        for (size_t i = 0; i + 1 < m.path.size(); ++i) {
-            for (auto& child : (*parent)["children"])
-                if (child.value("name", "") == m.path[i]) parent = &child;
-        }
-        auto& children = (*parent)["children"];
-        for (auto it = children.begin(); it != children.end(); ++it) {
-            if (it->value("name", "") == m.path.back()) {
-                children.erase(it);
-                break;
-            }
-        }
-        writableFile(std::string("broken/") + m.file, doc.dump());
+        const std::string text =
+            testsupport::withoutNode(std::string(TARNWICK_SOURCE_DIR) + "/res/ObjectLayers/View9/" + m.file, m.path);
+        writableFile(std::string("broken/") + m.file, text);
         return writable.path() + "/broken/";
     }
 };

@@ -1,0 +1,25 @@
+#include "chapters/day_town/Bike16.h"
+
+#include "chapters/day_town/BikeInput16.h"
+#include "chapters/day_town/BikeSign16.h"
+#include "engine/base/Create.h"
+
+Bike16::Bike16()
+    : LockedCloseUp({LAYER_NAME, CORKSCREW, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return BikeInput16::create(); }}) {}
+
+Bike16* Bike16::create() { return engine::finishCreate(new Bike16()); }
+
+bool Bike16::init() {
+    if (!beginContainer()) return false;
+    if (!requireWidgets({{sign, "sign"}, {mark, "mark"}})) return false;
+    setNextLayerEvent(sign, [] { return BikeSign16::create(); });
+    endCloseUp();
+    return true;
+}
+
+void Bike16::loadLayer() {
+    LockedCloseUp::loadLayer();
+    const bool marked = ProgressManager::isUsed(RED_BRUSH);
+    sign->setVisible(!marked);
+    mark->setVisible(marked);
+}

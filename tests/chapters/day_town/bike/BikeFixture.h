@@ -1,0 +1,64 @@
+#pragma once
+// The play scene in the town by day (the hotel by day ended with the handset, item 1061, used;
+// the chapter's opening seen), its close-ups of the back and left walls pushed over the room and
+// played through the driver: taps by node path, items dragged from the bar, locks through their
+// buttons.
+
+#include <string>
+#include <vector>
+
+#include "../../hotel_day/HotelDayFixture.h"
+#include "chapters/day_town/BikeInput16.h"
+#include "chapters/day_town/ToolboxInput15.h"
+
+namespace daytownbike {
+
+class BikeTest : public hoteldaytest::HotelDayTest {
+protected:
+    static constexpr int HANDSET = 1061;
+    static constexpr int TOWN_OPENING_SEEN = 2127;
+    static constexpr int BUS_LEFT = 2115;
+
+    void SetUp() override {
+        HotelDayTest::SetUp();
+        roomName = "KarsunDaytime13_16";
+        using SM = SoundManager::fileName;
+        for (const char* sound : {SM::BICYCLE_BELL, SM::INK, SM::WATER_CLOSE, SM::CLEANER, SM::DOOR_OPEN_LIGHT})
+            writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+    }
+    void TearDown() override {
+        resetLocks();
+        HotelDayTest::TearDown();
+    }
+    // The lock entries are process statics: a restart within a case keeps them, the next case
+    // starts from the defaults.
+    static void resetLocks() {
+        BikeInput16::currentPassword = BikeInput16::DEFAULT_PASSWORDS;
+        ToolboxInput15::currentPasswords = ToolboxInput15::DEFAULT_PASSWORDS;
+    }
+    // The play scene in the town by day, the room on top; `got`: items picked up before.
+    GameScene* startTown(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
+        progress.used.push_back(HANDSET);
+        ProgressManager::getInstance()->getCondition(TOWN_OPENING_SEEN)->complate();
+        return startDay(progress, true, got);
+    }
+    // A close-up of the group pushed over the room, as the room's spot pushes it.
+    template <typename T>
+    T* openTown(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        startTown(progress, got);
+        return pushOver<T>();
+    }
+    ::testing::AssertionResult press(const std::string& lock, int button, int times = 1) {
+        for (int k = 0; k < times; ++k) {
+            ::testing::AssertionResult result = pressIn(lock, std::to_string(button), 0.05);
+            if (!result) return result;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    static float scaleIn(const std::string& layer, const std::string& node) {
+        engine::Node* n = nodeIn(layer, node);
+        return n ? n->getScale() : -1.0f;
+    }
+};
+
+}  // namespace daytownbike

@@ -1,0 +1,204 @@
+// Rules of the group that the play-through does not reach: a scene file that lacks a node, the
+// group's pick-ups each in reach until taken (and the saddle that waits for the cleaner), a
+// second drop during the mole's trade, and the lock statics across a new game and a restart.
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "BikeFixture.h"
+#include "chapters/day_town/Bicyle16.h"
+#include "chapters/day_town/BicyleCage16.h"
+#include "chapters/day_town/BicyleSaddle16.h"
+#include "chapters/day_town/Bike16.h"
+#include "chapters/day_town/BikeSign16.h"
+#include "chapters/day_town/Chouchin16.h"
+#include "chapters/day_town/Manhole15.h"
+#include "chapters/day_town/MoleHand15.h"
+#include "chapters/day_town/Table16.h"
+#include "chapters/day_town/TelephoneBox15.h"
+#include "chapters/day_town/TelephoneBoxKey15.h"
+#include "chapters/day_town/Toolbox15.h"
+#include "chapters/day_town/Trap16.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "support/SceneFileCopy.h"
+
+namespace daytownbike {
+namespace {
+
+constexpr int BLOWER = 1062;
+constexpr int SPANNER = 1063;
+constexpr int CORKSCREW = 1064;
+constexpr int CLEANER = 1068;
+constexpr int STEAK = 1070;
+constexpr int PHONE_BOX_KEY = 1076;
+constexpr int BRUSH = 1077;
+constexpr int RED_BRUSH = 1078;
+constexpr int SADDLE = 1080;
+constexpr int BANANA = 1081;
+constexpr int SWEET_POTATO = 1083;
+
+struct Missing {
+    const char* file;
+    std::vector<const char*> path;  // below the root: "front", then the node to drop
+    std::function<ObjectLayer*()> create;
+};
+
+template <typename T>
+Missing without(std::vector<const char*> path) {
+    return {T::LAYER_NAME, std::move(path), [] { return T::create(); }};
+}
+
+
+class RulesTest : public BikeTest {
+protected:
+    // The shipped file without the node, in a folder the search finds first.
+    std::string brokenCopy(const Missing& m) {
+        const std::string name = m.file;
+        const std::string view = name.substr(name.size() - 6, 2);
+        writableFile("broken/" + name,
+                     testsupport::withoutNode(
+                         std::string(TARNWICK_SOURCE_DIR) + "/res/ObjectLayers/View" + view + "/" + name, m.path));
+        return writable.path() + "/broken/";
+    }
+};
+
+TEST_F(RulesTest, EachCloseUpFailsWithALineNamingItsFileAndTheMissingNode) {
+    const Missing cases[] = {
+        without<Bicyle16>({"front", "cleaner"}),      without<BicyleSaddle16>({"front", "saddle"}),
+        without<BicyleCage16>({"front", "obj"}),      without<Bike16>({"front", "mark"}),
+        without<Bike16>({"front", "open"}),           without<BikeSign16>({"front", "action"}),
+        without<BikeInput16>({"front", "3"}),         without<Trap16>({"front", "biycle"}),
+        without<Table16>({"front", "item"}),          without<Chouchin16>({"front", "bus"}),
+        without<Manhole15>({"front", "mogura"}),      without<MoleHand15>({"front", "spanner"}),
+        without<Toolbox15>({"front", "item"}),        without<ToolboxInput15>({"front", "4"}),
+        without<TelephoneBox15>({"front", "man_open"}), without<TelephoneBoxKey15>({"front", "woman"}),
+    };
+    GameScene* scene = startTown();
+    auto& files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files.getSearchPaths();
+    for (const Missing& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.path.back());
+        std::vector<std::string> first = paths;
+        first.insert(first.begin(), brokenCopy(c));
+        files.setSearchPaths(first);
+        engine::Log::clear();
+        ObjectLayer* layer = c.create();
+        EXPECT_EQ(layer, nullptr);
+        bool named = false;
+        for (const std::string& line : engine::Log::lines())
+            named = named || (line.find(c.file) != std::string::npos && line.find(c.path.back()) != std::string::npos);
+        EXPECT_TRUE(named) << "a line names the file and the node";
+        files.setSearchPaths(paths);
+        std::filesystem::remove_all(writable.path() + "/broken");
+    }
+    EXPECT_EQ(scene->getObjectLayers().size(), 1u);
+}
+
+// The group's one-time pick-ups: item, holder, and the step that could seal the holder. Only the
+// bicycle's cage can be sealed: fitting the saddle takes the bicycle and its hub away, so the
+// saddle waits until the cleaner is taken. Every other holder stays reachable from its wall for
+// the whole chapter (the trap, the table once the bicycle is gone, the bike's box, the manhole
+// with the mole's hand and the toolbox).
+TEST_F(RulesTest, EachPickUpStaysInReachUntilTakenWhateverTheGroupHasDone) {
+    struct PickUp {
+        int item;
+        const char* holder;
+        std::function<void()> reach;
+    };
+    const playtest::Progress later = {{BLOWER, PHONE_BOX_KEY, RED_BRUSH, SPANNER, STEAK},
+                                      {BUS_LEFT, 2060, 2061, 2052, 2053, 2131}};
+    const PickUp pickUps[] = {
+        {CORKSCREW, "Bike16", [this] {
+             pushOver<Bike16>();
+             ASSERT_TRUE(tapIn("Bike16", "touch", 0.2));
+         }},
+        {SWEET_POTATO, "Trap16", [this] { pushOver<Trap16>(); }},
+        {SPANNER, "MoleHand15", [this] {
+             pushOver<Manhole15>();
+             ASSERT_TRUE(tapIn("Manhole15", "touch", 0.2));
+         }},
+        {BRUSH, "Toolbox15", [this] {
+             pushOver<Manhole15>();
+             ASSERT_TRUE(tapIn("Manhole15", "toolbox", 0.2));
+             ASSERT_TRUE(tapIn("Toolbox15", "touch", 0.2));
+         }},
+    };
+    for (const PickUp& p : pickUps) {
+        SCOPED_TRACE(p.holder);
+        restart();
+        playtest::Progress progress = later;
+        // The item is not taken yet; for the spanner, the sweet potato is still to be traded.
+        progress.used.erase(std::remove(progress.used.begin(), progress.used.end(), p.item), progress.used.end());
+        startTown(progress);
+        p.reach();
+        if (p.item == SPANNER) {
+            ASSERT_EQ(opacityIn(p.holder, "spanner"), 255);
+            continue;
+        }
+        const char* node = p.item == SWEET_POTATO ? "imo" : "item";
+        ASSERT_TRUE(shownIn(p.holder, node));
+        ASSERT_TRUE(tapIn(p.holder, node, 0.5));
+        EXPECT_TRUE(got(p.item));
+    }
+    // The table appears only with the bicycle gone, and nothing takes it away again.
+    restart();
+    openTown<Table16>({{SADDLE}, later.completed});
+    ASSERT_TRUE(tapIn("Table16", "item", 0.5));
+    EXPECT_TRUE(got(BANANA));
+}
+
+TEST_F(RulesTest, TheSaddleWaitsUntilTheCleanerIsTakenFromTheCage) {
+    openTown<Bicyle16>({{PHONE_BOX_KEY}, {BUS_LEFT}}, {SADDLE});
+    ASSERT_TRUE(tapIn("Bicyle16", "saddle", 0.2));
+    dragOnto(SADDLE, "BicyleSaddle16", "touch");
+    EXPECT_FALSE(used(SADDLE)) << "the bicycle would leave with the cleaner still in its cage";
+    EXPECT_NE(top<BicyleSaddle16>(), nullptr);
+    back();
+    ASSERT_TRUE(tapIn("Bicyle16", "case", 0.2));
+    ASSERT_TRUE(tapIn("BicyleCage16", "obj", 0.5));
+    ASSERT_TRUE(got(CLEANER));
+    closeItemView();
+    back();
+    ASSERT_TRUE(tapIn("Bicyle16", "saddle", 0.2));
+    dragOnto(SADDLE, "BicyleSaddle16", "touch");
+    EXPECT_TRUE(used(SADDLE));
+    seconds(5.0);
+    EXPECT_EQ(depth(), 1u);
+}
+
+TEST_F(RulesTest, ASecondDropDuringTheMolesTradeTradesNothingMore) {
+    auto* hand = openTown<MoleHand15>({{BLOWER}, {}}, {SWEET_POTATO});
+    dragOnto(SWEET_POTATO, "MoleHand15", "touch");
+    select(SWEET_POTATO);
+    EXPECT_FALSE(tapPath(pathIn("MoleHand15", "touch"))) << "input is blocked during the trade";
+    // A second drop landing in the same frame as the first reaches mix again.
+    ASSERT_TRUE(hand->canMix());
+    hand->mix();
+    seconds(2.5);
+    EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
+    EXPECT_TRUE(got(SPANNER));
+    EXPECT_TRUE(used(SWEET_POTATO));
+}
+
+TEST_F(RulesTest, TheLocksKeepTheirEntriesAcrossANewGameAndARestart) {
+    openTown<Bike16>();
+    ASSERT_TRUE(tapIn("Bike16", "touch", 0.2));
+    ASSERT_TRUE(press("BikeInput16", 2, 3));
+    back();
+    ProgressManager::getInstance()->resetAllData();
+    restart();
+    openTown<Bike16>();
+    ASSERT_TRUE(tapIn("Bike16", "touch", 0.2));
+    EXPECT_EQ(titleIn("BikeInput16", "2"), BikeInput16::PATTERN[1][3]);
+    EXPECT_EQ(BikeInput16::currentPassword[1], BikeInput16::PATTERN[1][3]);
+    restart();
+    ToolboxInput15::currentPasswords = {9, 9, 9, 9};
+    openTown<Toolbox15>({{BLOWER}, {}});
+    ASSERT_TRUE(tapIn("Toolbox15", "touch", 0.2));
+    for (int b = 1; b <= 4; ++b) EXPECT_EQ(titleIn("ToolboxInput15", std::to_string(b)), "9");
+}
+
+}  // namespace
+}  // namespace daytownbike

@@ -1,0 +1,71 @@
+// The telephone box of the left wall played through the driver: the keyhole takes only the key,
+// the key turns in two pictures over 5 s with input blocked, the box opens 1 s after the keyhole
+// leaves, and the man inside shows only from the next visit on.
+
+#include "BikeFixture.h"
+#include "chapters/day_town/TelephoneBox15.h"
+#include "chapters/day_town/TelephoneBoxKey15.h"
+
+namespace daytownbike {
+namespace {
+
+constexpr int PHONE_BOX_KEY = 1076;
+constexpr int BRUSH = 1077;
+constexpr int BOX_OPENED = 2131;
+
+using TelephoneBoxTest = BikeTest;
+
+TEST_F(TelephoneBoxTest, TheKeyTurnsTheBoxOpensAndTheManShowsFromTheNextVisit) {
+    openTown<TelephoneBox15>({{}, {BUS_LEFT}}, {PHONE_BOX_KEY, BRUSH});
+    EXPECT_TRUE(shownIn("TelephoneBox15", "key"));
+    EXPECT_TRUE(shownIn("TelephoneBox15", "woman"));
+    EXPECT_FALSE(shownIn("TelephoneBox15", "open"));
+    ASSERT_TRUE(tapIn("TelephoneBox15", "touch", 0.2));
+    ASSERT_NE(top<TelephoneBoxKey15>(), nullptr);
+    EXPECT_TRUE(shownIn("TelephoneBoxKey15", "woman"));
+    dragOnto(BRUSH, "TelephoneBoxKey15", "touch");
+    EXPECT_FALSE(used(BRUSH)) << "another item turns nothing";
+    hold(PHONE_BOX_KEY);
+    engine::Driver::Result result =
+        engine::Driver().drag(slotPoint(PHONE_BOX_KEY), pathIn("TelephoneBoxKey15", "touch"), 12);
+    ASSERT_TRUE(result) << result.message;
+    for (int frame = 0; frame < 120 && !used(PHONE_BOX_KEY); ++frame) seconds(1.0 / 60);
+    ASSERT_TRUE(used(PHONE_BOX_KEY));
+    EXPECT_FALSE(used(BRUSH)) << "the key is the item used up";
+    seconds(1.3);
+    EXPECT_EQ(opacityIn("TelephoneBoxKey15", "1"), 255);
+    EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the keyhole cannot be left meanwhile";
+    seconds(1.3);
+    EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1) << "at 2.5 s";
+    seconds(2.5);
+    ASSERT_NE(top<TelephoneBox15>(), nullptr) << "the keyhole leaves at 5 s";
+    EXPECT_FALSE(shownIn("TelephoneBox15", "key"));
+    EXPECT_FALSE(complete(BOX_OPENED));
+    seconds(1.0);
+    EXPECT_TRUE(complete(BOX_OPENED));
+    EXPECT_TRUE(shownIn("TelephoneBox15", "open"));
+    EXPECT_FALSE(shownIn("TelephoneBox15", "man_open")) << "the box was built before the key was used";
+    EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN), 1);
+    EXPECT_EQ(saved("Condition.csv", BOX_OPENED, "isComplate"), "1") << "on the disk";
+    EXPECT_EQ(saved("Item.csv", PHONE_BOX_KEY, "isUse"), "1");
+    back();
+    pushOver<TelephoneBox15>();
+    EXPECT_FALSE(shownIn("TelephoneBox15", "open"));
+    EXPECT_TRUE(shownIn("TelephoneBox15", "man_close"));
+    ASSERT_TRUE(tapIn("TelephoneBox15", "touch", 0.2));
+    EXPECT_EQ(top<TelephoneBoxKey15>(), nullptr);
+    EXPECT_TRUE(shownIn("TelephoneBox15", "open"));
+    EXPECT_TRUE(shownIn("TelephoneBox15", "man_open"));
+    EXPECT_FALSE(shownIn("TelephoneBox15", "man_close"));
+    EXPECT_TRUE(faultLines().empty()) << faultLines().front();
+}
+
+TEST_F(TelephoneBoxTest, BeforeTheBusLeavesNoWomanStandsByTheBox) {
+    openTown<TelephoneBox15>({}, {PHONE_BOX_KEY});
+    EXPECT_FALSE(shownIn("TelephoneBox15", "woman"));
+    ASSERT_TRUE(tapIn("TelephoneBox15", "touch", 0.2));
+    EXPECT_FALSE(shownIn("TelephoneBoxKey15", "woman"));
+}
+
+}  // namespace
+}  // namespace daytownbike
