@@ -1,12 +1,19 @@
 #pragma once
-// The view-13 restaurant. Only the waiter's place is here so far: the hint rules read it and a
-// new game resets it.
-
+// The restaurant (view 13); its waiter's place is kept in memory only.
 #include <string>
 
-class Restaurant13 {
+#include "framework/CloseUpLayer.h"
+class Restaurant13 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Restaurant13.csb";
+    static Restaurant13* create();
+    bool init() override;
+    void update(float) override {}
+    void loadLayer() override {}
+    void mix() override {}
+    bool canMix() override { return false; }
     // "Center" or "Counter"; kept in memory only.
     static std::string WaiterPosition;
+protected:
+    Restaurant13() = default;
 };
