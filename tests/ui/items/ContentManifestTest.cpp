@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/day_town/FenceBoxInput16.h"
+#include "chapters/day_town/SilverBagInput15.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -178,6 +180,8 @@ std::map<std::string, Lock> locks() {
         {"GuitarCaseInput2",
          {GuitarCaseInput2::CORRECT_PASSWORDS, GuitarCaseInput2::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         {"ToolboxInput11", {ToolboxInput11::CORRECT_BAR_LIST, ToolboxInput11::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"FenceBoxInput16", {FenceBoxInput16::CORRECT_BAR_LIST, FenceBoxInput16::DEFAULT_BAR_LIST, barRow(4, 12, 1)}},
+        {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
           {Clock10::DEFAULT_SHORT_NEEDLE_ANGLE, Clock10::DEFAULT_LONG_NEEDLE_ANGLE},
