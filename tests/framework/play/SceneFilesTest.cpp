@@ -10,6 +10,34 @@
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/day_town/Bicyle16.h"
+#include "chapters/day_town/Bike16.h"
+#include "chapters/day_town/BoardView13.h"
+#include "chapters/day_town/BusStation15.h"
+#include "chapters/day_town/Camera14.h"
+#include "chapters/day_town/Chouchin16.h"
+#include "chapters/day_town/CoolerBox14.h"
+#include "chapters/day_town/ElephantView14.h"
+#include "chapters/day_town/Fence16.h"
+#include "chapters/day_town/FenceBox16.h"
+#include "chapters/day_town/FenceBoxInput16.h"
+#include "chapters/day_town/FenceBusTire16.h"
+#include "chapters/day_town/FenceView16.h"
+#include "chapters/day_town/Guitarist13.h"
+#include "chapters/day_town/Man15.h"
+#include "chapters/day_town/Manhole15.h"
+#include "chapters/day_town/MapView14.h"
+#include "chapters/day_town/Monkey13.h"
+#include "chapters/day_town/Phone16.h"
+#include "chapters/day_town/Restaurant13.h"
+#include "chapters/day_town/SilverBag15.h"
+#include "chapters/day_town/SilverBagInput15.h"
+#include "chapters/day_town/Table16.h"
+#include "chapters/day_town/TelephoneBox15.h"
+#include "chapters/day_town/Toktok13.h"
+#include "chapters/day_town/Trap16.h"
+#include "chapters/day_town/TrashView14.h"
+#include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
@@ -327,6 +355,34 @@ std::vector<Builder> builders() {
         layer<HotelNight5_8>("HotelNight5_8"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
         layer<KarsunDaytime13_16>("KarsunDaytime13_16"),
+        layer<Bicyle16>("Bicyle16"),
+        layer<Bike16>("Bike16"),
+        layer<BoardView13>("BoardView13"),
+        layer<BusStation15>("BusStation15"),
+        layer<Camera14>("Camera14"),
+        layer<Chouchin16>("Chouchin16"),
+        layer<CoolerBox14>("CoolerBox14"),
+        layer<ElephantView14>("ElephantView14"),
+        layer<Fence16>("Fence16"),
+        layer<FenceBox16>("FenceBox16"),
+        layer<FenceBoxInput16>("FenceBoxInput16"),
+        layer<FenceBusTire16>("FenceBusTire16"),
+        layer<FenceView16>("FenceView16"),
+        layer<Guitarist13>("Guitarist13"),
+        layer<Man15>("Man15"),
+        layer<Manhole15>("Manhole15"),
+        layer<MapView14>("MapView14"),
+        layer<Monkey13>("Monkey13"),
+        layer<Phone16>("Phone16"),
+        layer<Restaurant13>("Restaurant13"),
+        layer<SilverBag15>("SilverBag15"),
+        layer<SilverBagInput15>("SilverBagInput15"),
+        layer<Table16>("Table16"),
+        layer<TelephoneBox15>("TelephoneBox15"),
+        layer<Toktok13>("Toktok13"),
+        layer<Trap16>("Trap16"),
+        layer<TrashView14>("TrashView14"),
+        layer<WomanFoot14>("WomanFoot14"),
         layer<Beach17_20>("Beach17_20"),
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
         layer<HotelEvening25_28>("HotelEvening25_28"),
