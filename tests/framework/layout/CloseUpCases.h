@@ -11,6 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/day_town/Fence16.h"
+#include "chapters/day_town/FenceBox16.h"
+#include "chapters/day_town/FenceBoxInput16.h"
+#include "chapters/day_town/FenceBusTire16.h"
+#include "chapters/day_town/FenceView16.h"
+#include "chapters/day_town/Man15.h"
+#include "chapters/day_town/SilverBag15.h"
+#include "chapters/day_town/SilverBagInput15.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -169,17 +177,20 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12 };
+enum class Folder {
+    VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12, VIEW13, VIEW14, VIEW15, VIEW16
+};
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4, Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8, Folder::VIEW9,
-                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12};
+                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW15, Folder::VIEW16};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1", "View2", "View3", "View4",  "Tutorial", "View5", "View6",
-                                        "View7", "View8", "View9", "View10", "View11",   "View12"};
+                                        "View7", "View8", "View9", "View10", "View11",   "View12",
+                                        "View13", "View14", "View15", "View16"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -218,6 +229,10 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW10:
         case Folder::VIEW11:
         case Folder::VIEW12: return Room::HOTEL_DAY;
+        case Folder::VIEW13:
+        case Folder::VIEW14:
+        case Folder::VIEW15:
+        case Folder::VIEW16: return Room::DAY_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -408,6 +423,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<Parasol12>("Parasol12", F::VIEW12),
         closeUp<BathTab12>("BathTab12", F::VIEW12, {}, {1059}),
         closeUp<BathTabFloor12>("BathTabFloor12", F::VIEW12, {}, {1059}),
+        closeUp<Man15>("Man15", F::VIEW15, {{}, {2115}}),
+        closeUp<SilverBag15>("SilverBag15", F::VIEW15, {{}, {2115}}),
+        closeUp<SilverBag15>("SilverBag15 unlocked", F::VIEW15, {{}, {2115, 2054}}),
+        closeUp<SilverBagInput15>("SilverBagInput15", F::VIEW15, {{}, {2115}}, {}, 6),
+        closeUp<FenceView16>("FenceView16", F::VIEW16),
+        closeUp<FenceView16>("FenceView16 bus gone", F::VIEW16, {{1067}, {2115}}, {}, 2),
+        closeUp<FenceBusTire16>("FenceBusTire16", F::VIEW16),
+        closeUp<Fence16>("Fence16", F::VIEW16, {{1067}, {2115}}),
+        closeUp<FenceBox16>("FenceBox16", F::VIEW16, {{1067}, {2115}}),
+        closeUp<FenceBox16>("FenceBox16 unlocked", F::VIEW16, {{1067}, {2115, 2062}}),
+        closeUp<FenceBoxInput16>("FenceBoxInput16", F::VIEW16, {{1067}, {2115}}, {}, 4),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)
