@@ -242,5 +242,41 @@ TEST_F(FenceTest, TheCutterCutsTheFenceAndTheEscapeLeadsIntoTheBeach) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 }
 
+TEST_F(FenceTest, LeftMidSequenceTheNextStartFindsTheBusGoneFromTheFenceAndTheBoxInReach) {
+    openFence({}, {AIR_PUMP});
+    ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
+    useOn(AIR_PUMP, "FenceBusTire16", "touch", true, [] { return used(AIR_PUMP); });
+    seconds(3.0);
+    kill();
+    EXPECT_EQ(saved("Item.csv", AIR_PUMP, "isUse"), "1") << "written at the use";
+    startTown();
+    EXPECT_FALSE(complete(BUS_GONE)) << "the departure is the bus stop's";
+    ASSERT_TRUE(tapWall(BACK, "fence", 0.2));
+    EXPECT_FALSE(shownIn(VIEW, "bus"));
+    EXPECT_TRUE(shownIn(VIEW, "box"));
+    ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
+    EXPECT_NE(top<Fence16>(), nullptr) << "the tire is out of reach for good";
+}
+
+TEST_F(FenceTest, TheBlinkingGoesOnUnderTheBoxAndStartsAfreshWithEachFenceView) {
+    openFence({{AIR_PUMP}, {}});
+    FenceView16* view = top<FenceView16>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(tapIn(VIEW, "box", 0.2));
+    ASSERT_NE(top<FenceBox16>(), nullptr);
+    // 16 s on, the first blink of the second cycle holds (its hold is 17.5 s to 18.5 s).
+    seconds(18.0 - 0.5);
+    EXPECT_EQ((FenceView16::BLINKS[0] == 1 ? view->blink1 : view->blink2)->getOpacity(), 255);
+    back();
+    back();
+    ASSERT_TRUE(tapWall(BACK, "fence", 0.2));
+    FenceView16* again = top<FenceView16>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->blink1->getOpacity(), 0);
+    EXPECT_EQ(again->blink2->getOpacity(), 0);
+    seconds(1.8);  // 2.0 s in: the first blink of a new cycle
+    EXPECT_EQ((FenceView16::BLINKS[0] == 1 ? again->blink1 : again->blink2)->getOpacity(), 255);
+}
+
 }  // namespace
 }  // namespace daytowntest
