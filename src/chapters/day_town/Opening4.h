@@ -1,16 +1,16 @@
 #pragma once
-// The day-town opening (condition 2127). So far only what the play scene needs: the scene file and its views; the chapter
-// fills in the objects.
+// The opening of the town by day: the three picture panels of the chapter openings, started
+// only by a tap on the first one. Its end records condition 2127.
 
-#include "framework/ObjectLayer.h"
+#include "framework/ChapterOpening.h"
 
-class Opening4 : public ObjectLayer {
+class Opening4 : public ChapterOpening {
 public:
     static constexpr const char* LAYER_NAME = "Opening4.csb";
+    static constexpr int OPENING_SEEN = 2127;
 
     static Opening4* create();
-    bool init() override;
 
 protected:
-    Opening4() = default;
+    Opening4() : ChapterOpening({LAYER_NAME, "View15 3.png", "View15 4.png", "View16", "BoardView13", OPENING_SEEN}) {}
 };

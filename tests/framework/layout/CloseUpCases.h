@@ -25,15 +25,23 @@
 #include "chapters/day_town/Counter13.h"
 #include "chapters/day_town/CounterBell13.h"
 #include "chapters/day_town/CounterCoffie13.h"
+#include "chapters/day_town/Fence16.h"
+#include "chapters/day_town/FenceBox16.h"
+#include "chapters/day_town/FenceBoxInput16.h"
+#include "chapters/day_town/FenceBusTire16.h"
+#include "chapters/day_town/FenceView16.h"
 #include "chapters/day_town/GuitarCase13.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/Guitarist13.h"
+#include "chapters/day_town/Man15.h"
 #include "chapters/day_town/Manhole15.h"
 #include "chapters/day_town/MoleHand15.h"
 #include "chapters/day_town/Monkey13.h"
 #include "chapters/day_town/MusicNote13.h"
 #include "chapters/day_town/Phone16.h"
 #include "chapters/day_town/Restaurant13.h"
+#include "chapters/day_town/SilverBag15.h"
+#include "chapters/day_town/SilverBagInput15.h"
 #include "chapters/day_town/Table16.h"
 #include "chapters/day_town/TableCenterBell13.h"
 #include "chapters/day_town/TableLeft13.h"
@@ -507,6 +515,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<ToolboxInput15>("ToolboxInput15", F::VIEW15, {}, {}, 4),
         closeUp<TelephoneBox15>("TelephoneBox15", F::VIEW15),
         closeUp<TelephoneBoxKey15>("TelephoneBoxKey15", F::VIEW15, {}, {1076}),
+        closeUp<Man15>("Man15", F::VIEW15, {{}, {2115}}),
+        closeUp<SilverBag15>("SilverBag15", F::VIEW15, {{}, {2115}}),
+        closeUp<SilverBag15>("SilverBag15 unlocked", F::VIEW15, {{}, {2115, 2054}}),
+        closeUp<SilverBagInput15>("SilverBagInput15", F::VIEW15, {{}, {2115}}, {}, 6),
+        closeUp<FenceView16>("FenceView16", F::VIEW16),
+        closeUp<FenceView16>("FenceView16 bus gone", F::VIEW16, {{1067}, {2115}}, {}, 2),
+        closeUp<FenceBusTire16>("FenceBusTire16", F::VIEW16),
+        closeUp<Fence16>("Fence16", F::VIEW16, {{1067}, {2115}}),
+        closeUp<FenceBox16>("FenceBox16", F::VIEW16, {{1067}, {2115}}),
+        closeUp<FenceBox16>("FenceBox16 unlocked", F::VIEW16, {{1067}, {2115, 2062}}),
+        closeUp<FenceBoxInput16>("FenceBoxInput16", F::VIEW16, {{1067}, {2115}}, {}, 4),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

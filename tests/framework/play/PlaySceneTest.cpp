@@ -266,6 +266,8 @@ TEST_F(PlaySceneTest, SwitchSoundSparesTheStoryRoomsAndFirstOpenings) {
     int before = played();
     game->addObjectLayer(Opening4::create());
     EXPECT_EQ(played(), before);
+    // The opening hides the header and footer as it starts, which spares the sound as well.
+    GameManager::getInstance()->buttonsHidden = false;
     game->addObjectLayer(Opening5::create());
     EXPECT_EQ(played(), before + 1);
     GameManager::getInstance()->buttonsHidden = true;

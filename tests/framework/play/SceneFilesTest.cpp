@@ -20,22 +20,40 @@
 #include "chapters/day_town/Board13.h"
 #include "chapters/day_town/BoardView13.h"
 #include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/BusStation15.h"
+#include "chapters/day_town/Camera14.h"
 #include "chapters/day_town/Chouchin16.h"
+#include "chapters/day_town/CoolerBox14.h"
 #include "chapters/day_town/Counter13.h"
 #include "chapters/day_town/CounterBell13.h"
 #include "chapters/day_town/CounterCoffie13.h"
+#include "chapters/day_town/ElephantView14.h"
+#include "chapters/day_town/Fence16.h"
+#include "chapters/day_town/FenceBox16.h"
+#include "chapters/day_town/FenceBoxInput16.h"
+#include "chapters/day_town/FenceBusTire16.h"
+#include "chapters/day_town/FenceView16.h"
 #include "chapters/day_town/GuitarCase13.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/Guitarist13.h"
+#include "chapters/day_town/Man15.h"
 #include "chapters/day_town/Manhole15.h"
+#include "chapters/day_town/MapView14.h"
 #include "chapters/day_town/MoleHand15.h"
+#include "chapters/day_town/Monkey13.h"
 #include "chapters/day_town/Phone16.h"
+#include "chapters/day_town/Restaurant13.h"
+#include "chapters/day_town/SilverBag15.h"
+#include "chapters/day_town/SilverBagInput15.h"
 #include "chapters/day_town/Table16.h"
 #include "chapters/day_town/TelephoneBox15.h"
 #include "chapters/day_town/TelephoneBoxKey15.h"
+#include "chapters/day_town/Toktok13.h"
 #include "chapters/day_town/Toolbox15.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/Trap16.h"
+#include "chapters/day_town/TrashView14.h"
+#include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
@@ -363,6 +381,34 @@ std::vector<Builder> builders() {
         layer<HotelNight5_8>("HotelNight5_8"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
         layer<KarsunDaytime13_16>("KarsunDaytime13_16"),
+        layer<Bicyle16>("Bicyle16"),
+        layer<Bike16>("Bike16"),
+        layer<BoardView13>("BoardView13"),
+        layer<BusStation15>("BusStation15"),
+        layer<Camera14>("Camera14"),
+        layer<Chouchin16>("Chouchin16"),
+        layer<CoolerBox14>("CoolerBox14"),
+        layer<ElephantView14>("ElephantView14"),
+        layer<Fence16>("Fence16"),
+        layer<FenceBox16>("FenceBox16"),
+        layer<FenceBoxInput16>("FenceBoxInput16"),
+        layer<FenceBusTire16>("FenceBusTire16"),
+        layer<FenceView16>("FenceView16"),
+        layer<Guitarist13>("Guitarist13"),
+        layer<Man15>("Man15"),
+        layer<Manhole15>("Manhole15"),
+        layer<MapView14>("MapView14"),
+        layer<Monkey13>("Monkey13"),
+        layer<Phone16>("Phone16"),
+        layer<Restaurant13>("Restaurant13"),
+        layer<SilverBag15>("SilverBag15"),
+        layer<SilverBagInput15>("SilverBagInput15"),
+        layer<Table16>("Table16"),
+        layer<TelephoneBox15>("TelephoneBox15"),
+        layer<Toktok13>("Toktok13"),
+        layer<Trap16>("Trap16"),
+        layer<TrashView14>("TrashView14"),
+        layer<WomanFoot14>("WomanFoot14"),
         layer<Beach17_20>("Beach17_20"),
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
         layer<HotelEvening25_28>("HotelEvening25_28"),
@@ -438,22 +484,17 @@ std::vector<Builder> builders() {
         layer<Opening3>("Opening3"),
         layer<Opening4>("Opening4"),
         layer<Board13>("Board13"),
-        layer<BoardView13>("BoardView13"),
         layer<Bottle13>("Bottle13"),
         layer<Counter13>("Counter13"),
         layer<CounterBell13>("CounterBell13"),
         layer<CounterCoffie13>("CounterCoffie13"),
         layer<GuitarCase13>("GuitarCase13"),
         layer<GuitarCaseInput13>("GuitarCaseInput13"),
-        layer<Guitarist13>("Guitarist13"),
-        layer<Monkey13>("Monkey13"),
         layer<MusicNote13>("MusicNote13"),
-        layer<Restaurant13>("Restaurant13"),
         layer<TableCenterBell13>("TableCenterBell13"),
         layer<TableLeft13>("TableLeft13"),
         layer<TablePizza13>("TablePizza13"),
         layer<TableRight13>("TableRight13"),
-        layer<Toktok13>("Toktok13"),
         layer<ToktokNumber13>("ToktokNumber13"),
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<Opening5>("Opening5"),
@@ -570,22 +611,14 @@ std::vector<Builder> builders() {
         layer<TvBoardCenter9>("TvBoardCenter9"),
         layer<TvBoardCenterInput9>("TvBoardCenterInput9"),
         layer<TvBoardKey9>("TvBoardKey9"),
-        layer<Bicyle16>("Bicyle16"),
         layer<BicyleSaddle16>("BicyleSaddle16"),
         layer<BicyleTire16>("BicyleTire16"),
         layer<BicyleCage16>("BicyleCage16"),
-        layer<Bike16>("Bike16"),
         layer<BikeSign16>("BikeSign16"),
         layer<BikeInput16>("BikeInput16"),
-        layer<Trap16>("Trap16"),
-        layer<Table16>("Table16"),
-        layer<Chouchin16>("Chouchin16"),
-        layer<Phone16>("Phone16"),
-        layer<Manhole15>("Manhole15"),
         layer<MoleHand15>("MoleHand15"),
         layer<Toolbox15>("Toolbox15"),
         layer<ToolboxInput15>("ToolboxInput15"),
-        layer<TelephoneBox15>("TelephoneBox15"),
         layer<TelephoneBoxKey15>("TelephoneBoxKey15"),
         layer<TvBoardLeft9>("TvBoardLeft9"),
         layer<TvBoardRight9>("TvBoardRight9"),

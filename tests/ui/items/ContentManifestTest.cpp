@@ -15,10 +15,12 @@
 
 #include "ItemsFixture.h"
 #include "chapters/day_town/BikeInput16.h"
+#include "chapters/day_town/FenceBoxInput16.h"
+#include "chapters/day_town/GuitarCaseInput13.h"
+#include "chapters/day_town/SilverBagInput15.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
-#include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
 #include "chapters/hotel_day/TvBoardRightInput9.h"
@@ -183,6 +185,8 @@ std::map<std::string, Lock> locks() {
         {"ToolboxInput11", {ToolboxInput11::CORRECT_BAR_LIST, ToolboxInput11::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
         {"GuitarCaseInput13",
          {GuitarCaseInput13::CORRECT_BAR_LIST, GuitarCaseInput13::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"FenceBoxInput16", {FenceBoxInput16::CORRECT_BAR_LIST, FenceBoxInput16::DEFAULT_BAR_LIST, barRow(4, 12, 1)}},
+        {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
           {Clock10::DEFAULT_SHORT_NEEDLE_ANGLE, Clock10::DEFAULT_LONG_NEEDLE_ANGLE},

@@ -1,0 +1,16 @@
+#include "chapters/day_town/SilverBagInput15.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> SilverBagInput15::DEFAULT_BAR_LIST = {0, 0, 0, 0, 0, 0};
+// The six flowers on the aloha shirt of the man holding the bag (Man15), left to right.
+const std::vector<int> SilverBagInput15::CORRECT_BAR_LIST = {2, 1, 3, 3, 1, 2};
+std::vector<int> SilverBagInput15::currentBarList = SilverBagInput15::DEFAULT_BAR_LIST;
+
+SilverBagInput15::SilverBagInput15()
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO, Display::SINGLE,
+               SoundManager::fileName::VANITY_BTN}) {}
+
+SilverBagInput15* SilverBagInput15::create() { return engine::finishCreate(new SilverBagInput15()); }
