@@ -10,10 +10,21 @@
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/day_town/Camera14.h"
+#include "chapters/day_town/CoolerBox14.h"
+#include "chapters/day_town/CoolerBoxInput14.h"
+#include "chapters/day_town/ElephantFoot14.h"
+#include "chapters/day_town/ElephantView14.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
+#include "chapters/day_town/MapView14.h"
 #include "chapters/day_town/Opening4.h"
+#include "chapters/day_town/SuitcaseYellow14.h"
+#include "chapters/day_town/SuitcaseYellowInput14.h"
+#include "chapters/day_town/SuitcaseYellowMan14.h"
+#include "chapters/day_town/SuitcaseYellowManInput14.h"
+#include "chapters/day_town/WomanFoot14.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
@@ -534,6 +545,17 @@ std::vector<Builder> builders() {
         layer<WashbasinKey12>("WashbasinKey12"),
         layer<WashbasinLeft12>("WashbasinLeft12"),
         layer<WashbasinRight12>("WashbasinRight12"),
+        layer<Camera14>("Camera14"),
+        layer<CoolerBox14>("CoolerBox14"),
+        layer<CoolerBoxInput14>("CoolerBoxInput14"),
+        layer<ElephantFoot14>("ElephantFoot14"),
+        layer<ElephantView14>("ElephantView14"),
+        layer<MapView14>("MapView14"),
+        layer<SuitcaseYellow14>("SuitcaseYellow14"),
+        layer<SuitcaseYellowInput14>("SuitcaseYellowInput14"),
+        layer<SuitcaseYellowMan14>("SuitcaseYellowMan14"),
+        layer<SuitcaseYellowManInput14>("SuitcaseYellowManInput14"),
+        layer<WomanFoot14>("WomanFoot14"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
