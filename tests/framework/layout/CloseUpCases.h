@@ -11,6 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/day_town/Camera14.h"
+#include "chapters/day_town/CoolerBox14.h"
+#include "chapters/day_town/CoolerBoxInput14.h"
+#include "chapters/day_town/ElephantFoot14.h"
+#include "chapters/day_town/ElephantView14.h"
+#include "chapters/day_town/MapView14.h"
+#include "chapters/day_town/SuitcaseYellow14.h"
+#include "chapters/day_town/SuitcaseYellowInput14.h"
+#include "chapters/day_town/SuitcaseYellowMan14.h"
+#include "chapters/day_town/SuitcaseYellowManInput14.h"
+#include "chapters/day_town/WomanFoot14.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -169,17 +180,17 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12 };
+enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12, VIEW14 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4, Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8, Folder::VIEW9,
-                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12};
+                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW14};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1", "View2", "View3", "View4",  "Tutorial", "View5", "View6",
-                                        "View7", "View8", "View9", "View10", "View11",   "View12"};
+                                        "View7", "View8", "View9", "View10", "View11",   "View12", "View14"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -218,6 +229,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW10:
         case Folder::VIEW11:
         case Folder::VIEW12: return Room::HOTEL_DAY;
+        case Folder::VIEW14: return Room::DAY_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -408,6 +420,20 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<Parasol12>("Parasol12", F::VIEW12),
         closeUp<BathTab12>("BathTab12", F::VIEW12, {}, {1059}),
         closeUp<BathTabFloor12>("BathTabFloor12", F::VIEW12, {}, {1059}),
+        closeUp<ElephantView14>("ElephantView14", F::VIEW14, {}, {}, 2),
+        closeUp<ElephantFoot14>("ElephantFoot14", F::VIEW14, {}, {1079}),
+        closeUp<ElephantFoot14>("ElephantFoot14 ketchup", F::VIEW14, {{1079}, {}}, {1077}),
+        closeUp<SuitcaseYellowMan14>("SuitcaseYellowMan14", F::VIEW14),
+        closeUp<SuitcaseYellowManInput14>("SuitcaseYellowManInput14", F::VIEW14, {}, {}, 4),
+        closeUp<MapView14>("MapView14", F::VIEW14, {{1078}, {}}),
+        closeUp<SuitcaseYellow14>("SuitcaseYellow14", F::VIEW14, {{1078}, {}}),
+        closeUp<SuitcaseYellow14>("SuitcaseYellow14 unlocked", F::VIEW14, {{1078}, {2115, 2048}}),
+        closeUp<SuitcaseYellowInput14>("SuitcaseYellowInput14", F::VIEW14, {{1078}, {2115}}, {}, 4),
+        closeUp<Camera14>("Camera14", F::VIEW14),
+        closeUp<WomanFoot14>("WomanFoot14", F::VIEW14),
+        closeUp<CoolerBox14>("CoolerBox14", F::VIEW14),
+        closeUp<CoolerBox14>("CoolerBox14 unlocked", F::VIEW14, {{1072, 1084}, {2044}}),
+        closeUp<CoolerBoxInput14>("CoolerBoxInput14", F::VIEW14, {{1072}, {}}, {1084}, 6),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

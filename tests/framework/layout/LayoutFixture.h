@@ -38,6 +38,7 @@ protected:
     static constexpr int HOTEL_PEN = 1032;
     // The night's drawer clock solved: the hotel by day's start.
     static constexpr int HOTEL_DAY_REACHED = 2084;
+    static constexpr int DAY_TOWN_REACHED = 1061;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -256,6 +257,12 @@ protected:
                     Progress progress = c.progress;
                     progress.used.insert(progress.used.begin(), HOTEL_PEN);
                     progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    game = start(progress, c.got);
+                    break;
+                }
+                case Room::DAY_TOWN: {
+                    Progress progress = c.progress;
+                    progress.used.insert(progress.used.begin(), DAY_TOWN_REACHED);
                     game = start(progress, c.got);
                     break;
                 }
