@@ -144,35 +144,39 @@ TEST_F(RulesTest, APressedKeyIsAwayForItsBounce) {
     EXPECT_EQ(lock->history, (std::vector<int>{0, 0, 0, 0, 0, 3}));
 }
 
-TEST_F(RulesTest, SolvedContainersOpenAtTheFirstTapOnLaterVisits) {
-    struct Case {
-        const char* name;
-        std::function<ObjectLayer*()> create;
-        int lock;
-        int opened;
-        int item;
-        bool itemTaken;
-    };
-    const std::vector<Case> cases = {
-        {"SuitcaseYellowMan14", [] { return SuitcaseYellowMan14::create(); }, 2050, 2051, 1062, false},
-        {"SuitcaseYellow14", [] { return SuitcaseYellow14::create(); }, 2048, 2049, 1074, true},
-        {"CoolerBox14", [] { return CoolerBox14::create(); }, 2044, 2045, 1079, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fwtest::dropSingletons();
-        SetUp();
-        startTown({{}, {c.lock, c.opened}}, c.itemTaken ? std::vector<int>{c.item} : std::vector<int>{});
-        game()->addObjectLayer(c.create());
-        seconds(1.5);
-        EXPECT_FALSE(shownIn(c.name, "open")) << "drawn shut";
-        engine::AudioEngine::getInstance().clearPlayed();
-        ASSERT_TRUE(tapIn(c.name, "touch", 0.1));
-        EXPECT_TRUE(shownIn(c.name, "open"));
-        EXPECT_TRUE(played(SoundManager::fileName::DOOR_OPEN_LIGHT));
-        EXPECT_EQ(shownIn(c.name, "item"), !c.itemTaken);
-    }
+// A container whose lock and opening were done on an earlier visit.
+struct SolvedContainer {
+    const char* name;
+    std::function<ObjectLayer*()> create;
+    int lock;
+    int opened;
+    int item;
+    bool itemTaken;
+};
+
+class SolvedContainerTest : public ElephTest, public ::testing::WithParamInterface<SolvedContainer> {};
+
+TEST_P(SolvedContainerTest, IsDrawnShutAndOpensAtTheFirstTap) {
+    const SolvedContainer& c = GetParam();
+    startTown({{}, {c.lock, c.opened}}, c.itemTaken ? std::vector<int>{c.item} : std::vector<int>{});
+    game()->addObjectLayer(c.create());
+    seconds(1.5);
+    EXPECT_FALSE(shownIn(c.name, "open")) << "drawn shut";
+    engine::AudioEngine::getInstance().clearPlayed();
+    ASSERT_TRUE(tapIn(c.name, "touch", 0.1));
+    EXPECT_TRUE(shownIn(c.name, "open"));
+    EXPECT_TRUE(played(SoundManager::fileName::DOOR_OPEN_LIGHT));
+    EXPECT_EQ(shownIn(c.name, "item"), !c.itemTaken);
+    EXPECT_EQ(topName(), c.name) << "no lock pushed";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryContainer, SolvedContainerTest,
+    ::testing::Values(
+        SolvedContainer{"SuitcaseYellowMan14", [] { return SuitcaseYellowMan14::create(); }, 2050, 2051, 1062, false},
+        SolvedContainer{"SuitcaseYellow14", [] { return SuitcaseYellow14::create(); }, 2048, 2049, 1074, true},
+        SolvedContainer{"CoolerBox14", [] { return CoolerBox14::create(); }, 2044, 2045, 1079, false}),
+    [](const ::testing::TestParamInfo<SolvedContainer>& info) { return std::string(info.param.name); });
 
 TEST_F(RulesTest, FootStatesFollowTheItems) {
     // Before the tomato: reopened, the foot is raised whatever it showed.
@@ -260,41 +264,59 @@ TEST_F(RulesTest, FourShotsComeBackToTheFirstPose) {
     EXPECT_EQ(Camera14::Pose, 1);
 }
 
-// G23: every one-time pick-up of these close-ups, its holder and what could seal it.
-TEST_F(RulesTest, EveryPickUpStaysReachableUntilTaken) {
-    struct PickUp {
-        int item;
-        const char* holder;
-        const char* seal;
-    };
-    // 1066: the room hides the woman's feet and the camera once the red brush (1078) is used;
-    // play cannot get 1078 before 1066: 1078 needs the brush 1077 (Toolbox15, whose lock needs
-    // 1076 used), 1076 lies in FenceBox16, which shows only once the air pump 1067 is used, and
-    // 1067 is made of 1066. The others have no sealing step: their holders stay open for good.
-    const std::vector<PickUp> table = {
-        {1062, "SuitcaseYellowMan14", "none: the elephant's hub always leads to it"},
-        {1074, "SuitcaseYellow14", "none: the map's spot leads to it from 1078 used on"},
-        {1079, "CoolerBox14", "none: the room's cooler box always leads to it"},
-        {1066, "WomanFoot14", "1078 used (the room hides the feet): play needs 1066 first"},
-    };
-    for (const PickUp& p : table) {
-        SCOPED_TRACE(p.holder);
-        fwtest::dropSingletons();
-        SetUp();
-        // Every later step of the chapter done but the pick-up itself.
-        startTown({{1072, 1078, 1079, 1077, 1075, 1067, 1084}, {2115, 2050, 2051, 2048, 2049, 2044, 2045}});
-        if (p.item == 1066) Camera14::Pose = 3;
-        if (p.item == 1062) game()->addObjectLayer(SuitcaseYellowMan14::create());
-        if (p.item == 1074) game()->addObjectLayer(SuitcaseYellow14::create());
-        if (p.item == 1079) game()->addObjectLayer(CoolerBox14::create());
-        if (p.item == 1066) game()->addObjectLayer(WomanFoot14::create());
-        seconds(0.2);
-        const std::string node = p.item == 1066 ? "pose4/item" : "item";
-        if (p.item != 1066) {
-            ASSERT_TRUE(tapIn(p.holder, "touch", 0.1));
-        }
-        ASSERT_NO_FATAL_FAILURE(takeItem(p.holder, node, p.item));
+// G23: every one-time pick-up of these close-ups, its holder and what could seal it. 1066: the
+// room hides the woman's feet and the camera once the red brush (1078) is used; play cannot get
+// 1078 before 1066: 1078 needs the brush 1077 (Toolbox15, whose lock needs 1076 used), 1076 lies
+// in FenceBox16, which shows only once the air pump 1067 is used, and 1067 is made of 1066. The
+// others have no sealing step: their holders stay open for good. Each is taken here with every
+// later step of the chapter done.
+struct PickUp {
+    int item;
+    const char* holder;
+    std::function<ObjectLayer*()> create;
+    const char* node;
+    // The tap that opens the holder first, or null.
+    const char* opener;
+    const char* seal;
+};
+
+class PickUpTest : public ElephTest, public ::testing::WithParamInterface<PickUp> {};
+
+TEST_P(PickUpTest, StaysReachableUntilTaken) {
+    const PickUp& p = GetParam();
+    startTown({{1072, 1078, 1079, 1077, 1075, 1067, 1084}, {2115, 2050, 2051, 2048, 2049, 2044, 2045}});
+    if (p.item == 1066) Camera14::Pose = 3;
+    game()->addObjectLayer(p.create());
+    seconds(0.2);
+    if (p.opener) {
+        ASSERT_TRUE(tapIn(p.holder, p.opener, 0.1));
     }
+    ASSERT_NO_FATAL_FAILURE(takeItem(p.holder, p.node, p.item));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPickUp, PickUpTest,
+    ::testing::Values(PickUp{1062, "SuitcaseYellowMan14", [] { return SuitcaseYellowMan14::create(); }, "item", "touch",
+                             "none: the elephant's hub always leads to it"},
+                      PickUp{1074, "SuitcaseYellow14", [] { return SuitcaseYellow14::create(); }, "item", "touch",
+                             "none: the map's spot leads to it from 1078 used on"},
+                      PickUp{1079, "CoolerBox14", [] { return CoolerBox14::create(); }, "item", "touch",
+                             "none: the room's cooler box always leads to it"},
+                      PickUp{1066, "WomanFoot14", [] { return WomanFoot14::create(); }, "pose4/item", nullptr,
+                             "1078 used (the room hides the feet): play needs 1066 first"}),
+    [](const ::testing::TestParamInfo<PickUp>& info) { return std::string(info.param.holder); });
+
+// A new game resets the pose but not the bars a lock was left at; a start of the app resets both
+// (statics of the run), whatever the saved progress says.
+TEST_F(RulesTest, NewGameResetsThePoseButKeepsTheBars) {
+    startTown();
+    pushOver<SuitcaseYellowManInput14>();
+    ASSERT_TRUE(pressIn("SuitcaseYellowManInput14", "1", 0.05));
+    back(0.4);
+    Camera14::Pose = 2;
+    ProgressManager::getInstance()->resetAllData();
+    EXPECT_EQ(Camera14::Pose, 0);
+    EXPECT_EQ(SuitcaseYellowManInput14::currentBarList[0], 1);
 }
 
 }  // namespace
