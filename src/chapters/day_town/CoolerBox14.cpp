@@ -1,4 +1,23 @@
 #include "chapters/day_town/CoolerBox14.h"
+
+#include "chapters/day_town/CoolerBoxInput14.h"
 #include "engine/base/Create.h"
+
+CoolerBox14::CoolerBox14()
+    : LockedCloseUp({LAYER_NAME, TOMATO, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return CoolerBoxInput14::create(); }}) {}
+
 CoolerBox14* CoolerBox14::create() { return engine::finishCreate(new CoolerBox14()); }
-bool CoolerBox14::init() { return initCloseUp(LAYER_NAME); }
+
+bool CoolerBox14::init() {
+    if (!beginContainer()) return false;
+    if (!requireWidgets({{up, "up"}, {openCardboard, "open_cardboard"}})) return false;
+    openWidget->setVisible(false);
+    endCloseUp();
+    return true;
+}
+
+void CoolerBox14::loadLayer() {
+    LockedCloseUp::loadLayer();
+    up->setVisible(!ProgressManager::isUsed(TOMATO));
+    openCardboard->setVisible(ProgressManager::isUsed(CUTTER));
+}

@@ -1,15 +1,29 @@
 #pragma once
-// The cooler box (view 14).
-#include "framework/CloseUpLayer.h"
-class CoolerBox14 : public CloseUpLayer {
+// The cooler box of view 14, shut by its press-sequence lock: solved, it opens once by itself
+// and the tomato (item 1079) inside is a pick-up; later a tap opens it again. Behind it the
+// elephant's raised foot and the trash's cardboard mirror their neighbours.
+
+#include "framework/LockedCloseUp.h"
+
+class CoolerBox14 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBox14.csb";
+    static constexpr int TOMATO = 1079;
+    static constexpr int CUTTER = 1075;
+    static constexpr int LOCK_SOLVED = 2044;
+    static constexpr int OPENED = 2045;
+    static constexpr float OPEN_DELAY = 1.0f;
+
     static CoolerBox14* create();
     bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
+    void loadLayer() override;
     void mix() override {}
     bool canMix() override { return false; }
+
 protected:
-    CoolerBox14() = default;
+    CoolerBox14();
+
+private:
+    engine::ui::Widget* up = nullptr;
+    engine::ui::Widget* openCardboard = nullptr;
 };

@@ -21,10 +21,15 @@
 #include "chapters/day_town/Board13.h"
 #include "chapters/day_town/BoardView13.h"
 #include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/Camera14.h"
 #include "chapters/day_town/Chouchin16.h"
+#include "chapters/day_town/CoolerBox14.h"
+#include "chapters/day_town/CoolerBoxInput14.h"
 #include "chapters/day_town/Counter13.h"
 #include "chapters/day_town/CounterBell13.h"
 #include "chapters/day_town/CounterCoffie13.h"
+#include "chapters/day_town/ElephantFoot14.h"
+#include "chapters/day_town/ElephantView14.h"
 #include "chapters/day_town/Fence16.h"
 #include "chapters/day_town/FenceBox16.h"
 #include "chapters/day_town/FenceBoxInput16.h"
@@ -35,6 +40,7 @@
 #include "chapters/day_town/Guitarist13.h"
 #include "chapters/day_town/Man15.h"
 #include "chapters/day_town/Manhole15.h"
+#include "chapters/day_town/MapView14.h"
 #include "chapters/day_town/MoleHand15.h"
 #include "chapters/day_town/Monkey13.h"
 #include "chapters/day_town/MusicNote13.h"
@@ -42,6 +48,10 @@
 #include "chapters/day_town/Restaurant13.h"
 #include "chapters/day_town/SilverBag15.h"
 #include "chapters/day_town/SilverBagInput15.h"
+#include "chapters/day_town/SuitcaseYellow14.h"
+#include "chapters/day_town/SuitcaseYellowInput14.h"
+#include "chapters/day_town/SuitcaseYellowMan14.h"
+#include "chapters/day_town/SuitcaseYellowManInput14.h"
 #include "chapters/day_town/Table16.h"
 #include "chapters/day_town/TableCenterBell13.h"
 #include "chapters/day_town/TableLeft13.h"
@@ -55,6 +65,7 @@
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/Trap16.h"
 #include "chapters/day_town/WaiterCenter13.h"
+#include "chapters/day_town/WomanFoot14.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -526,6 +537,20 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<FenceBox16>("FenceBox16", F::VIEW16, {{1067}, {2115}}),
         closeUp<FenceBox16>("FenceBox16 unlocked", F::VIEW16, {{1067}, {2115, 2062}}),
         closeUp<FenceBoxInput16>("FenceBoxInput16", F::VIEW16, {{1067}, {2115}}, {}, 4),
+        closeUp<ElephantView14>("ElephantView14", F::VIEW14, {}, {}, 2),
+        closeUp<ElephantFoot14>("ElephantFoot14", F::VIEW14, {}, {1079}),
+        closeUp<ElephantFoot14>("ElephantFoot14 ketchup", F::VIEW14, {{1079}, {}}, {1077}),
+        closeUp<SuitcaseYellowMan14>("SuitcaseYellowMan14", F::VIEW14),
+        closeUp<SuitcaseYellowManInput14>("SuitcaseYellowManInput14", F::VIEW14, {}, {}, 4),
+        closeUp<MapView14>("MapView14", F::VIEW14, {{1078}, {}}),
+        closeUp<SuitcaseYellow14>("SuitcaseYellow14", F::VIEW14, {{1078}, {}}),
+        closeUp<SuitcaseYellow14>("SuitcaseYellow14 unlocked", F::VIEW14, {{1078}, {2115, 2048}}),
+        closeUp<SuitcaseYellowInput14>("SuitcaseYellowInput14", F::VIEW14, {{1078}, {2115}}, {}, 4),
+        closeUp<Camera14>("Camera14", F::VIEW14),
+        closeUp<WomanFoot14>("WomanFoot14", F::VIEW14),
+        closeUp<CoolerBox14>("CoolerBox14", F::VIEW14),
+        closeUp<CoolerBox14>("CoolerBox14 unlocked", F::VIEW14, {{1072, 1084}, {2044}}),
+        closeUp<CoolerBoxInput14>("CoolerBoxInput14", F::VIEW14, {{1072}, {}}, {1084}, 6),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -15,9 +15,12 @@
 
 #include "ItemsFixture.h"
 #include "chapters/day_town/BikeInput16.h"
+#include "chapters/day_town/CoolerBoxInput14.h"
 #include "chapters/day_town/FenceBoxInput16.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/SilverBagInput15.h"
+#include "chapters/day_town/SuitcaseYellowInput14.h"
+#include "chapters/day_town/SuitcaseYellowManInput14.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
@@ -214,6 +217,12 @@ std::map<std::string, Lock> locks() {
           barRow(3, BedDrawerLeftInputTop10::LAST_VALUE, 0)}},
         {"ToolboxInput15",
          {ToolboxInput15::CORRECT_PASSWORDS, ToolboxInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"SuitcaseYellowManInput14",
+         {SuitcaseYellowManInput14::CORRECT_BAR_LIST, SuitcaseYellowManInput14::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"SuitcaseYellowInput14",
+         {SuitcaseYellowInput14::CORRECT_BAR_LIST, SuitcaseYellowInput14::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"CoolerBoxInput14",
+         {CoolerBoxInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, CoolerBoxInput14::KEY_COUNT)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };

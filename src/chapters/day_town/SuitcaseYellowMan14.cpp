@@ -1,0 +1,16 @@
+#include "chapters/day_town/SuitcaseYellowMan14.h"
+
+#include "chapters/day_town/SuitcaseYellowManInput14.h"
+#include "engine/base/Create.h"
+
+SuitcaseYellowMan14::SuitcaseYellowMan14()
+    : LockedCloseUp({LAYER_NAME, ITEM, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return SuitcaseYellowManInput14::create(); }}) {}
+
+SuitcaseYellowMan14* SuitcaseYellowMan14::create() { return engine::finishCreate(new SuitcaseYellowMan14()); }
+
+bool SuitcaseYellowMan14::init() {
+    if (!beginContainer()) return false;
+    openWidget->setVisible(false);
+    endCloseUp();
+    return true;
+}
