@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/day_town/SuitcaseBenchInput15.h"
+#include "chapters/day_town/TrashInput14.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -203,6 +205,9 @@ std::map<std::string, Lock> locks() {
         {"BedDrawerLeftInputTop10",
          {BedDrawerLeftInputTop10::CORRECT_PASSWORDS, BedDrawerLeftInputTop10::DEFAULT_PASSWORDS,
           barRow(3, BedDrawerLeftInputTop10::LAST_VALUE, 0)}},
+        {"TrashInput14", {TrashInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TrashInput14::KEY_COUNT)}},
+        {"SuitcaseBenchInput15",
+         {SuitcaseBenchInput15::CORRECT_PASSWORDS, SuitcaseBenchInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
