@@ -1,6 +1,6 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night and of
-// the hotel by day,
+// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
+// the hotel by day and of the day town,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -11,6 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/day_town/BusBag15.h"
+#include "chapters/day_town/BusStation15.h"
+#include "chapters/day_town/BusStationSign15.h"
+#include "chapters/day_town/BusStationSignView15.h"
+#include "chapters/day_town/Cardboard14.h"
+#include "chapters/day_town/PugView15.h"
+#include "chapters/day_town/SuitcaseBench15.h"
+#include "chapters/day_town/SuitcaseBenchInput15.h"
+#include "chapters/day_town/TrashInput14.h"
+#include "chapters/day_town/TrashView14.h"
+#include "chapters/day_town/WomanMap15.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -169,17 +180,22 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
-enum class Folder { VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12 };
-inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4, Folder::TUTORIAL,
-                                     Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8, Folder::VIEW9,
-                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12};
+enum class Folder {
+    VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
+    VIEW13, VIEW14, VIEW15, VIEW16
+};
+inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
+                                     Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
+                                     Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
+                                     Folder::VIEW15, Folder::VIEW16};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1", "View2", "View3", "View4",  "Tutorial", "View5", "View6",
-                                        "View7", "View8", "View9", "View10", "View11",   "View12"};
+                                        "View7", "View8", "View9", "View10", "View11",   "View12",
+                                        "View13", "View14", "View15", "View16"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -218,6 +234,10 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW10:
         case Folder::VIEW11:
         case Folder::VIEW12: return Room::HOTEL_DAY;
+        case Folder::VIEW13:
+        case Folder::VIEW14:
+        case Folder::VIEW15:
+        case Folder::VIEW16: return Room::DAY_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -408,6 +428,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<Parasol12>("Parasol12", F::VIEW12),
         closeUp<BathTab12>("BathTab12", F::VIEW12, {}, {1059}),
         closeUp<BathTabFloor12>("BathTabFloor12", F::VIEW12, {}, {1059}),
+        closeUp<TrashView14>("TrashView14", F::VIEW14),
+        closeUp<TrashView14>("TrashView14 opened, box cut", F::VIEW14, {{1067, 1075}, {2046}}),
+        closeUp<TrashInput14>("TrashInput14", F::VIEW14),
+        closeUp<Cardboard14>("Cardboard14", F::VIEW14, {}, {1075}),
+        closeUp<Cardboard14>("Cardboard14 cut", F::VIEW14, {{1075}, {}}),
+        closeUp<BusStation15>("BusStation15", F::VIEW15),
+        closeUp<BusStation15>("BusStation15 bus gone", F::VIEW15, {{1067}, {2115}}),
+        closeUp<BusBag15>("BusBag15", F::VIEW15),
+        closeUp<BusStationSignView15>("BusStationSignView15", F::VIEW15),
+        picture<BusStationSign15>("BusStationSign15", F::VIEW15),
+        picture<WomanMap15>("WomanMap15", F::VIEW15),
+        closeUp<PugView15>("PugView15", F::VIEW15),
+        closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
+        closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
+        closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -38,6 +38,8 @@ protected:
     static constexpr int HOTEL_PEN = 1032;
     // The night's drawer clock solved: the hotel by day's start.
     static constexpr int HOTEL_DAY_REACHED = 2084;
+    // The hotel by day's end: the play scene then builds the day town.
+    static constexpr int HOTEL_DAY_ENDED = 1061;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -256,6 +258,12 @@ protected:
                     Progress progress = c.progress;
                     progress.used.insert(progress.used.begin(), HOTEL_PEN);
                     progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    game = start(progress, c.got);
+                    break;
+                }
+                case Room::DAY_TOWN: {
+                    Progress progress = c.progress;
+                    progress.used.insert(progress.used.begin(), HOTEL_DAY_ENDED);
                     game = start(progress, c.got);
                     break;
                 }
