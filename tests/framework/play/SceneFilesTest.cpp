@@ -10,10 +10,21 @@
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/day_town/BusBag15.h"
+#include "chapters/day_town/BusStation15.h"
+#include "chapters/day_town/BusStationSign15.h"
+#include "chapters/day_town/BusStationSignView15.h"
+#include "chapters/day_town/Cardboard14.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
 #include "chapters/day_town/Opening4.h"
+#include "chapters/day_town/PugView15.h"
+#include "chapters/day_town/SuitcaseBench15.h"
+#include "chapters/day_town/SuitcaseBenchInput15.h"
+#include "chapters/day_town/TrashInput14.h"
+#include "chapters/day_town/TrashView14.h"
+#include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
@@ -534,6 +545,17 @@ std::vector<Builder> builders() {
         layer<WashbasinKey12>("WashbasinKey12"),
         layer<WashbasinLeft12>("WashbasinLeft12"),
         layer<WashbasinRight12>("WashbasinRight12"),
+        layer<BusBag15>("BusBag15"),
+        layer<BusStation15>("BusStation15"),
+        layer<BusStationSign15>("BusStationSign15"),
+        layer<BusStationSignView15>("BusStationSignView15"),
+        layer<Cardboard14>("Cardboard14"),
+        layer<PugView15>("PugView15"),
+        layer<SuitcaseBench15>("SuitcaseBench15"),
+        layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
+        layer<TrashInput14>("TrashInput14"),
+        layer<TrashView14>("TrashView14"),
+        layer<WomanMap15>("WomanMap15"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},
