@@ -1,4 +1,61 @@
 #include "chapters/day_town/BusStation15.h"
+
+#include "chapters/day_town/BusBag15.h"
+#include "chapters/day_town/BusStationSignView15.h"
+#include "chapters/day_town/PugView15.h"
+#include "chapters/day_town/WomanMap15.h"
+#include "data/ProgressManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/ui/ImageView.h"
+#include "framework/LayerDress.h"
+
 BusStation15* BusStation15::create() { return engine::finishCreate(new BusStation15()); }
-bool BusStation15::init() { return initCloseUp(LAYER_NAME); }
+
+BusStation15::~BusStation15() { LayerDress::forgetTexture(people); }
+
+bool BusStation15::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    if (!requireWidgets(
+            {{touchWidget, "touch"}, {people, "people"}, {bus, "bus"}, {sign, "sign"}, {silver, "silver"}}))
+        return false;
+    setNextLayerEvent(sign, [] { return BusStationSignView15::create(); });
+    setNextLayerEvent(touchWidget, [] { return PugView15::create(); });
+    BusStation15* self = this;
+    setNextLayerEvent(silver, [self]() -> ObjectLayer* {
+        if (self->peopleWait()) return BusBag15::create();
+        return WomanMap15::create();
+    });
+    endCloseUp();
+    return true;
+}
+
+bool BusStation15::peopleWait() const { return people->getOpacity() == 255; }
+
+void BusStation15::loadLayer() {
+    const bool gone = ProgressManager::isComplete(BUS_GONE);
+    people->setOpacity(gone ? 0 : 255);
+    sign->setVisible(gone);
+    touchWidget->setVisible(gone);
+    if (ProgressManager::isUsed(AIR_PUMP) && !gone) {
+        // Recorded before the wait: no later redraw starts a second departure.
+        ProgressManager::getInstance()->complateCondition(BUS_GONE);
+        BusStation15* self = this;
+        after(DEPARTURE_DELAY, [self] { self->depart(); });
+    }
+}
+
+void BusStation15::depart() {
+    bus->loadTexture(BUS_PICTURE);
+    people->runAction(
+        engine::Sequence::create(engine::DelayTime::create(PEOPLE_WAIT), engine::FadeOut::create(PEOPLE_FADE)));
+    BusStation15* self = this;
+    bus->runAction(engine::Sequence::create(
+        engine::EaseOut::create(engine::MoveTo::create(DRIVE_TIME, engine::Vec2(STOP_X, BUS_Y)), 1.0f),
+        engine::DelayTime::create(STAND_TIME),
+        engine::EaseIn::create(engine::MoveTo::create(DRIVE_TIME, engine::Vec2(GONE_X, BUS_Y)), 2.0f),
+        engine::CallFunc::create([self] {
+            LayerDress::forgetTexture(self->bus);
+            self->close();
+        })));
+}

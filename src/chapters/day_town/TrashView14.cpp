@@ -1,4 +1,24 @@
 #include "chapters/day_town/TrashView14.h"
+
+#include "chapters/day_town/Cardboard14.h"
+#include "chapters/day_town/TrashInput14.h"
 #include "engine/base/Create.h"
+
+TrashView14::TrashView14()
+    : LockedCloseUp({LAYER_NAME, SADDLE, LOCK_CONDITION, OPENED_CONDITION, OPEN_DELAY,
+                     [] { return TrashInput14::create(); }}) {}
+
 TrashView14* TrashView14::create() { return engine::finishCreate(new TrashView14()); }
-bool TrashView14::init() { return initCloseUp(LAYER_NAME); }
+
+bool TrashView14::init() {
+    if (!beginContainer()) return false;
+    if (!requireWidgets({{cardboard, "cardboard"}, {openCardboard, "open_cardboard"}})) return false;
+    setNextLayerEvent(cardboard, [] { return Cardboard14::create(); });
+    endCloseUp();
+    return true;
+}
+
+void TrashView14::loadLayer() {
+    LockedCloseUp::loadLayer();
+    openCardboard->setVisible(ProgressManager::isUsed(CUTTER));
+}

@@ -21,7 +21,12 @@
 #include "chapters/day_town/Board13.h"
 #include "chapters/day_town/BoardView13.h"
 #include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/BusBag15.h"
+#include "chapters/day_town/BusStation15.h"
+#include "chapters/day_town/BusStationSign15.h"
+#include "chapters/day_town/BusStationSignView15.h"
 #include "chapters/day_town/Camera14.h"
+#include "chapters/day_town/Cardboard14.h"
 #include "chapters/day_town/Chouchin16.h"
 #include "chapters/day_town/CoolerBox14.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
@@ -45,9 +50,12 @@
 #include "chapters/day_town/Monkey13.h"
 #include "chapters/day_town/MusicNote13.h"
 #include "chapters/day_town/Phone16.h"
+#include "chapters/day_town/PugView15.h"
 #include "chapters/day_town/Restaurant13.h"
 #include "chapters/day_town/SilverBag15.h"
 #include "chapters/day_town/SilverBagInput15.h"
+#include "chapters/day_town/SuitcaseBench15.h"
+#include "chapters/day_town/SuitcaseBenchInput15.h"
 #include "chapters/day_town/SuitcaseYellow14.h"
 #include "chapters/day_town/SuitcaseYellowInput14.h"
 #include "chapters/day_town/SuitcaseYellowMan14.h"
@@ -64,8 +72,11 @@
 #include "chapters/day_town/Toolbox15.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/Trap16.h"
+#include "chapters/day_town/TrashInput14.h"
+#include "chapters/day_town/TrashView14.h"
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
+#include "chapters/day_town/WomanMap15.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -551,6 +562,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<CoolerBox14>("CoolerBox14", F::VIEW14),
         closeUp<CoolerBox14>("CoolerBox14 unlocked", F::VIEW14, {{1072, 1084}, {2044}}),
         closeUp<CoolerBoxInput14>("CoolerBoxInput14", F::VIEW14, {{1072}, {}}, {1084}, 6),
+        closeUp<TrashView14>("TrashView14", F::VIEW14),
+        closeUp<TrashView14>("TrashView14 opened, box cut", F::VIEW14, {{1067, 1075}, {2046}}),
+        closeUp<TrashInput14>("TrashInput14", F::VIEW14),
+        closeUp<Cardboard14>("Cardboard14", F::VIEW14, {}, {1075}),
+        closeUp<Cardboard14>("Cardboard14 cut", F::VIEW14, {{1075}, {}}),
+        closeUp<BusStation15>("BusStation15", F::VIEW15),
+        closeUp<BusStation15>("BusStation15 bus gone", F::VIEW15, {{1067}, {2115}}),
+        closeUp<BusBag15>("BusBag15", F::VIEW15),
+        closeUp<BusStationSignView15>("BusStationSignView15", F::VIEW15),
+        picture<BusStationSign15>("BusStationSign15", F::VIEW15),
+        picture<WomanMap15>("WomanMap15", F::VIEW15),
+        closeUp<PugView15>("PugView15", F::VIEW15),
+        closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
+        closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
+        closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -20,8 +20,12 @@
 #include "chapters/day_town/Board13.h"
 #include "chapters/day_town/BoardView13.h"
 #include "chapters/day_town/Bottle13.h"
+#include "chapters/day_town/BusBag15.h"
 #include "chapters/day_town/BusStation15.h"
+#include "chapters/day_town/BusStationSign15.h"
+#include "chapters/day_town/BusStationSignView15.h"
 #include "chapters/day_town/Camera14.h"
+#include "chapters/day_town/Cardboard14.h"
 #include "chapters/day_town/Chouchin16.h"
 #include "chapters/day_town/CoolerBox14.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
@@ -49,9 +53,12 @@
 #include "chapters/day_town/MusicNote13.h"
 #include "chapters/day_town/Opening4.h"
 #include "chapters/day_town/Phone16.h"
+#include "chapters/day_town/PugView15.h"
 #include "chapters/day_town/Restaurant13.h"
 #include "chapters/day_town/SilverBag15.h"
 #include "chapters/day_town/SilverBagInput15.h"
+#include "chapters/day_town/SuitcaseBench15.h"
+#include "chapters/day_town/SuitcaseBenchInput15.h"
 #include "chapters/day_town/SuitcaseYellow14.h"
 #include "chapters/day_town/SuitcaseYellowInput14.h"
 #include "chapters/day_town/SuitcaseYellowMan14.h"
@@ -68,9 +75,11 @@
 #include "chapters/day_town/Toolbox15.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/Trap16.h"
+#include "chapters/day_town/TrashInput14.h"
 #include "chapters/day_town/TrashView14.h"
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
+#include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
@@ -644,6 +653,15 @@ std::vector<Builder> builders() {
         layer<SuitcaseYellowInput14>("SuitcaseYellowInput14"),
         layer<SuitcaseYellowMan14>("SuitcaseYellowMan14"),
         layer<SuitcaseYellowManInput14>("SuitcaseYellowManInput14"),
+        layer<BusBag15>("BusBag15"),
+        layer<BusStationSign15>("BusStationSign15"),
+        layer<BusStationSignView15>("BusStationSignView15"),
+        layer<Cardboard14>("Cardboard14"),
+        layer<PugView15>("PugView15"),
+        layer<SuitcaseBench15>("SuitcaseBench15"),
+        layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
+        layer<TrashInput14>("TrashInput14"),
+        layer<WomanMap15>("WomanMap15"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

@@ -19,9 +19,11 @@
 #include "chapters/day_town/FenceBoxInput16.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/SilverBagInput15.h"
+#include "chapters/day_town/SuitcaseBenchInput15.h"
 #include "chapters/day_town/SuitcaseYellowInput14.h"
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
 #include "chapters/day_town/ToolboxInput15.h"
+#include "chapters/day_town/TrashInput14.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -223,6 +225,9 @@ std::map<std::string, Lock> locks() {
          {SuitcaseYellowInput14::CORRECT_BAR_LIST, SuitcaseYellowInput14::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
         {"CoolerBoxInput14",
          {CoolerBoxInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, CoolerBoxInput14::KEY_COUNT)}},
+        {"TrashInput14", {TrashInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TrashInput14::KEY_COUNT)}},
+        {"SuitcaseBenchInput15",
+         {SuitcaseBenchInput15::CORRECT_PASSWORDS, SuitcaseBenchInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };

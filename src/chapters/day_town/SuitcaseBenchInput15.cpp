@@ -1,0 +1,16 @@
+#include "chapters/day_town/SuitcaseBenchInput15.h"
+
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+
+const std::vector<int> SuitcaseBenchInput15::DEFAULT_PASSWORDS = {0, 0, 0, 0};
+// The departure time on the bus stop's timetable, 16:45.
+const std::vector<int> SuitcaseBenchInput15::CORRECT_PASSWORDS = {1, 6, 4, 5};
+std::vector<int> SuitcaseBenchInput15::currentPasswords = SuitcaseBenchInput15::DEFAULT_PASSWORDS;
+
+SuitcaseBenchInput15::SuitcaseBenchInput15()
+    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+
+SuitcaseBenchInput15* SuitcaseBenchInput15::create() { return engine::finishCreate(new SuitcaseBenchInput15()); }
+
+bool SuitcaseBenchInput15::prerequisite() const { return ProgressManager::isUsed(TRAP_BAIT); }

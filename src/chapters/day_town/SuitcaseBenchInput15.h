@@ -1,0 +1,25 @@
+#pragma once
+// The four-digit lock of the bench suitcase (view 15); it takes its answer (2058) only once
+// item 1070 has been used in the trap.
+
+#include <vector>
+
+#include "framework/DigitLock.h"
+
+class SuitcaseBenchInput15 : public DigitLock {
+public:
+    static constexpr const char* LAYER_NAME = "SuitcaseBenchInput15.csb";
+    static constexpr int LOCK_CONDITION = 2058;
+    static constexpr int TRAP_BAIT = 1070;
+
+    static const std::vector<int> DEFAULT_PASSWORDS;
+    static const std::vector<int> CORRECT_PASSWORDS;
+    // The digits shown now; outlive the lock's layer.
+    static std::vector<int> currentPasswords;
+
+    static SuitcaseBenchInput15* create();
+
+protected:
+    SuitcaseBenchInput15();
+    bool prerequisite() const override;
+};

@@ -1,0 +1,21 @@
+#include "chapters/day_town/TrashInput14.h"
+
+#include "chapters/day_town/FenceView16.h"
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+// The order in which the fence's two lights blink (view 16): 1 the left light, 2 the right one;
+// taken from the fence so the clue and the answer cannot drift apart.
+const std::vector<int> TrashInput14::CORRECT_ARRAY(FenceView16::BLINKS.begin(), FenceView16::BLINKS.end());
+
+TrashInput14::TrashInput14()
+    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+
+TrashInput14* TrashInput14::create() { return engine::finishCreate(new TrashInput14()); }
+
+void TrashInput14::playPress(engine::ui::Widget*) {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
+}
+
+bool TrashInput14::prerequisite() const { return ProgressManager::isUsed(AIR_PUMP); }

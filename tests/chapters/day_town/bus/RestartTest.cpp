@@ -1,0 +1,74 @@
+// The game ended mid-way through the group's timed steps: what the next start reads is what
+// reached the disk. The departure is recorded before it plays, so a start after a kill in the
+// middle of it finds the bus gone and plays nothing; a lock solved just before the kill leaves its
+// container to record its opening at the next visit. The bench lock's digits live in memory only.
+
+#include "BusFixture.h"
+#include "chapters/day_town/BusStation15.h"
+#include "chapters/day_town/SuitcaseBench15.h"
+#include "chapters/day_town/SuitcaseBenchInput15.h"
+#include "chapters/day_town/TrashInput14.h"
+#include "chapters/day_town/TrashView14.h"
+#include "data/CsvConstants.h"
+
+namespace bustest {
+namespace {
+
+class RestartTest : public BusTest {
+protected:
+    void TearDown() override {
+        SuitcaseBenchInput15::currentPasswords = SuitcaseBenchInput15::DEFAULT_PASSWORDS;
+        BusTest::TearDown();
+    }
+    // Whether the condition's row on disk is marked done.
+    bool savedComplete(int condition) const {
+        const std::string text = writable.read(CsvConstants::FileName::CONDITION);
+        return text.find("\n" + std::to_string(condition) + ",1") != std::string::npos;
+    }
+};
+
+TEST_F(RestartTest, AKillDuringTheDepartureLeavesTheBusGone) {
+    openDay<BusStation15>({{BusStation15::AIR_PUMP}, {}});
+    seconds(5.0);
+    EXPECT_TRUE(savedComplete(BusStation15::BUS_GONE));
+    kill();
+    openDay<BusStation15>();
+    EXPECT_TRUE(complete(BusStation15::BUS_GONE));
+    EXPECT_EQ(opacityIn("BusStation15", "people"), 0);
+    EXPECT_TRUE(shownIn("BusStation15", "touch"));
+    seconds(16.0);
+    EXPECT_TRUE(onTop("BusStation15")) << "no second departure";
+}
+
+TEST_F(RestartTest, AKillRightAfterTheTrashSolveOpensTheBinAtTheNextVisit) {
+    openDay<TrashView14>({{TrashInput14::AIR_PUMP}, {}});
+    ASSERT_TRUE(tapIn("TrashView14", "touch", 0.3));
+    pressKeys("TrashInput14", TrashInput14::CORRECT_ARRAY);
+    seconds(0.5);
+    EXPECT_TRUE(savedComplete(TrashView14::LOCK_CONDITION));
+    kill();
+    openDay<TrashView14>();
+    EXPECT_TRUE(complete(TrashView14::OPENED_CONDITION));
+    seconds(1.1);
+    EXPECT_TRUE(shownIn("TrashView14", "open"));
+    EXPECT_TRUE(takeable("TrashView14", "item"));
+}
+
+TEST_F(RestartTest, TheBenchDigitsOutliveTheLockButNotASolve) {
+    openDay<SuitcaseBench15>({{SuitcaseBenchInput15::TRAP_BAIT}, {}});
+    ASSERT_TRUE(tapIn("SuitcaseBench15", "touch", 0.3));
+    enterDigits("SuitcaseBenchInput15", {3, 0, 0, 0});
+    back(0.5);
+    // A new scene (a new game keeps the digits too: the reset does not touch them).
+    kill();
+    openDay<SuitcaseBench15>({{SuitcaseBenchInput15::TRAP_BAIT}, {}});
+    ASSERT_TRUE(tapIn("SuitcaseBench15", "touch", 0.3));
+    EXPECT_EQ(digitShown("SuitcaseBenchInput15", 1), 3);
+    enterDigits("SuitcaseBenchInput15", SuitcaseBenchInput15::CORRECT_PASSWORDS);
+    seconds(0.5);
+    EXPECT_TRUE(complete(SuitcaseBench15::LOCK_CONDITION));
+    EXPECT_EQ(SuitcaseBenchInput15::currentPasswords, SuitcaseBenchInput15::DEFAULT_PASSWORDS);
+}
+
+}  // namespace
+}  // namespace bustest
