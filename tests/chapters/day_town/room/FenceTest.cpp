@@ -79,8 +79,7 @@ TEST_F(FenceTest, TheAirPumpOnTheTireDrivesTheBusOffAndPushesTheBusStopUnderTheF
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     seconds(1.0);  // 22.75 s
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    back();
-    ASSERT_NE(top<FenceView16>(), nullptr);
+    ASSERT_NE(top<FenceView16>(), nullptr) << "the bus stop closed itself once the bus had left";
     EXPECT_FALSE(shownIn(VIEW, "bus"));
     EXPECT_TRUE(shownIn(VIEW, "box"));
     ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
