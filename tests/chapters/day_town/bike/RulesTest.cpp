@@ -39,61 +39,19 @@ constexpr int SADDLE = 1080;
 constexpr int BANANA = 1081;
 constexpr int SWEET_POTATO = 1083;
 
-struct Missing {
-    const char* file;
-    std::vector<const char*> path;  // below the root: "front", then the node to drop
-    std::function<ObjectLayer*()> create;
-};
-
-template <typename T>
-Missing without(std::vector<const char*> path) {
-    return {T::LAYER_NAME, std::move(path), [] { return T::create(); }};
-}
-
-
-class RulesTest : public BikeTest {
-protected:
-    // The shipped file without the node, in a folder the search finds first.
-    std::string brokenCopy(const Missing& m) {
-        const std::string name = m.file;
-        const std::string view = name.substr(name.size() - 6, 2);
-        writableFile("broken/" + name,
-                     testsupport::withoutNode(
-                         std::string(TARNWICK_SOURCE_DIR) + "/res/ObjectLayers/View" + view + "/" + name, m.path));
-        return writable.path() + "/broken/";
-    }
-};
+class RulesTest : public BikeTest {};
 
 TEST_F(RulesTest, EachCloseUpFailsWithALineNamingItsFileAndTheMissingNode) {
-    const Missing cases[] = {
-        without<Bicyle16>({"front", "cleaner"}),      without<BicyleSaddle16>({"front", "saddle"}),
-        without<BicyleCage16>({"front", "obj"}),      without<Bike16>({"front", "mark"}),
-        without<Bike16>({"front", "open"}),           without<BikeSign16>({"front", "action"}),
-        without<BikeInput16>({"front", "3"}),         without<Trap16>({"front", "biycle"}),
-        without<Table16>({"front", "item"}),          without<Chouchin16>({"front", "bus"}),
-        without<Manhole15>({"front", "mogura"}),      without<MoleHand15>({"front", "spanner"}),
-        without<Toolbox15>({"front", "item"}),        without<ToolboxInput15>({"front", "4"}),
-        without<TelephoneBox15>({"front", "man_open"}), without<TelephoneBoxKey15>({"front", "woman"}),
-    };
-    GameScene* scene = startTown();
-    auto& files = engine::FileUtils::getInstance();
-    const std::vector<std::string> paths = files.getSearchPaths();
-    for (const Missing& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.path.back());
-        std::vector<std::string> first = paths;
-        first.insert(first.begin(), brokenCopy(c));
-        files.setSearchPaths(first);
-        engine::Log::clear();
-        ObjectLayer* layer = c.create();
-        EXPECT_EQ(layer, nullptr);
-        bool named = false;
-        for (const std::string& line : engine::Log::lines())
-            named = named || (line.find(c.file) != std::string::npos && line.find(c.path.back()) != std::string::npos);
-        EXPECT_TRUE(named) << "a line names the file and the node";
-        files.setSearchPaths(paths);
-        std::filesystem::remove_all(writable.path() + "/broken");
-    }
-    EXPECT_EQ(scene->getObjectLayers().size(), 1u);
+    testsupport::expectEachFailsNamingFileAndNode(startTown(), writable.path(), {
+        testsupport::without<Bicyle16>({"front", "cleaner"}),      testsupport::without<BicyleSaddle16>({"front", "saddle"}),
+        testsupport::without<BicyleCage16>({"front", "obj"}),      testsupport::without<Bike16>({"front", "mark"}),
+        testsupport::without<Bike16>({"front", "open"}),           testsupport::without<BikeSign16>({"front", "action"}),
+        testsupport::without<BikeInput16>({"front", "3"}),         testsupport::without<Trap16>({"front", "biycle"}),
+        testsupport::without<Table16>({"front", "item"}),          testsupport::without<Chouchin16>({"front", "bus"}),
+        testsupport::without<Manhole15>({"front", "mogura"}),      testsupport::without<MoleHand15>({"front", "spanner"}),
+        testsupport::without<Toolbox15>({"front", "item"}),        testsupport::without<ToolboxInput15>({"front", "4"}),
+        testsupport::without<TelephoneBox15>({"front", "man_open"}), testsupport::without<TelephoneBoxKey15>({"front", "woman"}),
+    });
 }
 
 // The group's one-time pick-ups: item, holder, and the step that could seal the holder. Only the
