@@ -297,12 +297,15 @@ inline void expectNextStep(const std::vector<Milestone>& walk, size_t n, const R
 
 // A chapter's hint walk over its rows first..last, the chapter left at the milestones where
 // `left` holds: every row is a step of the script, done in row order; at each milestone the hint
-// offered rises and is the step the script does next, and once the chapter is left the next
+// offered rises and is the step the script does next (or the stand-in `substituteFor` names for
+// that row, given while the waiter stands elsewhere), and once the chapter is left the next
 // chapter's first row `nextFirst` (`next` names that chapter). The walk, one line a milestone.
 inline std::string expectChapterWalk(const std::vector<Milestone>& walk, int first, int last,
                                      const std::function<bool(const Milestone&)>& left, int nextFirst,
-                                     const std::string& next) {
+                                     const std::string& next, const std::map<int, int>& substituteFor = {}) {
     const Rows rows = hintRows();
+    std::set<int> standIns;
+    for (const auto& [row, standIn] : substituteFor) standIns.insert(standIn);
     expectStepsInRowOrder(walk, rows, first, last);
     std::ostringstream record;
     int previous = 0;
@@ -310,6 +313,18 @@ inline std::string expectChapterWalk(const std::vector<Milestone>& walk, int fir
         const Milestone& m = walk[n];
         SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
         record << n + 1 << " " << m.top << ": hint " << m.hint;
+        if (standIns.count(m.hint)) {
+            // A stand-in's own entries belong to an earlier chapter: it must stand for the step
+            // the script does next, and that step is done later.
+            const int next = nextStep(rows, m, first, last);
+            const auto swapped = substituteFor.find(next);
+            EXPECT_TRUE(swapped != substituteFor.end() && swapped->second == m.hint)
+                << "a stand-in given for " << next << ", which has none";
+            const size_t done = next ? doneAt(walk, rows.at(next), n + 1) : 0;
+            EXPECT_NE(done, 0u) << "the next step is never done in the script";
+            record << " (for " << next << "), its step done by milestone " << done << "\n";
+            continue;
+        }
         if (!offeredRow(walk, n, rows)) continue;
         EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
         previous = m.hint;

@@ -92,7 +92,7 @@ ENTRIES = [
     O([NIGHT, "g1019"],
       T("ウェイターは奥のテーブルにいない。レストランの奥のテーブルを開いてベルを鳴らし、呼び寄せよう。", "The waiter is not at the far table. Open the far table in the restaurant and ring its bell to call him there.", "웨이터가 안쪽 테이블에 없어요. 레스토랑의 안쪽 테이블을 열고 벨을 울려 부르세요.", "服务员不在远处的桌子。打开餐厅远处的桌子，按响那里的铃把他叫过去。", "服務生不在遠處的桌子。打開餐廳遠處的桌子，按響那裡的鈴把他叫過去。")),
     O([NIGHT, "c2007"],
-      T("ウェイターはカウンターにいない。奥のテーブルからカウンターを開き、ウェイターの立つ場所をタップしてベルを鳴らそう。", "The waiter is not at the bar counter. Open the counter from the far table and tap the place where he stands to ring the counter bell.", "웨이터가 바 카운터에 없어요. 안쪽 테이블에서 카운터를 열고 웨이터가 서는 자리를 눌러 카운터 벨을 울리세요.", "服务员不在吧台。从远处的桌子打开吧台，点击服务员站的位置按响吧台的铃。", "服務生不在吧台。從遠處的桌子打開吧台，點擊服務生站的位置按響吧台的鈴。")),
+      T("ウェイターはカウンターにいない。レストランのカウンターを開き、そこのベルを鳴らして呼び寄せよう。", "The waiter is not at the bar counter. Open the restaurant's counter and ring the bell there to call him over.", "웨이터가 바 카운터에 없어요. 레스토랑의 카운터를 열고 그곳의 벨을 울려 부르세요.", "服务员不在吧台。打开餐厅的吧台，按响那里的铃把他叫过来。", "服務生不在吧台。打開餐廳的吧台，按響那裡的鈴把他叫過來。")),
     O([NIGHT, "g1019"],
       T("レストランの奥のテーブルのウェイターをタップしてコルク抜きを使おう。ボトルを開けてコルクをくれる。", "Tap the waiter at the far table of the restaurant and use the corkscrew on him: he opens his bottle and hands you the cork.", "레스토랑 안쪽 테이블의 웨이터를 눌러 코르크 따개를 사용하세요. 병을 따서 코르크를 줄 거예요.", "点击餐厅远处桌子的服务员并使用开瓶器，他会打开瓶子把软木塞给你。", "點擊餐廳遠處桌子的服務生並使用開瓶器，他會打開瓶子把軟木塞給你。")),
     O([NIGHT, "g1020"],

@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "../../night_town/PlayScriptRun.h"
-#include "app/shell/ShellFixture.h"
-#include "data/DataManager.h"
-#include "engine/io/FileUtils.h"
+#include "../../KeptStateFixture.h"
 #include "support/PlayWalk.h"
 
 namespace hoteldayplay {
@@ -35,22 +33,8 @@ constexpr int DAY_TOWN_FIRST_HINT = 3130;
 // The handset fitted to the telephone: the chapter's escape.
 constexpr int HANDSET = 1061;
 
-class HotelDayWalkTest : public shelltest::ShellTest {
+class HotelDayWalkTest : public chapterplay::KeptStateTest {
 protected:
-    // The app ends and starts again on what its data folder holds: every table and the key-value
-    // store read back from disk (music off again, as the fixture starts it).
-    void restartApp() {
-        shelltest::dropSingletons();
-        auto& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(std::string(TARNWICK_SOURCE_DIR) + "/");
-        files.setWritablePath(writable.path());
-        DataManager::getInstance()->saveBgmVolume(0);
-    }
-    // A new data folder holding the kept state NAME, the app started on it.
-    void startFrom(const std::string& name) {
-        playwalk::copyKeptState(name, writable.path());
-        restartApp();
-    }
     // The chapter's end and its hint walk; the walk recorded as the test's property.
     void expectChapterPlayed(const std::string& output) {
         const std::vector<Milestone> walk = playwalk::milestones(output);

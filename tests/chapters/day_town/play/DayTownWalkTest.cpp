@@ -1,0 +1,145 @@
+// The day town from the shipped script scripts/play/day_town.txt: from the tables the hotel by
+// day leaves (the kept state, or the story so far played from a new game with the app restarted
+// between the chapters) it plays to the beach with a clean log and leaves the kept state
+// day_town_end, also when the app ends and comes back halfway; it looks at each lock's clue before
+// the lock, and at every milestone (each `state` line) the hint the game would give is the row of
+// the step the script does next, or the waiter's stand-in while he stands elsewhere, every row of
+// the chapter being a step the script does, in row order.
+
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../night_town/PlayScriptRun.h"
+#include "../../KeptStateFixture.h"
+#include "support/PlayWalk.h"
+
+namespace daytownplay {
+namespace {
+
+using nighttown::runFile;
+using nighttown::shipped;
+using playwalk::Milestone;
+
+const char* const SCRIPT = "day_town.txt";
+const char* const HOTEL_DAY_END = "hotel_day_end";
+const char* const DAY_TOWN_END = "day_town_end";
+constexpr int FIRST_HINT = 3130;
+constexpr int LAST_HINT = 3169;
+constexpr int BEACH_FIRST_HINT = 3170;
+// The nipper on the fence: the chapter's escape.
+constexpr int NIPPER = 1082;
+// The rows the game swaps for a stand-in while the waiter stands elsewhere: the steak needs him at
+// the centre table (3039 calls him back), the counter's bell and the milk at the counter (3037).
+const std::map<int, int> WAITER_STAND_INS = {{3138, 3039}, {3144, 3037}, {3145, 3037}, {3147, 3037}, {3148, 3037}};
+
+class DayTownWalkTest : public chapterplay::KeptStateTest {
+protected:
+    // The chapter's end and its hint walk; the walk recorded as the test's property.
+    void expectChapterPlayed(const std::string& output) {
+        const std::vector<Milestone> walk = playwalk::milestones(output);
+        ASSERT_GE(walk.size(), 34u) << output;
+        EXPECT_EQ(walk.front().top, "Opening4") << "the chapter starts with its opening";
+        const Milestone& end = walk.back();
+        EXPECT_EQ(end.top, "Opening5") << "the beach opens the next chapter";
+        EXPECT_TRUE(end.used.count(NIPPER)) << "the fence cut with the nipper";
+        EXPECT_TRUE(end.conditions.count(2115)) << "the bus has left";
+        for (int condition : {2042, 2044, 2046, 2048, 2050, 2052, 2054, 2058, 2060, 2062})
+            EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
+        for (int item = 1062; item <= 1084; ++item) EXPECT_TRUE(end.used.count(item)) << item << " used up";
+
+        // Every row of the chapter is a step of the script, done in row order; past the fence the
+        // beach's first hint.
+        const std::string record = playwalk::expectChapterWalk(
+            walk, FIRST_HINT, LAST_HINT, [](const Milestone& m) { return m.used.count(NIPPER) > 0; }, BEACH_FIRST_HINT,
+            "beach", WAITER_STAND_INS);
+        EXPECT_NE(record.find("hint 3037 (for 3144)"), std::string::npos)
+            << "before the counter's bell the hint calls the waiter there\n" << record;
+        RecordProperty("walk", record);
+        std::cout << record;
+    }
+};
+
+TEST_F(DayTownWalkTest, FromTheKeptHotelDayEndTheChapterPlaysToTheBeachAndLeavesTheKeptState) {
+    startFrom(HOTEL_DAY_END);
+    expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
+    // The tables of the writable folder are the kept start state of the beach.
+    playwalk::expectKeptState(writable.path(), DAY_TOWN_END);
+}
+
+// The kept state, copied into a new data folder, starts the beach with its opening.
+TEST_F(DayTownWalkTest, TheKeptStateStartsTheBeach) {
+    startFrom(DAY_TOWN_END);
+    const std::string script = writable.write("resume.txt", "wait 12\ntap TitleScene/fade\nwait 10\nexpect top Opening5\n"
+                                                             "expect item 1082 used\nexpect condition 2128 incomplete\n");
+    const std::string output = runFile(script, writable.path());
+    EXPECT_NE(output.find("top layer: Opening5"), std::string::npos) << output;
+}
+
+// The story so far from a new game: the night town, the hotel at night, the hotel by day and the
+// day town, each chapter's script a new run of the app on what the one before left on disk.
+TEST_F(DayTownWalkTest, TheFourChaptersPlayFromANewGameAsOneStory) {
+    for (const auto& [script, next] : {std::pair{"night_town.txt", "Opening2"}, std::pair{"hotel_night.txt", "Opening3"},
+                                       std::pair{"hotel_day.txt", "Opening4"}}) {
+        const std::vector<Milestone> chapter = playwalk::milestones(runFile(shipped(script), writable.path()));
+        ASSERT_FALSE(chapter.empty()) << script;
+        ASSERT_EQ(chapter.back().top, next) << script << " ends on the next chapter's opening";
+        restartApp();
+    }
+    expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
+    // The play scene keeps its touch count and writes it only when it saves: the count a run
+    // leaves depends on where the runs before it ended.
+    playwalk::expectKeptState(writable.path(), DAY_TOWN_END, {"bgm", "touch"});
+}
+
+// The app ends with the milk in the waiter's coffee and comes back: the room opens again without
+// the opening, the hint is the same, and the tables on disk hold the progress; the waiter, kept
+// in memory only, stands at the centre table again, so the player rings him back to the counter
+// (without that the left table would still open his dish, not the pizza), and the rest of the
+// chapter plays from there.
+TEST_F(DayTownWalkTest, AfterARestartMidChapterTheWaiterIsBackAtTheCentreAndTheRestPlaysOn) {
+    startFrom(HOTEL_DAY_END);
+    const std::string script = playwalk::readFile(shipped(SCRIPT));
+    const size_t cut = script.find("\n# The guitarist's case");
+    ASSERT_NE(cut, std::string::npos);
+    const std::vector<Milestone> before =
+        playwalk::milestones(runFile(writable.write("first.txt", script.substr(0, cut + 1)), writable.path()));
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(before.back().used.count(1071)) << "cut after the milk went into the coffee";
+    restartApp();
+
+    const std::string resume =
+        "wait 12\ntap TitleScene/fade\nwait 10\nexpect top KarsunDaytime13_16\nexpect condition 2114 complete\n"
+        "state\n"
+        "tap GameScene/layer/KarsunDaytime13_16/front/restaurant\nwait 1\n"
+        "expect visible GameScene/layer/Restaurant13/front/waiter_center\n"
+        "tap GameScene/layer/Restaurant13/front/counter\nwait 1\nexpect top Counter13\n"
+        "expect hidden GameScene/layer/Counter13/front/touch\n"
+        "tap GameScene/layer/Counter13/front/bell\nwait 1\ntap GameScene/layer/CounterBell13/front/touch\nwait 8\n"
+        "expect top Counter13\nexpect visible GameScene/layer/Counter13/front/touch\n"
+        "tap GameScene/footer/back\nwait 1\ntap GameScene/footer/back\nwait 1\n";
+    const std::vector<Milestone> after =
+        playwalk::milestones(runFile(writable.write("rest.txt", resume + script.substr(cut + 1)), writable.path()));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().hint, before.back().hint) << "the hint survives the restart";
+    EXPECT_EQ(after.front().conditions, before.back().conditions);
+    EXPECT_EQ(after.front().got, before.back().got);
+    EXPECT_EQ(after.back().top, "Opening5");
+    EXPECT_TRUE(after.back().used.count(NIPPER));
+}
+
+// Each lock of the chapter is preceded by a look at its clue node: the script's own `expect
+// visible` checks that the clue was on screen then.
+TEST(DayTownClueTest, TheScriptSeesEveryLocksClueBeforeOpeningIt) {
+    const std::set<std::string> seen = playwalk::expectCluesBeforeLocks(playwalk::readFile(shipped(SCRIPT)));
+    EXPECT_EQ(seen, (std::set<std::string>{"FenceBoxInput16", "SilverBagInput15", "SuitcaseYellowManInput14", "BikeInput16",
+                                           "SuitcaseBenchInput15", "GuitarCaseInput13", "CoolerBoxInput14",
+                                           "ToolboxInput15", "TrashInput14", "SuitcaseYellowInput14"}))
+        << "every lock of the chapter is played";
+}
+
+}  // namespace
+}  // namespace daytownplay
