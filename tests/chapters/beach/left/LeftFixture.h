@@ -71,10 +71,20 @@ protected:
     void untilScale(float scale, double limit) {
         for (int frame = 0; frame < static_cast<int>(limit * 60) && ballScale() <= scale; ++frame) seconds(1.0 / 60);
     }
+    static BeachView19* beachView() { return dynamic_cast<BeachView19*>(game()->getCurrentObjectLayer()); }
+    // Frames until the served ball is in flight and its scale has passed the value.
+    void untilServedPast(float scale, double limit = 8.0) {
+        for (int frame = 0; frame < static_cast<int>(limit * 60); ++frame) {
+            BeachView19* view = beachView();
+            if (!view || (view->inFlight && ballScale() > scale)) return;
+            seconds(1.0 / 60);
+        }
+    }
     // A player's return: the finger comes down in the window and sweeps up for a few frames.
     void swing(unsigned steps = 6) {
-        untilScale(BeachView19::WINDOW_LOW + 0.05f, 6.0);
+        untilServedPast(BeachView19::WINDOW_LOW + 0.05f);
         ASSERT_GT(ballScale(), BeachView19::WINDOW_LOW);
+        ASSERT_LT(ballScale(), BeachView19::WINDOW_HIGH);
         const engine::Vec2 from = skyPoint();
         engine::Driver::Result result = engine::Driver().drag(from, engine::Vec2(from.x, from.y + 60), steps);
         ASSERT_TRUE(result) << result.message;
