@@ -60,6 +60,15 @@ protected:
         }
     }
 
+    // Fourteen items in the bar, the first ones given, then others not of this wall.
+    void fillBar(const std::vector<int>& first = {}) {
+        std::vector<int> items = first;
+        for (int item = 1113; items.size() < 14; ++item) items.push_back(item);
+        for (int item : items) ASSERT_TRUE(testsupport::holdItem(item)) << item;
+        seconds(0.1);
+    }
+    static bool fullBarWarning() { return engine::Driver::find("GameScene/FrameLayer") != nullptr; }
+
     // The rally's flying ball and a point of the beach view that takes no tap of its own.
     static engine::Node* flyingBall() { return nodeIn("BeachView19", "ball_only"); }
     static float ballScale() {
