@@ -162,5 +162,28 @@ TEST_F(RallyTest, WonViewStartsNoRallyAndLeavingMidRallyCostsNothing) {
     EXPECT_FALSE(complete(WON));
 }
 
+TEST_F(RallyTest, SecondPumpDuringThePumpingDoesNothingAndTheBallBodyTouchesNothing) {
+    startBeach({}, {PUMP});
+    pushOver<BeachView19>();
+    ASSERT_TRUE(tapIn("BeachView19", "touch", 0.3));
+    auto* ball = dynamic_cast<BeachFloorBall19*>(game()->getCurrentObjectLayer());
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NO_FATAL_FAILURE(dropOn(PUMP, "BeachFloorBall19", "touch"));
+    ItemManager::getInstance()->getItem(PUMP)->obtainItem();
+    EXPECT_FALSE(ball->canMix());
+    ball->mix();
+    seconds(8.0);
+    EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
+    ASSERT_EQ(topName(), "BeachView19");
+    seconds(2.2);
+    engine::PhysicsBody* body = flyingBall()->getPhysicsBody();
+    ASSERT_NE(body, nullptr) << "made at the first serve";
+    EXPECT_EQ(body->getCategoryBitmask(), 0);
+    EXPECT_EQ(body->getCollisionBitmask(), 0);
+    EXPECT_EQ(body->getContactTestBitmask(), 0);
+    EXPECT_FLOAT_EQ(body->getMass(), 50.0f);
+    EXPECT_TRUE(body->isDynamic());
+}
+
 }  // namespace
 }  // namespace lefttest
