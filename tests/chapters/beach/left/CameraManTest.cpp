@@ -121,5 +121,18 @@ TEST_F(CameraManTest, LeavingWithinTheOpeningSecondLeavesTheBagOpenedForTheNextT
     EXPECT_TRUE(shownIn("CameraManBag19", "item"));
 }
 
+TEST_F(CameraManTest, SecondUseDuringTheExchangeDoesNothing) {
+    startBeach({}, {CAMERA});
+    auto* hand = pushOver<CameraManHand19>();
+    ASSERT_NO_FATAL_FAILURE(select(CAMERA));
+    ASSERT_TRUE(tapIn("CameraManHand19", "touch", 0.5));
+    EXPECT_FALSE(hand->canMix());
+    hand->mix();
+    seconds(2.0);
+    EXPECT_EQ(played(SoundManager::fileName::CAMERA_1), 1);
+    EXPECT_TRUE(used(CAMERA));
+    EXPECT_TRUE(got(BINOCULARS));
+}
+
 }  // namespace
 }  // namespace lefttest

@@ -111,5 +111,30 @@ TEST_F(NetTest, NetAndBeachDolphinsJumpTogether) {
     EXPECT_EQ(opacityIn("BeachView19", "iruka1"), 0) << "faded out at the end of the cycle";
 }
 
+TEST_F(NetTest, SecondUseDuringTheZoomOpensTheViewOnce) {
+    startBeach({}, {BINOCULARS});
+    auto* net = pushOver<BeachNet19>();
+    ASSERT_NO_FATAL_FAILURE(select(BINOCULARS));
+    ASSERT_TRUE(tapIn("BeachNet19", "touch", 0.3));
+    EXPECT_FALSE(net->canMix());
+    net->mix();
+    seconds(1.5);
+    ASSERT_EQ(topName(), "BeachNetBinoculars19");
+    EXPECT_EQ(depth(), 3u);
+    seconds(2.0);
+    EXPECT_EQ(depth(), 3u);
+}
+
+TEST_F(NetTest, LeavingDuringTheZoomShowsNoViewOverTheRoom) {
+    startBeach({}, {BINOCULARS});
+    pushOver<BeachNet19>();
+    ASSERT_NO_FATAL_FAILURE(select(BINOCULARS));
+    ASSERT_TRUE(tapIn("BeachNet19", "touch", 0.1));
+    game()->removeObjectLayer();
+    seconds(3.0);
+    EXPECT_EQ(topName(), "Beach17_20");
+    EXPECT_EQ(depth(), 1u);
+}
+
 }  // namespace
 }  // namespace lefttest
