@@ -11,6 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/beach/BeachFloorBall19.h"
+#include "chapters/beach/BeachFloorScoop19.h"
+#include "chapters/beach/BeachNet19.h"
+#include "chapters/beach/BeachNetBinoculars19.h"
+#include "chapters/beach/BeachView19.h"
+#include "chapters/beach/CameraMan19.h"
+#include "chapters/beach/CameraManBag19.h"
+#include "chapters/beach/CameraManBagInput19.h"
+#include "chapters/beach/CameraManHand19.h"
+#include "chapters/beach/CoolerBox19.h"
+#include "chapters/beach/CoolerBoxInput19.h"
+#include "chapters/beach/HeelFloor19.h"
+#include "chapters/beach/SandCastle19.h"
+#include "chapters/beach/UkiwaFloor19.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -235,22 +249,22 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW19
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW19};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16"};
+                                        "View12", "View13", "View14", "View15", "View16", "View19"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -305,6 +319,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
+        case Folder::VIEW19: return Room::BEACH;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -577,6 +592,23 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
         closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
         closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
+        closeUp<BeachView19>("BeachView19", F::VIEW19),
+        closeUp<BeachView19>("BeachView19 rally won", F::VIEW19, {{1108}, {2120}}),
+        closeUp<BeachFloorBall19>("BeachFloorBall19", F::VIEW19),
+        closeUp<BeachFloorScoop19>("BeachFloorScoop19", F::VIEW19, {{1108}, {2120}}),
+        closeUp<BeachNet19>("BeachNet19", F::VIEW19, {{1108}, {2120}}, {1087}),
+        picture<BeachNetBinoculars19>("BeachNetBinoculars19", F::VIEW19),
+        closeUp<CameraMan19>("CameraMan19", F::VIEW19, {}, {}, 4),
+        closeUp<CameraManHand19>("CameraManHand19", F::VIEW19),
+        closeUp<CameraManBag19>("CameraManBag19", F::VIEW19),
+        closeUp<CameraManBag19>("CameraManBag19 unlocked", F::VIEW19, {{}, {2072}}),
+        closeUp<CameraManBagInput19>("CameraManBagInput19", F::VIEW19, {}, {}, 3),
+        picture<SandCastle19>("SandCastle19", F::VIEW19),
+        picture<UkiwaFloor19>("UkiwaFloor19", F::VIEW19),
+        closeUp<CoolerBox19>("CoolerBox19", F::VIEW19),
+        closeUp<CoolerBox19>("CoolerBox19 unlocked", F::VIEW19, {{1091}, {2074}}),
+        closeUp<CoolerBoxInput19>("CoolerBoxInput19", F::VIEW19, {}, {}, 3),
+        closeUp<HeelFloor19>("HeelFloor19", F::VIEW19, {{}, {2009}}),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -9,6 +9,21 @@
 
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/BeachFloorBall19.h"
+#include "chapters/beach/BeachFloorScoop19.h"
+#include "chapters/beach/BeachNet19.h"
+#include "chapters/beach/BeachNetBinoculars19.h"
+#include "chapters/beach/BeachView19.h"
+#include "chapters/beach/CameraMan19.h"
+#include "chapters/beach/CameraManBag19.h"
+#include "chapters/beach/CameraManBagInput19.h"
+#include "chapters/beach/CameraManHand19.h"
+#include "chapters/beach/CoolerBox19.h"
+#include "chapters/beach/CoolerBoxInput19.h"
+#include "chapters/beach/GuitarCaseInput20.h"
+#include "chapters/beach/HeelFloor19.h"
+#include "chapters/beach/SandCastle19.h"
+#include "chapters/beach/UkiwaFloor19.h"
 #include "chapters/beach/Opening5.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
@@ -422,6 +437,21 @@ std::vector<Builder> builders() {
         layer<TrashView14>("TrashView14"),
         layer<WomanFoot14>("WomanFoot14"),
         layer<Beach17_20>("Beach17_20"),
+        layer<BeachFloorBall19>("BeachFloorBall19"),
+        layer<BeachFloorScoop19>("BeachFloorScoop19"),
+        layer<BeachNet19>("BeachNet19"),
+        layer<BeachNetBinoculars19>("BeachNetBinoculars19"),
+        layer<BeachView19>("BeachView19"),
+        layer<CameraMan19>("CameraMan19"),
+        layer<CameraManBag19>("CameraManBag19"),
+        layer<CameraManBagInput19>("CameraManBagInput19"),
+        layer<CameraManHand19>("CameraManHand19"),
+        layer<CoolerBox19>("CoolerBox19"),
+        layer<CoolerBoxInput19>("CoolerBoxInput19"),
+        layer<GuitarCaseInput20>("GuitarCaseInput20"),
+        layer<HeelFloor19>("HeelFloor19"),
+        layer<SandCastle19>("SandCastle19"),
+        layer<UkiwaFloor19>("UkiwaFloor19"),
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
         layer<HotelEvening25_28>("HotelEvening25_28"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
