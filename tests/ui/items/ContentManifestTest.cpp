@@ -24,6 +24,7 @@
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/TrashInput14.h"
+#include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -228,6 +229,7 @@ std::map<std::string, Lock> locks() {
         {"TrashInput14", {TrashInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TrashInput14::KEY_COUNT)}},
         {"SuitcaseBenchInput15",
          {SuitcaseBenchInput15::CORRECT_PASSWORDS, SuitcaseBenchInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"CounterJuice21", {CounterJuice21::CORRECT_BAR_LIST, CounterJuice21::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
