@@ -173,6 +173,14 @@ TEST_F(CounterTest, TheStagesResetKeepsTheEnteredBarsAndANewGameEmptiesThem) {
     EXPECT_FALSE(complete(JUICE_SERVED));
     EXPECT_FALSE(complete(BUS_LEFT));
     EXPECT_EQ(CounterJuice21::currentBarList, CounterJuice21::CORRECT_BAR_LIST);
+    // The replay: once the bus has left again the kept answer solves as the lock opens.
+    closeItemView();
+    ASSERT_NE(top<Counter21>(), nullptr);
+    ProgressManager::getInstance()->complateCondition(BUS_LEFT);
+    ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch", 0.0));
+    EXPECT_EQ(shownLevels(), CounterJuice21::CORRECT_BAR_LIST);
+    seconds(0.4);
+    EXPECT_TRUE(complete(JUICE_SERVED));
     ProgressManager::getInstance()->resetAllData();
     EXPECT_EQ(CounterJuice21::currentBarList, CounterJuice21::DEFAULT_BAR_LIST);
 }
