@@ -69,7 +69,7 @@ void OverThere21::run() {
     }
     OverThere21* self = this;
     after(RIDE_WAIT, [self] { self->scheduleUpdate(); });
-    time = 0.0f;
+    // The frame index (the close marker) goes on from where the last ride left it.
     action->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(FRAME_TIME), engine::CallFunc::create([self] {
             self->time = self->time >= 2.0f ? 0.0f : self->time + 1.0f;
