@@ -52,5 +52,15 @@ struct ItemIds {
     static constexpr ItemManager::ItemType DAY_CUTTER_HANDLE = 1073;
     static constexpr ItemManager::ItemType BANANA = 1081;
     static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
+    // The evening restaurant's items, each named by its finder or another room too.
+    static constexpr ItemManager::ItemType EVENING_DRINK = 1114;
+    static constexpr ItemManager::ItemType PANCAKE = 1115;
+    static constexpr ItemManager::ItemType BANANA_PEEL = 1124;
+    static constexpr ItemManager::ItemType WORM = 1130;
+    static constexpr ItemManager::ItemType EVENING_FORK = 1139;
+    static constexpr ItemManager::ItemType MOP_TIP = 1140;
+    static constexpr ItemManager::ItemType EVENING_BRUSH = 1147;
+    static constexpr ItemManager::ItemType EVENING_RED_BRUSH = 1148;
+    static constexpr ItemManager::ItemType EVENING_CORKSCREW = 1151;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

@@ -12,12 +12,14 @@ bool BarLock::init() {
     return true;
 }
 
-bool BarLock::setupBars() {
+bool BarLock::setupBars() { return setupBars(*bars.current); }
+
+bool BarLock::setupBars(const std::vector<int>& shown) {
     for (size_t i = 0; i < bars.defaults->size(); ++i) {
         auto* button = findNode<engine::ui::Button>(
             front(), layout.buttonPrefix + Vesk::Common::to_string(static_cast<int>(i + 1)), spec.layerName);
         if (!button) return false;
-        button->setTag(bars.current->at(i));
+        button->setTag(shown.at(i));
         if (!setupButton(button)) return false;
     }
     return true;

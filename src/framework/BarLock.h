@@ -61,6 +61,8 @@ protected:
 
     // The bar buttons' tags from the current list and their presses, after initLock.
     bool setupBars();
+    // The same with the tags from another list (a solved lock that shows its answer).
+    bool setupBars(const std::vector<int>& shown);
     // The node holding the button's pictures: the button or its display.
     engine::Node* picturesOf(engine::ui::Button* button) const;
     // Shows the pictures of the state.

@@ -1,4 +1,25 @@
 #include "chapters/evening_town/CounterJuice21.h"
 
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
 const std::vector<int> CounterJuice21::DEFAULT_BAR_LIST = {0, 0, 0, 0};
+// The four glasses on the counter's menu board, filled to two, three, one and two of three marks.
+const std::vector<int> CounterJuice21::CORRECT_BAR_LIST = {2, 3, 1, 2};
 std::vector<int> CounterJuice21::currentBarList = CounterJuice21::DEFAULT_BAR_LIST;
+
+CounterJuice21::CounterJuice21()
+    : BarLock({LAYER_NAME, LOCK_CONDITION, SOLVE_BLOCK},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::LEVEL,
+               SoundManager::fileName::JUICE_INPUT}) {}
+
+CounterJuice21* CounterJuice21::create() { return engine::finishCreate(new CounterJuice21()); }
+
+bool CounterJuice21::init() {
+    if (!initLock()) return false;
+    if (!setupBars(ProgressManager::isComplete(LOCK_CONDITION) ? CORRECT_BAR_LIST : currentBarList)) return false;
+    finishInit();
+    return true;
+}
+
+bool CounterJuice21::prerequisite() const { return ProgressManager::isComplete(BUS_LEFT); }

@@ -1,11 +1,9 @@
 #include "chapters/night_town/CounterJuiceInput.h"
 
-#include "data/Common.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/io/TextureCache.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "framework/SoundManager.h"
 
@@ -35,16 +33,9 @@ bool CounterJuiceInput::init() {
     bool solved = ProgressManager::isComplete(lockCondition);
     straw->setOpacity(solved ? 255 : 0);
     straw2->setOpacity(solved ? 255 : 0);
-    finishInit();
     // A solved dispenser shows the answer whatever the current list holds.
-    const std::vector<int>& shown = straw->getOpacity() == 255 ? CORRECT_BAR_LIST : currentBarList;
-    for (size_t i = 0; i < DEFAULT_BAR_LIST.size(); ++i) {
-        auto* button =
-            findNode<engine::ui::Button>(front(), Vesk::Common::to_string(static_cast<int>(i + 1)), LAYER_NAME);
-        if (!button) return false;
-        button->setTag(shown.at(i));
-        setupButton(button);
-    }
+    if (!setupBars(solved ? CORRECT_BAR_LIST : currentBarList)) return false;
+    finishInit();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day and of the town by day,
+// the hotel by day, of the town by day and of the evening town's restaurant,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -170,6 +170,19 @@
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "chapters/hotel_night/Washbasin8.h"
 #include "chapters/hotel_night/WashbasinLeft8.h"
+#include "chapters/evening_town/Counter21.h"
+#include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/OverThere21.h"
+#include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/TableCenter21.h"
+#include "chapters/evening_town/TableCenterPasta21.h"
+#include "chapters/evening_town/TableLeft21.h"
+#include "chapters/evening_town/TableLeftDish21.h"
+#include "chapters/evening_town/TableOver21.h"
+#include "chapters/evening_town/TableOverDish21.h"
+#include "chapters/evening_town/TableRight21.h"
+#include "chapters/evening_town/TableRightBell21.h"
+#include "chapters/evening_town/WineBottle21.h"
 #include "chapters/night_town/Amp4.h"
 #include "chapters/night_town/Balloons2.h"
 #include "chapters/night_town/Bell2.h"
@@ -249,22 +262,23 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH, EVENING_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16, VIEW19
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW19, VIEW21
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW19};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW19, Folder::VIEW21};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16", "View19"};
+                                        "View12", "View13", "View14", "View15", "View16", "View19",
+                                        "View21"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -320,6 +334,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
         case Folder::VIEW19: return Room::BEACH;
+        case Folder::VIEW21: return Room::EVENING_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -609,6 +624,22 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<CoolerBox19>("CoolerBox19 unlocked", F::VIEW19, {{1091}, {2074}}),
         closeUp<CoolerBoxInput19>("CoolerBoxInput19", F::VIEW19, {}, {}, 3),
         closeUp<HeelFloor19>("HeelFloor19", F::VIEW19, {{}, {2009}}),
+        closeUp<OverThere21>("OverThere21", F::VIEW21, {}, {1124}),
+        closeUp<Restaurant21>("Restaurant21", F::VIEW21, {{}, {2244}}, {}, 3),
+        closeUp<Restaurant21>("Restaurant21 every table open", F::VIEW21, {{}, {2244, 2227, 2226}}, {}, 5),
+        closeUp<TableLeft21>("TableLeft21", F::VIEW21),
+        closeUp<TableLeftDish21>("TableLeftDish21", F::VIEW21, {}, {1115}, 5),
+        closeUp<TableLeftDish21>("TableLeftDish21 pancake used", F::VIEW21, {{1115}, {}}, {}, 5),
+        closeUp<TableCenter21>("TableCenter21", F::VIEW21, {}, {1114}),
+        closeUp<TableCenterPasta21>("TableCenterPasta21", F::VIEW21, {}, {1139}),
+        closeUp<TableRight21>("TableRight21", F::VIEW21, {}, {}, 2),
+        closeUp<TableRightBell21>("TableRightBell21", F::VIEW21),
+        closeUp<WineBottle21>("WineBottle21", F::VIEW21, {}, {1151}),
+        closeUp<TableOver21>("TableOver21", F::VIEW21),
+        closeUp<TableOver21>("TableOver21 waiter called", F::VIEW21, {{}, {2225}}, {}, 2),
+        closeUp<TableOverDish21>("TableOverDish21", F::VIEW21),
+        closeUp<Counter21>("Counter21", F::VIEW21, {{}, {2225}}),
+        closeUp<CounterJuice21>("CounterJuice21", F::VIEW21, {}, {}, 4),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

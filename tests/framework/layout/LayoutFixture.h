@@ -42,6 +42,9 @@ protected:
     static constexpr int HOTEL_TELEPHONE = 1061;
     // The day town's last item: used, the play scene builds the beach.
     static constexpr int BEACH_ITEM = 1082;
+    // The bonus stage: the story cleared, the how-to-move page seen.
+    static constexpr int STORY_CLEARED = 2002;
+    static constexpr int HOW_TO_MOVE_SEEN = 2003;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -273,6 +276,12 @@ protected:
                     Progress progress = c.progress;
                     progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE});
                     progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    game = start(progress, c.got);
+                    break;
+                }
+                case Room::EVENING_TOWN: {
+                    Progress progress = c.progress;
+                    progress.completed.insert(progress.completed.begin(), {STORY_CLEARED, HOW_TO_MOVE_SEEN});
                     game = start(progress, c.got);
                     break;
                 }

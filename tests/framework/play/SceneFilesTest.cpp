@@ -100,9 +100,22 @@
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/Counter21.h"
+#include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/evening_town/OverThere21.h"
+#include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/TableCenter21.h"
+#include "chapters/evening_town/TableCenterPasta21.h"
+#include "chapters/evening_town/TableLeft21.h"
+#include "chapters/evening_town/TableLeftDish21.h"
+#include "chapters/evening_town/TableOver21.h"
+#include "chapters/evening_town/TableOverDish21.h"
+#include "chapters/evening_town/TableRight21.h"
+#include "chapters/evening_town/TableRightBell21.h"
+#include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -541,6 +554,18 @@ std::vector<Builder> builders() {
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
+        layer<Counter21>("Counter21"),
+        layer<CounterJuice21>("CounterJuice21"),
+        layer<Restaurant21>("Restaurant21"),
+        layer<TableCenter21>("TableCenter21"),
+        layer<TableCenterPasta21>("TableCenterPasta21"),
+        layer<TableLeft21>("TableLeft21"),
+        layer<TableLeftDish21>("TableLeftDish21"),
+        layer<TableOver21>("TableOver21"),
+        layer<TableOverDish21>("TableOverDish21"),
+        layer<TableRight21>("TableRight21"),
+        layer<TableRightBell21>("TableRightBell21"),
+        layer<WineBottle21>("WineBottle21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<Balcony10>("Balcony10"),
         layer<BalconyLookdown10>("BalconyLookdown10"),

@@ -26,6 +26,7 @@
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/TrashInput14.h"
+#include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -234,6 +235,7 @@ std::map<std::string, Lock> locks() {
          {CameraManBagInput19::CORRECT_PASSWORDS, CameraManBagInput19::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
         {"CoolerBoxInput19",
          {CoolerBoxInput19::CORRECT_PASSWORDS, CoolerBoxInput19::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
+        {"CounterJuice21", {CounterJuice21::CORRECT_BAR_LIST, CounterJuice21::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };

@@ -1,0 +1,70 @@
+// What the evening restaurant leaves on the disk: the cyclist's fall, the wine's pour and the
+// waiter's arrival are recorded before they are seen, so an app killed meanwhile reopens them
+// done and plays them no more; the counter's bonus is found once.
+
+#include "RestFixture.h"
+#include "chapters/evening_town/Counter21.h"
+#include "chapters/evening_town/TableOver21.h"
+#include "chapters/evening_town/TableRight21.h"
+#include "chapters/evening_town/TableRightBell21.h"
+#include "chapters/evening_town/WineBottle21.h"
+
+namespace eveningrest {
+namespace {
+
+constexpr int CORKSCREW = ItemIds::EVENING_CORKSCREW;
+
+class SavedProgressTest : public EveningRestTest {};
+
+TEST_F(SavedProgressTest, TheFallIsSavedAsItHappensAndTheStreetThenLeadsToTheRestaurant) {
+    openOverEvening<OverThere21>({{ItemIds::BANANA_PEEL}, {}});
+    ASSERT_TRUE(tapIn("OverThere21", "touch", 2.9));
+    ASSERT_TRUE(complete(CROSSED));
+    EXPECT_EQ(saved("Condition.csv", CROSSED, "isComplate"), "1");
+    kill();
+    openOverEvening<OverThere21>();
+    EXPECT_TRUE(shownIn("OverThere21", "banana")) << "the peel used is read back too";
+    ASSERT_TRUE(opens<Restaurant21>("OverThere21", "touch"));
+}
+
+TEST_F(SavedProgressTest, AKillDuringThePourOrTheWaitersWalkShowsThemDoneWithoutTheScene) {
+    openOverEvening<TableRight21>({}, {CORKSCREW});
+    ASSERT_TRUE(opens<WineBottle21>("TableRight21", "bottle"));
+    dragOnto(CORKSCREW, "WineBottle21", "touch");
+    seconds(4.7);
+    ASSERT_NE(top<TableRight21>(), nullptr);
+    EXPECT_EQ(opacityIn("TableRight21", "wine"), 0) << "the pour has not begun";
+    EXPECT_EQ(saved("Condition.csv", WINE_POURED, "isComplate"), "1");
+    kill();
+    openOverEvening<TableRight21>();
+    EXPECT_EQ(opacityIn("TableRight21", "wine"), 255);
+    EXPECT_FALSE(shownIn("TableRight21", "bottle"));
+    ASSERT_TRUE(opens<TableRightBell21>("TableRight21", "bell"));
+    ASSERT_TRUE(tapIn("TableRightBell21", "touch", 2.7));
+    ASSERT_NE(top<TableRight21>(), nullptr);
+    EXPECT_EQ(opacityIn("TableRight21", "waiter"), 0) << "the waiter's fade starts 1.5 s after the redraw";
+    EXPECT_EQ(saved("Condition.csv", WAITER_CAME, "isComplate"), "1");
+    kill();
+    openOverEvening<TableRight21>();
+    seconds(3.0);
+    EXPECT_EQ(opacityIn("TableRight21", "waiter"), 255);
+    EXPECT_EQ(played(SoundManager::fileName::TEA_SHORT), 0);
+}
+
+TEST_F(SavedProgressTest, TheCountersBonusIsFoundOnceAndARedrawAfterDoesNothing) {
+    openOverEvening<TableOver21>({{}, {BELL_RUNG, BUS_LEFT, JUICE_SERVED}});
+    ASSERT_TRUE(opens<Counter21>("TableOver21", "counter", 1.2));
+    ASSERT_TRUE(got(BONUS));
+    EXPECT_EQ(saved("Item.csv", BONUS, "isGet"), "1");
+    EXPECT_EQ(played(SoundManager::fileName::ITEM_GET), 1);
+    closeItemView();
+    // Over the lock and back: a redraw with the bonus found.
+    ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
+    back(1.5);
+    EXPECT_NE(top<Counter21>(), nullptr);
+    EXPECT_EQ(played(SoundManager::fileName::ITEM_GET), 1);
+    EXPECT_TRUE(faultLines().empty()) << faultLines().front();
+}
+
+}  // namespace
+}  // namespace eveningrest
