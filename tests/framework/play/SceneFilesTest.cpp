@@ -9,7 +9,19 @@
 
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/Chair17.h"
+#include "chapters/beach/Hammock17.h"
+#include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/beach/Parasol17.h"
+#include "chapters/beach/ParasolClose17.h"
+#include "chapters/beach/ParasolUkiwa17.h"
+#include "chapters/beach/SantaBagInput17.h"
+#include "chapters/beach/SantaSign17.h"
+#include "chapters/beach/SantaView17.h"
+#include "chapters/beach/Table17.h"
+#include "chapters/beach/ToolboxSand17.h"
+#include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -422,6 +434,18 @@ std::vector<Builder> builders() {
         layer<TrashView14>("TrashView14"),
         layer<WomanFoot14>("WomanFoot14"),
         layer<Beach17_20>("Beach17_20"),
+        layer<Chair17>("Chair17"),
+        layer<Hammock17>("Hammock17"),
+        layer<MenuSign17>("MenuSign17"),
+        layer<Parasol17>("Parasol17"),
+        layer<ParasolClose17>("ParasolClose17"),
+        layer<ParasolUkiwa17>("ParasolUkiwa17"),
+        layer<SantaBagInput17>("SantaBagInput17"),
+        layer<SantaSign17>("SantaSign17"),
+        layer<SantaView17>("SantaView17"),
+        layer<Table17>("Table17"),
+        layer<ToolboxSand17>("ToolboxSand17"),
+        layer<ToolboxSandInput17>("ToolboxSandInput17"),
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
         layer<HotelEvening25_28>("HotelEvening25_28"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
