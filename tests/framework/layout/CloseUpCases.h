@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day and of the town by day,
+// the hotel by day, of the town by day and of the beach front,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -11,6 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/beach/Chair17.h"
+#include "chapters/beach/Hammock17.h"
+#include "chapters/beach/MenuSign17.h"
+#include "chapters/beach/Parasol17.h"
+#include "chapters/beach/ParasolClose17.h"
+#include "chapters/beach/ParasolUkiwa17.h"
+#include "chapters/beach/SantaBagInput17.h"
+#include "chapters/beach/SantaSign17.h"
+#include "chapters/beach/SantaView17.h"
+#include "chapters/beach/Table17.h"
+#include "chapters/beach/ToolboxSand17.h"
+#include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -235,22 +247,22 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW17
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW17};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16"};
+                                        "View12", "View13", "View14", "View15", "View16", "View17"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -305,6 +317,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
+        case Folder::VIEW17: return Room::BEACH;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -577,6 +590,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
         closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
         closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
+        closeUp<Chair17>("Chair17", F::VIEW17, {}, {}, 3),
+        closeUp<Chair17>("Chair17 ring burst", F::VIEW17, {{1094}, {}}, {}, 2),
+        closeUp<MenuSign17>("MenuSign17", F::VIEW17, {}, {1104}),
+        closeUp<ParasolClose17>("ParasolClose17", F::VIEW17, {}, {1101}),
+        closeUp<Parasol17>("Parasol17", F::VIEW17, {{1094}, {}}, {1101}),
+        closeUp<ParasolUkiwa17>("ParasolUkiwa17", F::VIEW17, {}, {1094}),
+        closeUp<Table17>("Table17", F::VIEW17, {{1101}, {}}),
+        closeUp<SantaView17>("SantaView17", F::VIEW17, {}, {}, 2),
+        closeUp<SantaView17>("SantaView17 ice pick used", F::VIEW17, {{1094}, {}}, {}, 2),
+        closeUp<SantaSign17>("SantaSign17 toolbox dug", F::VIEW17, {{}, {2121}}, {}, 0),
+        closeUp<SantaBagInput17>("SantaBagInput17", F::VIEW17, {}, {}, 4),
+        closeUp<Hammock17>("Hammock17", F::VIEW17, {{1099}, {}}, {1092}),
+        closeUp<ToolboxSand17>("ToolboxSand17", F::VIEW17, {{1099}, {2056}}, {1087}),
+        closeUp<ToolboxSand17>("ToolboxSand17 dug", F::VIEW17, {{1099}, {2056, 2121}}),
+        closeUp<ToolboxSandInput17>("ToolboxSandInput17", F::VIEW17, {{1099}, {2056, 2121}}, {}, 3),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)
