@@ -6,6 +6,7 @@
 #include "chapters/beach/Hammock17.h"
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
+#include "engine/ui/ImageView.h"
 #include "framework/GameManager.h"
 
 namespace fronttest {
@@ -68,6 +69,34 @@ TEST_F(HammockToolboxTest, ASecondCutWhileTheFirstPlaysDoesNothing) {
     EXPECT_EQ(played(SoundManager::fileName::KNIFE), 1);
     EXPECT_TRUE(onTop(BEACH_ROOM));
     EXPECT_EQ(depth(), 1u);
+}
+
+TEST_F(HammockToolboxTest, TheHammockDressesItsBandsUnderItsOwnOddName) {
+    writableFile("texture/Hanmock17 3.png");
+    writableFile("texture/Hammock17 4.png");
+    openBeach<Hammock17>({{ItemIds::WEDDING_BOOK}, {}});
+    auto* top = dynamic_cast<engine::ui::ImageView*>(nodeIn("Hammock17", "obj_top"));
+    auto* bottom = dynamic_cast<engine::ui::ImageView*>(nodeIn("Hammock17", "object_bottom"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_NE(top->getRenderFile().find("texture/Hanmock17 3.png"), std::string::npos);
+    EXPECT_EQ(bottom->getRenderFile().find("Hammock17 4.png"), std::string::npos) << "not the class's name";
+    EXPECT_EQ(bottom->getColor(), engine::Color3B::BLACK);
+}
+
+TEST_F(HammockToolboxTest, ASecondDigWhileTheFirstPlaysDoesNothing) {
+    ToolboxSand17* sand = openSand();
+    select(ItemIds::SCOOP);
+    ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.5));
+    ASSERT_TRUE(complete(ToolboxSand17::TOOLBOX_DUG));
+    // The toolbox is still transparent: a drop let go just before the block would be taken.
+    ASSERT_EQ(opacityIn("ToolboxSand17", "toolbox"), 0);
+    ASSERT_TRUE(sand->canMix());
+    sand->mix();
+    seconds(3.0);
+    EXPECT_EQ(played(SoundManager::fileName::SCOOP), 1);
+    EXPECT_EQ(opacityIn("ToolboxSand17", "toolbox"), 255);
+    EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 }
 
 TEST_F(HammockToolboxTest, TheHammockDrawsWhoIsThereFromTheItems) {
