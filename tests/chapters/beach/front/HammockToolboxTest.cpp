@@ -134,6 +134,18 @@ TEST_F(HammockToolboxTest, TheScoopDigsTheToolboxUpAndStaysUntilTheHeelSpotIsDug
     }
 }
 
+TEST_F(HammockToolboxTest, LeftDuringTheDigTheNextStartFindsTheToolboxUncovered) {
+    openSand();
+    select(ItemIds::SCOOP);
+    ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 1.0));
+    kill();
+    EXPECT_EQ(saved("Condition.csv", ToolboxSand17::TOOLBOX_DUG, "isComplate"), "1") << "written at the dig's start";
+    openSand();
+    EXPECT_EQ(opacityIn("ToolboxSand17", "toolbox"), 255);
+    ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.3));
+    EXPECT_TRUE(onTop(LOCK));
+}
+
 TEST_F(HammockToolboxTest, TheUncoveredToolboxRefusesTheScoopAndATapOpensTheLock) {
     openSand({{}, {ToolboxSand17::TOOLBOX_DUG}});
     EXPECT_EQ(opacityIn("ToolboxSand17", "toolbox"), 255);

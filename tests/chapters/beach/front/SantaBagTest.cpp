@@ -53,6 +53,32 @@ TEST_F(SantaBagTest, TheSolvedBagOpensByItselfOnceAndGivesTheAirPumpTip) {
     EXPECT_FALSE(used(ItemIds::BINOCULARS));
 }
 
+TEST_F(SantaBagTest, LeftBeforeTheBagOpensTheNextStartFindsItOpenedAndTheTipInside) {
+    openBeach<SantaView17>();
+    solveBag();
+    // Popped at 1.3 s after the last press; the bag would open 1 s later.
+    seconds(1.8);
+    ASSERT_TRUE(onTop("SantaView17"));
+    ASSERT_FALSE(shownIn("SantaView17", "open"));
+    kill();
+    EXPECT_EQ(saved("Condition.csv", SantaBagInput17::LOCK_CONDITION, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", SantaView17::OPENED, "isComplate"), "1") << "recorded before the wait";
+    openBeach<SantaView17>();
+    seconds(2.0);
+    EXPECT_FALSE(shownIn("SantaView17", "open"));
+    ASSERT_TRUE(tapIn("SantaView17", "touch", 0.1));
+    EXPECT_FALSE(onTop(LOCK));
+    EXPECT_TRUE(takeable("SantaView17", "item"));
+}
+
+TEST_F(SantaBagTest, ASolvedLockShownAgainShowsItsStartAndTakesNoPress) {
+    openBeach<SantaBagInput17>({{}, {SantaBagInput17::LOCK_CONDITION}});
+    ASSERT_TRUE(press(LOCK, 1));
+    EXPECT_EQ(shownState(LOCK, 1, K), 0);
+    EXPECT_EQ(SantaBagInput17::currentBarList, SantaBagInput17::DEFAULT_BAR_LIST);
+    EXPECT_EQ(played(SoundManager::fileName::VANITY_BTN), 0);
+}
+
 TEST_F(SantaBagTest, ALaterVisitDrawsTheBagShutUntilATapOpensItAtOnce) {
     openBeach<SantaView17>({{}, {SantaBagInput17::LOCK_CONDITION, SantaView17::OPENED}});
     seconds(2.0);
