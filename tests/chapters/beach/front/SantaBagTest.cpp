@@ -184,6 +184,11 @@ TEST_F(SantaBagTest, OnceTheIcePickIsUsedTheMermaidSitsAndTheHandleLiesThere) {
     EXPECT_TRUE(got(SantaView17::FISHING_ROD_HANDLE));
     closeItemView();
     EXPECT_FALSE(takeable("SantaView17", "fishingRod"));
+    // A later visit: the handle got, the mermaid on the chair, nothing beside the bag.
+    back(0.3);
+    pushOver<SantaView17>();
+    EXPECT_TRUE(shownIn("SantaView17", "mermaid_chair"));
+    EXPECT_FALSE(shownIn("SantaView17", "fishingRod"));
 }
 
 TEST_F(SantaBagTest, TheHandleIsNotShownBeforeTheIcePickIsUsed) {
