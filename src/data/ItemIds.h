@@ -62,5 +62,19 @@ struct ItemIds {
     static constexpr ItemManager::ItemType EVENING_BRUSH = 1147;
     static constexpr ItemManager::ItemType EVENING_RED_BRUSH = 1148;
     static constexpr ItemManager::ItemType EVENING_CORKSCREW = 1151;
+    // The beach's.
+    static constexpr ItemManager::ItemType SCOOP = 1087;
+    static constexpr ItemManager::ItemType HEEL_BROKEN = 1088;
+    static constexpr ItemManager::ItemType HEEL = 1091;
+    // The beach's knife, another than the night town's.
+    static constexpr ItemManager::ItemType BEACH_KNIFE = 1092;
+    static constexpr ItemManager::ItemType SURFBOARD_BROKEN = 1093;
+    static constexpr ItemManager::ItemType ICE_PICK = 1094;
+    static constexpr ItemManager::ItemType WEDDING_BOOK = 1099;
+    static constexpr ItemManager::ItemType SHAKER = 1101;
+    // The beach's chalk and board cleaner, other items than the day town's.
+    static constexpr ItemManager::ItemType BEACH_CHALK = 1103;
+    static constexpr ItemManager::ItemType BEACH_CLEANER = 1104;
+    static constexpr ItemManager::ItemType BINOCULARS = 1105;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

@@ -54,13 +54,23 @@ void CloseUpLayer::closeAfter(float seconds, int layers) {
     });
 }
 
-void CloseUpLayer::closeUnderFade(float seconds) {
+void CloseUpLayer::closeUnderFade(float seconds) { closeUnderFade(seconds, nullptr); }
+
+void CloseUpLayer::closeUnderFade(float seconds, std::function<void()> onBlack) {
     CloseUpLayer* self = this;
-    after(seconds, [self] {
+    auto start = [self, onBlack] {
         // The fade is the scene's and outlives the layer: it holds the layer until its callback.
         engine::RefPtr<CloseUpLayer> held(self);
-        SceneManager::getInstance()->fade([held] {
-            if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(held.get());
+        SceneManager::getInstance()->fade([held, onBlack] {
+            GameScene* game = FrameworkCommon::runningGameScene();
+            if (!game || game->getCurrentObjectLayer() != held.get()) return;
+            game->removeObjectLayerIfTop(held.get());
+            if (onBlack) onBlack();
         });
-    });
+    };
+    if (seconds <= 0.0f) {
+        start();
+    } else {
+        after(seconds, start);
+    }
 }

@@ -53,8 +53,10 @@ protected:
     // the layers beneath it that leave with it.
     void closeAfter(float seconds, int layers = 1);
     // After the wait, a black fade (SceneManager::fade) whose callback pops this layer, again
-    // only while it is still the top layer.
+    // only while it is still the top layer; then `onBlack` (the closing's sounds) runs, only if
+    // the layer was popped. With no wait the fade starts at once.
     void closeUnderFade(float seconds);
+    void closeUnderFade(float seconds, std::function<void()> onBlack);
 
     std::string layerFile;
 };

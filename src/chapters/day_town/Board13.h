@@ -3,36 +3,22 @@
 // with the chalk (item 1069); the writing ends under a black fade with the restaurant's bell,
 // back in the room.
 
-#include "framework/CloseUpLayer.h"
+#include "framework/ChalkBoard.h"
 
-class Board13 : public CloseUpLayer {
+class Board13 : public ChalkBoard {
 public:
     static constexpr const char* LAYER_NAME = "Board13.csb";
     static constexpr float WRITE_BLOCK = 9.5f;
-    static constexpr int WIPES = 4;
-    static constexpr int BOBS = 5;
+    static constexpr float CHALK_FADE_OUT = 1.0f;
 
     static Board13* create();
     bool init() override;
-    void update(float) override {}
-    void loadLayer() override;
-    void mix() override;
-    bool canMix() override;
 
 protected:
-    Board13() = default;
+    Board13();
+    void afterWriting() override { close(); }
 
 private:
-    void wipe();
-    void write();
     // Under a black fade: the bell, and this board and the distant view below it popped.
     void close();
-
-    engine::ui::Widget* oldFace = nullptr;
-    engine::ui::Widget* writing = nullptr;
-    engine::ui::Widget* touch = nullptr;
-    engine::ui::Widget* cleaner = nullptr;
-    engine::ui::Widget* chalk = nullptr;
-    // One use at a time: a drop or tap during the wipe or the writing does nothing.
-    bool busy = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day, of the town by day and of the evening town's restaurant,
+// the hotel by day, of the town by day, of the beach and of the evening town,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -20,10 +20,22 @@
 #include "chapters/beach/CameraManBag19.h"
 #include "chapters/beach/CameraManBagInput19.h"
 #include "chapters/beach/CameraManHand19.h"
+#include "chapters/beach/Chair17.h"
 #include "chapters/beach/CoolerBox19.h"
 #include "chapters/beach/CoolerBoxInput19.h"
+#include "chapters/beach/Hammock17.h"
 #include "chapters/beach/HeelFloor19.h"
+#include "chapters/beach/MenuSign17.h"
+#include "chapters/beach/Parasol17.h"
+#include "chapters/beach/ParasolClose17.h"
+#include "chapters/beach/ParasolUkiwa17.h"
 #include "chapters/beach/SandCastle19.h"
+#include "chapters/beach/SantaBagInput17.h"
+#include "chapters/beach/SantaSign17.h"
+#include "chapters/beach/SantaView17.h"
+#include "chapters/beach/Table17.h"
+#include "chapters/beach/ToolboxSand17.h"
+#include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/beach/UkiwaFloor19.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
@@ -91,6 +103,19 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_town/Counter21.h"
+#include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/OverThere21.h"
+#include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/TableCenter21.h"
+#include "chapters/evening_town/TableCenterPasta21.h"
+#include "chapters/evening_town/TableLeft21.h"
+#include "chapters/evening_town/TableLeftDish21.h"
+#include "chapters/evening_town/TableOver21.h"
+#include "chapters/evening_town/TableOverDish21.h"
+#include "chapters/evening_town/TableRight21.h"
+#include "chapters/evening_town/TableRightBell21.h"
+#include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -170,19 +195,6 @@
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
 #include "chapters/hotel_night/Washbasin8.h"
 #include "chapters/hotel_night/WashbasinLeft8.h"
-#include "chapters/evening_town/Counter21.h"
-#include "chapters/evening_town/CounterJuice21.h"
-#include "chapters/evening_town/OverThere21.h"
-#include "chapters/evening_town/Restaurant21.h"
-#include "chapters/evening_town/TableCenter21.h"
-#include "chapters/evening_town/TableCenterPasta21.h"
-#include "chapters/evening_town/TableLeft21.h"
-#include "chapters/evening_town/TableLeftDish21.h"
-#include "chapters/evening_town/TableOver21.h"
-#include "chapters/evening_town/TableOverDish21.h"
-#include "chapters/evening_town/TableRight21.h"
-#include "chapters/evening_town/TableRightBell21.h"
-#include "chapters/evening_town/WineBottle21.h"
 #include "chapters/night_town/Amp4.h"
 #include "chapters/night_town/Balloons2.h"
 #include "chapters/night_town/Bell2.h"
@@ -267,18 +279,20 @@ enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH,
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16, VIEW19, VIEW21
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW17, VIEW18, VIEW19, VIEW20, VIEW21, VIEW22, VIEW23, VIEW24
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW19, Folder::VIEW21};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW17, Folder::VIEW18, Folder::VIEW19,
+                                     Folder::VIEW20, Folder::VIEW21, Folder::VIEW22, Folder::VIEW23, Folder::VIEW24};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16", "View19",
-                                        "View21"};
+                                        "View12", "View13", "View14", "View15", "View16", "View17",
+                                        "View18", "View19", "View20", "View21", "View22", "View23",
+                                        "View24"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -333,8 +347,14 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
-        case Folder::VIEW19: return Room::BEACH;
-        case Folder::VIEW21: return Room::EVENING_TOWN;
+        case Folder::VIEW17:
+        case Folder::VIEW18:
+        case Folder::VIEW19:
+        case Folder::VIEW20: return Room::BEACH;
+        case Folder::VIEW21:
+        case Folder::VIEW22:
+        case Folder::VIEW23:
+        case Folder::VIEW24: return Room::EVENING_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -640,6 +660,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<TableOverDish21>("TableOverDish21", F::VIEW21),
         closeUp<Counter21>("Counter21", F::VIEW21, {{}, {2225}}),
         closeUp<CounterJuice21>("CounterJuice21", F::VIEW21, {}, {}, 4),
+        closeUp<Chair17>("Chair17", F::VIEW17, {}, {}, 3),
+        closeUp<Chair17>("Chair17 ring burst", F::VIEW17, {{1094}, {}}, {}, 2),
+        closeUp<MenuSign17>("MenuSign17", F::VIEW17, {}, {1104}),
+        closeUp<ParasolClose17>("ParasolClose17", F::VIEW17, {}, {1101}),
+        closeUp<Parasol17>("Parasol17", F::VIEW17, {{1094}, {}}, {1101}),
+        closeUp<ParasolUkiwa17>("ParasolUkiwa17", F::VIEW17, {}, {1094}),
+        closeUp<Table17>("Table17", F::VIEW17, {{1101}, {}}),
+        closeUp<SantaView17>("SantaView17", F::VIEW17, {}, {}, 2),
+        closeUp<SantaView17>("SantaView17 ice pick used", F::VIEW17, {{1094}, {}}, {}, 2),
+        closeUp<SantaSign17>("SantaSign17 toolbox dug", F::VIEW17, {{}, {2121}}, {}, 0),
+        closeUp<SantaBagInput17>("SantaBagInput17", F::VIEW17, {}, {}, 4),
+        closeUp<Hammock17>("Hammock17", F::VIEW17, {{1099}, {}}, {1092}),
+        closeUp<ToolboxSand17>("ToolboxSand17", F::VIEW17, {{1099}, {2056}}, {1087}),
+        closeUp<ToolboxSand17>("ToolboxSand17 dug", F::VIEW17, {{1099}, {2056, 2121}}),
+        closeUp<ToolboxSandInput17>("ToolboxSandInput17", F::VIEW17, {{1099}, {2056, 2121}}, {}, 3),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -268,7 +268,8 @@ protected:
                 }
                 case Room::BEACH: {
                     Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), BEACH_ITEM);
+                    progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE, BEACH_ITEM});
+                    progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
                     game = start(progress, c.got);
                     break;
                 }

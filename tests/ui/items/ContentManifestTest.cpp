@@ -16,6 +16,8 @@
 #include "ItemsFixture.h"
 #include "chapters/beach/CameraManBagInput19.h"
 #include "chapters/beach/CoolerBoxInput19.h"
+#include "chapters/beach/SantaBagInput17.h"
+#include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
 #include "chapters/day_town/FenceBoxInput16.h"
@@ -236,6 +238,9 @@ std::map<std::string, Lock> locks() {
         {"CoolerBoxInput19",
          {CoolerBoxInput19::CORRECT_PASSWORDS, CoolerBoxInput19::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
         {"CounterJuice21", {CounterJuice21::CORRECT_BAR_LIST, CounterJuice21::DEFAULT_BAR_LIST, barRow(4, 3, 0)}},
+        {"SantaBagInput17", {SantaBagInput17::CORRECT_BAR_LIST, SantaBagInput17::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"ToolboxSandInput17",
+         {ToolboxSandInput17::CORRECT_BAR_LIST, ToolboxSandInput17::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
