@@ -52,5 +52,17 @@ struct ItemIds {
     static constexpr ItemManager::ItemType DAY_CUTTER_HANDLE = 1073;
     static constexpr ItemManager::ItemType BANANA = 1081;
     static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
+    // The beach's.
+    static constexpr ItemManager::ItemType TENNIS_BALL = 1085;
+    static constexpr ItemManager::ItemType CAMERA = 1086;
+    static constexpr ItemManager::ItemType BEACH_KNIFE = 1092;
+    static constexpr ItemManager::ItemType SURFBOARD_BROKEN = 1093;
+    static constexpr ItemManager::ItemType BONBE = 1100;
+    static constexpr ItemManager::ItemType SHAKER = 1101;
+    static constexpr ItemManager::ItemType RING = 1102;
+    static constexpr ItemManager::ItemType BINOCULARS = 1105;
+    static constexpr ItemManager::ItemType AIRPOMP_HANDLE = 1106;
+    static constexpr ItemManager::ItemType BEACH_KEY = 1109;
+    static constexpr ItemManager::ItemType BEACH_BOND = 1111;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

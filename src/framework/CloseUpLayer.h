@@ -56,5 +56,19 @@ protected:
     // only while it is still the top layer.
     void closeUnderFade(float seconds);
 
+    // The look through a lens item (binoculars): the front view zooms to LENS_ZOOM over
+    // LENS_ZOOM_TIME while a black fade runs; at its dark moment the front view rests at
+    // LENS_REST_SCALE and the magnified view is pushed, only while this layer is still on top.
+    // The item stays in the bar. A second use while a look runs does nothing (false).
+    static constexpr float LENS_ZOOM = 2.0f;
+    static constexpr float LENS_ZOOM_TIME = 1.0f;
+    static constexpr float LENS_ZOOM_RATE = 2.0f;
+    static constexpr float LENS_REST_SCALE = 1.0461f;
+    bool lookThrough(std::function<ObjectLayer*()> view);
+    bool isLooking() const { return looking; }
+
     std::string layerFile;
+
+private:
+    bool looking = false;
 };
