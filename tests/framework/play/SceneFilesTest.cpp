@@ -7,9 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "chapters/beach/BananaBoat20.h"
+#include "chapters/beach/Bar20.h"
+#include "chapters/beach/BarBell20.h"
+#include "chapters/beach/BarWaiter20.h"
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/CoolerBoxRed20.h"
+#include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/Diver20.h"
+#include "chapters/beach/GuitarCase20.h"
+#include "chapters/beach/GuitarCaseInput20.h"
+#include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/beach/Parasol20.h"
+#include "chapters/beach/ParasolPug20.h"
+#include "chapters/beach/ParasolUkiwa20.h"
+#include "chapters/beach/SandFloor20.h"
+#include "chapters/beach/SuitcaseDiver20.h"
+#include "chapters/beach/SuitcaseDiverInput20.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -662,6 +678,22 @@ std::vector<Builder> builders() {
         layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
         layer<TrashInput14>("TrashInput14"),
         layer<WomanMap15>("WomanMap15"),
+        layer<BananaBoat20>("BananaBoat20"),
+        layer<Bar20>("Bar20"),
+        layer<BarBell20>("BarBell20"),
+        layer<BarWaiter20>("BarWaiter20"),
+        layer<CoolerBoxRed20>("CoolerBoxRed20"),
+        layer<CoolerBoxRedInput20>("CoolerBoxRedInput20"),
+        layer<Diver20>("Diver20"),
+        layer<GuitarCase20>("GuitarCase20"),
+        layer<GuitarCaseInput20>("GuitarCaseInput20"),
+        layer<HeartBox20>("HeartBox20"),
+        layer<Parasol20>("Parasol20"),
+        layer<ParasolPug20>("ParasolPug20"),
+        layer<ParasolUkiwa20>("ParasolUkiwa20"),
+        layer<SandFloor20>("SandFloor20"),
+        layer<SuitcaseDiver20>("SuitcaseDiver20"),
+        layer<SuitcaseDiverInput20>("SuitcaseDiverInput20"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/GuitarCaseInput20.h"
+#include "chapters/beach/SuitcaseDiverInput20.h"
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
 #include "chapters/day_town/FenceBoxInput16.h"
@@ -228,6 +231,12 @@ std::map<std::string, Lock> locks() {
         {"TrashInput14", {TrashInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TrashInput14::KEY_COUNT)}},
         {"SuitcaseBenchInput15",
          {SuitcaseBenchInput15::CORRECT_PASSWORDS, SuitcaseBenchInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"CoolerBoxRedInput20",
+         {CoolerBoxRedInput20::CORRECT_BAR_LIST, CoolerBoxRedInput20::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
+        {"SuitcaseDiverInput20",
+         {SuitcaseDiverInput20::CORRECT_BAR_LIST, SuitcaseDiverInput20::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
+        {"GuitarCaseInput20",
+         {GuitarCaseInput20::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, GuitarCaseInput20::KEY_COUNT)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
