@@ -191,6 +191,46 @@ TEST_F(BarTest, ASecondUseOfTheBinocularsDuringTheLookPushesOneView) {
     EXPECT_EQ(depth(), 3u) << "one view over the bar";
 }
 
+// A tap and a drop that land in the same frame: each use starts its sequence once.
+TEST_F(BarTest, ASecondUseInTheSameFrameStartsNothingMore) {
+    {
+        SCOPED_TRACE("the tank on the diver");
+        auto* diver = openBeach<Diver20>({}, {AIR_TANK});
+        select(AIR_TANK);
+        diver->mix();
+        EXPECT_FALSE(diver->canMix());
+        diver->mix();
+        seconds(3.7);
+        EXPECT_EQ(played(SM::GREATE), 1);
+        EXPECT_EQ(played(SM::DIVING_WATER), 1);
+        EXPECT_EQ(depth(), 1u) << "the diver's close-up popped once, the room left";
+    }
+    {
+        SCOPED_TRACE("the key in the heart box");
+        restart();
+        auto* box = openBeach<HeartBox20>({{AIR_TANK}, {}}, {KEY});
+        select(KEY);
+        box->mix();
+        EXPECT_FALSE(box->canMix());
+        box->mix();
+        seconds(6.2);
+        EXPECT_EQ(played(SM::DOOR_OPEN_LIGHT), 1);
+        EXPECT_EQ(played(SM::DOOR_CLOSE_LIGHT), 1);
+    }
+    {
+        SCOPED_TRACE("the bell rung twice");
+        restart();
+        openBeach<BarBell20>({{AIR_TANK}, {}});
+        engine::Node* bell = nodeIn("BarBell20", "touch");
+        ASSERT_NE(bell, nullptr);
+        tapPath(pathIn("BarBell20", "touch"));
+        tapPath(pathIn("BarBell20", "touch"));
+        seconds(2.6);
+        EXPECT_EQ(played(SM::CALL_BELL), 1);
+        EXPECT_EQ(depth(), 1u) << "the bell popped once, the room left";
+    }
+}
+
 TEST_F(BarTest, TheKeyOpensTheHeartBoxOnTheRingAndLaterVisitsOpenItWithATap) {
     openBeach<Bar20>({{AIR_TANK}, {}}, {KEY});
     ASSERT_TRUE(tapIn(BAR, "safer_touch", 0.3));
