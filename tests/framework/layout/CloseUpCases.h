@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day and of the town by day,
+// the hotel by day, of the town by day and of the beach,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -11,6 +11,22 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/beach/BananaBoat20.h"
+#include "chapters/beach/Bar20.h"
+#include "chapters/beach/BarBell20.h"
+#include "chapters/beach/BarWaiter20.h"
+#include "chapters/beach/CoolerBoxRed20.h"
+#include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/Diver20.h"
+#include "chapters/beach/GuitarCase20.h"
+#include "chapters/beach/GuitarCaseInput20.h"
+#include "chapters/beach/HeartBox20.h"
+#include "chapters/beach/Parasol20.h"
+#include "chapters/beach/ParasolPug20.h"
+#include "chapters/beach/ParasolUkiwa20.h"
+#include "chapters/beach/SandFloor20.h"
+#include "chapters/beach/SuitcaseDiver20.h"
+#include "chapters/beach/SuitcaseDiverInput20.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -235,22 +251,22 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW20
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW20};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16"};
+                                        "View12", "View13", "View14", "View15", "View16", "View20"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -305,6 +321,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
+        case Folder::VIEW20: return Room::BEACH;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -577,6 +594,26 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
         closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
         closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
+        closeUp<Bar20>("Bar20", F::VIEW20, {}, {}, 4),
+        closeUp<Bar20>("Bar20 diver gone, waiter there", F::VIEW20, {{1100}, {2122, 2123}}, {}, 4),
+        closeUp<BarWaiter20>("BarWaiter20", F::VIEW20, {{1100}, {2122, 2123}}),
+        closeUp<BarBell20>("BarBell20", F::VIEW20, {{1100}, {}}),
+        closeUp<Diver20>("Diver20", F::VIEW20),
+        closeUp<HeartBox20>("HeartBox20", F::VIEW20, {{1100}, {}}),
+        picture<BananaBoat20>("BananaBoat20", F::VIEW20),
+        closeUp<SuitcaseDiver20>("SuitcaseDiver20", F::VIEW20),
+        closeUp<SuitcaseDiver20>("SuitcaseDiver20 unlocked", F::VIEW20, {{}, {2082, 2083}}),
+        closeUp<SuitcaseDiverInput20>("SuitcaseDiverInput20", F::VIEW20, {}, {}, 3),
+        closeUp<GuitarCase20>("GuitarCase20", F::VIEW20),
+        closeUp<GuitarCaseInput20>("GuitarCaseInput20", F::VIEW20, {}, {1105}, 3),
+        closeUp<CoolerBoxRed20>("CoolerBoxRed20", F::VIEW20),
+        closeUp<CoolerBoxRedInput20>("CoolerBoxRedInput20", F::VIEW20, {}, {}, 3),
+        closeUp<Parasol20>("Parasol20", F::VIEW20, {}, {}, 3),
+        closeUp<ParasolPug20>("ParasolPug20", F::VIEW20),
+        closeUp<ParasolPug20>("ParasolPug20 ball thrown", F::VIEW20, {{1085}, {}}),
+        picture<ParasolUkiwa20>("ParasolUkiwa20", F::VIEW20),
+        closeUp<SandFloor20>("SandFloor20", F::VIEW20),
+        closeUp<SandFloor20>("SandFloor20 crab game won", F::VIEW20, {{}, {2057, 2013}}, {}, 2),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)
