@@ -14,6 +14,7 @@
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
 #include "framework/GameManager.h"
+#include "app/MyScrollView.h"
 #include "ui/ItemListLayer.h"
 
 namespace backtest {
@@ -178,6 +179,26 @@ TEST_F(BarTest, TheBinocularsOnTheCounterShowTheBananaBoatAndStayInTheBar) {
         EXPECT_TRUE(slotShown(AIR_TANK));
     }
     EXPECT_TRUE(faultLines().empty());
+}
+
+TEST_F(BarTest, TheBananaBoatPansAtAFixedZoomAndEveryLookStartsAfresh) {
+    startBeach({}, {BINOCULARS});
+    engine::Vec2 start;
+    for (int look = 1; look <= 2; ++look) {
+        SCOPED_TRACE("look " + std::to_string(look));
+        auto* view = pushOver<BananaBoat20>();
+        ASSERT_NE(view->getSightWindow(), nullptr);
+        EXPECT_FLOAT_EQ(view->getSightWindow()->getZoomScale(), BananaBoat20::ZOOM);
+        EXPECT_EQ(nodeIn("BananaBoat20", "../map"), nullptr) << "only the copy of the map is shown";
+        if (look == 1) start = view->getSightWindow()->getInnerContainerPosition();
+        EXPECT_EQ(view->getSightWindow()->getInnerContainerPosition(), start);
+        engine::Driver::Result drag = engine::Driver().drag(engine::Vec2(320, 700), engine::Vec2(120, 500), 10);
+        ASSERT_TRUE(drag) << drag.message;
+        seconds(0.5);
+        EXPECT_NE(view->getSightWindow()->getInnerContainerPosition(), start) << "a drag pans the view";
+        EXPECT_FLOAT_EQ(view->getSightWindow()->getZoomScale(), BananaBoat20::ZOOM);
+        back(0.3);
+    }
 }
 
 TEST_F(BarTest, ASecondUseOfTheBinocularsDuringTheLookPushesOneView) {
