@@ -2,12 +2,10 @@
 // either order with the hammock, the hermit crab's path game is played through its own touches
 // and sends the crab away, and the surfboard is picked up only after that.
 
-#include <algorithm>
-#include <cmath>
-
 #include "../../../minigames/crab/LevelPaths.h"
 #include "BackFixture.h"
 #include "chapters/beach/SandFloor20.h"
+#include "minigames/PhysicsGameFixture.h"
 #include "minigames/YadokariWalk.h"
 
 namespace backtest {
@@ -26,19 +24,7 @@ protected:
     // A press on the crab, the path's moves of at most 30 points a frame, the lift at its end.
     void drawPath(YadokariWalk* walk, const std::vector<engine::Vec2>& points) {
         engine::Driver driver;
-        engine::Vec2 from = engine::Driver::worldCentre(walk->getCrab());
-        ASSERT_TRUE(driver.touchDown(from));
-        driver.step();
-        for (const engine::Vec2& to : points) {
-            const int moves = std::max(1, static_cast<int>(std::ceil(from.distance(to) / 30.0f)));
-            for (int k = 1; k <= moves; ++k) {
-                ASSERT_TRUE(driver.touchMove(from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves))));
-                driver.step();
-            }
-            from = to;
-        }
-        ASSERT_TRUE(driver.touchUp(from));
-        driver.step();
+        physicsgametest::drawStroke(driver, engine::Driver::worldCentre(walk->getCrab()), points, 30.0f);
     }
     // The level's card, when it shows one, tapped away as a player would.
     void passCard(YadokariWalk* walk) {
