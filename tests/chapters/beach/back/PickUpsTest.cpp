@@ -94,14 +94,19 @@ TEST_F(PickUpsTest, TheSuitcaseIsSealedOnlyByTheDiveAndTheHandleComesFirstOnTheP
     EXPECT_TRUE(onTop("HeartBox20"));
 }
 
-TEST_F(PickUpsTest, WithFourteenItemsHeldAPickUpWarnsAndStaysWhereItIs) {
-    startBeach({{ItemIds::TENNIS_BALL}, {}});
-    for (int item = 1001; item < 1015; ++item) hold(item);
-    pushOver<ParasolPug20>();
-    ASSERT_TRUE(takeable("ParasolPug20", "camera"));
-    ASSERT_TRUE(tapIn("ParasolPug20", "camera", 0.6));
-    EXPECT_FALSE(got(ItemIds::CAMERA));
-    EXPECT_TRUE(shownIn("ParasolPug20", "camera"));
+TEST_F(PickUpsTest, WithFourteenItemsHeldEachPickUpWarnsAndStaysWhereItIs) {
+    for (const PickUp& p : PICK_UPS) {
+        SCOPED_TRACE(p.holder);
+        restart();
+        startBeach(p.item == SuitcaseDiver20::ITEM ? playtest::Progress{{}, {2082, 2083}} : late(p.item));
+        for (int item = 1001; item < 1015; ++item) hold(item);
+        ASSERT_NE(start(p.start), nullptr);
+        for (const auto& [layer, node] : p.taps) ASSERT_TRUE(tapIn(layer, node, 0.3)) << layer << "/" << node;
+        ASSERT_TRUE(takeable(p.holder, p.node));
+        ASSERT_TRUE(tapIn(p.holder, p.node, 0.6));
+        EXPECT_FALSE(got(p.item));
+        EXPECT_TRUE(takeable(p.holder, p.node)) << "it stays to be taken later";
+    }
 }
 
 }  // namespace
