@@ -76,5 +76,13 @@ struct ItemIds {
     static constexpr ItemManager::ItemType BEACH_CHALK = 1103;
     static constexpr ItemManager::ItemType BEACH_CLEANER = 1104;
     static constexpr ItemManager::ItemType BINOCULARS = 1105;
+    // The beach's.
+    static constexpr ItemManager::ItemType TENNIS_BALL = 1085;
+    static constexpr ItemManager::ItemType CAMERA = 1086;
+    static constexpr ItemManager::ItemType BONBE = 1100;
+    static constexpr ItemManager::ItemType RING = 1102;
+    static constexpr ItemManager::ItemType AIRPOMP_HANDLE = 1106;
+    static constexpr ItemManager::ItemType BEACH_KEY = 1109;
+    static constexpr ItemManager::ItemType BEACH_BOND = 1111;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

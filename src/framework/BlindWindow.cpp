@@ -1,13 +1,9 @@
 #include "framework/BlindWindow.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "framework/FrameworkCommon.h"
 #include "framework/GameManager.h"
-#include "framework/GameScene.h"
 #include "framework/LayerDress.h"
-#include "framework/SceneManager.h"
 
 BlindWindow::~BlindWindow() {
     LayerDress::forgetChildTexture(front(), "obj");
@@ -79,27 +75,8 @@ void BlindWindow::open() {
 }
 
 bool BlindWindow::canMix() {
-    return !zooming && windowSpot->isVisible() && ItemManager::getInstance()->getCurrentItemType() == window.lens &&
+    return !isLooking() && windowSpot->isVisible() && ItemManager::getInstance()->getCurrentItemType() == window.lens &&
            isFingerOnTarget(windowSpot);
 }
 
-void BlindWindow::mix() {
-    // The lens stays in the bar: a second use during the zoom waits for the view to come back.
-    if (zooming) return;
-    zooming = true;
-    engine::ui::Widget* view = front();
-    view->runAction(engine::EaseInOut::create(engine::ScaleTo::create(ZOOM_TIME, ZOOM_SCALE), ZOOM_RATE));
-    engine::RefPtr<BlindWindow> self(this);
-    SceneManager::getInstance()->fade([self] {
-        BlindWindow* layer = self.get();
-        layer->zooming = false;
-        layer->front()->stopAllActions();
-        layer->front()->setScale(REST_SCALE);
-        GameScene* game = FrameworkCommon::runningGameScene();
-        if (!game || game->getCurrentObjectLayer() != layer) {
-            engine::log("%s: no longer on top; the view out of the window is not shown", layer->layerFile.c_str());
-            return;
-        }
-        layer->showNextLayer(layer->window.createView());
-    });
-}
+void BlindWindow::mix() { lookThrough(window.createView); }

@@ -19,11 +19,11 @@ public:
     static constexpr float RAISED_Y = 765.0f;
     static constexpr float RAISE_TIME = 1.0f;
     static constexpr float SINK_STEP = 5.0f;
-    static constexpr float ZOOM_SCALE = 2.0f;
-    static constexpr float ZOOM_TIME = 1.0f;
-    static constexpr float ZOOM_RATE = 2.0f;
+    static constexpr float ZOOM_SCALE = LENS_ZOOM;
+    static constexpr float ZOOM_TIME = LENS_ZOOM_TIME;
+    static constexpr float ZOOM_RATE = LENS_ZOOM_RATE;
     // The front view's scale in the scene file, to which the zoom returns.
-    static constexpr float REST_SCALE = 1.0461f;
+    static constexpr float REST_SCALE = LENS_REST_SCALE;
 
     struct Spec {
         const char* layerName;
@@ -70,5 +70,4 @@ private:
     void blindTouch(engine::ui::Widget::TouchEventType type);
 
     bool raised = false;
-    bool zooming = false;
 };

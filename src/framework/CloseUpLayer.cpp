@@ -3,7 +3,10 @@
 #include "app/NativeLauncher.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseInOut.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
@@ -73,4 +76,25 @@ void CloseUpLayer::closeUnderFade(float seconds, std::function<void()> onBlack) 
     } else {
         after(seconds, start);
     }
+}
+
+bool CloseUpLayer::lookThrough(std::function<ObjectLayer*()> view) {
+    engine::ui::Widget* lens = front();
+    if (looking || !lens) return false;
+    looking = true;
+    lens->runAction(engine::EaseInOut::create(engine::ScaleTo::create(LENS_ZOOM_TIME, LENS_ZOOM), LENS_ZOOM_RATE));
+    engine::RefPtr<CloseUpLayer> self(this);
+    SceneManager::getInstance()->fade([self, view] {
+        CloseUpLayer* layer = self.get();
+        layer->looking = false;
+        layer->front()->stopAllActions();
+        layer->front()->setScale(LENS_REST_SCALE);
+        GameScene* game = FrameworkCommon::runningGameScene();
+        if (!game || game->getCurrentObjectLayer() != layer) {
+            engine::log("%s: no longer on top; the view through the lens is not shown", layer->layerFile.c_str());
+            return;
+        }
+        layer->showNextLayer(view());
+    });
+    return true;
 }

@@ -12,6 +12,12 @@ class CloseUpLayer : public ObjectLayer {
 public:
     static constexpr float WIDTH = 640.0f;
     static constexpr float HEIGHT = 736.0f;
+    // The look through a lens (lookThrough): the zoom, its time and rate, and the scale the front
+    // view rests at after it.
+    static constexpr float LENS_ZOOM = 2.0f;
+    static constexpr float LENS_ZOOM_TIME = 1.0f;
+    static constexpr float LENS_ZOOM_RATE = 2.0f;
+    static constexpr float LENS_REST_SCALE = 1.0461f;
 
 protected:
     CloseUpLayer() = default;
@@ -58,5 +64,15 @@ protected:
     void closeUnderFade(float seconds);
     void closeUnderFade(float seconds, std::function<void()> onBlack);
 
+    // The look through a lens item (binoculars): the front view zooms to LENS_ZOOM over
+    // LENS_ZOOM_TIME while a black fade runs; at its dark moment the front view rests at
+    // LENS_REST_SCALE and the magnified view is pushed, only while this layer is still on top.
+    // The item stays in the bar. A second use while a look runs does nothing (false).
+    bool lookThrough(std::function<ObjectLayer*()> view);
+    bool isLooking() const { return looking; }
+
     std::string layerFile;
+
+private:
+    bool looking = false;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -31,6 +32,25 @@ struct WriteCase {
 };
 inline std::string writeCaseName(const ::testing::TestParamInfo<WriteCase>& info) {
     return std::string(info.param.replay ? "Replay" : "Story") + std::to_string(info.param.level);
+}
+
+// A stroke as a finger draws it: a press at `start`, then the moves through `points`, cut into
+// moves of at most `step` points, one a frame, then the lift at the last of them.
+inline void drawStroke(engine::Driver& driver, const engine::Vec2& start, const std::vector<engine::Vec2>& points,
+                       float step) {
+    ASSERT_TRUE(driver.touchDown(start));
+    driver.step();
+    engine::Vec2 from = start;
+    for (const engine::Vec2& to : points) {
+        const int moves = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+        for (int k = 1; k <= moves; ++k) {
+            ASSERT_TRUE(driver.touchMove(from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves))));
+            driver.step();
+        }
+        from = to;
+    }
+    ASSERT_TRUE(driver.touchUp(from));
+    driver.step();
 }
 
 // The open confirm dialog on the main layer, if any.
@@ -90,19 +110,7 @@ protected:
 
     // A press at `start`, then moves through `points`, then the lift at the last of them.
     void drawFrom(const engine::Vec2& start, const std::vector<engine::Vec2>& points) {
-        ASSERT_TRUE(driver.touchDown(start));
-        driver.step();
-        engine::Vec2 from = start;
-        for (const engine::Vec2& to : points) {
-            const int moves = std::max(1, static_cast<int>(std::ceil(from.distance(to) / STEP)));
-            for (int k = 1; k <= moves; ++k) {
-                ASSERT_TRUE(driver.touchMove(from + (to - from) * (static_cast<float>(k) / static_cast<float>(moves))));
-                driver.step();
-            }
-            from = to;
-        }
-        ASSERT_TRUE(driver.touchUp(from));
-        driver.step();
+        drawStroke(driver, start, points, STEP);
     }
 
     // Frames until the stored level passes `level` (the game's own goal path), or none.

@@ -1,5 +1,22 @@
 #include "chapters/beach/GuitarCaseInput20.h"
+
+#include "data/ProgressManager.h"
 #include "engine/base/Create.h"
-const std::vector<int> GuitarCaseInput20::CORRECT_ARRAY = {2, 1, 3, 3, 1, 2};
+#include "framework/SoundManager.h"
+
+const std::vector<int> GuitarCaseInput20::CORRECT_ARRAY = {1, 3, 2, 3, 1, 2};
+
+GuitarCaseInput20::GuitarCaseInput20()
+    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+
 GuitarCaseInput20* GuitarCaseInput20::create() { return engine::finishCreate(new GuitarCaseInput20()); }
-bool GuitarCaseInput20::init() { return initCloseUp(LAYER_NAME); }
+
+void GuitarCaseInput20::playPress(engine::ui::Widget*) {
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
+}
+
+bool GuitarCaseInput20::prerequisite() const { return ProgressManager::isGot(BINOCULARS); }
+
+void GuitarCaseInput20::beforeCondition() {
+    if (ProgressManager::isComplete(SANTA_BAG_SOLVED)) ItemManager::getInstance()->removeItem(BINOCULARS);
+}

@@ -1,18 +1,31 @@
 #pragma once
-// The press-sequence lock of the guitar case (view 20).
+// The guitarist's case's lock at the bar (view 20): three keys that show nothing of a press; the
+// last six presses equal to the answer solve it (2080) once the binoculars (item 1105) have been
+// picked up. The solve that comes second of this one and the Santa bag's (2064) uses the
+// binoculars up.
+
 #include <vector>
 
-#include "framework/CloseUpLayer.h"
-class GuitarCaseInput20 : public CloseUpLayer {
+#include "data/ItemIds.h"
+#include "framework/PressSequenceLock.h"
+
+class GuitarCaseInput20 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCaseInput20.csb";
+    static constexpr int KEY_COUNT = 3;
+    static constexpr int LOCK_CONDITION = 2080;
+    // The Santa bag's lock condition: the other use of the binoculars.
+    static constexpr int SANTA_BAG_SOLVED = 2064;
+    static constexpr ItemManager::ItemType BINOCULARS = ItemIds::BINOCULARS;
+    // The order in which the dolphins "1" to "3" jump one at a time through the binoculars at the
+    // net (view 19), which shows it.
     static const std::vector<int> CORRECT_ARRAY;
+
     static GuitarCaseInput20* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
+
 protected:
-    GuitarCaseInput20() = default;
+    GuitarCaseInput20();
+    void playPress(engine::ui::Widget* key) override;
+    bool prerequisite() const override;
+    void beforeCondition() override;
 };

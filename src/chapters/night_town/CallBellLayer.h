@@ -29,6 +29,8 @@ protected:
     // completes (0 for none) and whether the picture dips out and back instead of flashing.
     CallBellLayer(std::string& position, const char* place, int condition, bool dips)
         : position(&position), place(place), condition(condition), dips(dips) {}
+    // A bell whose ring is kept only as its condition: the waiter's place follows from it.
+    CallBellLayer(int condition, bool dips) : position(nullptr), place(nullptr), condition(condition), dips(dips) {}
 
     // The scene file, "touch" and, when named, the pressed picture; false when any is missing.
     bool beginBell(const std::string& layerName, const char* pressedName);

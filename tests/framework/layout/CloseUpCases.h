@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/beach/BananaBoat20.h"
+#include "chapters/beach/Bar20.h"
+#include "chapters/beach/BarBell20.h"
+#include "chapters/beach/BarWaiter20.h"
 #include "chapters/beach/BeachFloorBall19.h"
 #include "chapters/beach/BeachFloorScoop19.h"
 #include "chapters/beach/BeachNet19.h"
@@ -23,16 +27,28 @@
 #include "chapters/beach/Chair17.h"
 #include "chapters/beach/CoolerBox19.h"
 #include "chapters/beach/CoolerBoxInput19.h"
+#include "chapters/beach/CoolerBoxRed20.h"
+#include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/Diver20.h"
+#include "chapters/beach/GuitarCase20.h"
+#include "chapters/beach/GuitarCaseInput20.h"
 #include "chapters/beach/Hammock17.h"
+#include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/HeelFloor19.h"
 #include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/Parasol17.h"
+#include "chapters/beach/Parasol20.h"
 #include "chapters/beach/ParasolClose17.h"
+#include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/ParasolUkiwa17.h"
+#include "chapters/beach/ParasolUkiwa20.h"
 #include "chapters/beach/SandCastle19.h"
+#include "chapters/beach/SandFloor20.h"
 #include "chapters/beach/SantaBagInput17.h"
 #include "chapters/beach/SantaSign17.h"
 #include "chapters/beach/SantaView17.h"
+#include "chapters/beach/SuitcaseDiver20.h"
+#include "chapters/beach/SuitcaseDiverInput20.h"
 #include "chapters/beach/Table17.h"
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
@@ -675,6 +691,26 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<ToolboxSand17>("ToolboxSand17", F::VIEW17, {{1099}, {2056}}, {1087}),
         closeUp<ToolboxSand17>("ToolboxSand17 dug", F::VIEW17, {{1099}, {2056, 2121}}),
         closeUp<ToolboxSandInput17>("ToolboxSandInput17", F::VIEW17, {{1099}, {2056, 2121}}, {}, 3),
+        closeUp<Bar20>("Bar20", F::VIEW20, {}, {}, 4),
+        closeUp<Bar20>("Bar20 diver gone, waiter there", F::VIEW20, {{1100}, {2122, 2123}}, {}, 4),
+        closeUp<BarWaiter20>("BarWaiter20", F::VIEW20, {{1100}, {2122, 2123}}),
+        closeUp<BarBell20>("BarBell20", F::VIEW20, {{1100}, {}}),
+        closeUp<Diver20>("Diver20", F::VIEW20),
+        closeUp<HeartBox20>("HeartBox20", F::VIEW20, {{1100}, {}}),
+        picture<BananaBoat20>("BananaBoat20", F::VIEW20),
+        closeUp<SuitcaseDiver20>("SuitcaseDiver20", F::VIEW20),
+        closeUp<SuitcaseDiver20>("SuitcaseDiver20 unlocked", F::VIEW20, {{}, {2082, 2083}}),
+        closeUp<SuitcaseDiverInput20>("SuitcaseDiverInput20", F::VIEW20, {}, {}, 3),
+        closeUp<GuitarCase20>("GuitarCase20", F::VIEW20),
+        closeUp<GuitarCaseInput20>("GuitarCaseInput20", F::VIEW20, {}, {1105}, 3),
+        closeUp<CoolerBoxRed20>("CoolerBoxRed20", F::VIEW20),
+        closeUp<CoolerBoxRedInput20>("CoolerBoxRedInput20", F::VIEW20, {}, {}, 3),
+        closeUp<Parasol20>("Parasol20", F::VIEW20, {}, {}, 3),
+        closeUp<ParasolPug20>("ParasolPug20", F::VIEW20),
+        closeUp<ParasolPug20>("ParasolPug20 ball thrown", F::VIEW20, {{1085}, {}}),
+        picture<ParasolUkiwa20>("ParasolUkiwa20", F::VIEW20),
+        closeUp<SandFloor20>("SandFloor20", F::VIEW20),
+        closeUp<SandFloor20>("SandFloor20 crab game won", F::VIEW20, {{}, {2057, 2013}}, {}, 2),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "chapters/beach/BananaBoat20.h"
+#include "chapters/beach/Bar20.h"
+#include "chapters/beach/BarBell20.h"
+#include "chapters/beach/BarWaiter20.h"
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 #include "chapters/beach/BeachFloorBall19.h"
@@ -21,18 +25,29 @@
 #include "chapters/beach/Chair17.h"
 #include "chapters/beach/CoolerBox19.h"
 #include "chapters/beach/CoolerBoxInput19.h"
+#include "chapters/beach/CoolerBoxRed20.h"
+#include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/Diver20.h"
+#include "chapters/beach/GuitarCase20.h"
 #include "chapters/beach/GuitarCaseInput20.h"
 #include "chapters/beach/Hammock17.h"
+#include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/HeelFloor19.h"
 #include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/Opening5.h"
 #include "chapters/beach/Parasol17.h"
+#include "chapters/beach/Parasol20.h"
 #include "chapters/beach/ParasolClose17.h"
+#include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/ParasolUkiwa17.h"
+#include "chapters/beach/ParasolUkiwa20.h"
 #include "chapters/beach/SandCastle19.h"
+#include "chapters/beach/SandFloor20.h"
 #include "chapters/beach/SantaBagInput17.h"
 #include "chapters/beach/SantaSign17.h"
 #include "chapters/beach/SantaView17.h"
+#include "chapters/beach/SuitcaseDiver20.h"
+#include "chapters/beach/SuitcaseDiverInput20.h"
 #include "chapters/beach/Table17.h"
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
@@ -668,6 +683,10 @@ std::vector<Builder> builders() {
         layer<TvBoardLeft5>("TvBoardLeft5"),
         {"Door6", nullptr, [] { return Door6::create(); }},
         layer<Aquarium7>("Aquarium7"),
+        layer<BananaBoat20>("BananaBoat20"),
+        layer<Bar20>("Bar20"),
+        layer<BarBell20>("BarBell20"),
+        layer<BarWaiter20>("BarWaiter20"),
         layer<BathTab8>("BathTab8"),
         layer<BathTabFloor12>("BathTabFloor12"),
         layer<Bathrobe12>("Bathrobe12"),
@@ -697,18 +716,30 @@ std::vector<Builder> builders() {
         layer<Cardboard14>("Cardboard14"),
         layer<Chair12>("Chair12"),
         layer<CoolerBoxInput14>("CoolerBoxInput14"),
+        layer<CoolerBoxRed20>("CoolerBoxRed20"),
+        layer<CoolerBoxRedInput20>("CoolerBoxRedInput20"),
+        layer<Diver20>("Diver20"),
         layer<Door7>("Door7"),
         layer<ElephantFoot14>("ElephantFoot14"),
         layer<Faucet8>("Faucet8"),
         layer<Fireplace7>("Fireplace7"),
         layer<FireplaceView7>("FireplaceView7"),
+        layer<GuitarCase20>("GuitarCase20"),
+        layer<GuitarCaseInput20>("GuitarCaseInput20"),
+        layer<HeartBox20>("HeartBox20"),
         layer<MoleHand15>("MoleHand15"),
         layer<Parasol12>("Parasol12"),
+        layer<Parasol20>("Parasol20"),
         layer<Parasol9>("Parasol9"),
+        layer<ParasolPug20>("ParasolPug20"),
+        layer<ParasolUkiwa20>("ParasolUkiwa20"),
         layer<Pug7>("Pug7"),
         layer<PugView15>("PugView15"),
+        layer<SandFloor20>("SandFloor20"),
         layer<SuitcaseBench15>("SuitcaseBench15"),
         layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
+        layer<SuitcaseDiver20>("SuitcaseDiver20"),
+        layer<SuitcaseDiverInput20>("SuitcaseDiverInput20"),
         layer<SuitcaseMan7>("SuitcaseMan7"),
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
         layer<SuitcaseYellow14>("SuitcaseYellow14"),

@@ -16,7 +16,10 @@
 #include "ItemsFixture.h"
 #include "chapters/beach/CameraManBagInput19.h"
 #include "chapters/beach/CoolerBoxInput19.h"
+#include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/GuitarCaseInput20.h"
 #include "chapters/beach/SantaBagInput17.h"
+#include "chapters/beach/SuitcaseDiverInput20.h"
 #include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
@@ -241,6 +244,12 @@ std::map<std::string, Lock> locks() {
         {"SantaBagInput17", {SantaBagInput17::CORRECT_BAR_LIST, SantaBagInput17::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
         {"ToolboxSandInput17",
          {ToolboxSandInput17::CORRECT_BAR_LIST, ToolboxSandInput17::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
+        {"CoolerBoxRedInput20",
+         {CoolerBoxRedInput20::CORRECT_BAR_LIST, CoolerBoxRedInput20::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
+        {"SuitcaseDiverInput20",
+         {SuitcaseDiverInput20::CORRECT_BAR_LIST, SuitcaseDiverInput20::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
+        {"GuitarCaseInput20",
+         {GuitarCaseInput20::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, GuitarCaseInput20::KEY_COUNT)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };

@@ -1,0 +1,16 @@
+#include "chapters/beach/BarBell20.h"
+
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+
+BarBell20::BarBell20() : CallBellLayer(RUNG, false) {}
+
+BarBell20* BarBell20::create() { return engine::finishCreate(new BarBell20()); }
+
+bool BarBell20::init() {
+    if (!beginBell(LAYER_NAME, "push")) return false;
+    endCloseUp();
+    return true;
+}
+
+void BarBell20::loadLayer() { touchWidget->setVisible(!ProgressManager::isComplete(RUNG)); }

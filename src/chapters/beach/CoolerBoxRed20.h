@@ -1,0 +1,23 @@
+#pragma once
+// The red cooler box under the parasol (view 20), shut by its bar lock (CoolerBoxRedInput20). Once
+// solved it opens by itself the first time and with a tap on later visits, and holds the tennis
+// ball (item 1085).
+
+#include "data/ItemIds.h"
+#include "framework/LockedCloseUp.h"
+
+class CoolerBoxRed20 : public LockedCloseUp {
+public:
+    static constexpr const char* LAYER_NAME = "CoolerBoxRed20.csb";
+    static constexpr int LOCK_SOLVED = 2076;
+    static constexpr int OPENED = 2077;
+    static constexpr float OPEN_DELAY = 1.0f;
+    static constexpr ItemManager::ItemType ITEM = ItemIds::TENNIS_BALL;
+
+    static CoolerBoxRed20* create();
+    void mix() override {}
+    bool canMix() override { return false; }
+
+protected:
+    CoolerBoxRed20();
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The guitarist's case at the bar (view 20), shut by its press-sequence lock (GuitarCaseInput20).
+// Once solved it opens by itself the first time and with a tap on later visits, and holds the
+// bond (item 1111).
+
+#include "data/ItemIds.h"
+#include "framework/LockedCloseUp.h"
+
+class GuitarCase20 : public LockedCloseUp {
+public:
+    static constexpr const char* LAYER_NAME = "GuitarCase20.csb";
+    static constexpr int LOCK_SOLVED = 2080;
+    static constexpr int OPENED = 2081;
+    static constexpr float OPEN_DELAY = 1.0f;
+    static constexpr ItemManager::ItemType ITEM = ItemIds::BEACH_BOND;
+
+    static GuitarCase20* create();
+    void mix() override {}
+    bool canMix() override { return false; }
+
+protected:
+    GuitarCase20();
+};

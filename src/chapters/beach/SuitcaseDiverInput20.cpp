@@ -1,0 +1,17 @@
+#include "chapters/beach/SuitcaseDiverInput20.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> SuitcaseDiverInput20::DEFAULT_BAR_LIST = {0, 0, 0};
+// The shells on the diver's wetsuit (Diver20), top to bottom: three, one and two; a bar in state k
+// shows k shells.
+const std::vector<int> SuitcaseDiverInput20::CORRECT_BAR_LIST = {3, 1, 2};
+std::vector<int> SuitcaseDiverInput20::currentBarList = SuitcaseDiverInput20::DEFAULT_BAR_LIST;
+
+SuitcaseDiverInput20::SuitcaseDiverInput20()
+    : BarLock({LAYER_NAME, LOCK_CONDITION},
+              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
+               SoundManager::fileName::VANITY_BTN}) {}
+
+SuitcaseDiverInput20* SuitcaseDiverInput20::create() { return engine::finishCreate(new SuitcaseDiverInput20()); }
