@@ -52,5 +52,11 @@ struct ItemIds {
     static constexpr ItemManager::ItemType DAY_CUTTER_HANDLE = 1073;
     static constexpr ItemManager::ItemType BANANA = 1081;
     static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
+    // The hotel by day's scissors, another pair than the beach's.
+    static constexpr ItemManager::ItemType HOTEL_SCISSORS = 1056;
+    static constexpr ItemManager::ItemType BEACH_FISHING_ROD = 1098;
+    static constexpr ItemManager::ItemType AIR_TANK = 1100;
+    static constexpr ItemManager::ItemType BEACH_CHALK = 1103;
+    static constexpr ItemManager::ItemType BEACH_SCISSORS = 1110;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

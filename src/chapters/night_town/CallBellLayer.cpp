@@ -39,7 +39,7 @@ void CallBellLayer::ring() {
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(WALK_BLOCK);
     game->hiddenButtons(WALK_BLOCK);
-    *position = place;
+    if (position) *position = place;
     if (condition) ProgressManager::getInstance()->complateCondition(condition);
     engine::RefPtr<CallBellLayer> self(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(FADE_DELAY), engine::CallFunc::create([self] {

@@ -29,6 +29,8 @@ protected:
     // completes (0 for none) and whether the picture dips out and back instead of flashing.
     CallBellLayer(std::string& position, const char* place, int condition, bool dips)
         : position(&position), place(place), condition(condition), dips(dips) {}
+    // A bell whose waiter has no place to keep: the ring only records the condition.
+    CallBellLayer(int condition, bool dips) : position(nullptr), place(""), condition(condition), dips(dips) {}
 
     // The scene file, "touch" and, when named, the pressed picture; false when any is missing.
     bool beginBell(const std::string& layerName, const char* pressedName);
@@ -38,6 +40,7 @@ protected:
     engine::ui::Widget* pressed = nullptr;
 
 private:
+    // Null for a bell that moves no kept waiter.
     std::string* position;
     const char* place;
     int condition;
