@@ -9,7 +9,23 @@
 
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/Boat18.h"
+#include "chapters/beach/BoatBox18.h"
+#include "chapters/beach/BoatBoxInput18.h"
+#include "chapters/beach/BoatSea18.h"
+#include "chapters/beach/BoatYarn18.h"
+#include "chapters/beach/Cottage18.h"
+#include "chapters/beach/CottageKey18.h"
+#include "chapters/beach/MenuSign18.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/beach/ParasolPug20.h"
+#include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Safer18.h"
+#include "chapters/beach/Surfboard18.h"
+#include "chapters/beach/Table18.h"
+#include "chapters/beach/TableBell18.h"
+#include "chapters/beach/Ukiwa18.h"
+#include "chapters/beach/WaiterHand18.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -662,6 +678,22 @@ std::vector<Builder> builders() {
         layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
         layer<TrashInput14>("TrashInput14"),
         layer<WomanMap15>("WomanMap15"),
+        layer<Boat18>("Boat18"),
+        layer<BoatBox18>("BoatBox18"),
+        layer<BoatBoxInput18>("BoatBoxInput18"),
+        layer<BoatSea18>("BoatSea18"),
+        layer<BoatYarn18>("BoatYarn18"),
+        layer<Cottage18>("Cottage18"),
+        layer<CottageKey18>("CottageKey18"),
+        layer<MenuSign18>("MenuSign18"),
+        layer<ParasolPug20>("ParasolPug20"),
+        layer<PitchingMachine18>("PitchingMachine18"),
+        layer<Safer18>("Safer18"),
+        layer<Surfboard18>("Surfboard18"),
+        layer<Table18>("Table18"),
+        layer<TableBell18>("TableBell18"),
+        layer<Ukiwa18>("Ukiwa18"),
+        layer<WaiterHand18>("WaiterHand18"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

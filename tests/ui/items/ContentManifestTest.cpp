@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/beach/BoatBoxInput18.h"
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
 #include "chapters/day_town/FenceBoxInput16.h"
@@ -228,6 +229,7 @@ std::map<std::string, Lock> locks() {
         {"TrashInput14", {TrashInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TrashInput14::KEY_COUNT)}},
         {"SuitcaseBenchInput15",
          {SuitcaseBenchInput15::CORRECT_PASSWORDS, SuitcaseBenchInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"BoatBoxInput18", {BoatBoxInput18::CORRECT_PASSWORDS, BoatBoxInput18::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
