@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day and of the town by day,
+// the hotel by day, of the town by day and of the beach,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -11,6 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/beach/Boat18.h"
+#include "chapters/beach/BoatBox18.h"
+#include "chapters/beach/BoatBoxInput18.h"
+#include "chapters/beach/BoatSea18.h"
+#include "chapters/beach/BoatYarn18.h"
+#include "chapters/beach/Cottage18.h"
+#include "chapters/beach/CottageKey18.h"
+#include "chapters/beach/MenuSign18.h"
+#include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Safer18.h"
+#include "chapters/beach/Surfboard18.h"
+#include "chapters/beach/Table18.h"
+#include "chapters/beach/TableBell18.h"
+#include "chapters/beach/Ukiwa18.h"
+#include "chapters/beach/WaiterHand18.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -235,22 +250,22 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW18
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW18};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16"};
+                                        "View12", "View13", "View14", "View15", "View16", "View18"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -305,6 +320,7 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
+        case Folder::VIEW18: return Room::BEACH;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -577,6 +593,25 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
         closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
         closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
+        closeUp<Boat18>("Boat18", F::VIEW18),
+        closeUp<Boat18>("Boat18 line cut", F::VIEW18, {{1098, 1110}, {}}, {}, 2),
+        closeUp<BoatSea18>("BoatSea18", F::VIEW18),
+        closeUp<BoatYarn18>("BoatYarn18", F::VIEW18, {{1098}, {}}),
+        closeUp<BoatBox18>("BoatBox18", F::VIEW18, {{1098, 1110}, {}}),
+        closeUp<BoatBox18>("BoatBox18 opening", F::VIEW18, {{1098, 1110, 1103}, {2070}}),
+        closeUp<BoatBoxInput18>("BoatBoxInput18", F::VIEW18, {{1098, 1110}, {}}, {}, 4),
+        closeUp<Cottage18>("Cottage18", F::VIEW18, {}, {}, 3),
+        closeUp<Cottage18>("Cottage18 opening", F::VIEW18, {{1112}, {}}, {}, 3),
+        closeUp<CottageKey18>("CottageKey18", F::VIEW18),
+        picture<Surfboard18>("Surfboard18", F::VIEW18),
+        picture<Ukiwa18>("Ukiwa18", F::VIEW18),
+        closeUp<Table18>("Table18", F::VIEW18, {{1093}, {}}, {}, 2),
+        closeUp<Table18>("Table18 guest gone", F::VIEW18, {{1093, 1103}, {}}, {}, 3),
+        picture<MenuSign18>("MenuSign18", F::VIEW18),
+        closeUp<TableBell18>("TableBell18", F::VIEW18, {{1093}, {}}),
+        closeUp<WaiterHand18>("WaiterHand18", F::VIEW18, {{1093}, {2117, 2119}}),
+        closeUp<PitchingMachine18>("PitchingMachine18", F::VIEW18),
+        closeUp<Safer18>("Safer18", F::VIEW18),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

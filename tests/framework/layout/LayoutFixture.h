@@ -40,6 +40,8 @@ protected:
     static constexpr int HOTEL_DAY_REACHED = 2084;
     // The hotel by day's telephone: used, the town by day is the room.
     static constexpr int HOTEL_TELEPHONE = 1061;
+    // Used at the town by day's end: the play scene then builds the beach.
+    static constexpr int BEACH_TICKET = 1082;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -261,9 +263,11 @@ protected:
                     game = start(progress, c.got);
                     break;
                 }
-                case Room::DAY_TOWN: {
+                case Room::DAY_TOWN:
+                case Room::BEACH: {
                     Progress progress = c.progress;
                     progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE});
+                    if (roomOf(folder) == Room::BEACH) progress.used.insert(progress.used.begin(), BEACH_TICKET);
                     progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
                     game = start(progress, c.got);
                     break;
