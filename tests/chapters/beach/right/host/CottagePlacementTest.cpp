@@ -2,40 +2,14 @@
 // its scene file's place; on a phone lowered by 100 for a band above 100, by 50 for one above
 // 50, and left where it is otherwise. The hut's door still opens at a tap on every screen.
 
-#include <jni.h>
-
 #include "../RightFixture.h"
 #include "chapters/beach/Cottage18.h"
-#include "engine/platform/JniBridge.h"
-#include "support/SharedJavaVm.h"
+#include "support/HostScreen.h"
 
 namespace righttest {
 namespace {
 
-JavaVM* sharedVm() { return testsupport::sharedJavaVm(TARNWICK_HOST_JAR); }
-
-class CottagePlacementTest : public RightTest {
-protected:
-    void SetUp() override {
-        RightTest::SetUp();
-        ASSERT_NE(sharedVm(), nullptr);
-        engine::JniBridge::setJavaVM(sharedVm());
-    }
-    void TearDown() override {
-        host(0.0f, false);
-        engine::JniBridge::setJavaVM(nullptr);
-        RightTest::TearDown();
-    }
-    static void host(float band, bool tablet) {
-        JNIEnv* env = engine::JniBridge::getEnv();
-        jclass activity = env->FindClass("tarnwick/host/HostActivity");
-        env->CallStaticVoidMethod(activity, env->GetStaticMethodID(activity, "setFrameOutHeight", "(F)V"), band);
-        env->DeleteLocalRef(activity);
-        jclass ads = env->FindClass("tarnwick/host/HostAds");
-        env->CallStaticVoidMethod(ads, env->GetStaticMethodID(ads, "setTablet", "(Z)V"), static_cast<jboolean>(tablet));
-        env->DeleteLocalRef(ads);
-    }
-};
+using CottagePlacementTest = testsupport::OnHostScreen<RightTest>;
 
 TEST_F(CottagePlacementTest, TheHutsViewFollowsTheScreen) {
     struct Case {
