@@ -79,10 +79,14 @@ struct ItemIds {
     // The beach's.
     static constexpr ItemManager::ItemType TENNIS_BALL = 1085;
     static constexpr ItemManager::ItemType CAMERA = 1086;
-    static constexpr ItemManager::ItemType BONBE = 1100;
+    static constexpr ItemManager::ItemType AIR_TANK = 1100;
     static constexpr ItemManager::ItemType RING = 1102;
     static constexpr ItemManager::ItemType AIRPOMP_HANDLE = 1106;
     static constexpr ItemManager::ItemType BEACH_KEY = 1109;
     static constexpr ItemManager::ItemType BEACH_BOND = 1111;
+    // The hotel by day's scissors, another pair than the beach's.
+    static constexpr ItemManager::ItemType HOTEL_SCISSORS = 1056;
+    static constexpr ItemManager::ItemType BEACH_FISHING_ROD = 1098;
+    static constexpr ItemManager::ItemType BEACH_SCISSORS = 1110;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

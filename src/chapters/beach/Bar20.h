@@ -13,7 +13,7 @@ public:
     static constexpr const char* LAYER_NAME = "Bar20.csb";
     static constexpr int BELL_RUNG = 2122;
     static constexpr int WAITER_ARRIVED = 2123;
-    static constexpr ItemManager::ItemType AIR_TANK = ItemIds::BONBE;
+    static constexpr ItemManager::ItemType AIR_TANK = ItemIds::AIR_TANK;
     static constexpr ItemManager::ItemType SHAKER = ItemIds::SHAKER;
     static constexpr ItemManager::ItemType BINOCULARS = ItemIds::BINOCULARS;
 

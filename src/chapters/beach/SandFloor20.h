@@ -16,7 +16,7 @@ public:
     static constexpr ItemManager::ItemType SURFBOARD = ItemIds::SURFBOARD_BROKEN;
     static constexpr ItemManager::ItemType TENNIS_BALL = ItemIds::TENNIS_BALL;
     static constexpr ItemManager::ItemType CAMERA = ItemIds::CAMERA;
-    static constexpr ItemManager::ItemType AIR_TANK = ItemIds::BONBE;
+    static constexpr ItemManager::ItemType AIR_TANK = ItemIds::AIR_TANK;
     static constexpr int ROPE_CUT = 2057;
     static constexpr int CRAB_SOLVED = 2013;
     // The knife's other use.

@@ -40,6 +40,7 @@ protected:
     engine::ui::Widget* pressed = nullptr;
 
 private:
+    // Null for a bell that moves no kept waiter.
     std::string* position;
     const char* place;
     int condition;

@@ -20,6 +20,11 @@
 #include "chapters/beach/BeachNet19.h"
 #include "chapters/beach/BeachNetBinoculars19.h"
 #include "chapters/beach/BeachView19.h"
+#include "chapters/beach/Boat18.h"
+#include "chapters/beach/BoatBox18.h"
+#include "chapters/beach/BoatBoxInput18.h"
+#include "chapters/beach/BoatSea18.h"
+#include "chapters/beach/BoatYarn18.h"
 #include "chapters/beach/CameraMan19.h"
 #include "chapters/beach/CameraManBag19.h"
 #include "chapters/beach/CameraManBagInput19.h"
@@ -29,6 +34,8 @@
 #include "chapters/beach/CoolerBoxInput19.h"
 #include "chapters/beach/CoolerBoxRed20.h"
 #include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/Cottage18.h"
+#include "chapters/beach/CottageKey18.h"
 #include "chapters/beach/Diver20.h"
 #include "chapters/beach/GuitarCase20.h"
 #include "chapters/beach/GuitarCaseInput20.h"
@@ -36,12 +43,15 @@
 #include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/HeelFloor19.h"
 #include "chapters/beach/MenuSign17.h"
+#include "chapters/beach/MenuSign18.h"
 #include "chapters/beach/Parasol17.h"
 #include "chapters/beach/Parasol20.h"
 #include "chapters/beach/ParasolClose17.h"
 #include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/ParasolUkiwa17.h"
 #include "chapters/beach/ParasolUkiwa20.h"
+#include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Safer18.h"
 #include "chapters/beach/SandCastle19.h"
 #include "chapters/beach/SandFloor20.h"
 #include "chapters/beach/SantaBagInput17.h"
@@ -49,10 +59,15 @@
 #include "chapters/beach/SantaView17.h"
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
+#include "chapters/beach/Surfboard18.h"
 #include "chapters/beach/Table17.h"
+#include "chapters/beach/Table18.h"
+#include "chapters/beach/TableBell18.h"
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
+#include "chapters/beach/Ukiwa18.h"
 #include "chapters/beach/UkiwaFloor19.h"
+#include "chapters/beach/WaiterHand18.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -711,6 +726,25 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         picture<ParasolUkiwa20>("ParasolUkiwa20", F::VIEW20),
         closeUp<SandFloor20>("SandFloor20", F::VIEW20),
         closeUp<SandFloor20>("SandFloor20 crab game won", F::VIEW20, {{}, {2057, 2013}}, {}, 2),
+        closeUp<Boat18>("Boat18", F::VIEW18),
+        closeUp<Boat18>("Boat18 line cut", F::VIEW18, {{1098, 1110}, {}}, {}, 2),
+        closeUp<BoatSea18>("BoatSea18", F::VIEW18),
+        closeUp<BoatYarn18>("BoatYarn18", F::VIEW18, {{1098}, {}}),
+        closeUp<BoatBox18>("BoatBox18", F::VIEW18, {{1098, 1110}, {}}),
+        closeUp<BoatBox18>("BoatBox18 opening", F::VIEW18, {{1098, 1110, 1103}, {2070}}),
+        closeUp<BoatBoxInput18>("BoatBoxInput18", F::VIEW18, {{1098, 1110}, {}}, {}, 4),
+        closeUp<Cottage18>("Cottage18", F::VIEW18, {}, {}, 3),
+        closeUp<Cottage18>("Cottage18 opening", F::VIEW18, {{1112}, {}}, {}, 3),
+        closeUp<CottageKey18>("CottageKey18", F::VIEW18),
+        picture<Surfboard18>("Surfboard18", F::VIEW18),
+        picture<Ukiwa18>("Ukiwa18", F::VIEW18),
+        closeUp<Table18>("Table18", F::VIEW18, {{1093}, {}}, {}, 2),
+        closeUp<Table18>("Table18 guest gone", F::VIEW18, {{1093, 1103}, {}}, {}, 3),
+        picture<MenuSign18>("MenuSign18", F::VIEW18),
+        closeUp<TableBell18>("TableBell18", F::VIEW18, {{1093}, {}}),
+        closeUp<WaiterHand18>("WaiterHand18", F::VIEW18, {{1093}, {2117, 2119}}),
+        closeUp<PitchingMachine18>("PitchingMachine18", F::VIEW18),
+        closeUp<Safer18>("Safer18", F::VIEW18),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

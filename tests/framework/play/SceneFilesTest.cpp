@@ -18,6 +18,11 @@
 #include "chapters/beach/BeachNet19.h"
 #include "chapters/beach/BeachNetBinoculars19.h"
 #include "chapters/beach/BeachView19.h"
+#include "chapters/beach/Boat18.h"
+#include "chapters/beach/BoatBox18.h"
+#include "chapters/beach/BoatBoxInput18.h"
+#include "chapters/beach/BoatSea18.h"
+#include "chapters/beach/BoatYarn18.h"
 #include "chapters/beach/CameraMan19.h"
 #include "chapters/beach/CameraManBag19.h"
 #include "chapters/beach/CameraManBagInput19.h"
@@ -27,6 +32,8 @@
 #include "chapters/beach/CoolerBoxInput19.h"
 #include "chapters/beach/CoolerBoxRed20.h"
 #include "chapters/beach/CoolerBoxRedInput20.h"
+#include "chapters/beach/Cottage18.h"
+#include "chapters/beach/CottageKey18.h"
 #include "chapters/beach/Diver20.h"
 #include "chapters/beach/GuitarCase20.h"
 #include "chapters/beach/GuitarCaseInput20.h"
@@ -34,6 +41,7 @@
 #include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/HeelFloor19.h"
 #include "chapters/beach/MenuSign17.h"
+#include "chapters/beach/MenuSign18.h"
 #include "chapters/beach/Opening5.h"
 #include "chapters/beach/Parasol17.h"
 #include "chapters/beach/Parasol20.h"
@@ -41,6 +49,8 @@
 #include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/ParasolUkiwa17.h"
 #include "chapters/beach/ParasolUkiwa20.h"
+#include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Safer18.h"
 #include "chapters/beach/SandCastle19.h"
 #include "chapters/beach/SandFloor20.h"
 #include "chapters/beach/SantaBagInput17.h"
@@ -48,10 +58,15 @@
 #include "chapters/beach/SantaView17.h"
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
+#include "chapters/beach/Surfboard18.h"
 #include "chapters/beach/Table17.h"
+#include "chapters/beach/Table18.h"
+#include "chapters/beach/TableBell18.h"
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
+#include "chapters/beach/Ukiwa18.h"
 #include "chapters/beach/UkiwaFloor19.h"
+#include "chapters/beach/WaiterHand18.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -709,6 +724,11 @@ std::vector<Builder> builders() {
         layer<BlindLeftView10>("BlindLeftView10"),
         layer<BlindRight10>("BlindRight10"),
         layer<BlindRightView10>("BlindRightView10"),
+        layer<Boat18>("Boat18"),
+        layer<BoatBox18>("BoatBox18"),
+        layer<BoatBoxInput18>("BoatBoxInput18"),
+        layer<BoatSea18>("BoatSea18"),
+        layer<BoatYarn18>("BoatYarn18"),
         layer<BreadDish9>("BreadDish9"),
         layer<BusBag15>("BusBag15"),
         layer<BusStationSign15>("BusStationSign15"),
@@ -718,6 +738,8 @@ std::vector<Builder> builders() {
         layer<CoolerBoxInput14>("CoolerBoxInput14"),
         layer<CoolerBoxRed20>("CoolerBoxRed20"),
         layer<CoolerBoxRedInput20>("CoolerBoxRedInput20"),
+        layer<Cottage18>("Cottage18"),
+        layer<CottageKey18>("CottageKey18"),
         layer<Diver20>("Diver20"),
         layer<Door7>("Door7"),
         layer<ElephantFoot14>("ElephantFoot14"),
@@ -727,14 +749,17 @@ std::vector<Builder> builders() {
         layer<GuitarCase20>("GuitarCase20"),
         layer<GuitarCaseInput20>("GuitarCaseInput20"),
         layer<HeartBox20>("HeartBox20"),
+        layer<MenuSign18>("MenuSign18"),
         layer<MoleHand15>("MoleHand15"),
         layer<Parasol12>("Parasol12"),
         layer<Parasol20>("Parasol20"),
         layer<Parasol9>("Parasol9"),
         layer<ParasolPug20>("ParasolPug20"),
         layer<ParasolUkiwa20>("ParasolUkiwa20"),
+        layer<PitchingMachine18>("PitchingMachine18"),
         layer<Pug7>("Pug7"),
         layer<PugView15>("PugView15"),
+        layer<Safer18>("Safer18"),
         layer<SandFloor20>("SandFloor20"),
         layer<SuitcaseBench15>("SuitcaseBench15"),
         layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
@@ -746,6 +771,9 @@ std::vector<Builder> builders() {
         layer<SuitcaseYellowInput14>("SuitcaseYellowInput14"),
         layer<SuitcaseYellowMan14>("SuitcaseYellowMan14"),
         layer<SuitcaseYellowManInput14>("SuitcaseYellowManInput14"),
+        layer<Surfboard18>("Surfboard18"),
+        layer<Table18>("Table18"),
+        layer<TableBell18>("TableBell18"),
         layer<TelephoneBoxKey15>("TelephoneBoxKey15"),
         layer<Toaster10>("Toaster10"),
         layer<Toolbox15>("Toolbox15"),
@@ -761,6 +789,8 @@ std::vector<Builder> builders() {
         layer<TvBoardLeftInput5>("TvBoardLeftInput5"),
         layer<TvBoardRight9>("TvBoardRight9"),
         layer<TvBoardRightInput9>("TvBoardRightInput9"),
+        layer<Ukiwa18>("Ukiwa18"),
+        layer<WaiterHand18>("WaiterHand18"),
         layer<Washbasin8>("Washbasin8"),
         layer<WashbasinAirpomp12>("WashbasinAirpomp12"),
         layer<WashbasinGlass12>("WashbasinGlass12"),

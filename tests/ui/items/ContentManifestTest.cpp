@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/beach/BoatBoxInput18.h"
 #include "chapters/beach/CameraManBagInput19.h"
 #include "chapters/beach/CoolerBoxInput19.h"
 #include "chapters/beach/CoolerBoxRedInput20.h"
@@ -250,6 +251,7 @@ std::map<std::string, Lock> locks() {
          {SuitcaseDiverInput20::CORRECT_BAR_LIST, SuitcaseDiverInput20::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
         {"GuitarCaseInput20",
          {GuitarCaseInput20::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, GuitarCaseInput20::KEY_COUNT)}},
+        {"BoatBoxInput18", {BoatBoxInput18::CORRECT_PASSWORDS, BoatBoxInput18::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };

@@ -2,43 +2,17 @@
 // wall and opens its close-up, the sky strip sits at y -200 and the fence's view is 100 higher;
 // a band of 125 or more never loads the band pictures.
 
-#include <jni.h>
-
 #include "../DayTownFixture.h"
 #include "chapters/day_town/Chouchin16.h"
 #include "chapters/day_town/Fence16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
-#include "engine/platform/JniBridge.h"
 #include "engine/ui/ImageView.h"
-#include "support/SharedJavaVm.h"
+#include "support/HostScreen.h"
 
 namespace daytowntest {
 namespace {
 
-JavaVM* sharedVm() { return testsupport::sharedJavaVm(TARNWICK_HOST_JAR); }
-
-class TabletTest : public DayTownTest {
-protected:
-    void SetUp() override {
-        DayTownTest::SetUp();
-        ASSERT_NE(sharedVm(), nullptr);
-        engine::JniBridge::setJavaVM(sharedVm());
-    }
-    void TearDown() override {
-        host(0.0f, false);
-        engine::JniBridge::setJavaVM(nullptr);
-        DayTownTest::TearDown();
-    }
-    static void host(float band, bool tablet) {
-        JNIEnv* env = engine::JniBridge::getEnv();
-        jclass activity = env->FindClass("tarnwick/host/HostActivity");
-        env->CallStaticVoidMethod(activity, env->GetStaticMethodID(activity, "setFrameOutHeight", "(F)V"), band);
-        env->DeleteLocalRef(activity);
-        jclass ads = env->FindClass("tarnwick/host/HostAds");
-        env->CallStaticVoidMethod(ads, env->GetStaticMethodID(ads, "setTablet", "(Z)V"), static_cast<jboolean>(tablet));
-        env->DeleteLocalRef(ads);
-    }
-};
+using TabletTest = testsupport::OnHostScreen<DayTownTest>;
 
 TEST_F(TabletTest, OnATabletTheLanternOpensTheStripSitsLowerAndTheFenceIsRaised) {
     host(0.0f, true);

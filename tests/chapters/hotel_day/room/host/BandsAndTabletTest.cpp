@@ -3,41 +3,17 @@
 // else black (the room's and the opening's lower band widened 2.3 times); on a tablet the balcony
 // and the clock lift their front view to 742.5.
 
-#include <jni.h>
-
 #include "../../HotelDayFixture.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/ClockView10.h"
-#include "engine/platform/JniBridge.h"
 #include "engine/ui/ImageView.h"
-#include "support/SharedJavaVm.h"
+#include "support/HostScreen.h"
 
 namespace hoteldaytest {
 namespace {
 
-JavaVM* sharedVm() { return testsupport::sharedJavaVm(TARNWICK_HOST_JAR); }
-
-class BandsAndTabletTest : public HotelDayTest {
+class BandsAndTabletTest : public testsupport::OnHostScreen<HotelDayTest> {
 protected:
-    void SetUp() override {
-        HotelDayTest::SetUp();
-        ASSERT_NE(sharedVm(), nullptr);
-        engine::JniBridge::setJavaVM(sharedVm());
-    }
-    void TearDown() override {
-        host(0.0f, false);
-        engine::JniBridge::setJavaVM(nullptr);
-        HotelDayTest::TearDown();
-    }
-    static void host(float band, bool tablet) {
-        JNIEnv* env = engine::JniBridge::getEnv();
-        jclass activity = env->FindClass("tarnwick/host/HostActivity");
-        env->CallStaticVoidMethod(activity, env->GetStaticMethodID(activity, "setFrameOutHeight", "(F)V"), band);
-        env->DeleteLocalRef(activity);
-        jclass ads = env->FindClass("tarnwick/host/HostAds");
-        env->CallStaticVoidMethod(ads, env->GetStaticMethodID(ads, "setTablet", "(Z)V"), static_cast<jboolean>(tablet));
-        env->DeleteLocalRef(ads);
-    }
     void packPictures() {
         for (const char* view : {"View9", "View10", "View11", "View12"}) {
             writableFile(std::string("texture/") + view + " 3.png");
@@ -64,7 +40,7 @@ TEST_F(BandsAndTabletTest, ABandOf125OrMoreNeverLoadsThePicturesATallScreenLoads
                           Case{"band 200, pictures unpacked", 200.0f, true, false}}) {
         SCOPED_TRACE(c.name);
         restart();
-        engine::JniBridge::setJavaVM(sharedVm());
+        engine::JniBridge::setJavaVM(hostVm());
         host(c.band, false);
         if (c.pictures) packPictures();
         startDay({}, false);
@@ -98,7 +74,7 @@ TEST_F(BandsAndTabletTest, OnATabletTheBalconyAndTheClockLiftTheirFrontView) {
     for (bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "phone");
         restart();
-        engine::JniBridge::setJavaVM(sharedVm());
+        engine::JniBridge::setJavaVM(hostVm());
         host(0.0f, tablet);
         startDay();
         for (ObjectLayer* layer : {static_cast<ObjectLayer*>(pushOver<Balcony10>()), static_cast<ObjectLayer*>(pushOver<ClockView10>())}) {

@@ -1,0 +1,13 @@
+#include "chapters/beach/WaiterHand18.h"
+
+#include "engine/base/Create.h"
+
+WaiterHand18* WaiterHand18::create() { return engine::finishCreate(new WaiterHand18()); }
+
+bool WaiterHand18::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    if (!requireWidgets({{item, "item"}})) return false;
+    setItemEvent(ICE_PICK, item);
+    endCloseUp();
+    return true;
+}

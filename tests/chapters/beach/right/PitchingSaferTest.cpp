@@ -1,0 +1,183 @@
+// The pitching machine's 18.5 s pitch with the tennis ball, the pug's close-up shown between two
+// fades; and the surfer's board: the glue with its rule of the last use, the piece that falls off
+// without it and mends the board with it. Played from each close-up over the room.
+
+#include "RightFixture.h"
+#include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Safer18.h"
+
+namespace righttest {
+namespace {
+
+using SM = SoundManager::fileName;
+constexpr int BALL = PitchingMachine18::TENNIS_BALL;
+constexpr int GLUE = Safer18::GLUE;
+constexpr int PIECE = Safer18::BOARD_PIECE;
+constexpr int HEEL = Safer18::HEEL;
+constexpr int ROD = Safer18::FISHING_ROD;
+constexpr int GLUED = Safer18::GLUED;
+const char* const MACHINE = "PitchingMachine18";
+const char* const SAFER = "Safer18";
+
+class PitchingSaferTest : public RightTest {
+protected:
+    // Time since the item's use started; `at` advances the driver to that moment.
+    double elapsed = 0.0;
+    void at(double moment) {
+        seconds(moment - elapsed);
+        elapsed = moment;
+    }
+    void use(int item, const std::string& layer, bool drag) {
+        useOn(item, layer, "touch", drag, [] { return !buttonsShown(); });
+        elapsed = 0.05;
+    }
+    static std::vector<int> litLamps() {
+        std::vector<int> lit;
+        for (int n = 1; n <= 4; ++n)
+            if (opacityIn(MACHINE, "obj_" + std::to_string(n)) > 250) lit.push_back(n);
+        return lit;
+    }
+};
+
+TEST_F(PitchingSaferTest, ThePitchCountsDownShootsAndShowsThePug) {
+    openBeach<PitchingMachine18>({}, {BALL});
+    EXPECT_FALSE(shownIn(MACHINE, "action"));
+    use(BALL, MACHINE, true);
+    EXPECT_FALSE(tapPath(pathIn(MACHINE, "touch"))) << "input is blocked for the pitch";
+    const std::pair<double, std::vector<int>> lamps[] = {
+        {1.2, {1}}, {2.7, {2}}, {4.2, {3}}, {5.7, {4}}, {7.2, {}}};
+    for (const auto& [moment, lit] : lamps) {
+        at(moment);
+        EXPECT_EQ(litLamps(), lit) << "at " << moment << " s";
+    }
+    EXPECT_EQ(played(SM::BOMB), 0);
+    at(8.1);
+    EXPECT_TRUE(shownIn(MACHINE, "action")) << "the shot at 8 s";
+    EXPECT_EQ(played(SM::BOMB), 1);
+    at(9.1);
+    EXPECT_FLOAT_EQ(nodeIn(MACHINE, "action")->getScale(), PitchingMachine18::SHOT_SCALE);
+    at(11.4);
+    EXPECT_TRUE(onTop(MACHINE));
+    EXPECT_FALSE(used(BALL));
+    at(11.6);
+    EXPECT_TRUE(onTop("ParasolPug20")) << "the pug on the black screen at 11.5 s";
+    EXPECT_TRUE(used(BALL));
+    at(13.9);
+    EXPECT_EQ(played(SM::PUG), 0);
+    at(14.1);
+    EXPECT_EQ(played(SM::PUG), 1);
+    at(16.9);
+    EXPECT_TRUE(onTop("ParasolPug20"));
+    at(17.1);
+    ASSERT_TRUE(onTop(MACHINE)) << "the pug's close-up leaves at 17 s";
+    EXPECT_TRUE(litLamps().empty());
+    EXPECT_TRUE(shownIn(MACHINE, "action"));
+    EXPECT_FLOAT_EQ(nodeIn(MACHINE, "action")->getScale(), PitchingMachine18::SHOT_SCALE);
+    at(18.4);
+    EXPECT_FALSE(buttonsShown());
+    at(18.6);
+    EXPECT_TRUE(buttonsShown()) << "input and the buttons return at 18.5 s";
+    // Opened again, the machine shows its scene file's state and has nothing to take.
+    back(0.3);
+    pushOver<PitchingMachine18>();
+    EXPECT_FALSE(shownIn(MACHINE, "action"));
+    EXPECT_TRUE(litLamps().empty());
+    EXPECT_FALSE(top<PitchingMachine18>()->canMix());
+    EXPECT_TRUE(faultLines().empty());
+}
+
+TEST_F(PitchingSaferTest, ASecondDropDuringThePitchDoesNothing) {
+    openBeach<PitchingMachine18>({}, {BALL});
+    select(BALL);
+    auto* machine = top<PitchingMachine18>();
+    ASSERT_TRUE(machine->canMix());
+    machine->mix();
+    machine->mix();
+    seconds(18.6);
+    EXPECT_FLOAT_EQ(machine->step, 5.0f) << "five lamp steps, not ten";
+    EXPECT_EQ(played(SM::BOMB), 1);
+    EXPECT_EQ(played(SM::PUG), 1);
+    EXPECT_TRUE(onTop(MACHINE));
+}
+
+TEST_F(PitchingSaferTest, ThePieceWithoutTheGlueFallsOffAndStaysInTheBar) {
+    openBeach<Safer18>({}, {PIECE});
+    use(PIECE, SAFER, true);
+    at(1.05);
+    EXPECT_GT(opacityIn(SAFER, "parts"), 0);
+    at(2.45);
+    EXPECT_FALSE(buttonsShown());
+    at(2.6);
+    engine::Node* parts = nodeIn(SAFER, "parts");
+    EXPECT_FLOAT_EQ(parts->getRotation(), 0.0f);
+    EXPECT_FLOAT_EQ(parts->getPositionY(), Safer18::PIECE_Y);
+    EXPECT_EQ(parts->getOpacity(), 0);
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_TRUE(ProgressManager::isHeld(PIECE));
+    EXPECT_FALSE(complete(GLUED));
+    EXPECT_TRUE(onTop(SAFER));
+}
+
+// The glue leaves the bar at its last use only: when the heel and the rod are both made.
+TEST_F(PitchingSaferTest, TheGlueLeavesTheBarOnlyAtItsLastUse) {
+    struct Case {
+        const char* name;
+        std::vector<int> got;
+        bool glueUsedUp;
+    };
+    const Case cases[] = {
+        {"neither made", {}, false},
+        {"only the heel", {HEEL}, false},
+        {"only the rod", {ROD}, false},
+        {"heel and rod", {HEEL, ROD}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> got = c.got;
+        got.push_back(GLUE);
+        openBeach<Safer18>({}, got);
+        use(GLUE, SAFER, c.got.size() % 2 == 0);
+        EXPECT_TRUE(complete(GLUED));
+        EXPECT_EQ(played(SM::INK), 1);
+        at(1.1);
+        EXPECT_EQ(opacityIn(SAFER, "bond"), 255);
+        EXPECT_TRUE(buttonsShown()) << "blocked for 1 s";
+        EXPECT_EQ(used(GLUE), c.glueUsedUp);
+        if (!c.glueUsedUp) {
+            select(GLUE);
+            EXPECT_FALSE(top<Safer18>()->canMix()) << "the board is glued already";
+        }
+        restart();
+    }
+}
+
+TEST_F(PitchingSaferTest, ThePieceOnTheGluedBoardMendsItAndTheSurferLeaves) {
+    openBeach<Safer18>({{}, {GLUED}}, {PIECE});
+    EXPECT_EQ(opacityIn(SAFER, "bond"), 255) << "glued from the start";
+    use(PIECE, SAFER, true);
+    EXPECT_TRUE(used(PIECE)) << "the piece leaves the bar at once";
+    at(3.4);
+    EXPECT_TRUE(onTop(SAFER));
+    at(3.6);
+    EXPECT_FALSE(onTop(SAFER)) << "popped on the black screen at 3.5 s";
+    EXPECT_EQ(depth(), 1u);
+    at(4.9);
+    EXPECT_FALSE(buttonsShown());
+    at(5.1);
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_TRUE(faultLines().empty());
+}
+
+TEST_F(PitchingSaferTest, TheSurferRefusesOtherItemsAndDropsBeside) {
+    openBeach<Safer18>({}, {BALL, PIECE});
+    ASSERT_TRUE(tapIn(SAFER, "touch", 0.2));
+    select(BALL);
+    EXPECT_FALSE(top<Safer18>()->canMix());
+    dropItem({"beside", PIECE, false}, SAFER, "touch", engine::Vec2(600, 300));
+    seconds(1.0);
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_EQ(opacityIn(SAFER, "parts"), 0);
+}
+
+}  // namespace
+}  // namespace righttest
