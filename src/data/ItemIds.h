@@ -53,4 +53,16 @@ struct ItemIds {
     static constexpr ItemManager::ItemType BANANA = 1081;
     static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
     static constexpr ItemManager::ItemType DRIVER = 1165;
+    // The evening town's.
+    static constexpr ItemManager::ItemType FLOWER = 1116;
+    static constexpr ItemManager::ItemType BANANA_PEEL = 1124;
+    static constexpr ItemManager::ItemType PHONE_BOX_KEY = 1141;
+    static constexpr ItemManager::ItemType EVENING_CUTTER = 1146;
+    static constexpr ItemManager::ItemType EVENING_RED_BRUSH = 1148;
+    static constexpr ItemManager::ItemType EVENING_BANANA = 1149;
+    static constexpr ItemManager::ItemType EVENING_KNIFE = 1150;
+    static constexpr ItemManager::ItemType EVENING_SCISSORS = 1155;
+    static constexpr ItemManager::ItemType TUKTUK_KEY = 1157;
+    // The bonus collectible behind the bike.
+    static constexpr ItemManager::ItemType BIKE_FLOWER = 1209;
 };

@@ -54,13 +54,16 @@ void CloseUpLayer::closeAfter(float seconds, int layers) {
     });
 }
 
-void CloseUpLayer::closeUnderFade(float seconds) {
+void CloseUpLayer::closeUnderFade(float seconds, std::function<void()> atBlack) {
     CloseUpLayer* self = this;
-    after(seconds, [self] {
+    after(seconds, [self, atBlack] {
         // The fade is the scene's and outlives the layer: it holds the layer until its callback.
         engine::RefPtr<CloseUpLayer> held(self);
-        SceneManager::getInstance()->fade([held] {
-            if (GameScene* game = FrameworkCommon::runningGameScene()) game->removeObjectLayerIfTop(held.get());
+        SceneManager::getInstance()->fade([held, atBlack] {
+            GameScene* game = FrameworkCommon::runningGameScene();
+            if (!game || game->getCurrentObjectLayer() != held.get()) return;
+            if (atBlack) atBlack();
+            game->removeObjectLayer();
         });
     });
 }

@@ -53,8 +53,8 @@ protected:
     // the layers beneath it that leave with it.
     void closeAfter(float seconds, int layers = 1);
     // After the wait, a black fade (SceneManager::fade) whose callback pops this layer, again
-    // only while it is still the top layer.
-    void closeUnderFade(float seconds);
+    // only while it is still the top layer; `atBlack` (the closing's sound) runs just before.
+    void closeUnderFade(float seconds, std::function<void()> atBlack = {});
 
     std::string layerFile;
 };

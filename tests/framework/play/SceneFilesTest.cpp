@@ -84,10 +84,30 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_town/Bike21.h"
+#include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/BusStation23.h"
+#include "chapters/evening_town/FenceView24.h"
+#include "chapters/evening_town/Guitarist24.h"
+#include "chapters/evening_town/IceShop22.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/evening_town/Manhole23.h"
+#include "chapters/evening_town/Map22.h"
+#include "chapters/evening_town/Monkey21.h"
+#include "chapters/evening_town/ParasolView24.h"
+#include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/SuitcaseYellow21.h"
+#include "chapters/evening_town/SuitcaseYellowInput21.h"
+#include "chapters/evening_town/TelephoneBox23.h"
+#include "chapters/evening_town/TelephoneBoxKey23.h"
+#include "chapters/evening_town/TelephoneCall23.h"
+#include "chapters/evening_town/TelephoneFloor23.h"
+#include "chapters/evening_town/ToktokKey21.h"
+#include "chapters/evening_town/Trash22.h"
+#include "chapters/evening_town/VendingMachine23.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -512,6 +532,26 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
+        layer<Bike21>("Bike21"),
+        layer<BikeSign21>("BikeSign21"),
+        layer<BusStation23>("BusStation23"),
+        layer<FenceView24>("FenceView24"),
+        layer<Guitarist24>("Guitarist24"),
+        layer<IceShop22>("IceShop22"),
+        layer<Manhole23>("Manhole23"),
+        layer<Map22>("Map22"),
+        layer<Monkey21>("Monkey21"),
+        layer<ParasolView24>("ParasolView24"),
+        layer<Restaurant21>("Restaurant21"),
+        layer<SuitcaseYellow21>("SuitcaseYellow21"),
+        layer<SuitcaseYellowInput21>("SuitcaseYellowInput21"),
+        layer<TelephoneBox23>("TelephoneBox23"),
+        layer<TelephoneBoxKey23>("TelephoneBoxKey23"),
+        layer<TelephoneCall23>("TelephoneCall23"),
+        layer<TelephoneFloor23>("TelephoneFloor23"),
+        layer<ToktokKey21>("ToktokKey21"),
+        layer<Trash22>("Trash22"),
+        layer<VendingMachine23>("VendingMachine23"),
         layer<Balcony10>("Balcony10"),
         layer<BalconyLookdown10>("BalconyLookdown10"),
         layer<BathTab12>("BathTab12"),
