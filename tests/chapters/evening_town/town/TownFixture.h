@@ -4,6 +4,7 @@
 // footer's arrows, items dragged from the bar, locks through their buttons. It builds on the town
 // by day's fixture (walls, faces, presses, saved cells, sounds).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,6 @@ protected:
         return pushOver<T>();
     }
     static KarsunEvening21_24* evening() { return dynamic_cast<KarsunEvening21_24*>(bottomRoom()); }
-    // The item dragged from its slot onto the node of the top close-up, as a player drops it; the
-    // bar's flight ends and the close-up's mix has run when this returns.
-    void dropOn(int item, const std::string& layer, const std::string& node) { dragOnto(item, layer, node); }
     // A node's visibility on a wall for a progress.
     struct Shown {
         int wall;
@@ -64,13 +62,24 @@ protected:
             EXPECT_EQ(node->isVisible(), s.shown) << wallName(s.wall) << "/" << s.node;
         }
     }
+    // A press on the lock's key as a finger gives it.
+    ::testing::AssertionResult pressKey(const std::string& lock, int key, double after = 0.05) {
+        return pressIn(lock, std::to_string(key), after);
+    }
     // Presses the press-sequence lock's keys in order.
-    ::testing::AssertionResult pressKeys(const std::string& lock, const std::vector<int>& keys) {
-        for (int key : keys) {
-            ::testing::AssertionResult result = pressIn(lock, std::to_string(key), 0.05);
-            if (!result) return result;
-        }
-        return ::testing::AssertionSuccess();
+    void pressKeys(const std::string& lock, const std::vector<int>& keys) {
+        for (int key : keys) ASSERT_TRUE(pressKey(lock, key));
+    }
+    static bool onTop(const std::string& layer) { return namedOnTop(layer); }
+    // A pick-up a tap would take now.
+    static bool takeable(const std::string& layer, const std::string& node) {
+        auto* item = dynamic_cast<engine::ui::Widget*>(nodeIn(layer, node));
+        return item && item->isVisible() && item->isTouchEnabled();
+    }
+    // The item dragged from its slot onto the node; returns 0.05 s after the close-up's mix,
+    // which `started` tells.
+    void dropAndWait(int item, const std::string& layer, const std::string& node, const std::function<bool()>& started) {
+        useOn(item, layer, node, true, started);
     }
 };
 
