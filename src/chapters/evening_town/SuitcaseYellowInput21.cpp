@@ -6,7 +6,7 @@
 
 // The sticker on the telephone box's door (TelephoneBox23, "sticker"): a circle, a triangle and a
 // square, the shapes of keys 1, 2 and 3, read left to right.
-const std::vector<int> SuitcaseYellowInput21::CORRECT_ARRAY = {2, 3, 1, 3, 2};
+const std::vector<int> SuitcaseYellowInput21::CORRECT_ARRAY = {2, 3, 1, 1, 3};
 
 SuitcaseYellowInput21::SuitcaseYellowInput21()
     : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
