@@ -134,5 +134,18 @@ TEST_F(TelephoneBoxTest, AfterTheScissorsTheCutterShowsOnlyUntilTakenAndTheFloor
     EXPECT_NE(top<TelephoneFloor23>(), nullptr);
 }
 
+TEST_F(TelephoneBoxTest, ARedrawWhileTheOpeningWaitsOpensTheBoxOnce) {
+    openEvening<TelephoneBox23>({{ItemIds::PHONE_BOX_KEY}, {}}, {ItemIds::PHONE_BOX_KEY});
+    seconds(0.3);
+    pushOver<TelephoneFloor23>();
+    back(0.2);
+    ASSERT_TRUE(onTop(BOX));
+    seconds(1.0);
+    EXPECT_TRUE(shownIn(BOX, "open"));
+    EXPECT_EQ(played(SM::DOOR_OPEN), 1) << "one opening, not one per redraw";
+    seconds(1.5);
+    EXPECT_EQ(played(SM::DOOR_OPEN), 1);
+}
+
 }  // namespace
 }  // namespace eveningtown
