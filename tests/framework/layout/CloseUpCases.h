@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day and of the town by day,
+// the hotel by day, of the town by day and of the evening town,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -77,6 +77,15 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_town/Bike21.h"
+#include "chapters/evening_town/BikeSign21.h"
+#include "chapters/evening_town/Monkey21.h"
+#include "chapters/evening_town/SuitcaseYellow21.h"
+#include "chapters/evening_town/SuitcaseYellowInput21.h"
+#include "chapters/evening_town/TelephoneBox23.h"
+#include "chapters/evening_town/TelephoneBoxKey23.h"
+#include "chapters/evening_town/TelephoneCall23.h"
+#include "chapters/evening_town/ToktokKey21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -235,22 +244,23 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, EVENING_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW21, VIEW23
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW21, Folder::VIEW23};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16"};
+                                        "View12", "View13", "View14", "View15", "View16", "View21",
+                                        "View23"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -305,6 +315,8 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
+        case Folder::VIEW21:
+        case Folder::VIEW23: return Room::EVENING_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -577,6 +589,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
         closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
         closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
+        closeUp<Monkey21>("Monkey21", F::VIEW21, {{1157}, {}}, {1149}),
+        closeUp<Monkey21>("Monkey21 peel lying", F::VIEW21, {{1157, 1149}, {}}, {1149, 1116}, 2),
+        closeUp<Bike21>("Bike21", F::VIEW21),
+        closeUp<Bike21>("Bike21 ridden away", F::VIEW21, {{1148}, {2223}}, {1148}, 2),
+        closeUp<BikeSign21>("BikeSign21", F::VIEW21, {}, {1148}),
+        closeUp<ToktokKey21>("ToktokKey21", F::VIEW21, {}, {1157}),
+        closeUp<SuitcaseYellow21>("SuitcaseYellow21", F::VIEW21),
+        closeUp<SuitcaseYellowInput21>("SuitcaseYellowInput21", F::VIEW21, {{}, {2230}}, {}, 3),
+        closeUp<TelephoneBox23>("TelephoneBox23", F::VIEW23),
+        closeUp<TelephoneBoxKey23>("TelephoneBoxKey23", F::VIEW23, {}, {1141}),
+        closeUp<TelephoneCall23>("TelephoneCall23", F::VIEW23, {{1141}, {2233}}, {1141, 1155}),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)
