@@ -6,6 +6,8 @@
 
 #include "TownFixture.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
+#include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BusStation23.h"
@@ -22,6 +24,7 @@
 #include "chapters/evening_town/Restaurant21.h"
 #include "chapters/evening_town/SuitcaseYellow21.h"
 #include "chapters/evening_town/TelephoneBox23.h"
+#include "chapters/evening_town/TelephoneFloor23.h"
 #include "chapters/evening_town/ToktokKey21.h"
 #include "chapters/evening_town/Trash22.h"
 #include "chapters/evening_town/VendingMachine23.h"
@@ -201,6 +204,40 @@ TEST_F(RoomTest, AChangeMadeInACloseUpShowsWhenItIsPopped) {
     back();
     EXPECT_FALSE(wallNode(FRONT, "tuktuk")->isVisible());
     EXPECT_TRUE(wallNode(FRONT, "monkey")->isVisible());
+}
+
+TEST_F(RoomTest, TheRoomOnTopShowsItsOwnScrollLayersAndTheBackButtonLeavesTheOtherRooms) {
+    GameScene* scene = startEvening();
+    auto shown = [](engine::Node* node) { return node && node->isVisible(); };
+    // The hotel over the ice-cream shop: the third layer.
+    pushOver<IceShop22>();
+    pushOver<HotelEvening25_28>();
+    EXPECT_TRUE(shown(scene->hotelEveningBack));
+    EXPECT_FALSE(shown(scene->karsunEveningBack));
+    EXPECT_TRUE(scene->backButton->isVisible());
+    EXPECT_TRUE(scene->leftButton->isVisible()) << "the arrows turn the evening rooms too";
+    pushOver<TelephoneFloor23>();
+    EXPECT_FALSE(shown(scene->hotelEveningBack)) << "a close-up over the hotel";
+    back();
+    EXPECT_TRUE(shown(scene->hotelEveningBack)) << "popping back onto the hotel";
+    EXPECT_FALSE(shown(scene->karsunEveningBack));
+    back();
+    EXPECT_TRUE(shown(scene->karsunEveningBack));
+    EXPECT_FALSE(shown(scene->hotelEveningBack));
+    back();
+    ASSERT_EQ(depth(), 1u);
+
+    // The beach over the fence and its gate: the fourth layer.
+    pushOver<FenceView24>();
+    pushOver<Map22>();
+    pushOver<BeachEvening_29_33>();
+    EXPECT_TRUE(shown(scene->beachEveningFront));
+    EXPECT_FALSE(shown(scene->beachEveningFront->cameraman30));
+    EXPECT_FALSE(shown(scene->karsunEveningBack));
+    EXPECT_TRUE(scene->backButton->isVisible());
+    back();
+    EXPECT_FALSE(shown(scene->beachEveningFront));
+    EXPECT_TRUE(shown(scene->karsunEveningBack));
 }
 
 }  // namespace
