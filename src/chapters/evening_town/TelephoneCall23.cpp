@@ -34,7 +34,8 @@ void TelephoneCall23::mix() {
     game->hiddenButtons(BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
     TelephoneCall23* self = this;
-    action->runAction(engine::Sequence::create(engine::FadeIn::create(ACTION_FADE), engine::DelayTime::create(ACTION_HOLD),
+    action->runAction(engine::Sequence::create(engine::FadeIn::create(ACTION_FADE),
+                                               engine::DelayTime::create(ACTION_HOLD),
                                                engine::CallFunc::create([self] { self->close(); })));
 }
 

@@ -78,7 +78,8 @@ protected:
     }
     // The item dragged from its slot onto the node; returns 0.05 s after the close-up's mix,
     // which `started` tells.
-    void dropAndWait(int item, const std::string& layer, const std::string& node, const std::function<bool()>& started) {
+    void dropAndWait(int item, const std::string& layer, const std::string& node,
+                     const std::function<bool()>& started) {
         useOn(item, layer, node, true, started);
     }
 };
