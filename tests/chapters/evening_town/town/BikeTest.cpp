@@ -38,6 +38,7 @@ TEST_F(BikeTest, TheBrushPaintsTheSignTheBikeRidesAwayAndTheFlowerIsFound) {
     EXPECT_FALSE(buttonsShown());
     seconds(1.8);
     EXPECT_EQ(opacityIn(SIGN, "mark"), 0) << "the mark waits 2 s";
+    EXPECT_FALSE(tapPath("GameScene/footer/back")) << "input is blocked while the sign is painted";
     seconds(1.7);
     EXPECT_GT(opacityIn(SIGN, "mark"), 0);
     EXPECT_LT(opacityIn(SIGN, "mark"), 255);

@@ -27,6 +27,12 @@ TEST_F(MonkeyTest, TheBananaBuysTheFlowerAndThePeelStaysUntilTaken) {
     EXPECT_EQ(opacityIn(MONKEY, "banana"), 0);
     EXPECT_FALSE(used(ItemIds::PHONE_BOX_KEY));
 
+    // Let go beside the monkey: the banana flies back to its slot.
+    dropItem({"beside", ItemIds::EVENING_BANANA, false}, MONKEY, "touch", engine::Vec2(560, 1000));
+    seconds(1.0);
+    EXPECT_EQ(opacityIn(MONKEY, "banana"), 0);
+    EXPECT_FALSE(used(ItemIds::EVENING_BANANA));
+
     dropAndWait(ItemIds::EVENING_BANANA, MONKEY, "touch", [] { return opacityIn(MONKEY, "banana") > 0; });
     EXPECT_FALSE(buttonsShown()) << "the header and footer are hidden during the trade";
     seconds(0.5);
