@@ -89,4 +89,14 @@ struct ItemIds {
     static constexpr ItemManager::ItemType BEACH_FISHING_ROD = 1098;
     static constexpr ItemManager::ItemType BEACH_SCISSORS = 1110;
     static constexpr ItemManager::ItemType DRIVER = 1165;
+    // The evening town's.
+    static constexpr ItemManager::ItemType FLOWER = 1116;
+    static constexpr ItemManager::ItemType PHONE_BOX_KEY = 1141;
+    static constexpr ItemManager::ItemType EVENING_CUTTER = 1146;
+    static constexpr ItemManager::ItemType EVENING_BANANA = 1149;
+    static constexpr ItemManager::ItemType EVENING_KNIFE = 1150;
+    static constexpr ItemManager::ItemType EVENING_SCISSORS = 1155;
+    static constexpr ItemManager::ItemType TUKTUK_KEY = 1157;
+    // The bonus collectible behind the bike.
+    static constexpr ItemManager::ItemType BIKE_FLOWER = 1209;
 };

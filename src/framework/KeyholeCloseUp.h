@@ -31,8 +31,8 @@ public:
     bool canMix() override;
 
     using ObjectLayer::close;
-    // Pops the keyhole 1 s later, while it is on top.
-    void close();
+    // Pops the keyhole 1 s later, while it is on top; a keyhole that leaves otherwise overrides it.
+    virtual void close();
 
 protected:
     explicit KeyholeCloseUp(const Turn& turn) : turn(turn) {}

@@ -134,10 +134,15 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_town/Bike21.h"
+#include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/Monkey21.h"
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/SuitcaseYellow21.h"
+#include "chapters/evening_town/SuitcaseYellowInput21.h"
 #include "chapters/evening_town/TableCenter21.h"
 #include "chapters/evening_town/TableCenterPasta21.h"
 #include "chapters/evening_town/TableLeft21.h"
@@ -146,6 +151,10 @@
 #include "chapters/evening_town/TableOverDish21.h"
 #include "chapters/evening_town/TableRight21.h"
 #include "chapters/evening_town/TableRightBell21.h"
+#include "chapters/evening_town/TelephoneBox23.h"
+#include "chapters/evening_town/TelephoneBoxKey23.h"
+#include "chapters/evening_town/TelephoneCall23.h"
+#include "chapters/evening_town/ToktokKey21.h"
 #include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
@@ -745,6 +754,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WaiterHand18>("WaiterHand18", F::VIEW18, {{1093}, {2117, 2119}}),
         closeUp<PitchingMachine18>("PitchingMachine18", F::VIEW18),
         closeUp<Safer18>("Safer18", F::VIEW18),
+        closeUp<Monkey21>("Monkey21", F::VIEW21, {{1157}, {}}, {1149}),
+        closeUp<Monkey21>("Monkey21 peel lying", F::VIEW21, {{1157, 1149}, {}}, {1149, 1116}, 2),
+        closeUp<Bike21>("Bike21", F::VIEW21),
+        closeUp<Bike21>("Bike21 ridden away", F::VIEW21, {{1148}, {2223}}, {1148}, 2),
+        closeUp<BikeSign21>("BikeSign21", F::VIEW21, {}, {1148}),
+        closeUp<ToktokKey21>("ToktokKey21", F::VIEW21, {}, {1157}),
+        closeUp<SuitcaseYellow21>("SuitcaseYellow21", F::VIEW21),
+        closeUp<SuitcaseYellowInput21>("SuitcaseYellowInput21", F::VIEW21, {{}, {2230}}, {}, 3),
+        closeUp<TelephoneBox23>("TelephoneBox23", F::VIEW23),
+        closeUp<TelephoneBoxKey23>("TelephoneBoxKey23", F::VIEW23, {}, {1141}),
+        closeUp<TelephoneCall23>("TelephoneCall23", F::VIEW23, {{1141}, {2233}}, {1141, 1155}),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -141,14 +141,26 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_town/Bike21.h"
+#include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/FenceView24.h"
+#include "chapters/evening_town/Guitarist24.h"
+#include "chapters/evening_town/IceShop22.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "chapters/evening_town/Manhole23.h"
+#include "chapters/evening_town/Map22.h"
+#include "chapters/evening_town/Monkey21.h"
 #include "chapters/evening_town/OverThere21.h"
+#include "chapters/evening_town/ParasolView24.h"
 #include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/SuitcaseYellow21.h"
+#include "chapters/evening_town/SuitcaseYellowInput21.h"
 #include "chapters/evening_town/TableCenter21.h"
 #include "chapters/evening_town/TableCenterPasta21.h"
 #include "chapters/evening_town/TableLeft21.h"
@@ -157,6 +169,13 @@
 #include "chapters/evening_town/TableOverDish21.h"
 #include "chapters/evening_town/TableRight21.h"
 #include "chapters/evening_town/TableRightBell21.h"
+#include "chapters/evening_town/TelephoneBox23.h"
+#include "chapters/evening_town/TelephoneBoxKey23.h"
+#include "chapters/evening_town/TelephoneCall23.h"
+#include "chapters/evening_town/TelephoneFloor23.h"
+#include "chapters/evening_town/ToktokKey21.h"
+#include "chapters/evening_town/Trash22.h"
+#include "chapters/evening_town/VendingMachine23.h"
 #include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
@@ -478,6 +497,8 @@ std::vector<Builder> builders() {
         layer<Bell2>("Bell2"),
         layer<Bicyle16>("Bicyle16"),
         layer<Bike16>("Bike16"),
+        layer<Bike21>("Bike21"),
+        layer<BikeSign21>("BikeSign21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<Board13>("Board13"),
         layer<BoardView13>("BoardView13"),
@@ -485,6 +506,7 @@ std::vector<Builder> builders() {
         layer<BottleLabel1>("BottleLabel1"),
         layer<Bus3>("Bus3"),
         layer<BusStation15>("BusStation15"),
+        layer<BusStation23>("BusStation23"),
         layer<Camera14>("Camera14"),
         layer<CameraMan19>("CameraMan19"),
         layer<CameraManBag19>("CameraManBag19"),
@@ -526,6 +548,7 @@ std::vector<Builder> builders() {
         layer<FenceBusTire16>("FenceBusTire16"),
         layer<FenceCenter4>("FenceCenter4"),
         layer<FenceView16>("FenceView16"),
+        layer<FenceView24>("FenceView24"),
         layer<FenceView4>("FenceView4"),
         layer<Fireplace11>("Fireplace11"),
         layer<FireplaceView11>("FireplaceView11"),
@@ -536,6 +559,7 @@ std::vector<Builder> builders() {
         layer<GuitarCaseOpen>("GuitarCaseOpen"),
         layer<GuitarMan2>("GuitarMan2"),
         layer<Guitarist13>("Guitarist13"),
+        layer<Guitarist24>("Guitarist24"),
         layer<Guitarist4>("Guitarist4"),
         layer<GuitaristChair4>("GuitaristChair4"),
         layer<Hammock17>("Hammock17"),
@@ -545,6 +569,7 @@ std::vector<Builder> builders() {
         layer<HotelEntrance2>("HotelEntrance2"),
         layer<HotelEvening25_28>("HotelEvening25_28"),
         layer<HotelNight5_8>("HotelNight5_8"),
+        layer<IceShop22>("IceShop22"),
         layer<KarsunDaytime13_16>("KarsunDaytime13_16"),
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
         layer<KarsunNight1_4>("KarsunNight1_4"),
@@ -555,12 +580,15 @@ std::vector<Builder> builders() {
         layer<Man15>("Man15"),
         layer<Man2>("Man2"),
         layer<Manhole15>("Manhole15"),
+        layer<Manhole23>("Manhole23"),
         layer<Manhole3>("Manhole3"),
+        layer<Map22>("Map22"),
         layer<MapView14>("MapView14"),
         layer<MapView1>("MapView1"),
         layer<MassageBed10>("MassageBed10"),
         layer<MenuSign17>("MenuSign17"),
         layer<Monkey13>("Monkey13"),
+        layer<Monkey21>("Monkey21"),
         layer<MusicNote13>("MusicNote13"),
         layer<Opening1>("Opening1"),
         layer<Opening2>("Opening2"),
@@ -574,6 +602,7 @@ std::vector<Builder> builders() {
         layer<Parasol17>("Parasol17"),
         layer<ParasolClose17>("ParasolClose17"),
         layer<ParasolUkiwa17>("ParasolUkiwa17"),
+        layer<ParasolView24>("ParasolView24"),
         layer<Phone16>("Phone16"),
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
@@ -591,6 +620,8 @@ std::vector<Builder> builders() {
         layer<SilverBagInput15>("SilverBagInput15"),
         layer<SuitcasePink2>("SuitcasePink2"),
         layer<SuitcaseWoman2>("SuitcaseWoman2"),
+        layer<SuitcaseYellow21>("SuitcaseYellow21"),
+        layer<SuitcaseYellowInput21>("SuitcaseYellowInput21"),
         layer<Table16>("Table16"),
         layer<Table17>("Table17"),
         layer<Table4>("Table4"),
@@ -614,17 +645,23 @@ std::vector<Builder> builders() {
         layer<TableView1>("TableView1"),
         layer<Telephone11>("Telephone11"),
         layer<TelephoneBox15>("TelephoneBox15"),
+        layer<TelephoneBox23>("TelephoneBox23"),
         layer<TelephoneBox3>("TelephoneBox3"),
         layer<TelephoneBoxFloor3>("TelephoneBoxFloor3"),
+        layer<TelephoneBoxKey23>("TelephoneBoxKey23"),
         layer<TelephoneBoxKey3>("TelephoneBoxKey3"),
+        layer<TelephoneCall23>("TelephoneCall23"),
+        layer<TelephoneFloor23>("TelephoneFloor23"),
         layer<TelephoneView11>("TelephoneView11"),
         layer<Toktok13>("Toktok13"),
+        layer<ToktokKey21>("ToktokKey21"),
         layer<ToktokNumber13>("ToktokNumber13"),
         layer<Toolbox11>("Toolbox11"),
         layer<ToolboxInput11>("ToolboxInput11"),
         layer<ToolboxSand17>("ToolboxSand17"),
         layer<ToolboxSandInput17>("ToolboxSandInput17"),
         layer<Trap16>("Trap16"),
+        layer<Trash22>("Trash22"),
         layer<Trash2>("Trash2"),
         layer<TrashView14>("TrashView14"),
         layer<TrashView2>("TrashView2"),
@@ -636,6 +673,7 @@ std::vector<Builder> builders() {
         layer<TvBoard9>("TvBoard9"),
         layer<UkiwaFloor19>("UkiwaFloor19"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
+        layer<VendingMachine23>("VendingMachine23"),
         layer<Waiter1>("Waiter1"),
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<WaiterCork1>("WaiterCork1"),

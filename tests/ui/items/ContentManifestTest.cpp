@@ -33,6 +33,7 @@
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/TrashInput14.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/SuitcaseYellowInput21.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -235,6 +236,8 @@ std::map<std::string, Lock> locks() {
         {"CoolerBoxInput14",
          {CoolerBoxInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, CoolerBoxInput14::KEY_COUNT)}},
         {"TrashInput14", {TrashInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TrashInput14::KEY_COUNT)}},
+        {"SuitcaseYellowInput21",
+         {SuitcaseYellowInput21::CORRECT_ARRAY, std::vector<int>(5, 0), keyRun(5, SuitcaseYellowInput21::KEY_COUNT)}},
         {"SuitcaseBenchInput15",
          {SuitcaseBenchInput15::CORRECT_PASSWORDS, SuitcaseBenchInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         {"CameraManBagInput19",
