@@ -51,12 +51,18 @@ bool BarLock::setupButton(engine::ui::Button* button) {
 
 void BarLock::press(engine::ui::Button* button, engine::Node* pictures) {
     if (!acceptsPress()) return;
-    int index = indexFromName(layout.displayBeside ? pictures : button, bars.current->size());
-    if (index < 0) return;
+    if (indexFromName(layout.displayBeside ? pictures : button, bars.current->size()) < 0) return;
     pressed();
+    step(button, pictures);
+    SoundManager::getInstance()->soundEffect(bars.pressSound, 1.0f);
+}
+
+int BarLock::step(engine::ui::Button* button, engine::Node* pictures) {
+    int index = indexFromName(layout.displayBeside ? pictures : button, bars.current->size());
+    if (index < 0) return -1;
     int state = nextState(button->getTag());
     showState(pictures, state);
     button->setTag(state);
     bars.current->at(static_cast<size_t>(index)) = state;
-    SoundManager::getInstance()->soundEffect(bars.pressSound, 1.0f);
+    return state;
 }

@@ -65,7 +65,13 @@ protected:
     engine::Node* picturesOf(engine::ui::Button* button) const;
     // Shows the pictures of the state.
     void showState(engine::Node* pictures, int state) const;
-    void press(engine::ui::Button* button, engine::Node* pictures);
+    // A press on the button: ignored once solved or for a button that names no entry; else the
+    // idle time starts again, the button steps and the press sound plays. A lock whose press does
+    // more (buttons stepping together) overrides it.
+    virtual void press(engine::ui::Button* button, engine::Node* pictures);
+    // The button to its next state: its pictures, its tag and its entry; the new state, or -1
+    // (logged) when the button names no entry.
+    int step(engine::ui::Button* button, engine::Node* pictures);
 
     bool isAnswer() const override { return *bars.current == *bars.answer; }
     void beforeCondition() override { *bars.current = *bars.defaults; }
