@@ -84,6 +84,7 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_town/BlueBox24.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
@@ -512,6 +513,7 @@ std::vector<Builder> builders() {
         layer<Opening5>("Opening5"),
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
+        layer<BlueBox24>("BlueBox24"),
         layer<Balcony10>("Balcony10"),
         layer<BalconyLookdown10>("BalconyLookdown10"),
         layer<BathTab12>("BathTab12"),
