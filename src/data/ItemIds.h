@@ -53,4 +53,12 @@ struct ItemIds {
     static constexpr ItemManager::ItemType BANANA = 1081;
     static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
     static constexpr ItemManager::ItemType DRIVER = 1165;
+    // The bonus stage's; the banana and the bond are other items than the story's.
+    static constexpr ItemManager::ItemType ICE_DISHER = 1118;
+    static constexpr ItemManager::ItemType ICE_DISHER_WITH_ICE = 1142;
+    static constexpr ItemManager::ItemType BRUSH_BROKEN = 1144;
+    static constexpr ItemManager::ItemType EVENING_BANANA = 1149;
+    static constexpr ItemManager::ItemType UKIWA_BIG = 1152;
+    static constexpr ItemManager::ItemType BONBE = 1153;
+    static constexpr ItemManager::ItemType EVENING_BOND = 1154;
 };

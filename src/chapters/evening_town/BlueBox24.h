@@ -3,12 +3,13 @@
 // Once solved it opens by itself the first time (2222) and with a tap on later visits, and holds
 // the broken brush (item 1144).
 
+#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class BlueBox24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BlueBox24.csb";
-    static constexpr int BRUSH = 1144;
+    static constexpr int BRUSH = ItemIds::BRUSH_BROKEN;
     static constexpr int LOCK_SOLVED = 2221;
     static constexpr int OPENED = 2222;
 

@@ -86,6 +86,14 @@
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/BlueBox24.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/IceCase22.h"
+#include "chapters/evening_town/IceCone22.h"
+#include "chapters/evening_town/IceShop22.h"
+#include "chapters/evening_town/Map22.h"
+#include "chapters/evening_town/SoftCream22.h"
+#include "chapters/evening_town/SuitcaseMap22.h"
+#include "chapters/evening_town/SuitcaseMapInput22.h"
+#include "chapters/evening_town/Trash22.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
@@ -514,6 +522,14 @@ std::vector<Builder> builders() {
         layer<OverThere21>("OverThere21"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<BlueBox24>("BlueBox24"),
+        layer<IceShop22>("IceShop22"),
+        layer<IceCase22>("IceCase22"),
+        layer<SoftCream22>("SoftCream22"),
+        layer<Trash22>("Trash22"),
+        layer<Map22>("Map22"),
+        layer<SuitcaseMap22>("SuitcaseMap22"),
+        layer<SuitcaseMapInput22>("SuitcaseMapInput22"),
+        layer<IceCone22>("IceCone22"),
         layer<Balcony10>("Balcony10"),
         layer<BalconyLookdown10>("BalconyLookdown10"),
         layer<BathTab12>("BathTab12"),

@@ -9,7 +9,9 @@
 
 #include "chapters/hotel_day/HotelDayFixture.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
+#include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "engine/ui/Button.h"
 
 namespace eveningform {
@@ -28,7 +30,10 @@ protected:
         for (const char* sound : {SM::DOOR_OPEN_LIGHT, SM::VANITY_BTN, SM::CORRECT, SM::BTN_CUTE, SM::ITEM_GET})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
     }
+    // The lock entries are process statics: the next case starts from the start states.
     void TearDown() override {
+        SuitcaseMapInput22::currentBarList = SuitcaseMapInput22::DEFAULT_BAR_LIST;
+        IceCone22::currentBarList = IceCone22::DEFAULT_BAR_LIST;
         BlueBoxMeter24::currentBarList = BlueBoxMeter24::DEFAULT_BAR_LIST;
         BlueBoxMeter24::ClearFlg = false;
         BlueBoxMeter24::count = 0;
