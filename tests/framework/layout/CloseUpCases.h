@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day and of the town by day,
+// the hotel by day, of the town by day and of the evening town's views 22 and 24,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -77,6 +77,16 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_town/BlueBox24.h"
+#include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/IceCase22.h"
+#include "chapters/evening_town/IceCone22.h"
+#include "chapters/evening_town/IceShop22.h"
+#include "chapters/evening_town/Map22.h"
+#include "chapters/evening_town/SoftCream22.h"
+#include "chapters/evening_town/SuitcaseMap22.h"
+#include "chapters/evening_town/SuitcaseMapInput22.h"
+#include "chapters/evening_town/Trash22.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -235,22 +245,23 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, EVENING_TOWN };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW22, VIEW24
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW22, Folder::VIEW24};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16"};
+                                        "View12", "View13", "View14", "View15", "View16", "View22",
+                                        "View24"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -305,6 +316,8 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
+        case Folder::VIEW22:
+        case Folder::VIEW24: return Room::EVENING_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -577,6 +590,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
         closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
         closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
+        closeUp<IceShop22>("IceShop22", F::VIEW22, {}, {}, 2),
+        closeUp<IceShop22>("IceShop22 cones solved", F::VIEW22, {{}, {2230, 2231}}, {}, 4),
+        closeUp<IceCase22>("IceCase22", F::VIEW22, {{}, {2230, 2231}}),
+        closeUp<IceCone22>("IceCone22", F::VIEW22, {}, {}, 12),
+        closeUp<SoftCream22>("SoftCream22", F::VIEW22),
+        closeUp<Trash22>("Trash22", F::VIEW22, {}, {}, 2),
+        closeUp<Map22>("Map22", F::VIEW22),
+        closeUp<SuitcaseMap22>("SuitcaseMap22", F::VIEW22),
+        closeUp<SuitcaseMapInput22>("SuitcaseMapInput22", F::VIEW22, {}, {}, 8),
+        closeUp<BlueBox24>("BlueBox24", F::VIEW24, {{}, {2232}}),
+        closeUp<BlueBoxMeter24>("BlueBoxMeter24", F::VIEW24, {{}, {2232}}, {}, 4),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -40,6 +40,8 @@ protected:
     static constexpr int HOTEL_DAY_REACHED = 2084;
     // The hotel by day's telephone: used, the town by day is the room.
     static constexpr int HOTEL_TELEPHONE = 1061;
+    static constexpr int STORY_CLEARED = 2002;
+    static constexpr int HOW_TO_MOVE_SHOWN = 2003;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -265,6 +267,13 @@ protected:
                     Progress progress = c.progress;
                     progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE});
                     progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    game = start(progress, c.got);
+                    break;
+                }
+                case Room::EVENING_TOWN: {
+                    // The story cleared and the stage's how-to-move pages seen.
+                    Progress progress = c.progress;
+                    progress.completed.insert(progress.completed.begin(), {STORY_CLEARED, HOW_TO_MOVE_SHOWN});
                     game = start(progress, c.got);
                     break;
                 }
