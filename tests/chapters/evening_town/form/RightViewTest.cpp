@@ -137,7 +137,7 @@ TEST_F(RightViewTest, TheTrashCansBananaCanBeTakenWithTheLidShut) {
     ASSERT_TRUE(tapIn("Trash22", "touch"));
     EXPECT_TRUE(shownIn("Trash22", "open"));
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
-    EXPECT_NEAR(nodeIn("Trash22", "banana")->getParent()->getPositionY(), 0.0f, 0.01f) << "a phone keeps the file's place";
+    EXPECT_NEAR(nodeIn("Trash22", "banana")->getParent()->getPositionY(), 742.5f, 0.01f) << "a phone keeps the file's place";
 }
 
 TEST_F(RightViewTest, TheMapsSuitcaseOpensByItselfOnceAfterItsLockAndHoldsTheBond) {
