@@ -204,5 +204,24 @@ TEST_F(MeterTest, BackDuringTheBoxsOpeningSecondLeavesTheNextBoxShutAndOpenWithA
     EXPECT_TRUE(shownIn("BlueBox24", "item"));
 }
 
+TEST_F(MeterTest, TheSolveAndTheOpeningAreReadBackFromDiskAfterTheGameEnds) {
+    openEvening<BlueBox24>();
+    ASSERT_TRUE(tapIn("BlueBox24", "touch"));
+    ASSERT_TRUE(enter(BlueBoxMeter24::CORRECT_BAR_LIST));
+    seconds(1.5);
+    ASSERT_TRUE(complete(BlueBox24::OPENED));
+    // The game ends before the box has opened; the next start reads the tables from disk.
+    kill();
+    startEvening();
+    EXPECT_TRUE(complete(BlueBoxMeter24::LOCK_CONDITION));
+    EXPECT_TRUE(complete(BlueBox24::OPENED));
+    pushOver<BlueBox24>();
+    seconds(1.5);
+    EXPECT_FALSE(shownIn("BlueBox24", "open")) << "drawn shut, no second opening";
+    ASSERT_TRUE(tapIn("BlueBox24", "touch"));
+    EXPECT_EQ(top<BlueBoxMeter24>(), nullptr) << "the meter stays solved";
+    EXPECT_TRUE(shownIn("BlueBox24", "item"));
+}
+
 }  // namespace
 }  // namespace eveningform
