@@ -99,4 +99,11 @@ struct ItemIds {
     static constexpr ItemManager::ItemType TUKTUK_KEY = 1157;
     // The bonus collectible behind the bike.
     static constexpr ItemManager::ItemType BIKE_FLOWER = 1209;
+    // The bonus stage's; the banana and the bond are other items than the story's.
+    static constexpr ItemManager::ItemType ICE_DISHER = 1118;
+    static constexpr ItemManager::ItemType ICE_DISHER_WITH_ICE = 1142;
+    static constexpr ItemManager::ItemType BRUSH_BROKEN = 1144;
+    static constexpr ItemManager::ItemType UKIWA_BIG = 1152;
+    static constexpr ItemManager::ItemType BONBE = 1153;
+    static constexpr ItemManager::ItemType EVENING_BOND = 1154;
 };

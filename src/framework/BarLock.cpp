@@ -27,12 +27,21 @@ bool BarLock::setupBars(const std::vector<int>& shown) {
 
 int BarLock::nextState(int state) const { return state >= bars.pictures ? bars.wrapTo : state + 1; }
 
-engine::Node* BarLock::picturesOf(engine::ui::Button* button) const {
-    if (!layout.displayBeside) return button;
+std::string BarLock::numberOf(const engine::ui::Button* button) const {
     std::string number = button->getName();
     if (number.compare(0, layout.buttonPrefix.size(), layout.buttonPrefix) == 0)
         number.erase(0, layout.buttonPrefix.size());
-    return findNode<engine::Node>(front(), number, spec.layerName);
+    return number;
+}
+
+engine::Node* BarLock::picturesOf(engine::ui::Button* button) const {
+    if (!layout.displayBeside) return button;
+    return findNode<engine::Node>(front(), numberOf(button), spec.layerName);
+}
+
+int BarLock::entryIndex(engine::ui::Button* button, engine::Node* pictures) const {
+    if (layout.displayBeside) return indexFromName(pictures, bars.current->size());
+    return indexFromNumber(numberOf(button), button->getName(), bars.current->size());
 }
 
 void BarLock::showState(engine::Node* pictures, int state) const {
@@ -53,12 +62,18 @@ bool BarLock::setupButton(engine::ui::Button* button) {
 
 void BarLock::press(engine::ui::Button* button, engine::Node* pictures) {
     if (!acceptsPress()) return;
-    int index = indexFromName(layout.displayBeside ? pictures : button, bars.current->size());
-    if (index < 0) return;
+    if (entryIndex(button, pictures) < 0) return;
     pressed();
+    step(button, pictures);
+    SoundManager::getInstance()->soundEffect(bars.pressSound, 1.0f);
+}
+
+int BarLock::step(engine::ui::Button* button, engine::Node* pictures) {
+    int index = entryIndex(button, pictures);
+    if (index < 0) return -1;
     int state = nextState(button->getTag());
     showState(pictures, state);
     button->setTag(state);
     bars.current->at(static_cast<size_t>(index)) = state;
-    SoundManager::getInstance()->soundEffect(bars.pressSound, 1.0f);
+    return state;
 }

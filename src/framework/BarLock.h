@@ -64,10 +64,21 @@ protected:
     // The same with the tags from another list (a solved lock that shows its answer).
     bool setupBars(const std::vector<int>& shown);
     // The node holding the button's pictures: the button or its display.
-    engine::Node* picturesOf(engine::ui::Button* button) const;
+    virtual engine::Node* picturesOf(engine::ui::Button* button) const;
     // Shows the pictures of the state.
-    void showState(engine::Node* pictures, int state) const;
-    void press(engine::ui::Button* button, engine::Node* pictures);
+    virtual void showState(engine::Node* pictures, int state) const;
+    // The entry of the button: the number of its display, else of its name after the prefix;
+    // -1 (logged) when it names none.
+    int entryIndex(engine::ui::Button* button, engine::Node* pictures) const;
+    // The button's name without the layout's prefix.
+    std::string numberOf(const engine::ui::Button* button) const;
+    // A press on the button: ignored once solved or for a button that names no entry; else the
+    // idle time starts again, the button steps and the press sound plays. A lock whose press does
+    // more (buttons stepping together) overrides it.
+    virtual void press(engine::ui::Button* button, engine::Node* pictures);
+    // The button to its next state: its pictures, its tag and its entry; the new state, or -1
+    // (logged) when the button names no entry.
+    int step(engine::ui::Button* button, engine::Node* pictures);
 
     bool isAnswer() const override { return *bars.current == *bars.answer; }
     void beforeCondition() override { *bars.current = *bars.defaults; }

@@ -38,9 +38,13 @@ bool LockLayer::acceptsPress() const { return !ProgressManager::isComplete(lockC
 
 int LockLayer::indexFromName(const engine::Node* node, size_t size) const {
     const std::string name = node ? node->getName() : std::string();
-    bool digits = !name.empty() && name.size() < 6;
-    for (char c : name) digits = digits && c >= '0' && c <= '9';
-    int index = digits ? Vesk::Common::stoi(name) - 1 : -1;
+    return indexFromNumber(name, name, size);
+}
+
+int LockLayer::indexFromNumber(const std::string& number, const std::string& name, size_t size) const {
+    bool digits = !number.empty() && number.size() < 6;
+    for (char c : number) digits = digits && c >= '0' && c <= '9';
+    int index = digits ? Vesk::Common::stoi(number) - 1 : -1;
     if (index < 0 || static_cast<size_t>(index) >= size) {
         engine::log("%s: a press on \"%s\", which names no button of %zu; ignored", className().c_str(),
                     name.c_str(), size);

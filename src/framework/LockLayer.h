@@ -69,6 +69,8 @@ protected:
     // The decimal index below a widget's name, checked against the entry's size; -1 (logged
     // with the lock and the name) when it is not one.
     int indexFromName(const engine::Node* node, size_t size) const;
+    // The same for a name's number part ("12" of "touch_12"); `name` is what the log shows.
+    int indexFromNumber(const std::string& number, const std::string& name, size_t size) const;
     // Pops n layers of the running play scene, only while this lock is on top.
     void popIfTop(int n);
     std::string className() const;

@@ -25,7 +25,10 @@ constexpr float COLLISION_VOLUME = 0.7f;
 }  // namespace
 
 void MiniGameHelper::showSkipDialog(std::function<void()> onYes) {
-    const std::string text = SentenceManager::getInstance()->getSentence(SKIP_SENTENCE);
+    showSkipDialog(SentenceManager::getInstance()->getSentence(SKIP_SENTENCE), std::move(onYes));
+}
+
+void MiniGameHelper::showSkipDialog(const std::string& text, std::function<void()> onYes) {
     FrameLayer* dialog = FrameLayer::createWithText(FrameLayer::YES_NO, text, "");
     if (!dialog) return;
     if (engine::Node* frame = dialog->getFrame()) {

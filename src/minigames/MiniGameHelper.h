@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "engine/base/Color3B.h"
 #include "engine/base/Vec2.h"
@@ -27,6 +28,8 @@ public:
     // The Yes/No question "skip this puzzle?" without an icon; Yes runs the callback (after the
     // dialog's own YES sound), No closes the dialog.
     static void showSkipDialog(std::function<void()> onYes);
+    // The same question with the text given (the meter lock's two sentences).
+    static void showSkipDialog(const std::string& text, std::function<void()> onYes);
     // COLLISION at 0.7 and, 0.1 s later, the star particles at the point on the layer (scale 0.5,
     // z 100), gone after 2 s.
     static void showParticle(engine::Node* layer, const engine::Vec2& point);

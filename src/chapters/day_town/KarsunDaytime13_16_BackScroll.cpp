@@ -1,69 +1,7 @@
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 
-#include "app/NativeLauncher.h"
-#include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
-#include "framework/LayerDress.h"
 
 KarsunDaytime13_16_BackScroll* KarsunDaytime13_16_BackScroll::create() {
     return engine::finishCreate(new KarsunDaytime13_16_BackScroll());
-}
-
-KarsunDaytime13_16_BackScroll::~KarsunDaytime13_16_BackScroll() {
-    for (engine::Node* backdrop : backdrops) {
-        if (!backdrop) continue;
-        LayerDress::forgetTexture(backdrop);
-        LayerDress::forgetTexture(backdrop->getChildByName("obj"));
-    }
-}
-
-bool KarsunDaytime13_16_BackScroll::init() {
-    if (!initScroll(LAYER_NAME)) return false;
-    leftStrip = part("moon1");
-    rightStrip = part("moon2");
-    static const char* const BACKDROPS[DIRECTIONS] = {"1", "2", "4", "3"};
-    bool complete = leftStrip && rightStrip;
-    for (int d = 0; d < DIRECTIONS; ++d) {
-        backdrops[static_cast<size_t>(d)] = part(BACKDROPS[d]);
-        complete = complete && backdrops[static_cast<size_t>(d)];
-    }
-    figure = part("siro3");
-    if (!complete || !figure) return false;
-    if (NativeLauncher::isTablet()) {
-        leftStrip->setPositionY(TABLET_STRIP_Y);
-        rightStrip->setPositionY(TABLET_STRIP_Y);
-    }
-    scheduleUpdate();
-    return true;
-}
-
-void KarsunDaytime13_16_BackScroll::update(float) {
-    if (rightStrip->getPositionX() > 0 && leftStrip->getPositionX() < 0) return;
-    wrapStrips(leftStrip, rightStrip);
-}
-
-void KarsunDaytime13_16_BackScroll::scroll() {
-    Turn turn = currentTurn();
-    const double d = turn.shift;
-    const engine::Vec2 glide(static_cast<float>(d * STRIP_SHARE), 0);
-    moveBy(part("moon1"), glide);
-    moveBy(part("moon2"), glide);
-
-    if (turn.to == FIGURE_VIEW) {
-        bringIn(figure, turn.left ? -FIGURE_SLIDE : FIGURE_SLIDE, engine::Vec2(0, 0), [] { return true; });
-    } else if (turn.from == FIGURE_VIEW) {
-        sendOut(figure, turn.left ? FIGURE_SLIDE : -FIGURE_SLIDE);
-    }
-
-    engine::Node* out = backdrops[static_cast<size_t>(turn.from)];
-    engine::Node* in = backdrops[static_cast<size_t>(turn.to)];
-    const float slide = static_cast<float>(d * BACKDROP_SHARE);
-    in->setVisible(false);
-    in->runAction(engine::Sequence::create(engine::DelayTime::create(SWAP_DELAY), engine::CallFunc::create([in, out] {
-                                               in->setVisible(true);
-                                               out->setVisible(false);
-                                           })));
-    in->setPositionX(-slide);
-    moveBy(out, engine::Vec2(slide, 0));
-    moveTo(in, engine::Vec2(0, 0));
 }

@@ -1,40 +1,15 @@
 #pragma once
-// The day-town scenery behind the room: a sky strip of two copies laid end to end that glides a
-// little with every turn and wraps, one backdrop per view that slides in with the turn and takes
-// the place of the one being left, and the left view's own figure ("siro3") sliding in and out
-// with that view.
+// The day-town scenery behind the room (the town's panorama, TownBackScroll): its sky strip,
+// its four backdrops and the left view's figure ("siro3").
 
-#include <array>
+#include "framework/TownBackScroll.h"
 
-#include "framework/ScrollLayer.h"
-
-class KarsunDaytime13_16_BackScroll : public ScrollLayer {
+class KarsunDaytime13_16_BackScroll : public TownBackScroll {
 public:
     static constexpr const char* LAYER_NAME = "KarsunDaytime13_16_BackScroll.csb";
-    // Shares of the 975-point turn: the strip's glide and the backdrop's slide, in double precision.
-    static constexpr double STRIP_SHARE = 0.05;
-    static constexpr double BACKDROP_SHARE = 0.3753;
-    static constexpr float FIGURE_SLIDE = 200.0f;
-    static constexpr float TABLET_STRIP_Y = -200.0f;
-    static constexpr ObjectLayer::Direction FIGURE_VIEW = 3;
 
     static KarsunDaytime13_16_BackScroll* create();
-    ~KarsunDaytime13_16_BackScroll() override;
-    bool init() override;
-    void update(float dt) override;
-
-    // Moves with a turn of the room (GameScene's last arrow and the top layer's direction).
-    void scroll() override;
-    // Nothing depends on progress.
-    void load() override {}
-
-    // The strip's current left and right copies.
-    engine::Node* leftStrip = nullptr;
-    engine::Node* rightStrip = nullptr;
-    // The backdrops by direction: "1", "2", "4", "3".
-    std::array<engine::Node*, DIRECTIONS> backdrops{};
-    engine::Node* figure = nullptr;
 
 protected:
-    KarsunDaytime13_16_BackScroll() = default;
+    KarsunDaytime13_16_BackScroll() : TownBackScroll(LAYER_NAME) {}
 };

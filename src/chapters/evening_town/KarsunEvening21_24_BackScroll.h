@@ -1,21 +1,23 @@
 #pragma once
-// The evening-town panorama behind the room. So far only what the play scene needs: create, scroll with a turn and load from
-// progress; the chapter fills in the pictures' moves.
+// The evening-town scenery behind the room (the town's panorama, TownBackScroll): its pair of
+// moons, its four backdrops and the left view's figure ("siro3"). Once the bus has left
+// (condition 2232) the man of view 23 stands in its backdrop ("3/man") instead of in front.
 
-#include "framework/BaseLayer.h"
+#include "framework/TownBackScroll.h"
 
-class KarsunEvening21_24_BackScroll : public BaseLayer {
+class KarsunEvening21_24_BackScroll : public TownBackScroll {
 public:
     static constexpr const char* LAYER_NAME = "KarsunEvening21_24_BackScroll.csb";
+    static constexpr int BUS_LEFT = 2232;
 
     static KarsunEvening21_24_BackScroll* create();
     bool init() override;
 
-    // Moves with a turn of the room (GameScene's last arrow and the top layer's direction).
-    void scroll();
-    // Redraws from progress.
-    void load();
+    // "man" shown exactly once the bus has left.
+    void load() override;
+
+    engine::Node* man = nullptr;
 
 protected:
-    KarsunEvening21_24_BackScroll() = default;
+    KarsunEvening21_24_BackScroll() : TownBackScroll(LAYER_NAME) {}
 };

@@ -1,15 +1,18 @@
 #pragma once
-// The town map of view 22.
-#include "framework/CloseUpLayer.h"
-class Map22 : public CloseUpLayer {
+// The town map on the right view (view 22): its route marks the suitcase lock's answer, and the
+// suitcase beside it ("touch") opens SuitcaseMap22.
+
+#include "framework/EveningCloseUp.h"
+
+class Map22 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Map22.csb";
+
     static Map22* create();
     bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
+
+    engine::ui::Widget* touch = nullptr;
+
 protected:
     Map22() = default;
 };

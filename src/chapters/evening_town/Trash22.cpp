@@ -1,4 +1,14 @@
 #include "chapters/evening_town/Trash22.h"
+
+#include "app/NativeLauncher.h"
 #include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
 Trash22* Trash22::create() { return engine::finishCreate(new Trash22()); }
-bool Trash22::init() { return initCloseUp(LAYER_NAME); }
+
+bool Trash22::init() {
+    if (!initContainer(LAYER_NAME, Container::plain(BANANA, SoundManager::fileName::DOOR_OPEN_LIGHT).inSight("banana")))
+        return false;
+    if (NativeLauncher::isTablet()) front()->setPositionY(TABLET_Y);
+    return true;
+}

@@ -1,15 +1,19 @@
 #pragma once
-// The rubbish bin of view 22, where the banana lies.
-#include "framework/CloseUpLayer.h"
-class Trash22 : public CloseUpLayer {
+// The trash can of the right view (view 22), a plain container whose banana (item 1149) lies on
+// top, in sight and within reach whether the lid is open or not.
+
+#include "data/ItemIds.h"
+#include "framework/EveningCloseUp.h"
+
+class Trash22 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Trash22.csb";
+    static constexpr int BANANA = ItemIds::EVENING_BANANA;
+    static constexpr float TABLET_Y = 742.5f;
+
     static Trash22* create();
     bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
+
 protected:
     Trash22() = default;
 };

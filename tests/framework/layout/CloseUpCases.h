@@ -136,11 +136,20 @@
 #include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
+#include "chapters/evening_town/BlueBox24.h"
+#include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/IceCase22.h"
+#include "chapters/evening_town/IceCone22.h"
+#include "chapters/evening_town/IceShop22.h"
+#include "chapters/evening_town/Map22.h"
 #include "chapters/evening_town/Monkey21.h"
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/SoftCream22.h"
+#include "chapters/evening_town/SuitcaseMap22.h"
+#include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "chapters/evening_town/SuitcaseYellow21.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
 #include "chapters/evening_town/TableCenter21.h"
@@ -155,6 +164,7 @@
 #include "chapters/evening_town/TelephoneBoxKey23.h"
 #include "chapters/evening_town/TelephoneCall23.h"
 #include "chapters/evening_town/ToktokKey21.h"
+#include "chapters/evening_town/Trash22.h"
 #include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
@@ -765,6 +775,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<TelephoneBox23>("TelephoneBox23", F::VIEW23),
         closeUp<TelephoneBoxKey23>("TelephoneBoxKey23", F::VIEW23, {}, {1141}),
         closeUp<TelephoneCall23>("TelephoneCall23", F::VIEW23, {{1141}, {2233}}, {1141, 1155}),
+        closeUp<IceShop22>("IceShop22", F::VIEW22, {}, {}, 2),
+        closeUp<IceShop22>("IceShop22 cones solved", F::VIEW22, {{}, {2230, 2231}}, {}, 4),
+        closeUp<IceCase22>("IceCase22", F::VIEW22, {{}, {2230, 2231}}),
+        closeUp<IceCone22>("IceCone22", F::VIEW22, {}, {}, 12),
+        closeUp<SoftCream22>("SoftCream22", F::VIEW22),
+        closeUp<Trash22>("Trash22", F::VIEW22, {}, {}, 2),
+        closeUp<Map22>("Map22", F::VIEW22),
+        closeUp<SuitcaseMap22>("SuitcaseMap22", F::VIEW22),
+        closeUp<SuitcaseMapInput22>("SuitcaseMapInput22", F::VIEW22, {}, {}, 8),
+        closeUp<BlueBox24>("BlueBox24", F::VIEW24, {{}, {2232}}),
+        closeUp<BlueBoxMeter24>("BlueBoxMeter24", F::VIEW24, {{}, {2232}}, {}, 4),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

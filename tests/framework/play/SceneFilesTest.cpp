@@ -143,12 +143,15 @@
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
+#include "chapters/evening_town/BlueBox24.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/evening_town/FenceView24.h"
 #include "chapters/evening_town/Guitarist24.h"
+#include "chapters/evening_town/IceCase22.h"
+#include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/IceShop22.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
@@ -159,6 +162,9 @@
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/ParasolView24.h"
 #include "chapters/evening_town/Restaurant21.h"
+#include "chapters/evening_town/SoftCream22.h"
+#include "chapters/evening_town/SuitcaseMap22.h"
+#include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "chapters/evening_town/SuitcaseYellow21.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
 #include "chapters/evening_town/TableCenter21.h"
@@ -499,6 +505,7 @@ std::vector<Builder> builders() {
         layer<Bike16>("Bike16"),
         layer<Bike21>("Bike21"),
         layer<BikeSign21>("BikeSign21"),
+        layer<BlueBox24>("BlueBox24"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<Board13>("Board13"),
         layer<BoardView13>("BoardView13"),
@@ -569,6 +576,8 @@ std::vector<Builder> builders() {
         layer<HotelEntrance2>("HotelEntrance2"),
         layer<HotelEvening25_28>("HotelEvening25_28"),
         layer<HotelNight5_8>("HotelNight5_8"),
+        layer<IceCase22>("IceCase22"),
+        layer<IceCone22>("IceCone22"),
         layer<IceShop22>("IceShop22"),
         layer<KarsunDaytime13_16>("KarsunDaytime13_16"),
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
@@ -618,6 +627,9 @@ std::vector<Builder> builders() {
         layer<SantaView17>("SantaView17"),
         layer<SilverBag15>("SilverBag15"),
         layer<SilverBagInput15>("SilverBagInput15"),
+        layer<SoftCream22>("SoftCream22"),
+        layer<SuitcaseMap22>("SuitcaseMap22"),
+        layer<SuitcaseMapInput22>("SuitcaseMapInput22"),
         layer<SuitcasePink2>("SuitcasePink2"),
         layer<SuitcaseWoman2>("SuitcaseWoman2"),
         layer<SuitcaseYellow21>("SuitcaseYellow21"),

@@ -32,7 +32,10 @@
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/TrashInput14.h"
+#include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/IceCone22.h"
+#include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
@@ -201,6 +204,10 @@ std::map<std::string, Lock> locks() {
         {"GuitarCaseInput13",
          {GuitarCaseInput13::CORRECT_BAR_LIST, GuitarCaseInput13::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
         {"FenceBoxInput16", {FenceBoxInput16::CORRECT_BAR_LIST, FenceBoxInput16::DEFAULT_BAR_LIST, barRow(4, 12, 1)}},
+        {"BlueBoxMeter24", {BlueBoxMeter24::CORRECT_BAR_LIST, BlueBoxMeter24::DEFAULT_BAR_LIST, barRow(3, 6, 1)}},
+        {"SuitcaseMapInput22",
+         {SuitcaseMapInput22::CORRECT_BAR_LIST, SuitcaseMapInput22::DEFAULT_BAR_LIST, barRow(8, 3, 0)}},
+        {"IceCone22", {IceCone22::CORRECT_BAR_LIST, IceCone22::DEFAULT_BAR_LIST, barRow(12, 3, 0)}},
         {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},

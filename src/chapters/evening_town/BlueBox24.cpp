@@ -1,0 +1,12 @@
+#include "chapters/evening_town/BlueBox24.h"
+
+#include "chapters/evening_town/BlueBoxMeter24.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+BlueBox24* BlueBox24::create() { return engine::finishCreate(new BlueBox24()); }
+
+bool BlueBox24::init() {
+    return initContainer(LAYER_NAME, Container::locked(BRUSH, LOCK_SOLVED, OPENED, [] { return BlueBoxMeter24::create(); },
+                                                       SoundManager::fileName::DOOR_OPEN_LIGHT));
+}

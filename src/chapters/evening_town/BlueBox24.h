@@ -1,0 +1,21 @@
+#pragma once
+// The blue box by the fence (view 24), shut by its meter lock (BlueBoxMeter24, condition 2221).
+// Once solved it opens by itself the first time (2222) and with a tap on later visits, and holds
+// the broken brush (item 1144).
+
+#include "data/ItemIds.h"
+#include "framework/EveningCloseUp.h"
+
+class BlueBox24 : public EveningCloseUp {
+public:
+    static constexpr const char* LAYER_NAME = "BlueBox24.csb";
+    static constexpr int BRUSH = ItemIds::BRUSH_BROKEN;
+    static constexpr int LOCK_SOLVED = 2221;
+    static constexpr int OPENED = 2222;
+
+    static BlueBox24* create();
+    bool init() override;
+
+protected:
+    BlueBox24() = default;
+};

@@ -1,0 +1,16 @@
+#include "chapters/evening_town/SuitcaseMapInput22.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> SuitcaseMapInput22::DEFAULT_BAR_LIST = {0, 0, 0, 0, 0, 0, 0, 0};
+// The route drawn on the town map (Map22, "route"): how many dots mark each of its eight stops,
+// left to right.
+const std::vector<int> SuitcaseMapInput22::CORRECT_BAR_LIST = {2, 0, 3, 1, 1, 3, 0, 2};
+std::vector<int> SuitcaseMapInput22::currentBarList = SuitcaseMapInput22::DEFAULT_BAR_LIST;
+
+SuitcaseMapInput22::SuitcaseMapInput22()
+    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
+                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+
+SuitcaseMapInput22* SuitcaseMapInput22::create() { return engine::finishCreate(new SuitcaseMapInput22()); }
