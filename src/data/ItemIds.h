@@ -52,5 +52,12 @@ struct ItemIds {
     static constexpr ItemManager::ItemType DAY_CUTTER_HANDLE = 1073;
     static constexpr ItemManager::ItemType BANANA = 1081;
     static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
+    // The beach's.
+    static constexpr ItemManager::ItemType HEEL = 1091;
+    static constexpr ItemManager::ItemType SURFBOARD_BROKEN = 1093;
+    static constexpr ItemManager::ItemType WEDDING_BOOK = 1099;
+    static constexpr ItemManager::ItemType AIR_TANK = 1100;
+    static constexpr ItemManager::ItemType BEACH_CHALK = 1103;
+    static constexpr ItemManager::ItemType CLEANER = 1104;
     static constexpr ItemManager::ItemType DRIVER = 1165;
 };

@@ -38,8 +38,13 @@ void ChapterOpening::close() {
     if (closing) return;
     closing = true;
     int seen = opening.seenCondition;
-    darkenAndClose([seen] {
-        ProgressManager::getInstance()->complateCondition(seen);
+    auto record = [seen] { ProgressManager::getInstance()->complateCondition(seen); };
+    if (opening.seenAtPop) {
+        darkenAndClose([] { giveBackPlay(); }, record);
+        return;
+    }
+    darkenAndClose([record] {
+        record();
         giveBackPlay();
     });
 }
