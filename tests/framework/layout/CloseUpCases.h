@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day and of the town by day,
+// the hotel by day, of the town by day and of the beach,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -11,6 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "chapters/beach/BeachChair20.h"
+#include "chapters/beach/BeachChairTag20.h"
+#include "chapters/beach/Hand17.h"
+#include "chapters/beach/HostTable17.h"
+#include "chapters/beach/HostView17.h"
+#include "chapters/beach/Radio20.h"
+#include "chapters/beach/RadioInput20.h"
+#include "chapters/beach/SuitcaseVenue17.h"
+#include "chapters/beach/SuitcaseVenueInput17.h"
+#include "chapters/beach/Venue17.h"
+#include "chapters/beach/WomanFoot20.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -235,22 +246,24 @@
 namespace layouttest {
 
 // The room a close-up is pushed over.
-enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN };
+enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH };
 
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW17, VIEW18, VIEW19, VIEW20
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
-                                     Folder::VIEW15, Folder::VIEW16};
+                                     Folder::VIEW15, Folder::VIEW16, Folder::VIEW17, Folder::VIEW18, Folder::VIEW19,
+                                     Folder::VIEW20};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
-                                        "View12", "View13", "View14", "View15", "View16"};
+                                        "View12", "View13", "View14", "View15", "View16",   "View17",
+                                        "View18", "View19", "View20"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -305,6 +318,10 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW14:
         case Folder::VIEW15:
         case Folder::VIEW16: return Room::DAY_TOWN;
+        case Folder::VIEW17:
+        case Folder::VIEW18:
+        case Folder::VIEW19:
+        case Folder::VIEW20: return Room::BEACH;
         default: return Room::NIGHT_TOWN;
     }
 }
@@ -577,6 +594,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseBench15>("SuitcaseBench15", F::VIEW15),
         closeUp<SuitcaseBench15>("SuitcaseBench15 unlocked", F::VIEW15, {{1070}, {2058}}),
         closeUp<SuitcaseBenchInput15>("SuitcaseBenchInput15", F::VIEW15),
+        closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
+        closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
+        closeUp<HostView17>("HostView17", F::VIEW17),
+        closeUp<HostView17>("HostView17 the couple", F::VIEW17, {{1099, 1091}, {2056}}),
+        closeUp<HostTable17>("HostTable17", F::VIEW17),
+        closeUp<Hand17>("Hand17", F::VIEW17),
+        closeUp<SuitcaseVenue17>("SuitcaseVenue17", F::VIEW17),
+        closeUp<SuitcaseVenue17>("SuitcaseVenue17 unlocked", F::VIEW17, {{}, {2068, 2069}}),
+        closeUp<SuitcaseVenueInput17>("SuitcaseVenueInput17", F::VIEW17, {}, {}, 4),
+        closeUp<WomanFoot20>("WomanFoot20", F::VIEW20),
+        closeUp<BeachChair20>("BeachChair20", F::VIEW20, {{1091}, {}}, {}, 2),
+        picture<BeachChairTag20>("BeachChairTag20", F::VIEW20),
+        closeUp<Radio20>("Radio20", F::VIEW20, {{1091}, {}}),
+        closeUp<Radio20>("Radio20 unlocked", F::VIEW20, {{1091}, {2078, 2079}}),
+        closeUp<RadioInput20>("RadioInput20", F::VIEW20, {{1091}, {}}, {}, 3),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

@@ -40,6 +40,8 @@ protected:
     static constexpr int HOTEL_DAY_REACHED = 2084;
     // The hotel by day's telephone: used, the town by day is the room.
     static constexpr int HOTEL_TELEPHONE = 1061;
+    // The day town's fence cut with it: the beach is the room.
+    static constexpr int BEACH_KEY = 1082;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -264,6 +266,13 @@ protected:
                 case Room::DAY_TOWN: {
                     Progress progress = c.progress;
                     progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE});
+                    progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    game = start(progress, c.got);
+                    break;
+                }
+                case Room::BEACH: {
+                    Progress progress = c.progress;
+                    progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE, BEACH_KEY});
                     progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
                     game = start(progress, c.got);
                     break;

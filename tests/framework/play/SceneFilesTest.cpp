@@ -7,9 +7,37 @@
 #include <string>
 #include <vector>
 
+#include "chapters/beach/Bar20.h"
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/BeachChair20.h"
+#include "chapters/beach/BeachChairTag20.h"
+#include "chapters/beach/BeachView19.h"
+#include "chapters/beach/Boat18.h"
+#include "chapters/beach/CameraMan19.h"
+#include "chapters/beach/Chair17.h"
+#include "chapters/beach/CoolerBox19.h"
+#include "chapters/beach/Cottage18.h"
+#include "chapters/beach/Hammock17.h"
+#include "chapters/beach/Hand17.h"
+#include "chapters/beach/HeelFloor19.h"
+#include "chapters/beach/HostTable17.h"
+#include "chapters/beach/HostView17.h"
+#include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/Opening5.h"
+#include "chapters/beach/Parasol20.h"
+#include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Radio20.h"
+#include "chapters/beach/RadioInput20.h"
+#include "chapters/beach/Safer18.h"
+#include "chapters/beach/SandFloor20.h"
+#include "chapters/beach/SantaView17.h"
+#include "chapters/beach/SuitcaseVenue17.h"
+#include "chapters/beach/SuitcaseVenueInput17.h"
+#include "chapters/beach/Table18.h"
+#include "chapters/beach/ToolboxSand17.h"
+#include "chapters/beach/Venue17.h"
+#include "chapters/beach/WomanFoot20.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -662,6 +690,34 @@ std::vector<Builder> builders() {
         layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
         layer<TrashInput14>("TrashInput14"),
         layer<WomanMap15>("WomanMap15"),
+        layer<Bar20>("Bar20"),
+        layer<BeachChair20>("BeachChair20"),
+        layer<BeachChairTag20>("BeachChairTag20"),
+        layer<BeachView19>("BeachView19"),
+        layer<Boat18>("Boat18"),
+        layer<CameraMan19>("CameraMan19"),
+        layer<Chair17>("Chair17"),
+        layer<CoolerBox19>("CoolerBox19"),
+        layer<Cottage18>("Cottage18"),
+        layer<Hammock17>("Hammock17"),
+        layer<Hand17>("Hand17"),
+        layer<HeelFloor19>("HeelFloor19"),
+        layer<HostTable17>("HostTable17"),
+        layer<HostView17>("HostView17"),
+        layer<MenuSign17>("MenuSign17"),
+        layer<Parasol20>("Parasol20"),
+        layer<PitchingMachine18>("PitchingMachine18"),
+        layer<Radio20>("Radio20"),
+        layer<RadioInput20>("RadioInput20"),
+        layer<Safer18>("Safer18"),
+        layer<SandFloor20>("SandFloor20"),
+        layer<SantaView17>("SantaView17"),
+        layer<SuitcaseVenue17>("SuitcaseVenue17"),
+        layer<SuitcaseVenueInput17>("SuitcaseVenueInput17"),
+        layer<Table18>("Table18"),
+        layer<ToolboxSand17>("ToolboxSand17"),
+        layer<Venue17>("Venue17"),
+        layer<WomanFoot20>("WomanFoot20"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},
         {"TitleScene", Constants::TitleScene::NAME, [] { return TitleScene::create(); }},

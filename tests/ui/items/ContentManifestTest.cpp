@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "chapters/beach/RadioInput20.h"
+#include "chapters/beach/SuitcaseVenueInput17.h"
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
 #include "chapters/day_town/FenceBoxInput16.h"
@@ -228,6 +230,9 @@ std::map<std::string, Lock> locks() {
         {"TrashInput14", {TrashInput14::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, TrashInput14::KEY_COUNT)}},
         {"SuitcaseBenchInput15",
          {SuitcaseBenchInput15::CORRECT_PASSWORDS, SuitcaseBenchInput15::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"SuitcaseVenueInput17",
+         {SuitcaseVenueInput17::CORRECT_BAR_LIST, SuitcaseVenueInput17::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"RadioInput20", {RadioInput20::CORRECT_BAR_LIST, RadioInput20::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };
