@@ -12,6 +12,7 @@
 #include "chapters/beach/Hand17.h"
 #include "chapters/beach/HostTable17.h"
 #include "chapters/beach/HostView17.h"
+#include "chapters/beach/WomanFoot20.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "data/DataManager.h"
 #include "framework/Animator.h"
@@ -204,6 +205,38 @@ TEST_F(HostTest, WithTheMovieTheStoryEndsInABlackFadeAfterIt) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     seconds(2.1);
     EXPECT_NE(dynamic_cast<ClearScene*>(mainLayer()), nullptr);
+}
+
+TEST_F(HostTest, NothingTakesATapWhileTheEndingRuns) {
+    openHand();
+    giveRing();
+    seconds(1.0);
+    EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the footer is hidden";
+    tapPath(pathIn(HAND, "touch"));
+    seconds(0.1);
+    EXPECT_NE(top<Hand17>(), nullptr);
+    EXPECT_EQ(depth(), 4u);
+}
+
+TEST_F(HostTest, ASecondUseDuringTheAnimationDoesNothing) {
+    // The book on the table and the heel given to the woman, each used a second time at once.
+    openHost({}, {WEDDING_BOOK});
+    ASSERT_TRUE(tapIn(HOST, "touch", 0.2));
+    useOn(WEDDING_BOOK, TABLE, "touch", true, [] { return used(WEDDING_BOOK); });
+    top<HostTable17>()->mix();
+    seconds(0.1);
+    EXPECT_EQ(played(SoundManager::fileName::CLOSE_BOOK), 1);
+    TearDown();
+    SetUp();
+    ProgressManager::getInstance()->resetAllData();
+    startBeach({}, true, {HEEL});
+    ASSERT_TRUE(tapWall(BACK, "woman", 0.2));
+    useOn(HEEL, "WomanFoot20", "touch", true, [] { return used(HEEL); });
+    top<WomanFoot20>()->mix();
+    seconds(4.0);
+    EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
+    EXPECT_EQ(played(SoundManager::fileName::WALK_LEAVES), 1);
+    EXPECT_NE(top<Beach17_20>(), nullptr) << "popped once, the room stays";
 }
 
 TEST_F(HostTest, ASecondRingDuringTheEndingDoesNothing) {
