@@ -4,6 +4,7 @@
 // with the footer's arrows, items dragged from the bar, locks through their buttons. It builds on
 // the day town's fixture; each group of the beach's close-ups starts from here.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,17 @@ protected:
     T* openOverBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
         startBeach(progress, true, got);
         return pushOver<T>();
+    }
+    // A fresh engine and a new game, for the next row of a table.
+    void newGame() {
+        TearDown();
+        SetUp();
+        ProgressManager::getInstance()->resetAllData();
+    }
+    // Whether a close-up of the class is on top, for a table of spots.
+    template <typename T>
+    static std::function<bool()> isTop() {
+        return [] { return top<T>() != nullptr; };
     }
     static Beach17_20* beach() { return dynamic_cast<Beach17_20*>(bottomRoom()); }
     static Beach17_20_FrontScroll* beachFront() {

@@ -96,9 +96,7 @@ TEST_F(ChairAndRadioTest, TheChairShowsTheDiverUntilHeHasHisTankAndItsTagHasNoth
         }
         back();
         EXPECT_NE(top<BeachChair20>(), nullptr);
-        TearDown();
-        SetUp();
-        ProgressManager::getInstance()->resetAllData();
+        newGame();
     }
 }
 
@@ -134,12 +132,18 @@ TEST_F(ChairAndRadioTest, TheAnswerOpensTheRadioOnceByItselfAndItsCleanerIsTaken
     EXPECT_FALSE(shownIn(RADIO, "item"));
 }
 
-TEST_F(ChairAndRadioTest, WithTheCleanerAlreadyTakenTheRadioOpensWithoutAPickUp) {
+TEST_F(ChairAndRadioTest, WithTheCleanerAlreadyTakenTheRadioOpensByItselfWithoutAPickUp) {
     openRadio({CLEANER});
-    ProgressManager::getInstance()->complateCondition(RadioInput20::LOCK_CONDITION);
     ASSERT_TRUE(tapIn(RADIO, "touch", 0.2));
+    std::vector<int> current = RadioInput20::currentBarList;
+    enterBars(LOCK, current, RadioInput20::CORRECT_BAR_LIST, RadioInput20::PICTURES);
+    seconds(1.5);
+    ASSERT_NE(top<Radio20>(), nullptr);
+    engine::AudioEngine::getInstance().clearPlayed();
+    seconds(1.1);
     EXPECT_TRUE(shownIn(RADIO, "open"));
     EXPECT_FALSE(shownIn(RADIO, "item"));
+    EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
 }
 
 TEST_F(ChairAndRadioTest, WrongEntriesAreNotTakenAndAButtonInStateThreeGoesBlank) {

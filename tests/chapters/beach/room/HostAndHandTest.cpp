@@ -123,9 +123,7 @@ TEST_F(HostTest, OtherItemsAndDropsBesideTheTargetAreRefused) {
         seconds(1.0);
         EXPECT_FALSE(used(drop.item));
         EXPECT_EQ(opacityIn(TABLE, "book"), 0);
-        TearDown();
-        SetUp();
-        ProgressManager::getInstance()->resetAllData();
+        newGame();
     }
     // A tap with another item selected does nothing either.
     openHand();
@@ -155,9 +153,7 @@ TEST_F(HostTest, TheHandOpensOnlyToTheCoupleBeforeTheHost) {
         ASSERT_TRUE(tapIn(HOST, "touch", 0.2));
         EXPECT_EQ(top<Hand17>() != nullptr, c.opens);
         EXPECT_EQ(top<HostTable17>(), nullptr) << "the host is there: no table";
-        TearDown();
-        SetUp();
-        ProgressManager::getInstance()->resetAllData();
+        newGame();
     }
 }
 
@@ -226,9 +222,7 @@ TEST_F(HostTest, ASecondUseDuringTheAnimationDoesNothing) {
     top<HostTable17>()->mix();
     seconds(0.1);
     EXPECT_EQ(played(SoundManager::fileName::CLOSE_BOOK), 1);
-    TearDown();
-    SetUp();
-    ProgressManager::getInstance()->resetAllData();
+    newGame();
     startBeach({}, true, {HEEL});
     ASSERT_TRUE(tapWall(BACK, "woman", 0.2));
     useOn(HEEL, "WomanFoot20", "touch", true, [] { return used(HEEL); });

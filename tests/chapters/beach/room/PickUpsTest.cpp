@@ -59,9 +59,7 @@ TEST_F(PickUpsTest, EachHolderIsReachedAndItsItemTakenLateInTheChapter) {
         EXPECT_TRUE(shownIn(row.holder, "item")) << "sealed by " << row.sealedBy << " only";
         ASSERT_TRUE(tapIn(row.holder, "item", 0.5));
         EXPECT_TRUE(got(row.item));
-        TearDown();
-        SetUp();
-        ProgressManager::getInstance()->resetAllData();
+        newGame();
     }
 }
 

@@ -59,15 +59,6 @@ constexpr int SCISSORS = 1110;
 
 class RoomTest : public BeachTest {
 protected:
-    template <typename T>
-    static std::function<bool()> isTop() {
-        return [] { return top<T>() != nullptr; };
-    }
-    void newGame() {
-        TearDown();
-        SetUp();
-        ProgressManager::getInstance()->resetAllData();
-    }
     struct Look {
         int wall;
         const char* widget;

@@ -59,9 +59,7 @@ TEST_F(VenueTest, TheVenueMirrorsTheCeremony) {
         openOverBeach<Venue17>(c.progress);
         for (const char* name : c.shown) EXPECT_TRUE(shownIn(VENUE, name)) << name;
         for (const char* name : c.hidden) EXPECT_FALSE(shownIn(VENUE, name)) << name;
-        TearDown();
-        SetUp();
-        ProgressManager::getInstance()->resetAllData();
+        newGame();
     }
 }
 

@@ -64,9 +64,7 @@ TEST_F(BandsTest, TheRoomLoadsItsBandPicturesOnlyBelowABandOf124AndAHalf) {
                 }
             }
         }
-        TearDown();
-        SetUp();
-        ProgressManager::getInstance()->resetAllData();
+        newGame();
     }
 }
 
