@@ -1,5 +1,7 @@
 #include "framework/ChapterOpening.h"
 
+#include <functional>
+
 #include "data/ProgressManager.h"
 #include "engine/ui/Button.h"
 #include "framework/SoundManager.h"
@@ -38,8 +40,12 @@ void ChapterOpening::close() {
     if (closing) return;
     closing = true;
     int seen = opening.seenCondition;
-    darkenAndClose([seen] {
-        ProgressManager::getInstance()->complateCondition(seen);
-        giveBackPlay();
-    });
+    std::function<void()> record = [seen] { ProgressManager::getInstance()->complateCondition(seen); };
+    bool atPop = opening.seenAtPop;
+    darkenAndClose(
+        [record, atPop] {
+            if (!atPop) record();
+            giveBackPlay();
+        },
+        atPop ? record : nullptr);
 }

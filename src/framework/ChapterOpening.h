@@ -1,8 +1,9 @@
 #pragma once
 // The openings of the chapters after the first: the three picture panels, started only by a tap
 // on the first one (from 1 s after creation, once), with the skip button shown from that tap.
-// Their end records the opening's condition first and gives the header, the footer and the memo
-// pad back. Each opening differs only by its Spec.
+// Their end records the opening's condition first (or, where the Spec says so, under the black
+// just before the pop) and gives the header, the footer and the memo pad back. Each opening
+// differs only by its Spec.
 
 #include "framework/PictureOpening.h"
 
@@ -17,6 +18,8 @@ public:
         const char* afterFirst;
         const char* afterSecond;
         int seenCondition;
+        // Recorded under the black, just before the opening is popped, instead of in the end step.
+        bool seenAtPop = false;
     };
 
     bool init() override;

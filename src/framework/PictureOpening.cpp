@@ -109,7 +109,7 @@ void PictureOpening::panAndSchedule(const std::string& afterFirst, const std::st
     }
 }
 
-void PictureOpening::darkenAndClose(std::function<void()> end) {
+void PictureOpening::darkenAndClose(std::function<void()> end, std::function<void()> atPop) {
     GameScene* game = FrameworkCommon::runningGameScene();
     stopAllActions();
     GameManager::getInstance()->createTouchBlockLayer(CLOSE_BLOCK);
@@ -120,7 +120,8 @@ void PictureOpening::darkenAndClose(std::function<void()> end) {
     engine::RefPtr<PictureOpening> self(this);
     white->runAction(engine::Sequence::create(
         engine::EaseInOut::create(engine::FadeIn::create(DARKEN), FADE_RATE), engine::DelayTime::create(DARK_HOLD),
-        engine::CallFunc::create([self] {
+        engine::CallFunc::create([self, atPop] {
+            if (atPop) atPop();
             if (GameScene* running = FrameworkCommon::runningGameScene()) running->removeObjectLayerIfTop(self.get());
         }),
         engine::EaseInOut::create(engine::FadeOut::create(BRIGHTEN), FADE_RATE), engine::CallFunc::create(std::move(end))));

@@ -76,8 +76,8 @@ protected:
     void panAndSchedule(const std::string& afterFirst, const std::string& afterSecond, std::function<void()> last);
     // The chapter openings' closing: every pending step stopped, all input swallowed for 7 s, the
     // skip button fading out and the play scene's overlay darkening; under black the opening is
-    // popped, then the overlay clears and `end` runs.
-    void darkenAndClose(std::function<void()> end);
+    // popped (`atPop` runs just before the pop), then the overlay clears and `end` runs.
+    void darkenAndClose(std::function<void()> end, std::function<void()> atPop = nullptr);
     // The end step of the openings after the first: header and footer back, the input block
     // ended, the banner areas kept hidden and the memo pad enabled again.
     static void giveBackPlay();

@@ -1,16 +1,18 @@
 #pragma once
-// The beach opening (condition 2128). So far only what the play scene needs: the scene file and its views; the chapter
-// fills in the objects.
+// The opening of the beach: the three picture panels of the chapter openings, started only by a
+// tap on the first one. Condition 2128 is recorded under the black, just before it is popped, so
+// an app closed during the last seconds of the closing does not show it again.
 
-#include "framework/ObjectLayer.h"
+#include "framework/ChapterOpening.h"
 
-class Opening5 : public ObjectLayer {
+class Opening5 : public ChapterOpening {
 public:
     static constexpr const char* LAYER_NAME = "Opening5.csb";
+    static constexpr int OPENING_SEEN = 2128;
 
     static Opening5* create();
-    bool init() override;
 
 protected:
-    Opening5() = default;
+    Opening5()
+        : ChapterOpening({LAYER_NAME, "View20 3.png", "View20 4.png", "View19", "Chair17", OPENING_SEEN, true}) {}
 };

@@ -15,6 +15,8 @@
 #include "chapters/beach/Bar20.h"
 #include "chapters/beach/BarBell20.h"
 #include "chapters/beach/BarWaiter20.h"
+#include "chapters/beach/BeachChair20.h"
+#include "chapters/beach/BeachChairTag20.h"
 #include "chapters/beach/BeachFloorBall19.h"
 #include "chapters/beach/BeachFloorScoop19.h"
 #include "chapters/beach/BeachNet19.h"
@@ -40,8 +42,11 @@
 #include "chapters/beach/GuitarCase20.h"
 #include "chapters/beach/GuitarCaseInput20.h"
 #include "chapters/beach/Hammock17.h"
+#include "chapters/beach/Hand17.h"
 #include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/HeelFloor19.h"
+#include "chapters/beach/HostTable17.h"
+#include "chapters/beach/HostView17.h"
 #include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/MenuSign18.h"
 #include "chapters/beach/Parasol17.h"
@@ -51,6 +56,8 @@
 #include "chapters/beach/ParasolUkiwa17.h"
 #include "chapters/beach/ParasolUkiwa20.h"
 #include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Radio20.h"
+#include "chapters/beach/RadioInput20.h"
 #include "chapters/beach/Safer18.h"
 #include "chapters/beach/SandCastle19.h"
 #include "chapters/beach/SandFloor20.h"
@@ -59,6 +66,8 @@
 #include "chapters/beach/SantaView17.h"
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
+#include "chapters/beach/SuitcaseVenue17.h"
+#include "chapters/beach/SuitcaseVenueInput17.h"
 #include "chapters/beach/Surfboard18.h"
 #include "chapters/beach/Table17.h"
 #include "chapters/beach/Table18.h"
@@ -67,7 +76,9 @@
 #include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/beach/Ukiwa18.h"
 #include "chapters/beach/UkiwaFloor19.h"
+#include "chapters/beach/Venue17.h"
 #include "chapters/beach/WaiterHand18.h"
+#include "chapters/beach/WomanFoot20.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -786,6 +797,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseMapInput22>("SuitcaseMapInput22", F::VIEW22, {}, {}, 8),
         closeUp<BlueBox24>("BlueBox24", F::VIEW24, {{}, {2232}}),
         closeUp<BlueBoxMeter24>("BlueBoxMeter24", F::VIEW24, {{}, {2232}}, {}, 4),
+        closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
+        closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
+        closeUp<HostView17>("HostView17", F::VIEW17),
+        closeUp<HostView17>("HostView17 the couple", F::VIEW17, {{1099, 1091}, {2056}}),
+        closeUp<HostTable17>("HostTable17", F::VIEW17),
+        closeUp<Hand17>("Hand17", F::VIEW17),
+        closeUp<SuitcaseVenue17>("SuitcaseVenue17", F::VIEW17),
+        closeUp<SuitcaseVenue17>("SuitcaseVenue17 unlocked", F::VIEW17, {{}, {2068, 2069}}),
+        closeUp<SuitcaseVenueInput17>("SuitcaseVenueInput17", F::VIEW17, {}, {}, 4),
+        closeUp<WomanFoot20>("WomanFoot20", F::VIEW20),
+        closeUp<BeachChair20>("BeachChair20", F::VIEW20, {{1091}, {}}, {}, 2),
+        picture<BeachChairTag20>("BeachChairTag20", F::VIEW20),
+        closeUp<Radio20>("Radio20", F::VIEW20, {{1091}, {}}),
+        closeUp<Radio20>("Radio20 unlocked", F::VIEW20, {{1091}, {2078, 2079}}),
+        closeUp<RadioInput20>("RadioInput20", F::VIEW20, {{1091}, {}}, {}, 3),
     };
     std::vector<CloseUpCase> cases;
     for (const CloseUpCase& c : all)

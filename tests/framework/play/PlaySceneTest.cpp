@@ -267,8 +267,9 @@ TEST_F(PlaySceneTest, SwitchSoundSparesTheStoryRoomsAndFirstOpenings) {
     game->addObjectLayer(Opening4::create());
     EXPECT_EQ(played(), before);
     // The opening hides the header and footer as it starts, which spares the sound as well.
+    Opening5* beachOpening = Opening5::create();
     GameManager::getInstance()->buttonsHidden = false;
-    game->addObjectLayer(Opening5::create());
+    game->addObjectLayer(beachOpening);
     EXPECT_EQ(played(), before + 1);
     GameManager::getInstance()->buttonsHidden = true;
     game->addObjectLayer(RecordingLayer::create());

@@ -13,6 +13,8 @@
 #include "chapters/beach/BarWaiter20.h"
 #include "chapters/beach/Beach17_20.h"
 #include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/BeachChair20.h"
+#include "chapters/beach/BeachChairTag20.h"
 #include "chapters/beach/BeachFloorBall19.h"
 #include "chapters/beach/BeachFloorScoop19.h"
 #include "chapters/beach/BeachNet19.h"
@@ -38,8 +40,11 @@
 #include "chapters/beach/GuitarCase20.h"
 #include "chapters/beach/GuitarCaseInput20.h"
 #include "chapters/beach/Hammock17.h"
+#include "chapters/beach/Hand17.h"
 #include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/HeelFloor19.h"
+#include "chapters/beach/HostTable17.h"
+#include "chapters/beach/HostView17.h"
 #include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/MenuSign18.h"
 #include "chapters/beach/Opening5.h"
@@ -50,6 +55,8 @@
 #include "chapters/beach/ParasolUkiwa17.h"
 #include "chapters/beach/ParasolUkiwa20.h"
 #include "chapters/beach/PitchingMachine18.h"
+#include "chapters/beach/Radio20.h"
+#include "chapters/beach/RadioInput20.h"
 #include "chapters/beach/Safer18.h"
 #include "chapters/beach/SandCastle19.h"
 #include "chapters/beach/SandFloor20.h"
@@ -58,6 +65,8 @@
 #include "chapters/beach/SantaView17.h"
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
+#include "chapters/beach/SuitcaseVenue17.h"
+#include "chapters/beach/SuitcaseVenueInput17.h"
 #include "chapters/beach/Surfboard18.h"
 #include "chapters/beach/Table17.h"
 #include "chapters/beach/Table18.h"
@@ -66,7 +75,9 @@
 #include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/beach/Ukiwa18.h"
 #include "chapters/beach/UkiwaFloor19.h"
+#include "chapters/beach/Venue17.h"
 #include "chapters/beach/WaiterHand18.h"
+#include "chapters/beach/WomanFoot20.h"
 #include "chapters/day_town/Bicyle16.h"
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
@@ -755,7 +766,10 @@ std::vector<Builder> builders() {
         layer<BathTab8>("BathTab8"),
         layer<BathTabFloor12>("BathTabFloor12"),
         layer<Bathrobe12>("Bathrobe12"),
+        layer<BeachChair20>("BeachChair20"),
         layer<BeachChair9>("BeachChair9"),
+        layer<BeachChairTag20>("BeachChairTag20"),
+        layer<BeachView19>("BeachView19"),
         layer<Bed10>("Bed10"),
         layer<BedDrawerLeft10>("BedDrawerLeft10"),
         layer<BedDrawerLeftInputTop10>("BedDrawerLeftInputTop10"),
@@ -783,8 +797,11 @@ std::vector<Builder> builders() {
         layer<BusBag15>("BusBag15"),
         layer<BusStationSign15>("BusStationSign15"),
         layer<BusStationSignView15>("BusStationSignView15"),
+        layer<CameraMan19>("CameraMan19"),
         layer<Cardboard14>("Cardboard14"),
         layer<Chair12>("Chair12"),
+        layer<Chair17>("Chair17"),
+        layer<CoolerBox19>("CoolerBox19"),
         layer<CoolerBoxInput14>("CoolerBoxInput14"),
         layer<CoolerBoxRed20>("CoolerBoxRed20"),
         layer<CoolerBoxRedInput20>("CoolerBoxRedInput20"),
@@ -798,7 +815,13 @@ std::vector<Builder> builders() {
         layer<FireplaceView7>("FireplaceView7"),
         layer<GuitarCase20>("GuitarCase20"),
         layer<GuitarCaseInput20>("GuitarCaseInput20"),
+        layer<Hammock17>("Hammock17"),
+        layer<Hand17>("Hand17"),
         layer<HeartBox20>("HeartBox20"),
+        layer<HeelFloor19>("HeelFloor19"),
+        layer<HostTable17>("HostTable17"),
+        layer<HostView17>("HostView17"),
+        layer<MenuSign17>("MenuSign17"),
         layer<MenuSign18>("MenuSign18"),
         layer<MoleHand15>("MoleHand15"),
         layer<Parasol12>("Parasol12"),
@@ -809,14 +832,19 @@ std::vector<Builder> builders() {
         layer<PitchingMachine18>("PitchingMachine18"),
         layer<Pug7>("Pug7"),
         layer<PugView15>("PugView15"),
+        layer<Radio20>("Radio20"),
+        layer<RadioInput20>("RadioInput20"),
         layer<Safer18>("Safer18"),
         layer<SandFloor20>("SandFloor20"),
+        layer<SantaView17>("SantaView17"),
         layer<SuitcaseBench15>("SuitcaseBench15"),
         layer<SuitcaseBenchInput15>("SuitcaseBenchInput15"),
         layer<SuitcaseDiver20>("SuitcaseDiver20"),
         layer<SuitcaseDiverInput20>("SuitcaseDiverInput20"),
         layer<SuitcaseMan7>("SuitcaseMan7"),
         layer<SuitcaseManInput7>("SuitcaseManInput7"),
+        layer<SuitcaseVenue17>("SuitcaseVenue17"),
+        layer<SuitcaseVenueInput17>("SuitcaseVenueInput17"),
         layer<SuitcaseYellow14>("SuitcaseYellow14"),
         layer<SuitcaseYellowInput14>("SuitcaseYellowInput14"),
         layer<SuitcaseYellowMan14>("SuitcaseYellowMan14"),
@@ -828,6 +856,7 @@ std::vector<Builder> builders() {
         layer<Toaster10>("Toaster10"),
         layer<Toolbox15>("Toolbox15"),
         layer<ToolboxInput15>("ToolboxInput15"),
+        layer<ToolboxSand17>("ToolboxSand17"),
         layer<ToothBrush12>("ToothBrush12"),
         layer<TrashInput14>("TrashInput14"),
         layer<TvBoardBooks9>("TvBoardBooks9"),
@@ -840,6 +869,7 @@ std::vector<Builder> builders() {
         layer<TvBoardRight9>("TvBoardRight9"),
         layer<TvBoardRightInput9>("TvBoardRightInput9"),
         layer<Ukiwa18>("Ukiwa18"),
+        layer<Venue17>("Venue17"),
         layer<WaiterHand18>("WaiterHand18"),
         layer<Washbasin8>("Washbasin8"),
         layer<WashbasinAirpomp12>("WashbasinAirpomp12"),
@@ -848,6 +878,7 @@ std::vector<Builder> builders() {
         layer<WashbasinLeft12>("WashbasinLeft12"),
         layer<WashbasinLeft8>("WashbasinLeft8"),
         layer<WashbasinRight12>("WashbasinRight12"),
+        layer<WomanFoot20>("WomanFoot20"),
         layer<WomanMap15>("WomanMap15"),
         {"FrameLayer", Constants::FrameLayer::NAME,
          [] { return FrameLayer::createWithText(FrameLayer::YES_NO, "text", FrameLayer::fileName::HINT); }},

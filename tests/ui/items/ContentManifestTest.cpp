@@ -19,8 +19,10 @@
 #include "chapters/beach/CoolerBoxInput19.h"
 #include "chapters/beach/CoolerBoxRedInput20.h"
 #include "chapters/beach/GuitarCaseInput20.h"
+#include "chapters/beach/RadioInput20.h"
 #include "chapters/beach/SantaBagInput17.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
+#include "chapters/beach/SuitcaseVenueInput17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/CoolerBoxInput14.h"
@@ -262,6 +264,9 @@ std::map<std::string, Lock> locks() {
         {"GuitarCaseInput20",
          {GuitarCaseInput20::CORRECT_ARRAY, std::vector<int>(6, 0), keyRun(6, GuitarCaseInput20::KEY_COUNT)}},
         {"BoatBoxInput18", {BoatBoxInput18::CORRECT_PASSWORDS, BoatBoxInput18::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
+        {"SuitcaseVenueInput17",
+         {SuitcaseVenueInput17::CORRECT_BAR_LIST, SuitcaseVenueInput17::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"RadioInput20", {RadioInput20::CORRECT_BAR_LIST, RadioInput20::DEFAULT_BAR_LIST, barRow(3, 3, 0)}},
         // A placement puzzle: nothing placed as it opens (every piece still in the bar).
         {"WashbasinGlass12", {glassTargets(), std::vector<int>(6, 0), glassGaps}},
     };

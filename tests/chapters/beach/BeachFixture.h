@@ -1,0 +1,87 @@
+#pragma once
+// The play scene at the beach as the day town's end leaves it (item 1082 used; the tutorial and
+// the earlier openings done), driven through the engine's real dispatch: taps by node path, turns
+// with the footer's arrows, items dragged from the bar, locks through their buttons. It builds on
+// the day town's fixture; each group of the beach's close-ups starts from here.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../day_town/room/DayTownFixture.h"
+#include "chapters/beach/Beach17_20.h"
+#include "chapters/beach/Beach17_20_FrontScroll.h"
+#include "chapters/beach/Opening5.h"
+#include "chapters/beach/RadioInput20.h"
+#include "chapters/beach/SuitcaseVenueInput17.h"
+
+namespace beachtest {
+
+class BeachTest : public daytowntest::DayTownTest {
+protected:
+    static constexpr int BEACH_ITEM = 1082;
+    static constexpr int BEACH_OPENING_SEEN = 2128;
+    static constexpr const char* BEACH_ROOM = "Beach17_20";
+
+    void SetUp() override {
+        DayTownTest::SetUp();
+        roomName = BEACH_ROOM;
+        using SM = SoundManager::fileName;
+        for (const char* sound : {SM::BGM_GAME5, SM::CLOSE_BOOK, SM::GREATE, SM::WALK_LEAVES, SM::DOOR_OPEN_LIGHT,
+                                  SM::VANITY_BTN, SM::CORRECT, SM::ITEM_GET})
+            writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
+        resetBeachStatics();
+    }
+    void TearDown() override {
+        resetBeachStatics();
+        DayTownTest::TearDown();
+    }
+    // The lock statics outlive a layer and a new game; each test starts them afresh.
+    static void resetBeachStatics() {
+        SuitcaseVenueInput17::currentBarList = SuitcaseVenueInput17::DEFAULT_BAR_LIST;
+        RadioInput20::currentBarList = RadioInput20::DEFAULT_BAR_LIST;
+    }
+
+    // The play scene at the beach with the progress on top of the chapter's start; `got`: items
+    // picked up before (and not used unless `progress` says so). With `openingSeen` (condition
+    // 2128) the room is on top 2 s in, header and footer shown; without it, Opening5 is on top
+    // (pushed 0.1 s in), still waiting for its first tap.
+    GameScene* startBeach(const playtest::Progress& progress = {}, bool openingSeen = true,
+                          const std::vector<int>& got = {}) {
+        Item* key = ItemManager::getInstance()->getItem(BEACH_ITEM);
+        key->obtainItem();
+        key->use();
+        ProgressManager* conditions = ProgressManager::getInstance();
+        conditions->getCondition(TOWN_OPENING_SEEN)->complate();
+        if (openingSeen) conditions->getCondition(BEACH_OPENING_SEEN)->complate();
+        return startTown(progress, openingSeen, got);
+    }
+    // A close-up pushed over the beach room after the start.
+    template <typename T>
+    T* openOverBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        startBeach(progress, true, got);
+        return pushOver<T>();
+    }
+    // A fresh engine and a new game, for the next row of a table.
+    void newGame() {
+        TearDown();
+        SetUp();
+        ProgressManager::getInstance()->resetAllData();
+    }
+    // Whether a close-up of the class is on top, for a table of spots.
+    template <typename T>
+    static std::function<bool()> isTop() {
+        return [] { return top<T>() != nullptr; };
+    }
+    static Beach17_20* beach() { return dynamic_cast<Beach17_20*>(bottomRoom()); }
+    static Beach17_20_FrontScroll* beachFront() {
+        GameScene* scene = game();
+        return scene ? scene->beachFront : nullptr;
+    }
+    // Enters the bar lock's answer from its current states, as a finger would, 0.05 s apart.
+    void enterBars(const std::string& lock, std::vector<int>& current, const std::vector<int>& answer, int pictures) {
+        enter(lock, current, answer, pictures + 1, 0);
+    }
+};
+
+}  // namespace beachtest
