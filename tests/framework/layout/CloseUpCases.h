@@ -340,20 +340,24 @@ enum class Room { NIGHT_TOWN, TUTORIAL, HOTEL_NIGHT, HOTEL_DAY, DAY_TOWN, BEACH,
 // The folders of res/ObjectLayers the close-ups read.
 enum class Folder {
     VIEW1, VIEW2, VIEW3, VIEW4, TUTORIAL, VIEW5, VIEW6, VIEW7, VIEW8, VIEW9, VIEW10, VIEW11, VIEW12,
-    VIEW13, VIEW14, VIEW15, VIEW16, VIEW17, VIEW18, VIEW19, VIEW20, VIEW21, VIEW22, VIEW23, VIEW24
+    VIEW13, VIEW14, VIEW15, VIEW16, VIEW17, VIEW18, VIEW19, VIEW20, VIEW21, VIEW22, VIEW23, VIEW24,
+    VIEW25, VIEW26, VIEW27, VIEW28, VIEW29, VIEW30, VIEW31, VIEW32
 };
 inline constexpr Folder FOLDERS[] = {Folder::VIEW1,  Folder::VIEW2,  Folder::VIEW3,  Folder::VIEW4,  Folder::TUTORIAL,
                                      Folder::VIEW5,  Folder::VIEW6,  Folder::VIEW7,  Folder::VIEW8,  Folder::VIEW9,
                                      Folder::VIEW10, Folder::VIEW11, Folder::VIEW12, Folder::VIEW13, Folder::VIEW14,
                                      Folder::VIEW15, Folder::VIEW16, Folder::VIEW17, Folder::VIEW18, Folder::VIEW19,
-                                     Folder::VIEW20, Folder::VIEW21, Folder::VIEW22, Folder::VIEW23, Folder::VIEW24};
+                                     Folder::VIEW20, Folder::VIEW21, Folder::VIEW22, Folder::VIEW23, Folder::VIEW24,
+                                     Folder::VIEW25, Folder::VIEW26, Folder::VIEW27, Folder::VIEW28, Folder::VIEW29,
+                                     Folder::VIEW30, Folder::VIEW31, Folder::VIEW32};
 
 inline std::string folderName(const testing::TestParamInfo<Folder>& info) {
     static const char* const NAMES[] = {"View1",  "View2",  "View3",  "View4",  "Tutorial", "View5",
                                         "View6",  "View7",  "View8",  "View9",  "View10",   "View11",
                                         "View12", "View13", "View14", "View15", "View16", "View17",
                                         "View18", "View19", "View20", "View21", "View22", "View23",
-                                        "View24"};
+                                        "View24", "View25", "View26", "View27", "View28", "View29",
+                                        "View30", "View31", "View32"};
     return NAMES[static_cast<int>(info.param)];
 }
 
@@ -415,7 +419,16 @@ inline Room roomOf(Folder folder) {
         case Folder::VIEW21:
         case Folder::VIEW22:
         case Folder::VIEW23:
-        case Folder::VIEW24: return Room::EVENING_TOWN;
+        case Folder::VIEW24:
+        // The evening hotel's and beach's close-ups are checked over the evening town's room.
+        case Folder::VIEW25:
+        case Folder::VIEW26:
+        case Folder::VIEW27:
+        case Folder::VIEW28:
+        case Folder::VIEW29:
+        case Folder::VIEW30:
+        case Folder::VIEW31:
+        case Folder::VIEW32: return Room::EVENING_TOWN;
         default: return Room::NIGHT_TOWN;
     }
 }
