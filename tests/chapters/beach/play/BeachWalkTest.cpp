@@ -1,7 +1,7 @@
 // The beach from the shipped script scripts/play/beach.txt: from the tables the day town leaves
 // (the kept state, or the whole story played from a new game with the app restarted between the
 // chapters) it plays to the end of the story, the clear scene and the title with a clean log and
-// leaves the kept state beach_end, from which the title's continue leads into the bonus stage; it
+// leaves the kept state story_cleared, from which the title's continue leads into the bonus stage; it
 // looks at each lock's clue before the lock, and at every milestone (each `state` line) before
 // the end the hint the game would give is the row of the step the script does next, every row of
 // the chapter being a step the script does, in row order; past the end no hint is given.
@@ -25,7 +25,7 @@ using playwalk::Milestone;
 
 const char* const SCRIPT = "beach.txt";
 const char* const DAY_TOWN_END = "day_town_end";
-const char* const BEACH_END = "beach_end";
+const char* const STORY_CLEARED_STATE = "story_cleared";
 constexpr int FIRST_HINT = 3170;
 constexpr int LAST_HINT = 3228;
 // The ring in the host's hand: the end of the story.
@@ -74,13 +74,13 @@ protected:
 TEST_F(BeachWalkTest, FromTheKeptDayTownEndTheStoryPlaysToItsEndAndLeavesTheKeptState) {
     startFrom(DAY_TOWN_END);
     expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
-    playwalk::expectKeptState(writable.path(), BEACH_END);
+    playwalk::expectKeptState(writable.path(), STORY_CLEARED_STATE);
 }
 
 // The kept state, copied into a new data folder, shows the title's panel of the cleared story,
 // whose continue leads into the evening town.
 TEST_F(BeachWalkTest, TheKeptStateContinuesIntoTheBonusStage) {
-    startFrom(BEACH_END);
+    startFrom(STORY_CLEARED_STATE);
     const std::string script = writable.write(
         "resume.txt", "wait 12\ntap TitleScene/fade\nwait 2\nexpect visible TitleScene/select/2\n"
                       "tap TitleScene/select/2\nwait 12\nexpect top KarsunEvening21_24\nexpect condition 2002 complete\n");
@@ -99,7 +99,34 @@ TEST_F(BeachWalkTest, TheFiveChaptersPlayFromANewGameToTheEndOfTheStory) {
         restartApp();
     }
     expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
-    playwalk::expectKeptState(writable.path(), BEACH_END, {"bgm", "touch"});
+    playwalk::expectKeptState(writable.path(), STORY_CLEARED_STATE, {"bgm", "touch"});
+}
+
+// The app ends once the dolphins' order has been seen through the binoculars and comes back: the
+// room opens again without the opening, the hint, the items and the conditions are those of the
+// tables on disk, and the rest of the story plays from there to the title.
+TEST_F(BeachWalkTest, AfterARestartMidChapterTheRestOfTheStoryPlaysOn) {
+    startFrom(DAY_TOWN_END);
+    const std::string script = playwalk::readFile(shipped(SCRIPT));
+    const size_t cut = script.find("\n# The guitar case at the bar");
+    ASSERT_NE(cut, std::string::npos);
+    const std::vector<Milestone> before =
+        playwalk::milestones(runFile(writable.write("first.txt", script.substr(0, cut + 1)), writable.path()));
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(before.back().got.count(1105)) << "cut with the binoculars in the bar";
+    restartApp();
+
+    // The room comes back facing its front wall; the script went on from the left wall.
+    const std::string resume = "wait 12\ntap TitleScene/fade\nwait 10\nexpect top Beach17_20\n"
+                               "expect condition 2128 complete\nstate\ntap GameScene/footer/left\nwait 1.5\n";
+    const std::vector<Milestone> after =
+        playwalk::milestones(runFile(writable.write("rest.txt", resume + script.substr(cut + 1)), writable.path()));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().hint, before.back().hint) << "the hint survives the restart";
+    EXPECT_EQ(after.front().conditions, before.back().conditions);
+    EXPECT_EQ(after.front().got, before.back().got);
+    EXPECT_EQ(after.back().top, "TitleScene");
+    EXPECT_TRUE(after.back().conditions.count(STORY_CLEARED));
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect
