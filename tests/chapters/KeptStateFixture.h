@@ -4,7 +4,10 @@
 // disk.
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "night_town/PlayScriptRun.h"
 #include "app/shell/ShellFixture.h"
 #include "data/DataManager.h"
 #include "engine/io/FileUtils.h"
@@ -26,6 +29,44 @@ protected:
     void startFrom(const std::string& name) {
         playwalk::copyKeptState(name, writable.path());
         restartApp();
+    }
+    // The shipped chapter scripts played one after another, the app restarted after each; each
+    // must end on the top layer paired with it (the next chapter's opening).
+    void playChapters(const std::vector<std::pair<const char*, const char*>>& chapters) {
+        for (const auto& [script, next] : chapters) {
+            const std::vector<playwalk::Milestone> chapter =
+                playwalk::milestones(nighttown::runFile(nighttown::shipped(script), writable.path()));
+            ASSERT_FALSE(chapter.empty()) << script;
+            ASSERT_EQ(chapter.back().top, next) << script << " ends on the next chapter's opening";
+            restartApp();
+        }
+    }
+    struct Halves {
+        std::vector<playwalk::Milestone> before;
+        std::vector<playwalk::Milestone> after;
+    };
+    // The shipped script played up to the line `cut` starts, the app ended and started again on
+    // what reached the disk, then `resume` (back into the room where the script stood) and the
+    // rest of the script; the milestones of both runs. The first milestone after the restart
+    // holds the hint, conditions and items the last one before it held.
+    Halves playWithRestart(const std::string& script, const std::string& cut, const std::string& resume) {
+        Halves halves;
+        const std::string text = playwalk::readFile(nighttown::shipped(script));
+        const size_t at = text.find(cut);
+        EXPECT_NE(at, std::string::npos) << cut;
+        if (at == std::string::npos) return halves;
+        halves.before = playwalk::milestones(
+            nighttown::runFile(writable.write("first.txt", text.substr(0, at + 1)), writable.path()));
+        restartApp();
+        halves.after = playwalk::milestones(
+            nighttown::runFile(writable.write("rest.txt", resume + text.substr(at + 1)), writable.path()));
+        EXPECT_FALSE(halves.before.empty());
+        EXPECT_FALSE(halves.after.empty());
+        if (halves.before.empty() || halves.after.empty()) return halves;
+        EXPECT_EQ(halves.after.front().hint, halves.before.back().hint) << "the hint survives the restart";
+        EXPECT_EQ(halves.after.front().conditions, halves.before.back().conditions);
+        EXPECT_EQ(halves.after.front().got, halves.before.back().got);
+        return halves;
     }
 };
 

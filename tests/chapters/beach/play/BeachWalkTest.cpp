@@ -91,13 +91,9 @@ TEST_F(BeachWalkTest, TheKeptStateContinuesIntoTheBonusStage) {
 // The whole story from a new game: the night town, the hotel at night, the hotel by day, the day
 // town and the beach, each chapter's script a new run of the app on what the one before left.
 TEST_F(BeachWalkTest, TheFiveChaptersPlayFromANewGameToTheEndOfTheStory) {
-    for (const auto& [script, next] : {std::pair{"night_town.txt", "Opening2"}, std::pair{"hotel_night.txt", "Opening3"},
-                                       std::pair{"hotel_day.txt", "Opening4"}, std::pair{"day_town.txt", "Opening5"}}) {
-        const std::vector<Milestone> chapter = playwalk::milestones(runFile(shipped(script), writable.path()));
-        ASSERT_FALSE(chapter.empty()) << script;
-        ASSERT_EQ(chapter.back().top, next) << script << " ends on the next chapter's opening";
-        restartApp();
-    }
+    playChapters({{"night_town.txt", "Opening2"}, {"hotel_night.txt", "Opening3"},
+                  {"hotel_day.txt", "Opening4"}, {"day_town.txt", "Opening5"}});
+    if (HasFatalFailure()) return;
     expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
     playwalk::expectKeptState(writable.path(), STORY_CLEARED_STATE, {"bgm", "touch"});
 }
@@ -107,26 +103,15 @@ TEST_F(BeachWalkTest, TheFiveChaptersPlayFromANewGameToTheEndOfTheStory) {
 // tables on disk, and the rest of the story plays from there to the title.
 TEST_F(BeachWalkTest, AfterARestartMidChapterTheRestOfTheStoryPlaysOn) {
     startFrom(DAY_TOWN_END);
-    const std::string script = playwalk::readFile(shipped(SCRIPT));
-    const size_t cut = script.find("\n# The guitar case at the bar");
-    ASSERT_NE(cut, std::string::npos);
-    const std::vector<Milestone> before =
-        playwalk::milestones(runFile(writable.write("first.txt", script.substr(0, cut + 1)), writable.path()));
-    ASSERT_FALSE(before.empty());
-    ASSERT_TRUE(before.back().got.count(1105)) << "cut with the binoculars in the bar";
-    restartApp();
-
     // The room comes back facing its front wall; the script went on from the left wall.
-    const std::string resume = "wait 12\ntap TitleScene/fade\nwait 10\nexpect top Beach17_20\n"
-                               "expect condition 2128 complete\nstate\ntap GameScene/footer/left\nwait 1.5\n";
-    const std::vector<Milestone> after =
-        playwalk::milestones(runFile(writable.write("rest.txt", resume + script.substr(cut + 1)), writable.path()));
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front().hint, before.back().hint) << "the hint survives the restart";
-    EXPECT_EQ(after.front().conditions, before.back().conditions);
-    EXPECT_EQ(after.front().got, before.back().got);
-    EXPECT_EQ(after.back().top, "TitleScene");
-    EXPECT_TRUE(after.back().conditions.count(STORY_CLEARED));
+    const Halves halves = playWithRestart(SCRIPT, "\n# The guitar case at the bar",
+                                          "wait 12\ntap TitleScene/fade\nwait 10\nexpect top Beach17_20\n"
+                                          "expect condition 2128 complete\nstate\ntap GameScene/footer/left\nwait 1.5\n");
+    ASSERT_FALSE(halves.before.empty());
+    ASSERT_FALSE(halves.after.empty());
+    EXPECT_TRUE(halves.before.back().got.count(1105)) << "cut with the binoculars in the bar";
+    EXPECT_EQ(halves.after.back().top, "TitleScene");
+    EXPECT_TRUE(halves.after.back().conditions.count(STORY_CLEARED));
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect

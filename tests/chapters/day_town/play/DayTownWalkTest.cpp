@@ -82,13 +82,9 @@ TEST_F(DayTownWalkTest, TheKeptStateStartsTheBeach) {
 // The story so far from a new game: the night town, the hotel at night, the hotel by day and the
 // day town, each chapter's script a new run of the app on what the one before left on disk.
 TEST_F(DayTownWalkTest, TheFourChaptersPlayFromANewGameAsOneStory) {
-    for (const auto& [script, next] : {std::pair{"night_town.txt", "Opening2"}, std::pair{"hotel_night.txt", "Opening3"},
-                                       std::pair{"hotel_day.txt", "Opening4"}}) {
-        const std::vector<Milestone> chapter = playwalk::milestones(runFile(shipped(script), writable.path()));
-        ASSERT_FALSE(chapter.empty()) << script;
-        ASSERT_EQ(chapter.back().top, next) << script << " ends on the next chapter's opening";
-        restartApp();
-    }
+    playChapters({{"night_town.txt", "Opening2"}, {"hotel_night.txt", "Opening3"},
+                  {"hotel_day.txt", "Opening4"}});
+    if (HasFatalFailure()) return;
     expectChapterPlayed(runFile(shipped(SCRIPT), writable.path()));
     // The play scene keeps its touch count and writes it only when it saves: the count a run
     // leaves depends on where the runs before it ended.
@@ -102,15 +98,6 @@ TEST_F(DayTownWalkTest, TheFourChaptersPlayFromANewGameAsOneStory) {
 // chapter plays from there.
 TEST_F(DayTownWalkTest, AfterARestartMidChapterTheWaiterIsBackAtTheCentreAndTheRestPlaysOn) {
     startFrom(HOTEL_DAY_END);
-    const std::string script = playwalk::readFile(shipped(SCRIPT));
-    const size_t cut = script.find("\n# The guitarist's case");
-    ASSERT_NE(cut, std::string::npos);
-    const std::vector<Milestone> before =
-        playwalk::milestones(runFile(writable.write("first.txt", script.substr(0, cut + 1)), writable.path()));
-    ASSERT_FALSE(before.empty());
-    ASSERT_TRUE(before.back().used.count(1071)) << "cut after the milk went into the coffee";
-    restartApp();
-
     const std::string resume =
         "wait 12\ntap TitleScene/fade\nwait 10\nexpect top KarsunDaytime13_16\nexpect condition 2114 complete\n"
         "state\n"
@@ -121,14 +108,12 @@ TEST_F(DayTownWalkTest, AfterARestartMidChapterTheWaiterIsBackAtTheCentreAndTheR
         "tap GameScene/layer/Counter13/front/bell\nwait 1\ntap GameScene/layer/CounterBell13/front/touch\nwait 8\n"
         "expect top Counter13\nexpect visible GameScene/layer/Counter13/front/touch\n"
         "tap GameScene/footer/back\nwait 1\ntap GameScene/footer/back\nwait 1\n";
-    const std::vector<Milestone> after =
-        playwalk::milestones(runFile(writable.write("rest.txt", resume + script.substr(cut + 1)), writable.path()));
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front().hint, before.back().hint) << "the hint survives the restart";
-    EXPECT_EQ(after.front().conditions, before.back().conditions);
-    EXPECT_EQ(after.front().got, before.back().got);
-    EXPECT_EQ(after.back().top, "Opening5");
-    EXPECT_TRUE(after.back().used.count(NIPPER));
+    const Halves halves = playWithRestart(SCRIPT, "\n# The guitarist's case", resume);
+    ASSERT_FALSE(halves.before.empty());
+    ASSERT_FALSE(halves.after.empty());
+    EXPECT_TRUE(halves.before.back().used.count(1071)) << "cut after the milk went into the coffee";
+    EXPECT_EQ(halves.after.back().top, "Opening5");
+    EXPECT_TRUE(halves.after.back().used.count(NIPPER));
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect

@@ -94,26 +94,15 @@ TEST_F(HotelDayWalkTest, TheThreeChaptersPlayFromANewGameAsOneStory) {
 // chapter plays from there.
 TEST_F(HotelDayWalkTest, AfterARestartMidChapterTheRestOfTheScriptPlaysOn) {
     startFrom(HOTEL_NIGHT_END);
-    const std::string script = playwalk::readFile(shipped(SCRIPT));
-    const size_t cut = script.find("\n# The clock set to 7:15");
-    ASSERT_NE(cut, std::string::npos);
-    const std::vector<Milestone> before =
-        playwalk::milestones(runFile(writable.write("first.txt", script.substr(0, cut + 1)), writable.path()));
-    ASSERT_FALSE(before.empty());
-    ASSERT_TRUE(before.back().conditions.count(2134)) << "cut after both batteries went into the clock";
-    restartApp();
-
     // The room comes back facing its front wall; the script went on from the right wall.
-    const std::string resume = "wait 12\ntap TitleScene/fade\nwait 10\nexpect top HotelDaytime9_12\n"
-                               "expect condition 2105 incomplete\nstate\ntap GameScene/footer/right\nwait 1.5\n";
-    const std::vector<Milestone> after =
-        playwalk::milestones(runFile(writable.write("rest.txt", resume + script.substr(cut + 1)), writable.path()));
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ(after.front().hint, before.back().hint) << "the hint survives the restart";
-    EXPECT_EQ(after.front().conditions, before.back().conditions);
-    EXPECT_EQ(after.front().got, before.back().got);
-    EXPECT_EQ(after.back().top, "Opening4");
-    EXPECT_TRUE(after.back().used.count(HANDSET));
+    const Halves halves = playWithRestart(SCRIPT, "\n# The clock set to 7:15",
+                                          "wait 12\ntap TitleScene/fade\nwait 10\nexpect top HotelDaytime9_12\n"
+                                          "expect condition 2105 incomplete\nstate\ntap GameScene/footer/right\nwait 1.5\n");
+    ASSERT_FALSE(halves.before.empty());
+    ASSERT_FALSE(halves.after.empty());
+    EXPECT_TRUE(halves.before.back().conditions.count(2134)) << "cut after both batteries went into the clock";
+    EXPECT_EQ(halves.after.back().top, "Opening4");
+    EXPECT_TRUE(halves.after.back().used.count(HANDSET));
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect
