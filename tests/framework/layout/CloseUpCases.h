@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day, of the town by day, of the beach and of the evening town,
+// the hotel by day, of the town by day, of the beach, of the evening town and of the evening beach,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -145,6 +145,17 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_beach/Bar32.h"
+#include "chapters/evening_beach/CoolerBoxRed32.h"
+#include "chapters/evening_beach/CoolerBoxRedInput32.h"
+#include "chapters/evening_beach/FishingRodFloor32.h"
+#include "chapters/evening_beach/GuitarCase32.h"
+#include "chapters/evening_beach/GuitarCaseInput32.h"
+#include "chapters/evening_beach/Hammok32.h"
+#include "chapters/evening_beach/HammokFloor32.h"
+#include "chapters/evening_beach/StarFloor32.h"
+#include "chapters/evening_beach/Turtle32.h"
+#include "chapters/evening_beach/Yatch32.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -810,6 +821,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseMapInput22>("SuitcaseMapInput22", F::VIEW22, {}, {}, 8),
         closeUp<BlueBox24>("BlueBox24", F::VIEW24, {{}, {2232}}),
         closeUp<BlueBoxMeter24>("BlueBoxMeter24", F::VIEW24, {{}, {2232}}, {}, 4),
+        closeUp<Hammok32>("Hammok32", F::VIEW32, {}, {1150}),
+        closeUp<HammokFloor32>("HammokFloor32", F::VIEW32, {{}, {2242}}),
+        closeUp<Turtle32>("Turtle32", F::VIEW32, {}, {1134}),
+        picture<StarFloor32>("StarFloor32", F::VIEW32),
+        picture<FishingRodFloor32>("FishingRodFloor32", F::VIEW32),
+        closeUp<CoolerBoxRed32>("CoolerBoxRed32", F::VIEW32),
+        closeUp<CoolerBoxRedInput32>("CoolerBoxRedInput32", F::VIEW32, {{1141}, {2230}}, {}, 5),
+        closeUp<Bar32>("Bar32", F::VIEW32, {{}, {2242}}, {1158}, 2),
+        closeUp<GuitarCase32>("GuitarCase32", F::VIEW32, {{}, {2242}}),
+        closeUp<GuitarCaseInput32>("GuitarCaseInput32", F::VIEW32, {{}, {2242}}, {}, 3),
+        picture<Yatch32>("Yatch32", F::VIEW32),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

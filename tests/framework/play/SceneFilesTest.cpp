@@ -148,8 +148,19 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_beach/Bar32.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_beach/CoolerBoxRed32.h"
+#include "chapters/evening_beach/CoolerBoxRedInput32.h"
+#include "chapters/evening_beach/FishingRodFloor32.h"
+#include "chapters/evening_beach/GuitarCase32.h"
+#include "chapters/evening_beach/GuitarCaseInput32.h"
+#include "chapters/evening_beach/Hammok32.h"
+#include "chapters/evening_beach/HammokFloor32.h"
+#include "chapters/evening_beach/StarFloor32.h"
+#include "chapters/evening_beach/Turtle32.h"
+#include "chapters/evening_beach/Yatch32.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/Bike21.h"
@@ -498,6 +509,7 @@ std::vector<Builder> builders() {
         layer<BalconyLookdown10>("BalconyLookdown10"),
         layer<BalconyParasol6>("BalconyParasol6"),
         layer<Balloons2>("Balloons2"),
+        layer<Bar32>("Bar32"),
         layer<BathTab12>("BathTab12"),
         layer<Beach17_20>("Beach17_20"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
@@ -540,6 +552,8 @@ std::vector<Builder> builders() {
         layer<CoolerBox14>("CoolerBox14"),
         layer<CoolerBox19>("CoolerBox19"),
         layer<CoolerBoxInput19>("CoolerBoxInput19"),
+        layer<CoolerBoxRed32>("CoolerBoxRed32"),
+        layer<CoolerBoxRedInput32>("CoolerBoxRedInput32"),
         layer<Counter13>("Counter13"),
         layer<Counter1>("Counter1"),
         layer<Counter21>("Counter21"),
@@ -570,10 +584,13 @@ std::vector<Builder> builders() {
         layer<FenceView4>("FenceView4"),
         layer<Fireplace11>("Fireplace11"),
         layer<FireplaceView11>("FireplaceView11"),
+        layer<FishingRodFloor32>("FishingRodFloor32"),
         layer<GarbageBag2>("GarbageBag2"),
         layer<GuitarCase13>("GuitarCase13"),
+        layer<GuitarCase32>("GuitarCase32"),
         layer<GuitarCaseInput13>("GuitarCaseInput13"),
         layer<GuitarCaseInput20>("GuitarCaseInput20"),
+        layer<GuitarCaseInput32>("GuitarCaseInput32"),
         layer<GuitarCaseOpen>("GuitarCaseOpen"),
         layer<GuitarMan2>("GuitarMan2"),
         layer<Guitarist13>("Guitarist13"),
@@ -581,6 +598,8 @@ std::vector<Builder> builders() {
         layer<Guitarist4>("Guitarist4"),
         layer<GuitaristChair4>("GuitaristChair4"),
         layer<Hammock17>("Hammock17"),
+        layer<Hammok32>("Hammok32"),
+        layer<HammokFloor32>("HammokFloor32"),
         layer<HeelFloor19>("HeelFloor19"),
         layer<Hotel2>("Hotel2"),
         layer<HotelDaytime9_12>("HotelDaytime9_12"),
@@ -639,6 +658,7 @@ std::vector<Builder> builders() {
         layer<SilverBag15>("SilverBag15"),
         layer<SilverBagInput15>("SilverBagInput15"),
         layer<SoftCream22>("SoftCream22"),
+        layer<StarFloor32>("StarFloor32"),
         layer<SuitcaseMap22>("SuitcaseMap22"),
         layer<SuitcaseMapInput22>("SuitcaseMapInput22"),
         layer<SuitcasePink2>("SuitcasePink2"),
@@ -689,6 +709,7 @@ std::vector<Builder> builders() {
         layer<TrashView14>("TrashView14"),
         layer<TrashView2>("TrashView2"),
         layer<Tuktuk1>("Tuktuk1"),
+        layer<Turtle32>("Turtle32"),
         layer<TutorialBox>("TutorialBox"),
         layer<TutorialCorn>("TutorialCorn"),
         layer<TutorialRoom>("TutorialRoom"),
@@ -707,6 +728,7 @@ std::vector<Builder> builders() {
         layer<WomanFoot14>("WomanFoot14"),
         layer<WomanHeel2>("WomanHeel2"),
         layer<WoodBag3>("WoodBag3"),
+        layer<Yatch32>("Yatch32"),
         {"Cardboard2", "Cardboard2.csb", [] { return Cardboard2::create(); }},
         layer<Beach17_20_FrontScroll>("Beach17_20_FrontScroll"),
         layer<BeachEvening29_33_FrontScroll>("BeachEvening29_33_FrontScroll"),

@@ -1,0 +1,21 @@
+#include "chapters/evening_beach/CoolerBoxRedInput32.h"
+
+#include "data/ProgressManager.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> CoolerBoxRedInput32::DEFAULT_BAR_LIST = {0, 0, 0, 0, 0};
+// The five fish on the box's lid (CoolerBoxRed32, "label"): how many fins each shows, left to
+// right.
+const std::vector<int> CoolerBoxRedInput32::CORRECT_BAR_LIST = {3, 1, 4, 2, 2};
+std::vector<int> CoolerBoxRedInput32::currentBarList = CoolerBoxRedInput32::DEFAULT_BAR_LIST;
+
+CoolerBoxRedInput32::CoolerBoxRedInput32()
+    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
+                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+
+CoolerBoxRedInput32* CoolerBoxRedInput32::create() { return engine::finishCreate(new CoolerBoxRedInput32()); }
+
+bool CoolerBoxRedInput32::prerequisite() const {
+    return ProgressManager::isComplete(ICE_CONE_SOLVED) && ProgressManager::isUsed(PHONE_BOX_KEY);
+}

@@ -1,0 +1,47 @@
+#include "chapters/evening_beach/Turtle32.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "framework/GameManager.h"
+#include "framework/SoundManager.h"
+
+Turtle32* Turtle32::create() { return engine::finishCreate(new Turtle32()); }
+
+bool Turtle32::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    if (!requireWidgets({{touch, "touch"}, {action, "action"}, {balloon, "balloon"}, {fishingRod, "fishingRod"}}))
+        return false;
+    setMixTapEvent(touch);
+    balloon->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::EaseInOut::create(engine::ScaleTo::create(PULSE, 0.0f), PULSE_RATE),
+                                 engine::EaseInOut::create(engine::ScaleTo::create(PULSE, 1.0f), PULSE_RATE))));
+    endCloseUp();
+    return true;
+}
+
+void Turtle32::loadLayer() { fishingRod->setVisible(!ProgressManager::isGot(FISHING_ROD_HANDLE)); }
+
+bool Turtle32::canMix() {
+    return ItemManager::getInstance()->getCurrentItemType() == PORCUPINEFISH && isFingerOnTarget(touch);
+}
+
+void Turtle32::mix() {
+    // Burst once: a second drop before the block is up starts nothing more.
+    if (ProgressManager::isComplete(BALLOON_BURST)) return;
+    if (ProgressManager::isComplete(PARASOL_DONE)) ItemManager::getInstance()->removeItem(PORCUPINEFISH);
+    ProgressManager::getInstance()->complateCondition(BALLOON_BURST);
+    auto* game = GameManager::getInstance();
+    game->beginIgnoringInteractionEvents(BLOCK);
+    game->hiddenButtons(BLOCK);
+    Turtle32* self = this;
+    action->runAction(engine::Sequence::create(engine::FadeIn::create(ACTION_FADE),
+                                               engine::DelayTime::create(ACTION_HOLD),
+                                               engine::CallFunc::create([self] {
+                                                   self->balloon->setVisible(false);
+                                                   SoundManager::getInstance()->soundEffect(
+                                                       SoundManager::fileName::CRACKER, 1.0f);
+                                                   self->close();
+                                               })));
+}
+
+void Turtle32::close() { closeUnderFade(0.0f); }
