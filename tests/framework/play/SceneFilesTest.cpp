@@ -156,6 +156,7 @@
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/BusBag23.h"
 #include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
@@ -172,6 +173,7 @@
 #include "chapters/evening_town/Monkey21.h"
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/ParasolView24.h"
+#include "chapters/evening_town/PugChair23.h"
 #include "chapters/evening_town/Restaurant21.h"
 #include "chapters/evening_town/SoftCream22.h"
 #include "chapters/evening_town/SuitcaseMap22.h"
@@ -191,8 +193,12 @@
 #include "chapters/evening_town/TelephoneCall23.h"
 #include "chapters/evening_town/TelephoneFloor23.h"
 #include "chapters/evening_town/ToktokKey21.h"
+#include "chapters/evening_town/Toolbox23.h"
+#include "chapters/evening_town/ToolboxInput23.h"
 #include "chapters/evening_town/Trash22.h"
 #include "chapters/evening_town/VendingMachine23.h"
+#include "chapters/evening_town/VendingMachineCoin23.h"
+#include "chapters/evening_town/VendingMachinePocket23.h"
 #include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
@@ -675,6 +681,12 @@ std::vector<Builder> builders() {
         layer<TelephoneBoxKey3>("TelephoneBoxKey3"),
         layer<TelephoneCall23>("TelephoneCall23"),
         layer<TelephoneFloor23>("TelephoneFloor23"),
+        layer<BusBag23>("BusBag23"),
+        layer<PugChair23>("PugChair23"),
+        layer<Toolbox23>("Toolbox23"),
+        layer<ToolboxInput23>("ToolboxInput23"),
+        layer<VendingMachineCoin23>("VendingMachineCoin23"),
+        layer<VendingMachinePocket23>("VendingMachinePocket23"),
         layer<TelephoneView11>("TelephoneView11"),
         layer<Toktok13>("Toktok13"),
         layer<ToktokKey21>("ToktokKey21"),

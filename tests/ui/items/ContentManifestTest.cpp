@@ -39,6 +39,7 @@
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
+#include "chapters/evening_town/ToolboxInput23.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -210,6 +211,8 @@ std::map<std::string, Lock> locks() {
         {"SuitcaseMapInput22",
          {SuitcaseMapInput22::CORRECT_BAR_LIST, SuitcaseMapInput22::DEFAULT_BAR_LIST, barRow(8, 3, 0)}},
         {"IceCone22", {IceCone22::CORRECT_BAR_LIST, IceCone22::DEFAULT_BAR_LIST, barRow(12, 3, 0)}},
+        {"ToolboxInput23",
+         {ToolboxInput23::CORRECT_PASSWORDS, ToolboxInput23::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
