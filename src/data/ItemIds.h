@@ -53,6 +53,7 @@ struct ItemIds {
     static constexpr ItemManager::ItemType BANANA = 1081;
     static constexpr ItemManager::ItemType PIZZA_LIFT = 1084;
     // The evening restaurant's items, each named by its finder or another room too.
+    static constexpr ItemManager::ItemType EVENING_MONEY = 1113;
     static constexpr ItemManager::ItemType EVENING_DRINK = 1114;
     static constexpr ItemManager::ItemType PANCAKE = 1115;
     static constexpr ItemManager::ItemType BANANA_PEEL = 1124;

@@ -46,16 +46,21 @@ void BusStation15::loadLayer() {
 }
 
 void BusStation15::depart() {
+    BusStation15* self = this;
+    playDeparture(bus, people, PEOPLE_WAIT, [self] { self->close(); });
+}
+
+void BusStation15::playDeparture(engine::ui::ImageView* bus, engine::ui::Widget* people, float peopleWait,
+                                 std::function<void()> gone) {
     bus->loadTexture(BUS_PICTURE);
     people->runAction(
-        engine::Sequence::create(engine::DelayTime::create(PEOPLE_WAIT), engine::FadeOut::create(PEOPLE_FADE)));
-    BusStation15* self = this;
+        engine::Sequence::create(engine::DelayTime::create(peopleWait), engine::FadeOut::create(PEOPLE_FADE)));
     bus->runAction(engine::Sequence::create(
         engine::EaseOut::create(engine::MoveTo::create(DRIVE_TIME, engine::Vec2(STOP_X, BUS_Y)), 1.0f),
         engine::DelayTime::create(STAND_TIME),
         engine::EaseIn::create(engine::MoveTo::create(DRIVE_TIME, engine::Vec2(GONE_X, BUS_Y)), 2.0f),
-        engine::CallFunc::create([self] {
-            LayerDress::forgetTexture(self->bus);
-            self->close();
+        engine::CallFunc::create([bus, gone] {
+            LayerDress::forgetTexture(bus);
+            gone();
         })));
 }

@@ -5,6 +5,8 @@
 // leaves and the station pops itself under a black fade, only while it is still on top. After the
 // departure the sign and the way to the pug show, and the people's spot opens the woman's map.
 
+#include <functional>
+
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {
@@ -40,6 +42,12 @@ public:
 
     // Whether the people still wait (their picture fully opaque).
     bool peopleWait() const;
+
+    // The departure on a bus stop (the evening's too): the bus shows its picture, drives up to the
+    // stop, stands and leaves while the people fade out after `peopleWait`; then its texture is
+    // dropped and `gone` runs. Every step runs on the two widgets, so it ends with their layer.
+    static void playDeparture(engine::ui::ImageView* bus, engine::ui::Widget* people, float peopleWait,
+                              std::function<void()> gone);
 
 protected:
     BusStation15() = default;

@@ -1,15 +1,17 @@
 #pragma once
-// The floor of the telephone box of view 23, where the cutter lies.
-#include "framework/CloseUpLayer.h"
-class TelephoneFloor23 : public CloseUpLayer {
+// The floor of the telephone box of view 23, where the cutter (item 1146) lies until it is taken.
+
+#include "data/ItemIds.h"
+#include "framework/EveningCloseUp.h"
+
+class TelephoneFloor23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneFloor23.csb";
+    static constexpr int CUTTER = ItemIds::EVENING_CUTTER;
+
     static TelephoneFloor23* create();
     bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
+
 protected:
     TelephoneFloor23() = default;
 };

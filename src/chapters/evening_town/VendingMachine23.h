@@ -1,15 +1,28 @@
 #pragma once
-// The vending machine of view 23.
-#include "framework/CloseUpLayer.h"
-class VendingMachine23 : public CloseUpLayer {
+// The vending machine of view 23, shown once the bus has left. Its slot ("insert") takes the
+// money and its pocket holds the drink (item 1114) bought with it, drawn there ("item", a picture
+// only) while the money is used and the drink not yet taken.
+
+#include "data/ItemIds.h"
+#include "framework/EveningCloseUp.h"
+
+class VendingMachine23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "VendingMachine23.csb";
+    static constexpr int MONEY = ItemIds::EVENING_MONEY;
+    static constexpr int DRINK = ItemIds::EVENING_DRINK;
+
     static VendingMachine23* create();
     bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
+    void loadLayer() override;
+
+    // The drink waits in the pocket: the money is used and the drink not got.
+    static bool drinkWaits();
+
 protected:
     VendingMachine23() = default;
+
+    engine::ui::Widget* item = nullptr;
+    engine::ui::Widget* pocket = nullptr;
+    engine::ui::Widget* insert = nullptr;
 };

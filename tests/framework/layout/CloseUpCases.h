@@ -160,14 +160,18 @@
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/BusBag23.h"
+#include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/evening_town/IceCase22.h"
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/IceShop22.h"
+#include "chapters/evening_town/Manhole23.h"
 #include "chapters/evening_town/Map22.h"
 #include "chapters/evening_town/Monkey21.h"
 #include "chapters/evening_town/OverThere21.h"
+#include "chapters/evening_town/PugChair23.h"
 #include "chapters/evening_town/Restaurant21.h"
 #include "chapters/evening_town/SoftCream22.h"
 #include "chapters/evening_town/SuitcaseMap22.h"
@@ -185,8 +189,14 @@
 #include "chapters/evening_town/TelephoneBox23.h"
 #include "chapters/evening_town/TelephoneBoxKey23.h"
 #include "chapters/evening_town/TelephoneCall23.h"
+#include "chapters/evening_town/TelephoneFloor23.h"
 #include "chapters/evening_town/ToktokKey21.h"
+#include "chapters/evening_town/Toolbox23.h"
+#include "chapters/evening_town/ToolboxInput23.h"
 #include "chapters/evening_town/Trash22.h"
+#include "chapters/evening_town/VendingMachine23.h"
+#include "chapters/evening_town/VendingMachineCoin23.h"
+#include "chapters/evening_town/VendingMachinePocket23.h"
 #include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
@@ -810,6 +820,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<TelephoneBox23>("TelephoneBox23", F::VIEW23),
         closeUp<TelephoneBoxKey23>("TelephoneBoxKey23", F::VIEW23, {}, {1141}),
         closeUp<TelephoneCall23>("TelephoneCall23", F::VIEW23, {{1141}, {2233}}, {1141, 1155}),
+        closeUp<TelephoneFloor23>("TelephoneFloor23", F::VIEW23),
+        closeUp<BusStation23>("BusStation23", F::VIEW23),
+        closeUp<BusStation23>("BusStation23 bus left", F::VIEW23, {{1140}, {2232}}, {1140}),
+        closeUp<BusBag23>("BusBag23", F::VIEW23),
+        closeUp<PugChair23>("PugChair23", F::VIEW23, {{1140}, {2232}}, {1140}),
+        closeUp<VendingMachine23>("VendingMachine23", F::VIEW23, {{}, {2232}}, {}, 2),
+        closeUp<VendingMachineCoin23>("VendingMachineCoin23", F::VIEW23, {{}, {2232}}, {1113}),
+        closeUp<VendingMachinePocket23>("VendingMachinePocket23", F::VIEW23, {{1113}, {2232}}, {1113}),
+        closeUp<Manhole23>("Manhole23", F::VIEW23, {{1140}, {2232}}, {1140}),
+        closeUp<Toolbox23>("Toolbox23", F::VIEW23, {{1140}, {2232}}, {1140}),
+        closeUp<ToolboxInput23>("ToolboxInput23", F::VIEW23, {{1140}, {2232}}, {1140}, 4),
         closeUp<IceShop22>("IceShop22", F::VIEW22, {}, {}, 2),
         closeUp<IceShop22>("IceShop22 cones solved", F::VIEW22, {{}, {2230, 2231}}, {}, 4),
         closeUp<IceCase22>("IceCase22", F::VIEW22, {{}, {2230, 2231}}),

@@ -167,6 +167,7 @@
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
+#include "chapters/evening_town/BusBag23.h"
 #include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
@@ -183,6 +184,7 @@
 #include "chapters/evening_town/Monkey21.h"
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/ParasolView24.h"
+#include "chapters/evening_town/PugChair23.h"
 #include "chapters/evening_town/Restaurant21.h"
 #include "chapters/evening_town/SoftCream22.h"
 #include "chapters/evening_town/SuitcaseMap22.h"
@@ -202,8 +204,12 @@
 #include "chapters/evening_town/TelephoneCall23.h"
 #include "chapters/evening_town/TelephoneFloor23.h"
 #include "chapters/evening_town/ToktokKey21.h"
+#include "chapters/evening_town/Toolbox23.h"
+#include "chapters/evening_town/ToolboxInput23.h"
 #include "chapters/evening_town/Trash22.h"
 #include "chapters/evening_town/VendingMachine23.h"
+#include "chapters/evening_town/VendingMachineCoin23.h"
+#include "chapters/evening_town/VendingMachinePocket23.h"
 #include "chapters/evening_town/WineBottle21.h"
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
@@ -535,6 +541,7 @@ std::vector<Builder> builders() {
         layer<Bottle13>("Bottle13"),
         layer<BottleLabel1>("BottleLabel1"),
         layer<Bus3>("Bus3"),
+        layer<BusBag23>("BusBag23"),
         layer<BusStation15>("BusStation15"),
         layer<BusStation23>("BusStation23"),
         layer<Camera14>("Camera14"),
@@ -646,6 +653,7 @@ std::vector<Builder> builders() {
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
         layer<Pug2>("Pug2"),
+        layer<PugChair23>("PugChair23"),
         layer<PugNumber2>("PugNumber2"),
         layer<Restaurant13>("Restaurant13"),
         layer<Restaurant21>("Restaurant21"),
@@ -700,7 +708,9 @@ std::vector<Builder> builders() {
         layer<ToktokKey21>("ToktokKey21"),
         layer<ToktokNumber13>("ToktokNumber13"),
         layer<Toolbox11>("Toolbox11"),
+        layer<Toolbox23>("Toolbox23"),
         layer<ToolboxInput11>("ToolboxInput11"),
+        layer<ToolboxInput23>("ToolboxInput23"),
         layer<ToolboxSand17>("ToolboxSand17"),
         layer<ToolboxSandInput17>("ToolboxSandInput17"),
         layer<Trap16>("Trap16"),
@@ -718,6 +728,8 @@ std::vector<Builder> builders() {
         layer<UkiwaFloor19>("UkiwaFloor19"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
         layer<VendingMachine23>("VendingMachine23"),
+        layer<VendingMachineCoin23>("VendingMachineCoin23"),
+        layer<VendingMachinePocket23>("VendingMachinePocket23"),
         layer<Waiter1>("Waiter1"),
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<WaiterCork1>("WaiterCork1"),

@@ -41,6 +41,7 @@
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
+#include "chapters/evening_town/ToolboxInput23.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
@@ -215,6 +216,8 @@ std::map<std::string, Lock> locks() {
         {"CoolerBoxRedInput32",
          {CoolerBoxRedInput32::CORRECT_BAR_LIST, CoolerBoxRedInput32::DEFAULT_BAR_LIST, barRow(5, 4, 0)}},
         {"GuitarCaseInput32", {GuitarCaseInput32::CORRECT_BAR_LIST, GuitarCaseInput32::DEFAULT_BAR_LIST, barRow(3, 6, 0)}},
+        {"ToolboxInput23",
+         {ToolboxInput23::CORRECT_PASSWORDS, ToolboxInput23::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},

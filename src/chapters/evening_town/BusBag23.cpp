@@ -1,0 +1,10 @@
+#include "chapters/evening_town/BusBag23.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+BusBag23* BusBag23::create() { return engine::finishCreate(new BusBag23()); }
+
+bool BusBag23::init() {
+    return initContainer(LAYER_NAME, Container::plain(MOP_TIP, SoundManager::fileName::DOOR_OPEN_LIGHT));
+}

@@ -1,0 +1,12 @@
+#include "chapters/evening_town/Toolbox23.h"
+
+#include "chapters/evening_town/ToolboxInput23.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+Toolbox23* Toolbox23::create() { return engine::finishCreate(new Toolbox23()); }
+
+bool Toolbox23::init() {
+    return initContainer(LAYER_NAME, Container::locked(KEY, LOCK_SOLVED, OPENED, [] { return ToolboxInput23::create(); },
+                                                       SoundManager::fileName::OPEN_RANGE));
+}

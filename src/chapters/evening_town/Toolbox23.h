@@ -1,0 +1,21 @@
+#pragma once
+// The toolbox in the manhole (view 23), shut by its digit lock (ToolboxInput23, 2205). Once
+// solved it opens by itself the first time (2206) and with a tap on later visits, and holds the
+// tuktuk's key (item 1157).
+
+#include "data/ItemIds.h"
+#include "framework/EveningCloseUp.h"
+
+class Toolbox23 : public EveningCloseUp {
+public:
+    static constexpr const char* LAYER_NAME = "Toolbox23.csb";
+    static constexpr int KEY = ItemIds::TUKTUK_KEY;
+    static constexpr int LOCK_SOLVED = 2205;
+    static constexpr int OPENED = 2206;
+
+    static Toolbox23* create();
+    bool init() override;
+
+protected:
+    Toolbox23() = default;
+};
