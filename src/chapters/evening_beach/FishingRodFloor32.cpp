@@ -1,0 +1,4 @@
+#include "chapters/evening_beach/FishingRodFloor32.h"
+#include "engine/base/Create.h"
+FishingRodFloor32* FishingRodFloor32::create() { return engine::finishCreate(new FishingRodFloor32()); }
+bool FishingRodFloor32::init() { return initCloseUp(LAYER_NAME); }
