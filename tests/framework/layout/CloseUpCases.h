@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day, of the town by day, of the beach and of the evening town,
+// the hotel by day, of the town by day, of the beach, of the evening town and of the evening beach,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -145,6 +145,17 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_beach/BeachChair29.h"
+#include "chapters/evening_beach/BeachChairPencil29.h"
+#include "chapters/evening_beach/BenchPress29.h"
+#include "chapters/evening_beach/Board29.h"
+#include "chapters/evening_beach/Plate29.h"
+#include "chapters/evening_beach/StarFloor29.h"
+#include "chapters/evening_beach/Venue29.h"
+#include "chapters/evening_beach/WeddingBook29.h"
+#include "chapters/evening_beach/WeddingHost29.h"
+#include "chapters/evening_beach/WeddingMan29.h"
+#include "chapters/evening_beach/WeddingView29.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -810,6 +821,20 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseMapInput22>("SuitcaseMapInput22", F::VIEW22, {}, {}, 8),
         closeUp<BlueBox24>("BlueBox24", F::VIEW24, {{}, {2232}}),
         closeUp<BlueBoxMeter24>("BlueBoxMeter24", F::VIEW24, {{}, {2232}}, {}, 4),
+        closeUp<BenchPress29>("BenchPress29", F::VIEW29),
+        picture<Plate29>("Plate29", F::VIEW29),
+        closeUp<Venue29>("Venue29", F::VIEW29, {}, {}, 2),
+        closeUp<Venue29>("Venue29 flower given", F::VIEW29, {{1116}, {}}, {1116}, 2),
+        picture<Board29>("Board29", F::VIEW29),
+        closeUp<Board29>("Board29 flower given", F::VIEW29, {{1116}, {}}, {1116}, 0),
+        closeUp<WeddingView29>("WeddingView29", F::VIEW29, {}, {}, 2),
+        closeUp<WeddingMan29>("WeddingMan29", F::VIEW29, {}, {1116}),
+        closeUp<WeddingHost29>("WeddingHost29", F::VIEW29),
+        picture<WeddingBook29>("WeddingBook29", F::VIEW29),
+        picture<StarFloor29>("StarFloor29", F::VIEW29),
+        closeUp<BeachChair29>("BeachChair29", F::VIEW29),
+        closeUp<BeachChair29>("BeachChair29 tinted", F::VIEW29, {{}, {2238}}),
+        closeUp<BeachChairPencil29>("BeachChairPencil29", F::VIEW29, {{}, {2238}}),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),
