@@ -56,6 +56,7 @@ TEST_F(BeachChairTest, HeldThreeSecondsTheChairTurnsBrownAndTheFadeLeavesThePenc
     EXPECT_FALSE(complete(BeachChair29::CHAIR_TINTED));
     seconds(0.3);
     EXPECT_TRUE(complete(BeachChair29::CHAIR_TINTED));
+    EXPECT_EQ(saved("Condition.csv", BeachChair29::CHAIR_TINTED, "isComplate"), "1");
     EXPECT_EQ(played(SoundManager::fileName::DOWN_MAN), 1);
     EXPECT_FALSE(shownIn(CHAIR, "body"));
     EXPECT_FALSE(shownIn(CHAIR, "mermaid"));
@@ -124,6 +125,25 @@ TEST_F(BeachChairTest, OnceSolvedTheChairOpensThePencilAtTheFirstTapAndKeepsItsP
     ASSERT_TRUE(tapIn(CHAIR, "touch", 0.2));
     EXPECT_TRUE(namedOnTop("BeachChairPencil29"));
     EXPECT_FALSE(shownIn("BeachChairPencil29", "item"));
+}
+
+TEST_F(BeachChairTest, AFingerStillDownThroughTheFadeSolvesAndItsLiftOnlyArmsTheChair) {
+    openChair();
+    engine::Node* touch = nodeIn(CHAIR, "touch");
+    const engine::Vec2 point = engine::Driver::worldCentre(touch);
+    engine::Driver driver;
+    ASSERT_TRUE(driver.touchDown(point));
+    // The colour at 3 s, the fade 1 s later, black 1.5 s after that.
+    seconds(5.7);
+    EXPECT_TRUE(complete(BeachChair29::CHAIR_TINTED)) << "the fade came with the finger down";
+    EXPECT_FALSE(buttonsShown()) << "4 s from the colour";
+    ASSERT_TRUE(driver.touchUp(point));
+    seconds(2.5);
+    EXPECT_TRUE(buttonsShown());
+    EXPECT_TRUE(namedOnTop(CHAIR)) << "the lift that solved it opens nothing";
+    EXPECT_EQ(played(SoundManager::fileName::CUSHION), 0);
+    ASSERT_TRUE(tapIn(CHAIR, "touch", 0.2));
+    EXPECT_TRUE(namedOnTop("BeachChairPencil29"));
 }
 
 }  // namespace
