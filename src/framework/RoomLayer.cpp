@@ -64,8 +64,8 @@ void RoomLayer::loadImages() {
     for (size_t i = 0; i < views.size() && i < form.bandViews.size(); ++i) {
         engine::ui::Widget* side = views.at(i);
         std::string view = form.bandViews[i];
-        LayerDress::dressBar(dynamic_cast<engine::ui::ImageView*>(side->getChildByName("object_top")), view + " 3.png",
-                             true, tall);
+        LayerDress::dressBar(dynamic_cast<engine::ui::ImageView*>(side->getChildByName("object_top")),
+                             form.topBand ? std::string(form.topBand) : view + " 3.png", true, tall);
         LayerDress::dressBar(dynamic_cast<engine::ui::ImageView*>(side->getChildByName("object_bottom")),
                              view + " 4.png", true, tall);
     }

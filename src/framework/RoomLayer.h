@@ -31,6 +31,8 @@ public:
         std::vector<std::pair<Wall, std::string>> moreTextures = {};
         // Whether the band pictures may be loaded at all; null for LayerDress::isTallScreen.
         bool (*tallScreen)() = nullptr;
+        // One picture for the top band of every wall ("View29 3.jpg"), in place of each wall's own.
+        const char* topBand = nullptr;
     };
 
     ~RoomLayer() override;

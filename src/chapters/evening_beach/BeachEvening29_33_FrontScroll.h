@@ -1,22 +1,28 @@
 #pragma once
-// The evening-beach figures in front of the room. So far only what the play scene needs: create, scroll with a turn and load from
-// progress; the chapter fills in the pictures' moves.
+// The evening-beach figure in front of the room: the cameraman of view 30 ("cameraman30") slides
+// in when the room turns to that view and out when it turns away, half again as fast as the room.
+// Touches pass through to the room.
 
-#include "framework/BaseLayer.h"
+#include "framework/ScrollLayer.h"
 
-class BeachEvening29_33_FrontScroll : public BaseLayer {
+class BeachEvening29_33_FrontScroll : public ScrollLayer {
 public:
     static constexpr const char* LAYER_NAME = "BeachEvening29_33_FrontScroll.csb";
+    // The figure's slide: 1.5 turns, in double precision.
+    static constexpr double SLIDE_SHARE = 1.5;
+    static constexpr ObjectLayer::Direction FIGURE_VIEW = 1;
 
     static BeachEvening29_33_FrontScroll* create();
+    ~BeachEvening29_33_FrontScroll() override;
     bool init() override;
+    void update(float) override {}
 
     // Moves with a turn of the room (GameScene's last arrow and the top layer's direction).
-    void scroll();
-    // Redraws from progress.
-    void load();
+    void scroll() override;
+    // Nothing of this layer follows progress.
+    void load() override {}
 
-    // The cameraman of view 30, hidden by the play scene when the evening beach is pushed.
+    // Hidden by the play scene when the evening beach is pushed.
     engine::Node* cameraman30 = nullptr;
 
 protected:

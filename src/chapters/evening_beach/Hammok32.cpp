@@ -1,4 +1,5 @@
 #include "chapters/evening_beach/Hammok32.h"
+<<<<<<< HEAD
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -41,3 +42,8 @@ void Hammok32::close() {
         sound->soundEffect(SoundManager::fileName::DOWN_MAN, 1.0f, DOWN_DELAY);
     });
 }
+=======
+#include "engine/base/Create.h"
+Hammok32* Hammok32::create() { return engine::finishCreate(new Hammok32()); }
+bool Hammok32::init() { return initCloseUp(LAYER_NAME); }
+>>>>>>> eb-room

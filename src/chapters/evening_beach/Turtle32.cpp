@@ -1,4 +1,5 @@
 #include "chapters/evening_beach/Turtle32.h"
+<<<<<<< HEAD
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -45,3 +46,8 @@ void Turtle32::mix() {
 }
 
 void Turtle32::close() { closeUnderFade(0.0f); }
+=======
+#include "engine/base/Create.h"
+Turtle32* Turtle32::create() { return engine::finishCreate(new Turtle32()); }
+bool Turtle32::init() { return initCloseUp(LAYER_NAME); }
+>>>>>>> eb-room

@@ -146,6 +146,10 @@
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_beach/Bar32.h"
+#include "chapters/evening_beach/BeachChair29.h"
+#include "chapters/evening_beach/BeachChairPencil29.h"
+#include "chapters/evening_beach/BenchPress29.h"
+#include "chapters/evening_beach/Board29.h"
 #include "chapters/evening_beach/CoolerBoxRed32.h"
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
 #include "chapters/evening_beach/FishingRodFloor32.h"
@@ -153,8 +157,15 @@
 #include "chapters/evening_beach/GuitarCaseInput32.h"
 #include "chapters/evening_beach/Hammok32.h"
 #include "chapters/evening_beach/HammokFloor32.h"
+#include "chapters/evening_beach/Plate29.h"
+#include "chapters/evening_beach/StarFloor29.h"
 #include "chapters/evening_beach/StarFloor32.h"
 #include "chapters/evening_beach/Turtle32.h"
+#include "chapters/evening_beach/Venue29.h"
+#include "chapters/evening_beach/WeddingBook29.h"
+#include "chapters/evening_beach/WeddingHost29.h"
+#include "chapters/evening_beach/WeddingMan29.h"
+#include "chapters/evening_beach/WeddingView29.h"
 #include "chapters/evening_beach/Yatch32.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
@@ -853,6 +864,20 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<GuitarCase32>("GuitarCase32", F::VIEW32, {{}, {2242}}),
         closeUp<GuitarCaseInput32>("GuitarCaseInput32", F::VIEW32, {{}, {2242}}, {}, 3),
         picture<Yatch32>("Yatch32", F::VIEW32),
+        closeUp<BenchPress29>("BenchPress29", F::VIEW29),
+        picture<Plate29>("Plate29", F::VIEW29),
+        closeUp<Venue29>("Venue29", F::VIEW29, {}, {}, 2),
+        closeUp<Venue29>("Venue29 flower given", F::VIEW29, {{1116}, {}}, {1116}, 2),
+        picture<Board29>("Board29", F::VIEW29),
+        closeUp<Board29>("Board29 flower given", F::VIEW29, {{1116}, {}}, {1116}, 0),
+        closeUp<WeddingView29>("WeddingView29", F::VIEW29, {}, {}, 2),
+        closeUp<WeddingMan29>("WeddingMan29", F::VIEW29, {}, {1116}),
+        closeUp<WeddingHost29>("WeddingHost29", F::VIEW29),
+        picture<WeddingBook29>("WeddingBook29", F::VIEW29),
+        picture<StarFloor29>("StarFloor29", F::VIEW29),
+        closeUp<BeachChair29>("BeachChair29", F::VIEW29),
+        closeUp<BeachChair29>("BeachChair29 tinted", F::VIEW29, {{}, {2238}}),
+        closeUp<BeachChairPencil29>("BeachChairPencil29", F::VIEW29, {{}, {2238}}),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

@@ -149,17 +149,36 @@
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_beach/Bar32.h"
+#include "chapters/evening_beach/BeachChair29.h"
+#include "chapters/evening_beach/BeachChairPencil29.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_beach/BenchPress29.h"
+#include "chapters/evening_beach/Board29.h"
+#include "chapters/evening_beach/Boat30.h"
+#include "chapters/evening_beach/Bucket30.h"
 #include "chapters/evening_beach/CoolerBoxRed32.h"
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
+#include "chapters/evening_beach/Cottage30.h"
+#include "chapters/evening_beach/Drone31.h"
+#include "chapters/evening_beach/Elephant31.h"
 #include "chapters/evening_beach/FishingRodFloor32.h"
+#include "chapters/evening_beach/FlagWoman31.h"
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/GuitarCaseInput32.h"
 #include "chapters/evening_beach/Hammok32.h"
 #include "chapters/evening_beach/HammokFloor32.h"
+#include "chapters/evening_beach/Plate29.h"
+#include "chapters/evening_beach/RemoconHand30.h"
+#include "chapters/evening_beach/ShallFloor31.h"
+#include "chapters/evening_beach/StarFloor29.h"
 #include "chapters/evening_beach/StarFloor32.h"
 #include "chapters/evening_beach/Turtle32.h"
+#include "chapters/evening_beach/Venue29.h"
+#include "chapters/evening_beach/WeddingBook29.h"
+#include "chapters/evening_beach/WeddingHost29.h"
+#include "chapters/evening_beach/WeddingMan29.h"
+#include "chapters/evening_beach/WeddingView29.h"
 #include "chapters/evening_beach/Yatch32.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
@@ -518,6 +537,8 @@ std::vector<Builder> builders() {
         layer<Bar32>("Bar32"),
         layer<BathTab12>("BathTab12"),
         layer<Beach17_20>("Beach17_20"),
+        layer<BeachChair29>("BeachChair29"),
+        layer<BeachChairPencil29>("BeachChairPencil29"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
         layer<BeachFloorBall19>("BeachFloorBall19"),
         layer<BeachFloorScoop19>("BeachFloorScoop19"),
@@ -530,6 +551,7 @@ std::vector<Builder> builders() {
         layer<BedDrawerViewLeft6>("BedDrawerViewLeft6"),
         layer<BedView10>("BedView10"),
         layer<Bell2>("Bell2"),
+        layer<BenchPress29>("BenchPress29"),
         layer<Bicyle16>("Bicyle16"),
         layer<Bike16>("Bike16"),
         layer<Bike21>("Bike21"),
@@ -537,9 +559,12 @@ std::vector<Builder> builders() {
         layer<BlueBox24>("BlueBox24"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<Board13>("Board13"),
+        layer<Board29>("Board29"),
         layer<BoardView13>("BoardView13"),
+        layer<Boat30>("Boat30"),
         layer<Bottle13>("Bottle13"),
         layer<BottleLabel1>("BottleLabel1"),
+        layer<Bucket30>("Bucket30"),
         layer<Bus3>("Bus3"),
         layer<BusBag23>("BusBag23"),
         layer<BusStation15>("BusStation15"),
@@ -561,6 +586,7 @@ std::vector<Builder> builders() {
         layer<CoolerBoxInput19>("CoolerBoxInput19"),
         layer<CoolerBoxRed32>("CoolerBoxRed32"),
         layer<CoolerBoxRedInput32>("CoolerBoxRedInput32"),
+        layer<Cottage30>("Cottage30"),
         layer<Counter13>("Counter13"),
         layer<Counter1>("Counter1"),
         layer<Counter21>("Counter21"),
@@ -576,6 +602,8 @@ std::vector<Builder> builders() {
         layer<Door6>("Door6"),
         layer<Door9>("Door9"),
         layer<DrawerClock6>("DrawerClock6"),
+        layer<Drone31>("Drone31"),
+        layer<Elephant31>("Elephant31"),
         layer<ElephantNose1>("ElephantNose1"),
         layer<ElephantNose2>("ElephantNose2"),
         layer<ElephantView14>("ElephantView14"),
@@ -592,6 +620,7 @@ std::vector<Builder> builders() {
         layer<Fireplace11>("Fireplace11"),
         layer<FireplaceView11>("FireplaceView11"),
         layer<FishingRodFloor32>("FishingRodFloor32"),
+        layer<FlagWoman31>("FlagWoman31"),
         layer<GarbageBag2>("GarbageBag2"),
         layer<GuitarCase13>("GuitarCase13"),
         layer<GuitarCase32>("GuitarCase32"),
@@ -652,9 +681,11 @@ std::vector<Builder> builders() {
         layer<Phone16>("Phone16"),
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
+        layer<Plate29>("Plate29"),
         layer<Pug2>("Pug2"),
         layer<PugChair23>("PugChair23"),
         layer<PugNumber2>("PugNumber2"),
+        layer<RemoconHand30>("RemoconHand30"),
         layer<Restaurant13>("Restaurant13"),
         layer<Restaurant21>("Restaurant21"),
         layer<Rope2>("Rope2"),
@@ -663,9 +694,11 @@ std::vector<Builder> builders() {
         layer<SantaBagInput17>("SantaBagInput17"),
         layer<SantaSign17>("SantaSign17"),
         layer<SantaView17>("SantaView17"),
+        layer<ShallFloor31>("ShallFloor31"),
         layer<SilverBag15>("SilverBag15"),
         layer<SilverBagInput15>("SilverBagInput15"),
         layer<SoftCream22>("SoftCream22"),
+        layer<StarFloor29>("StarFloor29"),
         layer<StarFloor32>("StarFloor32"),
         layer<SuitcaseMap22>("SuitcaseMap22"),
         layer<SuitcaseMapInput22>("SuitcaseMapInput22"),
@@ -730,11 +763,16 @@ std::vector<Builder> builders() {
         layer<VendingMachine23>("VendingMachine23"),
         layer<VendingMachineCoin23>("VendingMachineCoin23"),
         layer<VendingMachinePocket23>("VendingMachinePocket23"),
+        layer<Venue29>("Venue29"),
         layer<Waiter1>("Waiter1"),
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<WaiterCork1>("WaiterCork1"),
         layer<Washbasin12>("Washbasin12"),
         layer<Watch3>("Watch3"),
+        layer<WeddingBook29>("WeddingBook29"),
+        layer<WeddingHost29>("WeddingHost29"),
+        layer<WeddingMan29>("WeddingMan29"),
+        layer<WeddingView29>("WeddingView29"),
         layer<Window3>("Window3"),
         layer<WineBottle21>("WineBottle21"),
         layer<WomanFoot14>("WomanFoot14"),
