@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BackFixture.h"
+#include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/FenceBottom24.h"
 #include "chapters/evening_town/FenceView24.h"
 #include "chapters/evening_town/GuitarChair24.h"
@@ -141,6 +142,24 @@ TEST_F(RulesTest, AFailedTryOfTheTipRunsOnceWhenItArrivesTwice) {
     EXPECT_NEAR(mop->mop->getPositionY(), Mop24::REST_Y, 0.01f) << "one slide, put back";
     EXPECT_NEAR(mop->mop->getRotation(), Mop24::REST_ROTATION, 0.01f);
     EXPECT_FALSE(used(Mop24::MOP_TIP));
+}
+
+TEST_F(RulesTest, TheChainCutShortByTheAppsEndRunsAgainFromWhatReachedTheDisk) {
+    openEvening<Mop24>({{}, {Mop24::BOND_ON}}, {Mop24::MOP_TIP});
+    select(Mop24::MOP_TIP);
+    ASSERT_TRUE(tapIn("Mop24", "touch", 0.0));
+    seconds(5.0);  // the bus is leaving
+    EXPECT_EQ(saved("Item.csv", Mop24::MOP_TIP, "isUse"), "1");
+    EXPECT_EQ(saved("Condition.csv", Mop24::BOND_ON, "isComplate"), "1");
+    kill();
+    startEvening();
+    EXPECT_TRUE(used(Mop24::MOP_TIP));
+    EXPECT_FALSE(complete(FenceView24::BUS_LEFT));
+    pushOver<FenceView24>();
+    EXPECT_TRUE(buttonsShown()) << "no block this time";
+    EXPECT_FALSE(shownIn("FenceView24", "clean"));
+    seconds(6.6);
+    EXPECT_NE(top<BusStation23>(), nullptr) << "the departure ran again";
 }
 
 TEST_F(RulesTest, TheStagesResetStartsTheWallOver) {
