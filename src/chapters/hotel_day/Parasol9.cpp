@@ -9,6 +9,7 @@
 #include "framework/GameManager.h"
 #include "framework/GameScene.h"
 #include "framework/LayerDress.h"
+#include "framework/ParasolPress.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
@@ -24,34 +25,14 @@ bool Parasol9::init() {
     woman = frontWidget("woman");
     if (!touchWidget || !open || !empty || !woman) return false;
     Parasol9* self = this;
-    touchWidget->addTouchEventListener(
-        [self](engine::Ref*, engine::ui::Widget::TouchEventType type) { self->press(type); });
+    ParasolPress::bind(
+        touchWidget, open, empty, [self] { return self->canMix(); }, [self] { self->mix(); });
     endCloseUp();
     return true;
 }
 
 void Parasol9::loadLayer() {
     woman->setVisible(ProgressManager::isComplete(WOMAN_ON_BEACH) && !ProgressManager::isUsed(FLOAT_RING));
-}
-
-void Parasol9::press(engine::ui::Widget::TouchEventType type) {
-    switch (type) {
-        case engine::ui::Widget::TouchEventType::BEGAN:
-            if (canMix()) {
-                mix();
-                return;
-            }
-            open->setVisible(false);
-            empty->setVisible(true);
-            SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUSHION, CUSHION_VOLUME);
-            return;
-        case engine::ui::Widget::TouchEventType::ENDED:
-        case engine::ui::Widget::TouchEventType::CANCELED:
-            open->setVisible(true);
-            empty->setVisible(false);
-            return;
-        case engine::ui::Widget::TouchEventType::MOVED: return;
-    }
 }
 
 bool Parasol9::canMix() {

@@ -5,13 +5,14 @@
 
 #include "engine/ui/Widget.h"
 #include "framework/CloseUpLayer.h"
+#include "framework/ParasolPress.h"
 
 class Parasol9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Parasol9.csb";
     static constexpr int FLOAT_RING = 1048;
     static constexpr int WOMAN_ON_BEACH = 2105;
-    static constexpr float CUSHION_VOLUME = 0.5f;
+    static constexpr float CUSHION_VOLUME = ParasolPress::CUSHION_VOLUME;
     static constexpr float MIX_BLOCK = 5.0f;
     static constexpr float FADE_OUT = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
@@ -32,8 +33,6 @@ protected:
     Parasol9() = default;
 
 private:
-    void press(engine::ui::Widget::TouchEventType type);
-
     engine::ui::Widget* touchWidget = nullptr;
     engine::ui::Widget* open = nullptr;
     engine::ui::Widget* empty = nullptr;

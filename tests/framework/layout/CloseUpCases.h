@@ -175,13 +175,24 @@
 #include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/Effector24.h"
+#include "chapters/evening_town/FenceBottom24.h"
+#include "chapters/evening_town/FenceCenter24.h"
+#include "chapters/evening_town/FenceView24.h"
+#include "chapters/evening_town/GuitarChair24.h"
+#include "chapters/evening_town/Guitarist24.h"
 #include "chapters/evening_town/IceCase22.h"
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/IceShop22.h"
 #include "chapters/evening_town/Manhole23.h"
 #include "chapters/evening_town/Map22.h"
 #include "chapters/evening_town/Monkey21.h"
+#include "chapters/evening_town/Mop24.h"
+#include "chapters/evening_town/MusicNote24.h"
 #include "chapters/evening_town/OverThere21.h"
+#include "chapters/evening_town/ParasolClose24.h"
+#include "chapters/evening_town/ParasolOpen24.h"
+#include "chapters/evening_town/ParasolView24.h"
 #include "chapters/evening_town/PugChair23.h"
 #include "chapters/evening_town/Restaurant21.h"
 #include "chapters/evening_town/SoftCream22.h"
@@ -878,6 +889,21 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<BeachChair29>("BeachChair29", F::VIEW29),
         closeUp<BeachChair29>("BeachChair29 tinted", F::VIEW29, {{}, {2238}}),
         closeUp<BeachChairPencil29>("BeachChairPencil29", F::VIEW29, {{}, {2238}}),
+        closeUp<FenceView24>("FenceView24", F::VIEW24),
+        closeUp<FenceView24>("FenceView24 bus gone", F::VIEW24, {{1140}, {2232}}, {}, 3),
+        closeUp<Mop24>("Mop24", F::VIEW24, {}, {1154}),
+        closeUp<FenceBottom24>("FenceBottom24", F::VIEW24, {{1140}, {2232}}, {1162}),
+        closeUp<FenceBottom24>("FenceBottom24 wire cut", F::VIEW24, {{1140, 1162}, {2232}}),
+        closeUp<FenceCenter24>("FenceCenter24 wire cut", F::VIEW24, {{1140, 1162}, {2232}}),
+        closeUp<Guitarist24>("Guitarist24", F::VIEW24, {}, {}, 2),
+        closeUp<Guitarist24>("Guitarist24 note handed over", F::VIEW24, {{1156}, {}}, {}, 3),
+        closeUp<MusicNote24>("MusicNote24", F::VIEW24, {{1129}, {}}, {1156}),
+        closeUp<GuitarChair24>("GuitarChair24", F::VIEW24, {{1156}, {}}),
+        picture<Effector24>("Effector24", F::VIEW24),
+        closeUp<ParasolView24>("ParasolView24", F::VIEW24, {}, {1152}, 2),
+        closeUp<ParasolOpen24>("ParasolOpen24", F::VIEW24, {}, {1143}),
+        closeUp<ParasolClose24>("ParasolClose24", F::VIEW24, {{1152}, {}}, {1143}),
+        closeUp<ParasolClose24>("ParasolClose24 key offered", F::VIEW24, {{1152, 1143}, {}}, {}, 2),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

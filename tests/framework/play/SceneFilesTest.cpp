@@ -190,7 +190,11 @@
 #include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_town/Effector24.h"
+#include "chapters/evening_town/FenceBottom24.h"
+#include "chapters/evening_town/FenceCenter24.h"
 #include "chapters/evening_town/FenceView24.h"
+#include "chapters/evening_town/GuitarChair24.h"
 #include "chapters/evening_town/Guitarist24.h"
 #include "chapters/evening_town/IceCase22.h"
 #include "chapters/evening_town/IceCone22.h"
@@ -201,7 +205,11 @@
 #include "chapters/evening_town/Manhole23.h"
 #include "chapters/evening_town/Map22.h"
 #include "chapters/evening_town/Monkey21.h"
+#include "chapters/evening_town/Mop24.h"
+#include "chapters/evening_town/MusicNote24.h"
 #include "chapters/evening_town/OverThere21.h"
+#include "chapters/evening_town/ParasolClose24.h"
+#include "chapters/evening_town/ParasolOpen24.h"
 #include "chapters/evening_town/ParasolView24.h"
 #include "chapters/evening_town/PugChair23.h"
 #include "chapters/evening_town/Restaurant21.h"
@@ -603,16 +611,19 @@ std::vector<Builder> builders() {
         layer<Door9>("Door9"),
         layer<DrawerClock6>("DrawerClock6"),
         layer<Drone31>("Drone31"),
+        layer<Effector24>("Effector24"),
         layer<Elephant31>("Elephant31"),
         layer<ElephantNose1>("ElephantNose1"),
         layer<ElephantNose2>("ElephantNose2"),
         layer<ElephantView14>("ElephantView14"),
         layer<ElephantView1>("ElephantView1"),
         layer<Fence16>("Fence16"),
+        layer<FenceBottom24>("FenceBottom24"),
         layer<FenceBottom4>("FenceBottom4"),
         layer<FenceBox16>("FenceBox16"),
         layer<FenceBoxInput16>("FenceBoxInput16"),
         layer<FenceBusTire16>("FenceBusTire16"),
+        layer<FenceCenter24>("FenceCenter24"),
         layer<FenceCenter4>("FenceCenter4"),
         layer<FenceView16>("FenceView16"),
         layer<FenceView24>("FenceView24"),
@@ -628,6 +639,7 @@ std::vector<Builder> builders() {
         layer<GuitarCaseInput20>("GuitarCaseInput20"),
         layer<GuitarCaseInput32>("GuitarCaseInput32"),
         layer<GuitarCaseOpen>("GuitarCaseOpen"),
+        layer<GuitarChair24>("GuitarChair24"),
         layer<GuitarMan2>("GuitarMan2"),
         layer<Guitarist13>("Guitarist13"),
         layer<Guitarist24>("Guitarist24"),
@@ -664,7 +676,9 @@ std::vector<Builder> builders() {
         layer<MenuSign17>("MenuSign17"),
         layer<Monkey13>("Monkey13"),
         layer<Monkey21>("Monkey21"),
+        layer<Mop24>("Mop24"),
         layer<MusicNote13>("MusicNote13"),
+        layer<MusicNote24>("MusicNote24"),
         layer<Opening1>("Opening1"),
         layer<Opening2>("Opening2"),
         layer<Opening3>("Opening3"),
@@ -676,6 +690,8 @@ std::vector<Builder> builders() {
         layer<Paper2>("Paper2"),
         layer<Parasol17>("Parasol17"),
         layer<ParasolClose17>("ParasolClose17"),
+        layer<ParasolClose24>("ParasolClose24"),
+        layer<ParasolOpen24>("ParasolOpen24"),
         layer<ParasolUkiwa17>("ParasolUkiwa17"),
         layer<ParasolView24>("ParasolView24"),
         layer<Phone16>("Phone16"),

@@ -1,0 +1,30 @@
+#include "chapters/evening_town/ParasolOpen24.h"
+
+#include "chapters/evening_town/BackView24.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+ParasolOpen24* ParasolOpen24::create() { return engine::finishCreate(new ParasolOpen24()); }
+
+bool ParasolOpen24::init() {
+    if (!beginCloseUp(LAYER_NAME)) return false;
+    if (!requireWidgets({{ice, "ice"}, {touch, "touch"}})) return false;
+    setMixTapEvent(touch);
+    endCloseUp();
+    return true;
+}
+
+void ParasolOpen24::loadLayer() { ice->setOpacity(ProgressManager::isUsed(ICE) ? 255 : 0); }
+
+bool ParasolOpen24::canMix() {
+    return ItemManager::getInstance()->getCurrentItemType() == ICE && isFingerOnTarget(touch);
+}
+
+void ParasolOpen24::mix() {
+    if (ProgressManager::isUsed(ICE)) return;
+    ItemManager::getInstance()->removeItem(ICE);
+    backview24::blockFor(ICE_BLOCK);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
+    ice->runAction(engine::FadeIn::create(ICE_FADE));
+}
