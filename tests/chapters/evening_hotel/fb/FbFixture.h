@@ -55,26 +55,29 @@ protected:
         if (!result) return ::testing::AssertionFailure() << result.message;
         return ::testing::AssertionSuccess();
     }
-    // The digit lock's buttons pressed from their shown digits to the entry.
-    ::testing::AssertionResult enterDigits(const std::vector<int>& entry) {
-        for (size_t i = 0; i < entry.size(); ++i) {
-            const int presses = (entry[i] - TvBoardLeftInput25::currentPasswords[i] + 10) % 10;
-            for (int k = 0; k < presses; ++k) {
-                ::testing::AssertionResult result = tapPath(lockPath("TvBoardLeftInput25", std::to_string(i + 1)));
-                seconds(0.05);
+    // Presses from the values shown now to the entry, the buttons that differ from the answer
+    // first, so that no step on the way stands on the answer (the touch block would take the rest).
+    template <typename Press>
+    static ::testing::AssertionResult enter(const std::vector<int>& entry, const std::vector<int>& current,
+                                            const std::vector<int>& answer, int values, Press press) {
+        const std::vector<int> now = current;
+        for (bool matching : {false, true})
+            for (size_t i = 0; i < entry.size(); ++i) {
+                if ((entry[i] == answer[i]) != matching) continue;
+                ::testing::AssertionResult result = press(static_cast<int>(i) + 1, (entry[i] - now[i] + values) % values);
                 if (!result) return result;
             }
-        }
         return ::testing::AssertionSuccess();
     }
-    // The bar lock's buttons pressed from their shown states to the entry (5 states, 4 to 0).
+    // The digit lock's buttons (10 digits, 9 to 0).
+    ::testing::AssertionResult enterDigits(const std::vector<int>& entry) {
+        return enter(entry, TvBoardLeftInput25::currentPasswords, TvBoardLeftInput25::CORRECT_PASSWORDS, 10,
+                     [this](int button, int times) { return pressBar("TvBoardLeftInput25", button, times); });
+    }
+    // The bar lock's buttons (5 states, 4 to 0).
     ::testing::AssertionResult enterBars(const std::vector<int>& entry) {
-        for (size_t i = 0; i < entry.size(); ++i) {
-            const int presses = (entry[i] - TvBoardRightInput25::currentBarList[i] + 5) % 5;
-            ::testing::AssertionResult result = pressBar("TvBoardRightInput25", static_cast<int>(i) + 1, presses);
-            if (!result) return result;
-        }
-        return ::testing::AssertionSuccess();
+        return enter(entry, TvBoardRightInput25::currentBarList, TvBoardRightInput25::CORRECT_BAR_LIST, 5,
+                     [this](int button, int times) { return pressBar("TvBoardRightInput25", button, times); });
     }
 };
 
