@@ -150,8 +150,26 @@
 #include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_hotel/BathTab28.h"
+#include "chapters/evening_hotel/BeachChair28.h"
+#include "chapters/evening_hotel/Diver28.h"
+#include "chapters/evening_hotel/Door25.h"
+#include "chapters/evening_hotel/Door28.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_hotel/Parasol28.h"
+#include "chapters/evening_hotel/Printer25.h"
+#include "chapters/evening_hotel/Table25.h"
+#include "chapters/evening_hotel/TvBoard25.h"
+#include "chapters/evening_hotel/TvBoardCenter25.h"
+#include "chapters/evening_hotel/TvBoardLeft25.h"
+#include "chapters/evening_hotel/TvBoardLeftInput25.h"
+#include "chapters/evening_hotel/TvBoardRight25.h"
+#include "chapters/evening_hotel/TvBoardRightInput25.h"
+#include "chapters/evening_hotel/Washbasin28.h"
+#include "chapters/evening_hotel/WashbasinLeft28.h"
+#include "chapters/evening_hotel/WashbasinRight28.h"
+#include "chapters/evening_hotel/WashbasinStar28.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -499,7 +517,9 @@ std::vector<Builder> builders() {
         layer<BalconyParasol6>("BalconyParasol6"),
         layer<Balloons2>("Balloons2"),
         layer<BathTab12>("BathTab12"),
+        layer<BathTab28>("BathTab28"),
         layer<Beach17_20>("Beach17_20"),
+        layer<BeachChair28>("BeachChair28"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
         layer<BeachFloorBall19>("BeachFloorBall19"),
         layer<BeachFloorScoop19>("BeachFloorScoop19"),
@@ -550,8 +570,11 @@ std::vector<Builder> builders() {
         layer<CounterCoffie13>("CounterCoffie13"),
         layer<CounterJuice21>("CounterJuice21"),
         layer<Cow3>("Cow3"),
+        layer<Diver28>("Diver28"),
         layer<Door10>("Door10"),
         layer<Door12>("Door12"),
+        layer<Door25>("Door25"),
+        layer<Door28>("Door28"),
         layer<Door6>("Door6"),
         layer<Door9>("Door9"),
         layer<DrawerClock6>("DrawerClock6"),
@@ -620,12 +643,14 @@ std::vector<Builder> builders() {
         layer<OverThere2>("OverThere2"),
         layer<Paper2>("Paper2"),
         layer<Parasol17>("Parasol17"),
+        layer<Parasol28>("Parasol28"),
         layer<ParasolClose17>("ParasolClose17"),
         layer<ParasolUkiwa17>("ParasolUkiwa17"),
         layer<ParasolView24>("ParasolView24"),
         layer<Phone16>("Phone16"),
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
+        layer<Printer25>("Printer25"),
         layer<Pug2>("Pug2"),
         layer<PugNumber2>("PugNumber2"),
         layer<Restaurant13>("Restaurant13"),
@@ -647,6 +672,7 @@ std::vector<Builder> builders() {
         layer<SuitcaseYellowInput21>("SuitcaseYellowInput21"),
         layer<Table16>("Table16"),
         layer<Table17>("Table17"),
+        layer<Table25>("Table25"),
         layer<Table4>("Table4"),
         layer<TableCenter21>("TableCenter21"),
         layer<TableCenterBell13>("TableCenterBell13"),
@@ -693,7 +719,13 @@ std::vector<Builder> builders() {
         layer<TutorialCorn>("TutorialCorn"),
         layer<TutorialRoom>("TutorialRoom"),
         layer<TutorialSentence>("TutorialSentence"),
+        layer<TvBoard25>("TvBoard25"),
         layer<TvBoard9>("TvBoard9"),
+        layer<TvBoardCenter25>("TvBoardCenter25"),
+        layer<TvBoardLeft25>("TvBoardLeft25"),
+        layer<TvBoardLeftInput25>("TvBoardLeftInput25"),
+        layer<TvBoardRight25>("TvBoardRight25"),
+        layer<TvBoardRightInput25>("TvBoardRightInput25"),
         layer<UkiwaFloor19>("UkiwaFloor19"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
         layer<VendingMachine23>("VendingMachine23"),
@@ -701,6 +733,10 @@ std::vector<Builder> builders() {
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<WaiterCork1>("WaiterCork1"),
         layer<Washbasin12>("Washbasin12"),
+        layer<Washbasin28>("Washbasin28"),
+        layer<WashbasinLeft28>("WashbasinLeft28"),
+        layer<WashbasinRight28>("WashbasinRight28"),
+        layer<WashbasinStar28>("WashbasinStar28"),
         layer<Watch3>("Watch3"),
         layer<Window3>("Window3"),
         layer<WineBottle21>("WineBottle21"),
