@@ -16,8 +16,7 @@ bool Parasol28::init() {
 }
 
 bool Parasol28::canMix() {
-    return !used && !ProgressManager::isComplete(FLOAT_BURST) &&
-           ItemManager::getInstance()->getCurrentItemType() == PORCUPINEFISH_BIG && isFingerOnTarget(touch);
+    return !used && ItemManager::getInstance()->getCurrentItemType() == PORCUPINEFISH_BIG && isFingerOnTarget(touch);
 }
 
 void Parasol28::mix() {

@@ -129,6 +129,27 @@ TEST_F(BackViewTest, TheBigPorcupinefishLeavesTheBarWithItsSecondUseOnly) {
     }
 }
 
+TEST_F(BackViewTest, TouchesDuringTheParasolsSequenceAreSwallowedAndItLeavesOnce) {
+    openHotel<BeachChair28>({}, {Parasol28::PORCUPINEFISH_BIG});
+    ASSERT_TRUE(tapIn("BeachChair28", "touch"));
+    const size_t chairDepth = depth() - 1;
+    select(Parasol28::PORCUPINEFISH_BIG);
+    ASSERT_TRUE(tapIn("Parasol28", "touch", 1.0));
+    const engine::Vec2 backPoint = engine::Driver::worldCentre(engine::Driver::find("GameScene/footer/back"));
+    for (int k = 0; k < 3; ++k) {
+        engine::Driver().tap(engine::Driver::worldCentre(nodeIn("Parasol28", "touch")));
+        engine::Driver().tap(backPoint);
+        seconds(1.0);
+    }
+    EXPECT_EQ(depth(), chairDepth + 1) << "neither the back button nor the parasol took a tap";
+    seconds(1.8);
+    EXPECT_EQ(depth(), chairDepth);
+    EXPECT_EQ(played(SM::CRACKER), 1);
+    seconds(3.0);
+    EXPECT_EQ(depth(), chairDepth) << "popped once";
+    EXPECT_NE(top<BeachChair28>(), nullptr);
+}
+
 TEST_F(BackViewTest, TheWashbasinsDrawersSlideAndOnlyTheLeftHoldsTheToothbrush) {
     openHotel<Washbasin28>();
     ASSERT_TRUE(tapIn("Washbasin28", "center"));
