@@ -188,6 +188,10 @@ TEST_F(FrontViewTest, ThePrinterTurnsTheEmptyPaperIntoTheMusicSheetAtTheEndOfSix
     EXPECT_EQ(saved("Item.csv", Printer25::MUSIC_SHEET, "isGet"), "1");
     closeItemView();
     EXPECT_NE(top<Printer25>(), nullptr) << "the printer stays open";
+    back();
+    pushOver<Printer25>();
+    EXPECT_EQ(opacityIn("Printer25", "1"), 0) << "opened again: the scene file's first state";
+    EXPECT_EQ(opacityIn("Printer25", "2"), 255);
 }
 
 }  // namespace
