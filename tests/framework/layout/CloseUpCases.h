@@ -1,6 +1,7 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
 // the hotel by day, of the town by day, of the beach, of the evening town and of the evening beach,
+// the hotel by day, of the town by day, of the beach, of the evening town and of the evening hotel,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -167,6 +168,24 @@
 #include "chapters/evening_beach/WeddingMan29.h"
 #include "chapters/evening_beach/WeddingView29.h"
 #include "chapters/evening_beach/Yatch32.h"
+#include "chapters/evening_hotel/BathTab28.h"
+#include "chapters/evening_hotel/BeachChair28.h"
+#include "chapters/evening_hotel/Diver28.h"
+#include "chapters/evening_hotel/Door25.h"
+#include "chapters/evening_hotel/Door28.h"
+#include "chapters/evening_hotel/Parasol28.h"
+#include "chapters/evening_hotel/Printer25.h"
+#include "chapters/evening_hotel/Table25.h"
+#include "chapters/evening_hotel/TvBoard25.h"
+#include "chapters/evening_hotel/TvBoardCenter25.h"
+#include "chapters/evening_hotel/TvBoardLeft25.h"
+#include "chapters/evening_hotel/TvBoardLeftInput25.h"
+#include "chapters/evening_hotel/TvBoardRight25.h"
+#include "chapters/evening_hotel/TvBoardRightInput25.h"
+#include "chapters/evening_hotel/Washbasin28.h"
+#include "chapters/evening_hotel/WashbasinLeft28.h"
+#include "chapters/evening_hotel/WashbasinRight28.h"
+#include "chapters/evening_hotel/WashbasinStar28.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -904,6 +923,25 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<ParasolOpen24>("ParasolOpen24", F::VIEW24, {}, {1143}),
         closeUp<ParasolClose24>("ParasolClose24", F::VIEW24, {{1152}, {}}, {1143}),
         closeUp<ParasolClose24>("ParasolClose24 key offered", F::VIEW24, {{1152, 1143}, {}}, {}, 2),
+        closeUp<TvBoard25>("TvBoard25", F::VIEW25, {{}, {2230}}, {}, 3),
+        closeUp<TvBoardLeft25>("TvBoardLeft25", F::VIEW25, {{}, {2230}}),
+        closeUp<TvBoardCenter25>("TvBoardCenter25", F::VIEW25, {{}, {2230}}),
+        closeUp<TvBoardRight25>("TvBoardRight25", F::VIEW25, {{}, {2230}}),
+        closeUp<TvBoardLeftInput25>("TvBoardLeftInput25", F::VIEW25, {{}, {2230}}, {}, 3),
+        closeUp<TvBoardRightInput25>("TvBoardRightInput25", F::VIEW25, {{}, {2230}}, {}, 4),
+        closeUp<Door25>("Door25", F::VIEW25, {{}, {2230}}),
+        closeUp<Table25>("Table25", F::VIEW25, {{}, {2230}}),
+        closeUp<Printer25>("Printer25", F::VIEW25, {{}, {2230}}),
+        closeUp<Diver28>("Diver28", F::VIEW28, {{}, {2230}}),
+        closeUp<Door28>("Door28", F::VIEW28, {{}, {2230}}),
+        closeUp<BeachChair28>("BeachChair28", F::VIEW28, {{}, {2230}}),
+        closeUp<BeachChair28>("BeachChair28 float burst", F::VIEW28, {{}, {2230, 2236}}),
+        closeUp<Parasol28>("Parasol28", F::VIEW28, {{}, {2230}}),
+        closeUp<BathTab28>("BathTab28", F::VIEW28, {{}, {2230}}),
+        closeUp<Washbasin28>("Washbasin28", F::VIEW28, {{}, {2230}}, {}, 3),
+        closeUp<WashbasinLeft28>("WashbasinLeft28", F::VIEW28, {{}, {2230}}),
+        closeUp<WashbasinRight28>("WashbasinRight28", F::VIEW28, {{}, {2230}}),
+        picture<WashbasinStar28>("WashbasinStar28", F::VIEW28),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

@@ -180,8 +180,26 @@
 #include "chapters/evening_beach/WeddingMan29.h"
 #include "chapters/evening_beach/WeddingView29.h"
 #include "chapters/evening_beach/Yatch32.h"
+#include "chapters/evening_hotel/BathTab28.h"
+#include "chapters/evening_hotel/BeachChair28.h"
+#include "chapters/evening_hotel/Diver28.h"
+#include "chapters/evening_hotel/Door25.h"
+#include "chapters/evening_hotel/Door28.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_hotel/Parasol28.h"
+#include "chapters/evening_hotel/Printer25.h"
+#include "chapters/evening_hotel/Table25.h"
+#include "chapters/evening_hotel/TvBoard25.h"
+#include "chapters/evening_hotel/TvBoardCenter25.h"
+#include "chapters/evening_hotel/TvBoardLeft25.h"
+#include "chapters/evening_hotel/TvBoardLeftInput25.h"
+#include "chapters/evening_hotel/TvBoardRight25.h"
+#include "chapters/evening_hotel/TvBoardRightInput25.h"
+#include "chapters/evening_hotel/Washbasin28.h"
+#include "chapters/evening_hotel/WashbasinLeft28.h"
+#include "chapters/evening_hotel/WashbasinRight28.h"
+#include "chapters/evening_hotel/WashbasinStar28.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -544,7 +562,9 @@ std::vector<Builder> builders() {
         layer<Balloons2>("Balloons2"),
         layer<Bar32>("Bar32"),
         layer<BathTab12>("BathTab12"),
+        layer<BathTab28>("BathTab28"),
         layer<Beach17_20>("Beach17_20"),
+        layer<BeachChair28>("BeachChair28"),
         layer<BeachChair29>("BeachChair29"),
         layer<BeachChairPencil29>("BeachChairPencil29"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
@@ -605,8 +625,11 @@ std::vector<Builder> builders() {
         layer<CounterCoffie13>("CounterCoffie13"),
         layer<CounterJuice21>("CounterJuice21"),
         layer<Cow3>("Cow3"),
+        layer<Diver28>("Diver28"),
         layer<Door10>("Door10"),
         layer<Door12>("Door12"),
+        layer<Door25>("Door25"),
+        layer<Door28>("Door28"),
         layer<Door6>("Door6"),
         layer<Door9>("Door9"),
         layer<DrawerClock6>("DrawerClock6"),
@@ -689,6 +712,7 @@ std::vector<Builder> builders() {
         layer<OverThere2>("OverThere2"),
         layer<Paper2>("Paper2"),
         layer<Parasol17>("Parasol17"),
+        layer<Parasol28>("Parasol28"),
         layer<ParasolClose17>("ParasolClose17"),
         layer<ParasolClose24>("ParasolClose24"),
         layer<ParasolOpen24>("ParasolOpen24"),
@@ -698,6 +722,7 @@ std::vector<Builder> builders() {
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
         layer<Plate29>("Plate29"),
+        layer<Printer25>("Printer25"),
         layer<Pug2>("Pug2"),
         layer<PugChair23>("PugChair23"),
         layer<PugNumber2>("PugNumber2"),
@@ -724,6 +749,7 @@ std::vector<Builder> builders() {
         layer<SuitcaseYellowInput21>("SuitcaseYellowInput21"),
         layer<Table16>("Table16"),
         layer<Table17>("Table17"),
+        layer<Table25>("Table25"),
         layer<Table4>("Table4"),
         layer<TableCenter21>("TableCenter21"),
         layer<TableCenterBell13>("TableCenterBell13"),
@@ -773,7 +799,13 @@ std::vector<Builder> builders() {
         layer<TutorialCorn>("TutorialCorn"),
         layer<TutorialRoom>("TutorialRoom"),
         layer<TutorialSentence>("TutorialSentence"),
+        layer<TvBoard25>("TvBoard25"),
         layer<TvBoard9>("TvBoard9"),
+        layer<TvBoardCenter25>("TvBoardCenter25"),
+        layer<TvBoardLeft25>("TvBoardLeft25"),
+        layer<TvBoardLeftInput25>("TvBoardLeftInput25"),
+        layer<TvBoardRight25>("TvBoardRight25"),
+        layer<TvBoardRightInput25>("TvBoardRightInput25"),
         layer<UkiwaFloor19>("UkiwaFloor19"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
         layer<VendingMachine23>("VendingMachine23"),
@@ -784,6 +816,10 @@ std::vector<Builder> builders() {
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<WaiterCork1>("WaiterCork1"),
         layer<Washbasin12>("Washbasin12"),
+        layer<Washbasin28>("Washbasin28"),
+        layer<WashbasinLeft28>("WashbasinLeft28"),
+        layer<WashbasinRight28>("WashbasinRight28"),
+        layer<WashbasinStar28>("WashbasinStar28"),
         layer<Watch3>("Watch3"),
         layer<WeddingBook29>("WeddingBook29"),
         layer<WeddingHost29>("WeddingHost29"),

@@ -1,0 +1,18 @@
+#pragma once
+// The TV board's right drawer (view 25): shut by its bar lock until solved; it holds the sharpener (item 1128).
+
+#include "chapters/evening_hotel/DrawerCloseUp.h"
+
+class TvBoardRight25 : public DrawerCloseUp {
+public:
+    static constexpr const char* LAYER_NAME = "TvBoardRight25.csb";
+    static constexpr float OPEN_SCALE = 1.12f;
+    static constexpr int SHARPENER = 1128;
+    static constexpr int LOCK_CONDITION = 2209;
+    static constexpr int OPENED = 2210;
+
+    static TvBoardRight25* create();
+
+protected:
+    TvBoardRight25();
+};

@@ -1,0 +1,7 @@
+#include "chapters/evening_hotel/WashbasinRight28.h"
+
+#include "engine/base/Create.h"
+
+WashbasinRight28::WashbasinRight28() : DrawerCloseUp({LAYER_NAME, "WashbasinRight12", OPEN_SCALE}) {}
+
+WashbasinRight28* WashbasinRight28::create() { return engine::finishCreate(new WashbasinRight28()); }
