@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day, of the town by day, of the beach and of the evening town,
+// the hotel by day, of the town by day, of the beach, of the evening town and of the evening hotel,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -145,6 +145,16 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_hotel/Aquarium27.h"
+#include "chapters/evening_hotel/Balcony27.h"
+#include "chapters/evening_hotel/BalconyParasol27.h"
+#include "chapters/evening_hotel/Door26.h"
+#include "chapters/evening_hotel/Door27.h"
+#include "chapters/evening_hotel/Fireplace27.h"
+#include "chapters/evening_hotel/FireplaceView27.h"
+#include "chapters/evening_hotel/FishingRodFloor26.h"
+#include "chapters/evening_hotel/MassageBack26.h"
+#include "chapters/evening_hotel/MassageBed26.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -810,6 +820,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseMapInput22>("SuitcaseMapInput22", F::VIEW22, {}, {}, 8),
         closeUp<BlueBox24>("BlueBox24", F::VIEW24, {{}, {2232}}),
         closeUp<BlueBoxMeter24>("BlueBoxMeter24", F::VIEW24, {{}, {2232}}, {}, 4),
+        closeUp<Door26>("Door26", F::VIEW26),
+        closeUp<FishingRodFloor26>("FishingRodFloor26", F::VIEW26),
+        closeUp<MassageBack26>("MassageBack26", F::VIEW26, {{}, {2242, 2245}}),
+        closeUp<MassageBed26>("MassageBed26", F::VIEW26, {{}, {2242, 2245, 2130, 2133}}),
+        closeUp<Door27>("Door27", F::VIEW27, {{1141}, {}}),
+        closeUp<Balcony27>("Balcony27", F::VIEW27, {{1141}, {}}),
+        picture<BalconyParasol27>("BalconyParasol27", F::VIEW27),
+        closeUp<FireplaceView27>("FireplaceView27", F::VIEW27, {}, {}, 2),
+        // While the fire burns its area lies over the nipper on purpose: checked once it is out.
+        closeUp<Fireplace27>("Fireplace27 fire out", F::VIEW27, {{1123}, {}}),
+        closeUp<Aquarium27>("Aquarium27", F::VIEW27, {}, {1159}),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

@@ -150,8 +150,26 @@
 #include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_hotel/Aquarium27.h"
+#include "chapters/evening_hotel/Balcony27.h"
+#include "chapters/evening_hotel/BalconyParasol27.h"
+#include "chapters/evening_hotel/BathTab28.h"
+#include "chapters/evening_hotel/Bed26.h"
+#include "chapters/evening_hotel/Diver28.h"
+#include "chapters/evening_hotel/Door25.h"
+#include "chapters/evening_hotel/Door26.h"
+#include "chapters/evening_hotel/Door27.h"
+#include "chapters/evening_hotel/Door28.h"
+#include "chapters/evening_hotel/Fireplace27.h"
+#include "chapters/evening_hotel/FireplaceView27.h"
+#include "chapters/evening_hotel/FishingRodFloor26.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_hotel/MassageBack26.h"
+#include "chapters/evening_hotel/MassageBed26.h"
+#include "chapters/evening_hotel/Printer25.h"
+#include "chapters/evening_hotel/TvBoard25.h"
+#include "chapters/evening_hotel/Washbasin28.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -493,12 +511,16 @@ Builder examinable(const char* name, int type) {
 std::vector<Builder> builders() {
     std::vector<Builder> list = {
         layer<Amp4>("Amp4"),
+        layer<Aquarium27>("Aquarium27"),
         layer<Balcony10>("Balcony10"),
+        layer<Balcony27>("Balcony27"),
         layer<Balcony6>("Balcony6"),
         layer<BalconyLookdown10>("BalconyLookdown10"),
+        layer<BalconyParasol27>("BalconyParasol27"),
         layer<BalconyParasol6>("BalconyParasol6"),
         layer<Balloons2>("Balloons2"),
         layer<BathTab12>("BathTab12"),
+        layer<BathTab28>("BathTab28"),
         layer<Beach17_20>("Beach17_20"),
         layer<BeachEvening_29_33>("BeachEvening_29_33"),
         layer<BeachFloorBall19>("BeachFloorBall19"),
@@ -506,6 +528,7 @@ std::vector<Builder> builders() {
         layer<BeachNet19>("BeachNet19"),
         layer<BeachNetBinoculars19>("BeachNetBinoculars19"),
         layer<BeachView19>("BeachView19"),
+        layer<Bed26>("Bed26"),
         layer<Bed6>("Bed6"),
         layer<BedDrawerLamp6>("BedDrawerLamp6"),
         layer<BedDrawerRight6>("BedDrawerRight6"),
@@ -550,8 +573,13 @@ std::vector<Builder> builders() {
         layer<CounterCoffie13>("CounterCoffie13"),
         layer<CounterJuice21>("CounterJuice21"),
         layer<Cow3>("Cow3"),
+        layer<Diver28>("Diver28"),
         layer<Door10>("Door10"),
         layer<Door12>("Door12"),
+        layer<Door25>("Door25"),
+        layer<Door26>("Door26"),
+        layer<Door27>("Door27"),
+        layer<Door28>("Door28"),
         layer<Door6>("Door6"),
         layer<Door9>("Door9"),
         layer<DrawerClock6>("DrawerClock6"),
@@ -569,7 +597,10 @@ std::vector<Builder> builders() {
         layer<FenceView24>("FenceView24"),
         layer<FenceView4>("FenceView4"),
         layer<Fireplace11>("Fireplace11"),
+        layer<Fireplace27>("Fireplace27"),
         layer<FireplaceView11>("FireplaceView11"),
+        layer<FireplaceView27>("FireplaceView27"),
+        layer<FishingRodFloor26>("FishingRodFloor26"),
         layer<GarbageBag2>("GarbageBag2"),
         layer<GuitarCase13>("GuitarCase13"),
         layer<GuitarCaseInput13>("GuitarCaseInput13"),
@@ -605,7 +636,9 @@ std::vector<Builder> builders() {
         layer<Map22>("Map22"),
         layer<MapView14>("MapView14"),
         layer<MapView1>("MapView1"),
+        layer<MassageBack26>("MassageBack26"),
         layer<MassageBed10>("MassageBed10"),
+        layer<MassageBed26>("MassageBed26"),
         layer<MenuSign17>("MenuSign17"),
         layer<Monkey13>("Monkey13"),
         layer<Monkey21>("Monkey21"),
@@ -626,6 +659,7 @@ std::vector<Builder> builders() {
         layer<Phone16>("Phone16"),
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
+        layer<Printer25>("Printer25"),
         layer<Pug2>("Pug2"),
         layer<PugNumber2>("PugNumber2"),
         layer<Restaurant13>("Restaurant13"),
@@ -693,6 +727,7 @@ std::vector<Builder> builders() {
         layer<TutorialCorn>("TutorialCorn"),
         layer<TutorialRoom>("TutorialRoom"),
         layer<TutorialSentence>("TutorialSentence"),
+        layer<TvBoard25>("TvBoard25"),
         layer<TvBoard9>("TvBoard9"),
         layer<UkiwaFloor19>("UkiwaFloor19"),
         layer<VeldriaFlag4>("VeldriaFlag4"),
@@ -701,6 +736,7 @@ std::vector<Builder> builders() {
         layer<WaiterCenter13>("WaiterCenter13"),
         layer<WaiterCork1>("WaiterCork1"),
         layer<Washbasin12>("Washbasin12"),
+        layer<Washbasin28>("Washbasin28"),
         layer<Watch3>("Watch3"),
         layer<Window3>("Window3"),
         layer<WineBottle21>("WineBottle21"),
