@@ -75,8 +75,10 @@ TEST_F(RoomTest, EachSpotPushesItsCloseUpAndTheBackButtonReturnsToTheRoom) {
     for (const Spot& spot : spots) {
         ASSERT_TRUE(tapHotel(spot.wall, spot.node)) << spot.node;
         EXPECT_TRUE(spot.pushed()) << wallName(spot.wall) << "/" << spot.node;
+        EXPECT_FALSE(game()->hotelEveningBack->isVisible()) << "a close-up over the hotel shows the town's";
         back();
         EXPECT_NE(hotel(), nullptr) << spot.node;
+        EXPECT_TRUE(game()->hotelEveningBack->isVisible()) << "the hotel on top as the third layer again";
     }
 }
 
