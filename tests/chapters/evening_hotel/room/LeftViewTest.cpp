@@ -105,6 +105,18 @@ TEST_F(LeftViewTest, TheExtinguisherPutsTheFireOutOnItsTimelineAndTheNipperIsTak
     EXPECT_FALSE(shownOnWall(LEFT, "nipper"));
 }
 
+TEST_F(LeftViewTest, TheExtinguisherSelectedAndTappedOnTheFireWorksOnceAsADropDoes) {
+    enterHotel({}, {EXTINGUISHER});
+    openFromWall("fireplace");
+    useOn(EXTINGUISHER, FIRE, "touch", false, [] { return used(EXTINGUISHER); });
+    // The spray has started: a second use finds the item gone and starts nothing.
+    top<Fireplace27>()->mix();
+    seconds(5.5);
+    EXPECT_EQ(played(SoundManager::fileName::SPRAY), 1);
+    EXPECT_FALSE(shownIn(FIRE, "touch"));
+    EXPECT_TRUE(buttonsShown());
+}
+
 TEST_F(LeftViewTest, TheFireAndTheAquariumRefuseOtherItemsAndDropsBesideThem) {
     struct Case {
         const char* layer;
