@@ -59,6 +59,12 @@ engine::ui::Widget* RoomLayer::widget(int direction, const std::string& name) {
     return found;
 }
 
+engine::ui::Widget* RoomLayer::rootWidget(const std::string& name) {
+    auto* found = findNode<engine::ui::Widget>(sceneRoot, name, form.sceneFile);
+    if (!found) missingWidget = true;
+    return found;
+}
+
 void RoomLayer::loadImages() {
     bool tall = form.tallScreen ? form.tallScreen() : LayerDress::isTallScreen();
     for (size_t i = 0; i < views.size() && i < form.bandViews.size(); ++i) {

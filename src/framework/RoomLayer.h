@@ -61,6 +61,8 @@ protected:
     // A named widget of the wall; null, logged with the file and the node, and the room's init
     // then fails.
     engine::ui::Widget* widget(int direction, const std::string& name);
+    // A named widget of the scene file's root, beside the walls; missing, it fails init as above.
+    engine::ui::Widget* rootWidget(const std::string& name);
     static const char* wallName(int direction);
     // Shows or hides the node; null is ignored.
     static void setShown(engine::Node* node, bool visible);

@@ -4,15 +4,15 @@
 
 StripScroll::~StripScroll() {
     if (dropFirstStrip) LayerDress::forgetTexture(leftStrip);
-    LayerDress::forgetTexture(leftObject);
+    if (dropSecondStrip) LayerDress::forgetTexture(leftObject);
 }
 
 bool StripScroll::init() {
     if (!initScroll(file)) return false;
     leftStrip = part("1");
     rightStrip = part("2");
-    leftObject = part("obj1");
-    rightObject = part("obj2");
+    leftObject = part(secondStrip.first);
+    rightObject = part(secondStrip.second);
     if (!leftStrip || !rightStrip || !leftObject || !rightObject) return false;
     scheduleUpdate();
     return true;

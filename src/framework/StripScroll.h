@@ -1,10 +1,11 @@
 #pragma once
 // A back panorama of two strips, each two copies of one picture laid end to end ("1" and "2",
-// "obj1" and "obj2" in its scene file): every turn of the room glides all four by the same step,
+// and a second pair, "obj1" and "obj2" unless the panorama names it otherwise): every turn of the room glides all four by the same step,
 // right on a left turn, and every frame each strip wraps so that it never shows a gap. Nothing
 // in it depends on progress.
 
 #include <string>
+#include <utility>
 
 #include "framework/ScrollLayer.h"
 
@@ -25,10 +26,19 @@ public:
 protected:
     // `dropFirstStrip`: the first strip's picture leaves the texture cache with the layer, as
     // the second strip's always does.
-    StripScroll(std::string file, float step, bool dropFirstStrip)
-        : file(std::move(file)), step(step), dropFirstStrip(dropFirstStrip) {}
+    // `secondStrip`: the second pair's left and right names; `dropSecondStrip`: its picture
+    // leaves the texture cache with the layer.
+    StripScroll(std::string file, float step, bool dropFirstStrip,
+                std::pair<const char*, const char*> secondStrip = {"obj1", "obj2"}, bool dropSecondStrip = true)
+        : file(std::move(file)),
+          step(step),
+          dropFirstStrip(dropFirstStrip),
+          secondStrip(secondStrip),
+          dropSecondStrip(dropSecondStrip) {}
 
     const std::string file;
     const float step;
     const bool dropFirstStrip;
+    const std::pair<const char*, const char*> secondStrip;
+    const bool dropSecondStrip;
 };

@@ -1,4 +1,5 @@
 #include "chapters/evening_hotel/Door28.h"
+<<<<<<< HEAD
 
 #include "chapters/evening_hotel/BeachChair28.h"
 #include "engine/base/Create.h"
@@ -18,3 +19,8 @@ bool Door28::init() {
 }
 
 void Door28::loadLayer() { openPicture->setVisible(ProgressManager::isComplete(FLOAT_BURST)); }
+=======
+#include "engine/base/Create.h"
+Door28* Door28::create() { return engine::finishCreate(new Door28()); }
+bool Door28::init() { return initCloseUp(LAYER_NAME); }
+>>>>>>> eh-room

@@ -1,21 +1,20 @@
 #pragma once
-// The evening-hotel panorama behind the room. So far only what the play scene needs: create, scroll with a turn and load from
-// progress; the chapter fills in the pictures' moves.
+// The evening scenery behind the evening hotel's windows: two strips laid end to end ("1" and
+// "2", "back1" and "back2") that glide with every turn of the room and wrap around. The play
+// scene shows it only while the hotel is the third layer; nothing in it depends on progress.
 
-#include "framework/BaseLayer.h"
+#include "framework/StripScroll.h"
 
-class HotelEvening25_28_BackScroll : public BaseLayer {
+class HotelEvening25_28_BackScroll : public StripScroll {
 public:
     static constexpr const char* LAYER_NAME = "HotelEvening25_28_BackScroll.csb";
+    // A turn moves the strips by 1028 x 0.3753 points, worked out in double precision.
+    static constexpr double TURN_SHIFT = 1028.0;
+    static constexpr double STRIP_SHARE = 0.3753;
 
     static HotelEvening25_28_BackScroll* create();
-    bool init() override;
-
-    // Moves with a turn of the room (GameScene's last arrow and the top layer's direction).
-    void scroll();
-    // Redraws from progress.
-    void load();
 
 protected:
-    HotelEvening25_28_BackScroll() = default;
+    HotelEvening25_28_BackScroll()
+        : StripScroll(LAYER_NAME, static_cast<float>(TURN_SHIFT * STRIP_SHARE), false, {"back1", "back2"}, false) {}
 };

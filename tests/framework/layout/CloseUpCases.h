@@ -168,11 +168,21 @@
 #include "chapters/evening_beach/WeddingMan29.h"
 #include "chapters/evening_beach/WeddingView29.h"
 #include "chapters/evening_beach/Yatch32.h"
+#include "chapters/evening_hotel/Aquarium27.h"
+#include "chapters/evening_hotel/Balcony27.h"
+#include "chapters/evening_hotel/BalconyParasol27.h"
 #include "chapters/evening_hotel/BathTab28.h"
 #include "chapters/evening_hotel/BeachChair28.h"
 #include "chapters/evening_hotel/Diver28.h"
 #include "chapters/evening_hotel/Door25.h"
+#include "chapters/evening_hotel/Door26.h"
+#include "chapters/evening_hotel/Door27.h"
 #include "chapters/evening_hotel/Door28.h"
+#include "chapters/evening_hotel/Fireplace27.h"
+#include "chapters/evening_hotel/FireplaceView27.h"
+#include "chapters/evening_hotel/FishingRodFloor26.h"
+#include "chapters/evening_hotel/MassageBack26.h"
+#include "chapters/evening_hotel/MassageBed26.h"
 #include "chapters/evening_hotel/Parasol28.h"
 #include "chapters/evening_hotel/Printer25.h"
 #include "chapters/evening_hotel/Table25.h"
@@ -942,6 +952,17 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<WashbasinLeft28>("WashbasinLeft28", F::VIEW28, {{}, {2230}}),
         closeUp<WashbasinRight28>("WashbasinRight28", F::VIEW28, {{}, {2230}}),
         picture<WashbasinStar28>("WashbasinStar28", F::VIEW28),
+        closeUp<Door26>("Door26", F::VIEW26),
+        closeUp<FishingRodFloor26>("FishingRodFloor26", F::VIEW26),
+        closeUp<MassageBack26>("MassageBack26", F::VIEW26, {{}, {2242, 2245}}),
+        closeUp<MassageBed26>("MassageBed26", F::VIEW26, {{}, {2242, 2245, 2130, 2133}}),
+        closeUp<Door27>("Door27", F::VIEW27, {{1141}, {}}),
+        closeUp<Balcony27>("Balcony27", F::VIEW27, {{1141}, {}}),
+        picture<BalconyParasol27>("BalconyParasol27", F::VIEW27),
+        closeUp<FireplaceView27>("FireplaceView27", F::VIEW27, {}, {}, 2),
+        // While the fire burns its area lies over the nipper on purpose: checked once it is out.
+        closeUp<Fireplace27>("Fireplace27 fire out", F::VIEW27, {{1123}, {}}),
+        closeUp<Aquarium27>("Aquarium27", F::VIEW27, {}, {1159}),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

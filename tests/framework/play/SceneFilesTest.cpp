@@ -180,13 +180,24 @@
 #include "chapters/evening_beach/WeddingMan29.h"
 #include "chapters/evening_beach/WeddingView29.h"
 #include "chapters/evening_beach/Yatch32.h"
+#include "chapters/evening_hotel/Aquarium27.h"
+#include "chapters/evening_hotel/Balcony27.h"
+#include "chapters/evening_hotel/BalconyParasol27.h"
 #include "chapters/evening_hotel/BathTab28.h"
 #include "chapters/evening_hotel/BeachChair28.h"
+#include "chapters/evening_hotel/Bed26.h"
 #include "chapters/evening_hotel/Diver28.h"
 #include "chapters/evening_hotel/Door25.h"
+#include "chapters/evening_hotel/Door26.h"
+#include "chapters/evening_hotel/Door27.h"
 #include "chapters/evening_hotel/Door28.h"
+#include "chapters/evening_hotel/Fireplace27.h"
+#include "chapters/evening_hotel/FireplaceView27.h"
+#include "chapters/evening_hotel/FishingRodFloor26.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_hotel/MassageBack26.h"
+#include "chapters/evening_hotel/MassageBed26.h"
 #include "chapters/evening_hotel/Parasol28.h"
 #include "chapters/evening_hotel/Printer25.h"
 #include "chapters/evening_hotel/Table25.h"
@@ -555,9 +566,12 @@ Builder examinable(const char* name, int type) {
 std::vector<Builder> builders() {
     std::vector<Builder> list = {
         layer<Amp4>("Amp4"),
+        layer<Aquarium27>("Aquarium27"),
         layer<Balcony10>("Balcony10"),
+        layer<Balcony27>("Balcony27"),
         layer<Balcony6>("Balcony6"),
         layer<BalconyLookdown10>("BalconyLookdown10"),
+        layer<BalconyParasol27>("BalconyParasol27"),
         layer<BalconyParasol6>("BalconyParasol6"),
         layer<Balloons2>("Balloons2"),
         layer<Bar32>("Bar32"),
@@ -573,6 +587,7 @@ std::vector<Builder> builders() {
         layer<BeachNet19>("BeachNet19"),
         layer<BeachNetBinoculars19>("BeachNetBinoculars19"),
         layer<BeachView19>("BeachView19"),
+        layer<Bed26>("Bed26"),
         layer<Bed6>("Bed6"),
         layer<BedDrawerLamp6>("BedDrawerLamp6"),
         layer<BedDrawerRight6>("BedDrawerRight6"),
@@ -629,6 +644,8 @@ std::vector<Builder> builders() {
         layer<Door10>("Door10"),
         layer<Door12>("Door12"),
         layer<Door25>("Door25"),
+        layer<Door26>("Door26"),
+        layer<Door27>("Door27"),
         layer<Door28>("Door28"),
         layer<Door6>("Door6"),
         layer<Door9>("Door9"),
@@ -652,7 +669,10 @@ std::vector<Builder> builders() {
         layer<FenceView24>("FenceView24"),
         layer<FenceView4>("FenceView4"),
         layer<Fireplace11>("Fireplace11"),
+        layer<Fireplace27>("Fireplace27"),
         layer<FireplaceView11>("FireplaceView11"),
+        layer<FireplaceView27>("FireplaceView27"),
+        layer<FishingRodFloor26>("FishingRodFloor26"),
         layer<FishingRodFloor32>("FishingRodFloor32"),
         layer<FlagWoman31>("FlagWoman31"),
         layer<GarbageBag2>("GarbageBag2"),
@@ -695,7 +715,9 @@ std::vector<Builder> builders() {
         layer<Map22>("Map22"),
         layer<MapView14>("MapView14"),
         layer<MapView1>("MapView1"),
+        layer<MassageBack26>("MassageBack26"),
         layer<MassageBed10>("MassageBed10"),
+        layer<MassageBed26>("MassageBed26"),
         layer<MenuSign17>("MenuSign17"),
         layer<Monkey13>("Monkey13"),
         layer<Monkey21>("Monkey21"),
