@@ -150,6 +150,16 @@
 #include "chapters/day_town/WomanMap15.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_hotel/Bed26.h"
+#include "chapters/evening_hotel/BedDrawerLeft26.h"
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "chapters/evening_hotel/BedDrawerLeftView26.h"
+#include "chapters/evening_hotel/BedDrawerRight26.h"
+#include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
+#include "chapters/evening_hotel/BedDrawerRightView26.h"
+#include "chapters/evening_hotel/Blind26.h"
+#include "chapters/evening_hotel/Lamp26.h"
+#include "chapters/evening_hotel/Pillow26.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/Bike21.h"
@@ -506,9 +516,16 @@ std::vector<Builder> builders() {
         layer<BeachNet19>("BeachNet19"),
         layer<BeachNetBinoculars19>("BeachNetBinoculars19"),
         layer<BeachView19>("BeachView19"),
+        layer<Bed26>("Bed26"),
         layer<Bed6>("Bed6"),
         layer<BedDrawerLamp6>("BedDrawerLamp6"),
+        layer<BedDrawerLeft26>("BedDrawerLeft26"),
+        layer<BedDrawerLeftInputTop26>("BedDrawerLeftInputTop26"),
+        layer<BedDrawerLeftView26>("BedDrawerLeftView26"),
+        layer<BedDrawerRight26>("BedDrawerRight26"),
         layer<BedDrawerRight6>("BedDrawerRight6"),
+        layer<BedDrawerRightInputCenter26>("BedDrawerRightInputCenter26"),
+        layer<BedDrawerRightView26>("BedDrawerRightView26"),
         layer<BedDrawerViewLeft6>("BedDrawerViewLeft6"),
         layer<BedView10>("BedView10"),
         layer<Bell2>("Bell2"),
@@ -516,6 +533,7 @@ std::vector<Builder> builders() {
         layer<Bike16>("Bike16"),
         layer<Bike21>("Bike21"),
         layer<BikeSign21>("BikeSign21"),
+        layer<Blind26>("Blind26"),
         layer<BlueBox24>("BlueBox24"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<Board13>("Board13"),
@@ -594,6 +612,7 @@ std::vector<Builder> builders() {
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
         layer<KarsunNight1_4>("KarsunNight1_4"),
         layer<Ketchap2>("Ketchap2"),
+        layer<Lamp26>("Lamp26"),
         layer<LampNumber6>("LampNumber6"),
         layer<Leaf12>("Leaf12"),
         layer<Magician1>("Magician1"),
@@ -626,6 +645,7 @@ std::vector<Builder> builders() {
         layer<Phone16>("Phone16"),
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
+        layer<Pillow26>("Pillow26"),
         layer<Pug2>("Pug2"),
         layer<PugNumber2>("PugNumber2"),
         layer<Restaurant13>("Restaurant13"),
