@@ -36,6 +36,8 @@
 #include "chapters/day_town/TrashInput14.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/CounterJuice21.h"
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
@@ -210,6 +212,10 @@ std::map<std::string, Lock> locks() {
         {"SuitcaseMapInput22",
          {SuitcaseMapInput22::CORRECT_BAR_LIST, SuitcaseMapInput22::DEFAULT_BAR_LIST, barRow(8, 3, 0)}},
         {"IceCone22", {IceCone22::CORRECT_BAR_LIST, IceCone22::DEFAULT_BAR_LIST, barRow(12, 3, 0)}},
+        {"BedDrawerLeftInputTop26",
+         {BedDrawerLeftInputTop26::CORRECT_BAR_LIST, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, barRow(4, 4, 1)}},
+        {"BedDrawerRightInputCenter26",
+         {BedDrawerRightInputCenter26::CORRECT_BAR_LIST, BedDrawerRightInputCenter26::DEFAULT_BAR_LIST, barRow(3, 4, 0)}},
         {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
