@@ -1,6 +1,6 @@
 #pragma once
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day, of the town by day, of the beach and of the evening town,
+// the hotel by day, of the town by day, of the beach and of the evening rooms,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -145,6 +145,16 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_hotel/Bed26.h"
+#include "chapters/evening_hotel/BedDrawerLeft26.h"
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "chapters/evening_hotel/BedDrawerLeftView26.h"
+#include "chapters/evening_hotel/BedDrawerRight26.h"
+#include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
+#include "chapters/evening_hotel/BedDrawerRightView26.h"
+#include "chapters/evening_hotel/Blind26.h"
+#include "chapters/evening_hotel/Lamp26.h"
+#include "chapters/evening_hotel/Pillow26.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
 #include "chapters/evening_town/BlueBox24.h"
@@ -810,6 +820,16 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<SuitcaseMapInput22>("SuitcaseMapInput22", F::VIEW22, {}, {}, 8),
         closeUp<BlueBox24>("BlueBox24", F::VIEW24, {{}, {2232}}),
         closeUp<BlueBoxMeter24>("BlueBoxMeter24", F::VIEW24, {{}, {2232}}, {}, 4),
+        closeUp<Bed26>("Bed26", F::VIEW26, {}, {}, 4),
+        closeUp<BedDrawerLeftView26>("BedDrawerLeftView26", F::VIEW26, {}, {}, 2),
+        closeUp<BedDrawerRightView26>("BedDrawerRightView26", F::VIEW26, {}, {}, 2),
+        closeUp<Blind26>("Blind26", F::VIEW26, {}, {}, 2),
+        closeUp<Lamp26>("Lamp26", F::VIEW26),
+        closeUp<Pillow26>("Pillow26", F::VIEW26),
+        closeUp<BedDrawerLeft26>("BedDrawerLeft26", F::VIEW26, {}, {}, 3),
+        closeUp<BedDrawerRight26>("BedDrawerRight26", F::VIEW26, {}, {}, 3),
+        closeUp<BedDrawerLeftInputTop26>("BedDrawerLeftInputTop26", F::VIEW26, {}, {}, 4),
+        closeUp<BedDrawerRightInputCenter26>("BedDrawerRightInputCenter26", F::VIEW26, {}, {}, 3),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),
