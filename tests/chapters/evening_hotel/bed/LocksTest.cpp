@@ -70,6 +70,11 @@ TEST_F(LocksTest, TheLeftLockSolvesWithItsItemPickedUpAndUsesItUpThenTheTopDrawe
     ASSERT_TRUE(tapIn("BedDrawerLeft26", "open1/item", 0.5));
     EXPECT_TRUE(got(BedDrawerLeft26::BONUS));
     EXPECT_TRUE(faultLines().empty());
+    // What reached the disk.
+    EXPECT_EQ(saved("Condition.csv", BedDrawerLeftInputTop26::LOCK_CONDITION, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", BedDrawerLeft26::OPENED, "isComplate"), "1");
+    EXPECT_EQ(saved("Item.csv", BedDrawerLeftInputTop26::OPENER, "isUse"), "1");
+    EXPECT_EQ(saved("Item.csv", BedDrawerLeft26::BONUS, "isGet"), "1");
 }
 
 TEST_F(LocksTest, TheRightLockSolvesOnceBothItemsAreUsedAndTheCentreDrawerOpens) {
