@@ -18,9 +18,9 @@ BedDrawerLeftInputTop26* BedDrawerLeftInputTop26::create() {
 }
 
 // Picked up is enough: the item need not be selected, and it may already be used.
-bool BedDrawerLeftInputTop26::prerequisite() const { return ProgressManager::isGot(OPENER); }
+bool BedDrawerLeftInputTop26::prerequisite() const { return ProgressManager::isGot(BINOCULARS); }
 
 void BedDrawerLeftInputTop26::beforeCondition() {
     BarLock::beforeCondition();
-    ItemManager::getInstance()->removeItem(OPENER);
+    ItemManager::getInstance()->removeItem(BINOCULARS);
 }

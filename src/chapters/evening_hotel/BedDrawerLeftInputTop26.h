@@ -1,7 +1,7 @@
 #pragma once
 // The bar lock of the left chest's top drawer (view 26): four buttons, each stepping through
 // states 1 to 4 (4 goes to 1; a start state 0 shows no picture until the first press). It takes
-// its answer only once item 1158 has been picked up, and uses that item up when solved.
+// its answer only once the binoculars (item 1158) have been picked up, and uses them up when solved.
 
 #include <vector>
 
@@ -12,7 +12,7 @@ class BedDrawerLeftInputTop26 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerLeftInputTop26.csb";
     static constexpr int LOCK_CONDITION = 2211;
-    static constexpr int OPENER = ItemIds::TOP_DRAWER_OPENER;
+    static constexpr int BINOCULARS = ItemIds::EVENING_BINOCULARS;
     static constexpr int PICTURES = 4;
     static constexpr int WRAP_TO = 1;
     static const std::vector<int> DEFAULT_BAR_LIST;

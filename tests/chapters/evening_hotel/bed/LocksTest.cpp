@@ -45,7 +45,7 @@ protected:
 
 TEST_F(LocksTest, TheLeftLockSolvesWithItsItemPickedUpAndUsesItUpThenTheTopDrawerOpens) {
     // Picked up, not selected: another item is selected.
-    openLeftLock({}, {BedDrawerLeftInputTop26::OPENER});
+    openLeftLock({}, {BedDrawerLeftInputTop26::BINOCULARS});
     select(BedDrawerLeft26::CENTRE_ITEM);
     const size_t lockDepth = depth();
     ASSERT_TRUE(enter(LEFT_LOCK, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, BedDrawerLeftInputTop26::CORRECT_BAR_LIST,
@@ -57,8 +57,8 @@ TEST_F(LocksTest, TheLeftLockSolvesWithItsItemPickedUpAndUsesItUpThenTheTopDrawe
     EXPECT_EQ(depth(), lockDepth) << "the back button does not respond while the answer stands";
     seconds(0.3);
     EXPECT_TRUE(complete(BedDrawerLeftInputTop26::LOCK_CONDITION));
-    EXPECT_TRUE(used(BedDrawerLeftInputTop26::OPENER));
-    EXPECT_EQ(game()->getItemListLayer()->slotOf(BedDrawerLeftInputTop26::OPENER), -1) << "out of the bar";
+    EXPECT_TRUE(used(BedDrawerLeftInputTop26::BINOCULARS));
+    EXPECT_EQ(game()->getItemListLayer()->slotOf(BedDrawerLeftInputTop26::BINOCULARS), -1) << "out of the bar";
     EXPECT_EQ(BedDrawerLeftInputTop26::currentBarList, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST);
     EXPECT_EQ(played(SM::CORRECT), 1);
     seconds(1.1);
@@ -73,7 +73,7 @@ TEST_F(LocksTest, TheLeftLockSolvesWithItsItemPickedUpAndUsesItUpThenTheTopDrawe
     // What reached the disk.
     EXPECT_EQ(saved("Condition.csv", BedDrawerLeftInputTop26::LOCK_CONDITION, "isComplate"), "1");
     EXPECT_EQ(saved("Condition.csv", BedDrawerLeft26::OPENED, "isComplate"), "1");
-    EXPECT_EQ(saved("Item.csv", BedDrawerLeftInputTop26::OPENER, "isUse"), "1");
+    EXPECT_EQ(saved("Item.csv", BedDrawerLeftInputTop26::BINOCULARS, "isUse"), "1");
     EXPECT_EQ(saved("Item.csv", BedDrawerLeft26::BONUS, "isGet"), "1");
 }
 
@@ -101,14 +101,14 @@ TEST_F(LocksTest, WrongEntriesAndMissingPrerequisitesNeverSolve) {
         playtest::Progress progress;
         std::vector<int> got;
     };
-    const int opener = BedDrawerLeftInputTop26::OPENER;
+    const int binoculars = BedDrawerLeftInputTop26::BINOCULARS;
     const std::vector<int> leftAnswer = BedDrawerLeftInputTop26::CORRECT_BAR_LIST;
     const std::vector<int> rightAnswer = BedDrawerRightInputCenter26::CORRECT_BAR_LIST;
     const std::vector<Case> cases = {
-        {"left: the start", true, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, {}, {opener}},
+        {"left: the start", true, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, {}, {binoculars}},
         // Each entry is pressed in from the start without passing through the answer.
-        {"left: last one short", true, {leftAnswer[0], leftAnswer[1], leftAnswer[2], leftAnswer[3] - 1}, {}, {opener}},
-        {"left: first two swapped", true, {leftAnswer[1], leftAnswer[0], leftAnswer[2], leftAnswer[3]}, {}, {opener}},
+        {"left: last one short", true, {leftAnswer[0], leftAnswer[1], leftAnswer[2], leftAnswer[3] - 1}, {}, {binoculars}},
+        {"left: first two swapped", true, {leftAnswer[1], leftAnswer[0], leftAnswer[2], leftAnswer[3]}, {}, {binoculars}},
         {"left: the answer, item not picked up", true, leftAnswer, {}, {}},
         {"right: the start", false, BedDrawerRightInputCenter26::DEFAULT_BAR_LIST, rightPrerequisites(), {}},
         {"right: last one short", false, {rightAnswer[0], rightAnswer[1], rightAnswer[2] - 1}, rightPrerequisites(), {}},
@@ -132,7 +132,7 @@ TEST_F(LocksTest, WrongEntriesAndMissingPrerequisitesNeverSolve) {
         EXPECT_FALSE(complete(condition));
         EXPECT_EQ(played(SM::CORRECT), 0);
         if (c.left) {
-            EXPECT_FALSE(used(opener));
+            EXPECT_FALSE(used(binoculars));
         }
         const size_t lockDepth = depth();
         back();
