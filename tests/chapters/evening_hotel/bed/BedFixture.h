@@ -34,14 +34,6 @@ protected:
         resetLocks();
         restart();
     }
-    static float scaleIn(const std::string& layer, const std::string& node) {
-        engine::Node* n = nodeIn(layer, node);
-        return n ? n->getScale() : -1.0f;
-    }
-    static bool touchableIn(const std::string& layer, const std::string& node) {
-        auto* w = dynamic_cast<engine::ui::Widget*>(nodeIn(layer, node));
-        return w && w->isTouchEnabled();
-    }
     static std::string drawer(int k) { return "open" + std::to_string(k); }
     static std::string button(int k) { return "touch" + std::to_string(k); }
     static std::string itemOf(int k) { return drawer(k) + "/item"; }
