@@ -63,6 +63,10 @@ struct ItemIds {
     static constexpr ItemManager::ItemType EVENING_BRUSH = 1147;
     static constexpr ItemManager::ItemType EVENING_RED_BRUSH = 1148;
     static constexpr ItemManager::ItemType EVENING_CORKSCREW = 1151;
+    // The evening hotel's pillow holds it; the beach uses it, which the right chest's lock needs.
+    static constexpr ItemManager::ItemType UNDER_PILLOW = 1125;
+    // The binoculars, found on the beach; the left chest's lock needs them got and uses them up.
+    static constexpr ItemManager::ItemType EVENING_BINOCULARS = 1158;
     // The beach's.
     static constexpr ItemManager::ItemType SCOOP = 1087;
     static constexpr ItemManager::ItemType HEEL_BROKEN = 1088;

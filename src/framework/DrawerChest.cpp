@@ -24,17 +24,29 @@ bool DrawerChest::beginChest() {
         setupButton(button);
         drawers.pushBack(drawer);
     }
-    touchSpot = frontWidget("touch");
-    engine::ui::Widget* holder = getDrawer(chest.itemDrawer);
-    pickUp = holder ? findNode<engine::ui::Widget>(holder, "item", layerFile) : nullptr;
-    if (!touchSpot || !pickUp) return false;
-    setItemEvent(chest.item, pickUp);
+    std::vector<Holding> holdings;
+    if (chest.item != 0) holdings.push_back({chest.itemDrawer, chest.item});
+    holdings.insert(holdings.end(), chest.holdings.begin(), chest.holdings.end());
+    for (const Holding& h : holdings) {
+        engine::ui::Widget* holder = getDrawer(h.drawer);
+        engine::ui::Widget* widget = holder ? findNode<engine::ui::Widget>(holder, "item", layerFile) : nullptr;
+        if (!widget) return false;
+        if (h.bonus)
+            setBonusGameItem(h.item, widget);
+        else
+            setItemEvent(h.item, widget);
+        held.push_back({h, widget});
+    }
+    if (chest.createTouch) {
+        touchSpot = frontWidget("touch");
+        if (!touchSpot) return false;
+        setNextLayerEvent(touchSpot, chest.createTouch);
+    }
     DrawerChest* self = this;
     front()->setTouchEnabled(true);
     setWidgetEvent(front(), [self] {
         if (!self->canOpen()) self->closeAll();
     });
-    setNextLayerEvent(touchSpot, chest.createTouch);
     return true;
 }
 
@@ -67,35 +79,42 @@ void DrawerChest::tapDrawer(engine::ui::Widget* button) {
     }
 }
 
-bool DrawerChest::takeable(const engine::ui::Widget* drawer) const {
-    return drawer == getDrawer(chest.itemDrawer) && !ProgressManager::isGot(chest.item);
+engine::ui::Widget* DrawerChest::getPickUp(ItemManager::ItemType item) const {
+    for (const Held& h : held)
+        if (item == 0 || h.holding.item == item) return h.widget;
+    return nullptr;
+}
+
+bool DrawerChest::takeable(const Held& h, const engine::ui::Widget* drawer) const {
+    return drawer == getDrawer(h.holding.drawer) && !ProgressManager::isGot(h.holding.item);
 }
 
 void DrawerChest::open(engine::ui::Widget* drawer) {
     if (!drawer) return;
-    pickUp->setVisible(takeable(drawer));
+    for (const Held& h : held) h.widget->setVisible(takeable(h, drawer));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DRAWER_OPEN, OPEN_VOLUME);
     GameManager::getInstance()->beginIgnoringInteractionEvents(SLIDE_TIME);
     DrawerChest* self = this;
     drawer->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(SLIDE_TIME, OPEN_SCALE),
-        engine::CallFunc::create([self, drawer] { self->pickUp->setTouchEnabled(self->takeable(drawer)); })));
+        engine::ScaleTo::create(SLIDE_TIME, chest.openScale), engine::CallFunc::create([self, drawer] {
+            for (const Held& h : self->held) h.widget->setTouchEnabled(self->takeable(h, drawer));
+        })));
 }
 
 void DrawerChest::closeAll() {
     for (engine::ui::Widget* drawer : drawers) {
         // A slide still under way must not make the pick-up takeable when it ends.
         drawer->stopAllActions();
-        drawer->runAction(engine::ScaleTo::create(SLIDE_TIME, CLOSED_SCALE));
+        drawer->runAction(engine::ScaleTo::create(SLIDE_TIME, chest.closedScale));
     }
     GameManager::getInstance()->beginIgnoringInteractionEvents(SLIDE_TIME);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f);
-    pickUp->setTouchEnabled(false);
+    for (const Held& h : held) h.widget->setTouchEnabled(false);
 }
 
 bool DrawerChest::canOpen() const {
     for (engine::ui::Widget* drawer : drawers)
-        if (drawer->getScale() == OPEN_SCALE) return false;
+        if (drawer->getScale() == chest.openScale) return false;
     return true;
 }
 

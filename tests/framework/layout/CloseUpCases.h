@@ -2,6 +2,7 @@
 // Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
 // the hotel by day, of the town by day, of the beach, of the evening town and of the evening beach,
 // the hotel by day, of the town by day, of the beach, of the evening town and of the evening hotel,
+// the hotel by day, of the town by day, of the beach and of the evening rooms,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -173,6 +174,14 @@
 #include "chapters/evening_hotel/BalconyParasol27.h"
 #include "chapters/evening_hotel/BathTab28.h"
 #include "chapters/evening_hotel/BeachChair28.h"
+#include "chapters/evening_hotel/Bed26.h"
+#include "chapters/evening_hotel/BedDrawerLeft26.h"
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "chapters/evening_hotel/BedDrawerLeftView26.h"
+#include "chapters/evening_hotel/BedDrawerRight26.h"
+#include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
+#include "chapters/evening_hotel/BedDrawerRightView26.h"
+#include "chapters/evening_hotel/Blind26.h"
 #include "chapters/evening_hotel/Diver28.h"
 #include "chapters/evening_hotel/Door25.h"
 #include "chapters/evening_hotel/Door26.h"
@@ -181,9 +190,11 @@
 #include "chapters/evening_hotel/Fireplace27.h"
 #include "chapters/evening_hotel/FireplaceView27.h"
 #include "chapters/evening_hotel/FishingRodFloor26.h"
+#include "chapters/evening_hotel/Lamp26.h"
 #include "chapters/evening_hotel/MassageBack26.h"
 #include "chapters/evening_hotel/MassageBed26.h"
 #include "chapters/evening_hotel/Parasol28.h"
+#include "chapters/evening_hotel/Pillow26.h"
 #include "chapters/evening_hotel/Printer25.h"
 #include "chapters/evening_hotel/Table25.h"
 #include "chapters/evening_hotel/TvBoard25.h"
@@ -963,6 +974,16 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         // While the fire burns its area lies over the nipper on purpose: checked once it is out.
         closeUp<Fireplace27>("Fireplace27 fire out", F::VIEW27, {{1123}, {}}),
         closeUp<Aquarium27>("Aquarium27", F::VIEW27, {}, {1159}),
+        closeUp<Bed26>("Bed26", F::VIEW26, {}, {}, 4),
+        closeUp<BedDrawerLeftView26>("BedDrawerLeftView26", F::VIEW26, {}, {}, 2),
+        closeUp<BedDrawerRightView26>("BedDrawerRightView26", F::VIEW26, {}, {}, 2),
+        closeUp<Blind26>("Blind26", F::VIEW26, {}, {}, 2),
+        closeUp<Lamp26>("Lamp26", F::VIEW26),
+        closeUp<Pillow26>("Pillow26", F::VIEW26),
+        closeUp<BedDrawerLeft26>("BedDrawerLeft26", F::VIEW26, {}, {}, 3),
+        closeUp<BedDrawerRight26>("BedDrawerRight26", F::VIEW26, {}, {}, 3),
+        closeUp<BedDrawerLeftInputTop26>("BedDrawerLeftInputTop26", F::VIEW26, {}, {}, 4),
+        closeUp<BedDrawerRightInputCenter26>("BedDrawerRightInputCenter26", F::VIEW26, {}, {}, 3),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

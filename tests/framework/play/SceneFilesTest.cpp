@@ -186,6 +186,13 @@
 #include "chapters/evening_hotel/BathTab28.h"
 #include "chapters/evening_hotel/BeachChair28.h"
 #include "chapters/evening_hotel/Bed26.h"
+#include "chapters/evening_hotel/BedDrawerLeft26.h"
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "chapters/evening_hotel/BedDrawerLeftView26.h"
+#include "chapters/evening_hotel/BedDrawerRight26.h"
+#include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
+#include "chapters/evening_hotel/BedDrawerRightView26.h"
+#include "chapters/evening_hotel/Blind26.h"
 #include "chapters/evening_hotel/Diver28.h"
 #include "chapters/evening_hotel/Door25.h"
 #include "chapters/evening_hotel/Door26.h"
@@ -196,9 +203,11 @@
 #include "chapters/evening_hotel/FishingRodFloor26.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
+#include "chapters/evening_hotel/Lamp26.h"
 #include "chapters/evening_hotel/MassageBack26.h"
 #include "chapters/evening_hotel/MassageBed26.h"
 #include "chapters/evening_hotel/Parasol28.h"
+#include "chapters/evening_hotel/Pillow26.h"
 #include "chapters/evening_hotel/Printer25.h"
 #include "chapters/evening_hotel/Table25.h"
 #include "chapters/evening_hotel/TvBoard25.h"
@@ -590,7 +599,13 @@ std::vector<Builder> builders() {
         layer<Bed26>("Bed26"),
         layer<Bed6>("Bed6"),
         layer<BedDrawerLamp6>("BedDrawerLamp6"),
+        layer<BedDrawerLeft26>("BedDrawerLeft26"),
+        layer<BedDrawerLeftInputTop26>("BedDrawerLeftInputTop26"),
+        layer<BedDrawerLeftView26>("BedDrawerLeftView26"),
+        layer<BedDrawerRight26>("BedDrawerRight26"),
         layer<BedDrawerRight6>("BedDrawerRight6"),
+        layer<BedDrawerRightInputCenter26>("BedDrawerRightInputCenter26"),
+        layer<BedDrawerRightView26>("BedDrawerRightView26"),
         layer<BedDrawerViewLeft6>("BedDrawerViewLeft6"),
         layer<BedView10>("BedView10"),
         layer<Bell2>("Bell2"),
@@ -599,6 +614,7 @@ std::vector<Builder> builders() {
         layer<Bike16>("Bike16"),
         layer<Bike21>("Bike21"),
         layer<BikeSign21>("BikeSign21"),
+        layer<Blind26>("Blind26"),
         layer<BlueBox24>("BlueBox24"),
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<Board13>("Board13"),
@@ -704,6 +720,7 @@ std::vector<Builder> builders() {
         layer<KarsunEvening21_24>("KarsunEvening21_24"),
         layer<KarsunNight1_4>("KarsunNight1_4"),
         layer<Ketchap2>("Ketchap2"),
+        layer<Lamp26>("Lamp26"),
         layer<LampNumber6>("LampNumber6"),
         layer<Leaf12>("Leaf12"),
         layer<Magician1>("Magician1"),
@@ -743,6 +760,7 @@ std::vector<Builder> builders() {
         layer<Phone16>("Phone16"),
         layer<Piano2>("Piano2"),
         layer<PianoView2>("PianoView2"),
+        layer<Pillow26>("Pillow26"),
         layer<Plate29>("Plate29"),
         layer<Printer25>("Printer25"),
         layer<Pug2>("Pug2"),

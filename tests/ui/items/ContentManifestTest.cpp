@@ -36,6 +36,8 @@
 #include "chapters/day_town/TrashInput14.h"
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
 #include "chapters/evening_beach/GuitarCaseInput32.h"
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
 #include "chapters/evening_hotel/TvBoardLeftInput25.h"
 #include "chapters/evening_hotel/TvBoardRightInput25.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
@@ -224,6 +226,10 @@ std::map<std::string, Lock> locks() {
          {TvBoardLeftInput25::CORRECT_PASSWORDS, TvBoardLeftInput25::DEFAULT_PASSWORDS, barRow(3, 9, 0)}},
         {"TvBoardRightInput25",
          {TvBoardRightInput25::CORRECT_BAR_LIST, TvBoardRightInput25::DEFAULT_BAR_LIST, barRow(4, 4, 0)}},
+        {"BedDrawerLeftInputTop26",
+         {BedDrawerLeftInputTop26::CORRECT_BAR_LIST, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, barRow(4, 4, 1)}},
+        {"BedDrawerRightInputCenter26",
+         {BedDrawerRightInputCenter26::CORRECT_BAR_LIST, BedDrawerRightInputCenter26::DEFAULT_BAR_LIST, barRow(3, 4, 0)}},
         {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},

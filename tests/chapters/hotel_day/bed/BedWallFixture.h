@@ -64,14 +64,6 @@ protected:
         engine::Node* n = nodeIn(layer, node);
         return n ? engine::Driver::worldCentre(n) : engine::Vec2(-1000, -1000);
     }
-    static float scaleIn(const std::string& layer, const std::string& node) {
-        engine::Node* n = nodeIn(layer, node);
-        return n ? n->getScale() : -1.0f;
-    }
-    static bool touchableIn(const std::string& layer, const std::string& node) {
-        auto* w = dynamic_cast<engine::ui::Widget*>(nodeIn(layer, node));
-        return w && w->isTouchEnabled();
-    }
     // Waits frame by frame, at most `limit` seconds, until the test holds.
     template <typename Test>
     bool waitFor(Test test, double limit) {

@@ -75,6 +75,14 @@ protected:
         engine::Node* n = nodeIn(layer, node);
         return n ? n->getOpacity() : -1;
     }
+    static float scaleIn(const std::string& layer, const std::string& node) {
+        engine::Node* n = nodeIn(layer, node);
+        return n ? n->getScale() : -1.0f;
+    }
+    static bool touchableIn(const std::string& layer, const std::string& node) {
+        auto* w = dynamic_cast<engine::ui::Widget*>(nodeIn(layer, node));
+        return w && w->isTouchEnabled();
+    }
     static engine::Vec2 slotPoint(int item) {
         ItemListLayer* bar = game()->getItemListLayer();
         int slot = bar ? bar->slotOf(item) : -1;

@@ -1,0 +1,40 @@
+#include "chapters/evening_hotel/BedDrawerLeft26.h"
+
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "engine/base/Create.h"
+#include "framework/LayerDress.h"
+#include "app/NativeLauncher.h"
+
+BedDrawerLeft26::BedDrawerLeft26()
+    : DrawerChest({LAYER_NAME,
+                   CENTRE_ITEM,
+                   2,
+                   nullptr,
+                   1,
+                   LOCK_SOLVED,
+                   OPENED,
+                   [] { return BedDrawerLeftInputTop26::create(); },
+                   OPEN_DELAY,
+                   OPEN,
+                   SHUT,
+                   {{3, BOTTOM_ITEM}, {1, BONUS, true}}}) {}
+
+BedDrawerLeft26* BedDrawerLeft26::create() { return engine::finishCreate(new BedDrawerLeft26()); }
+
+// The chest's picture is large; it does not outlive the close-up.
+BedDrawerLeft26::~BedDrawerLeft26() { LayerDress::forgetTexture(white); }
+
+bool BedDrawerLeft26::init() {
+    if (!beginChest() || !requireWidgets({{white, "white"}})) return false;
+    engine::ui::Widget* topBar = nullptr;
+    if (!requireWidgets({{topBar, "obj_top"}})) return false;
+    if (NativeLauncher::isTablet()) {
+        front()->setScale(TABLET_SCALE);
+        front()->setPositionY(TABLET_Y);
+    } else {
+        front()->setPositionY(PHONE_Y);
+        topBar->setScaleY(PHONE_TOP_BAR_SCALE_Y);
+    }
+    endCloseUp();
+    return true;
+}

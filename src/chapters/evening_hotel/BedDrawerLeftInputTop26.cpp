@@ -1,0 +1,26 @@
+#include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+
+#include "data/ItemManager.h"
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> BedDrawerLeftInputTop26::DEFAULT_BAR_LIST = {0, 0, 0, 0};
+// The four marks on the window pane behind the blind (Blind26, "window"), left to right.
+const std::vector<int> BedDrawerLeftInputTop26::CORRECT_BAR_LIST = {3, 1, 4, 2};
+std::vector<int> BedDrawerLeftInputTop26::currentBarList = BedDrawerLeftInputTop26::DEFAULT_BAR_LIST;
+
+BedDrawerLeftInputTop26::BedDrawerLeftInputTop26()
+    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
+                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+
+BedDrawerLeftInputTop26* BedDrawerLeftInputTop26::create() {
+    return engine::finishCreate(new BedDrawerLeftInputTop26());
+}
+
+// Picked up is enough: the item need not be selected, and it may already be used.
+bool BedDrawerLeftInputTop26::prerequisite() const { return ProgressManager::isGot(BINOCULARS); }
+
+void BedDrawerLeftInputTop26::beforeCondition() {
+    BarLock::beforeCondition();
+    ItemManager::getInstance()->removeItem(BINOCULARS);
+}

@@ -1,0 +1,22 @@
+#include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+const std::vector<int> BedDrawerRightInputCenter26::DEFAULT_BAR_LIST = {0, 0, 0};
+// The lamp's colours between its blue ones (Lamp26, "lamp"): red, white, grey; the buttons'
+// pictures 1 to 4 are red, white, grey and blue.
+const std::vector<int> BedDrawerRightInputCenter26::CORRECT_BAR_LIST = {1, 2, 3};
+std::vector<int> BedDrawerRightInputCenter26::currentBarList = BedDrawerRightInputCenter26::DEFAULT_BAR_LIST;
+
+BedDrawerRightInputCenter26::BedDrawerRightInputCenter26()
+    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
+                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+
+BedDrawerRightInputCenter26* BedDrawerRightInputCenter26::create() {
+    return engine::finishCreate(new BedDrawerRightInputCenter26());
+}
+
+bool BedDrawerRightInputCenter26::prerequisite() const {
+    return ProgressManager::isUsed(BRUSH) && ProgressManager::isUsed(PILLOW_FIND);
+}

@@ -1,0 +1,10 @@
+#include "chapters/evening_hotel/Pillow26.h"
+
+#include "engine/base/Create.h"
+#include "framework/SoundManager.h"
+
+Pillow26* Pillow26::create() { return engine::finishCreate(new Pillow26()); }
+
+bool Pillow26::init() {
+    return initContainer(LAYER_NAME, Container::plain(ITEM, SoundManager::fileName::CUSHION, OPEN_VOLUME));
+}
