@@ -148,8 +148,24 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_beach/Art31.h"
+#include "chapters/evening_beach/ArtistFoot31.h"
 #include "chapters/evening_beach/BeachEvening29_33_FrontScroll.h"
 #include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_beach/Boat30.h"
+#include "chapters/evening_beach/BoatChair30.h"
+#include "chapters/evening_beach/Bucket30.h"
+#include "chapters/evening_beach/Cottage30.h"
+#include "chapters/evening_beach/CottageInput30.h"
+#include "chapters/evening_beach/Drone31.h"
+#include "chapters/evening_beach/Elephant31.h"
+#include "chapters/evening_beach/ElephantNose31.h"
+#include "chapters/evening_beach/FishingYarn30.h"
+#include "chapters/evening_beach/FlagWoman31.h"
+#include "chapters/evening_beach/Pallet31.h"
+#include "chapters/evening_beach/RemoconHand30.h"
+#include "chapters/evening_beach/ShallFloor31.h"
+#include "chapters/evening_beach/Shark30.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/Bike21.h"
@@ -493,6 +509,8 @@ Builder examinable(const char* name, int type) {
 std::vector<Builder> builders() {
     std::vector<Builder> list = {
         layer<Amp4>("Amp4"),
+        layer<Art31>("Art31"),
+        layer<ArtistFoot31>("ArtistFoot31"),
         layer<Balcony10>("Balcony10"),
         layer<Balcony6>("Balcony6"),
         layer<BalconyLookdown10>("BalconyLookdown10"),
@@ -520,8 +538,11 @@ std::vector<Builder> builders() {
         layer<BlueBoxMeter24>("BlueBoxMeter24"),
         layer<Board13>("Board13"),
         layer<BoardView13>("BoardView13"),
+        layer<Boat30>("Boat30"),
+        layer<BoatChair30>("BoatChair30"),
         layer<Bottle13>("Bottle13"),
         layer<BottleLabel1>("BottleLabel1"),
+        layer<Bucket30>("Bucket30"),
         layer<Bus3>("Bus3"),
         layer<BusStation15>("BusStation15"),
         layer<BusStation23>("BusStation23"),
@@ -540,6 +561,8 @@ std::vector<Builder> builders() {
         layer<CoolerBox14>("CoolerBox14"),
         layer<CoolerBox19>("CoolerBox19"),
         layer<CoolerBoxInput19>("CoolerBoxInput19"),
+        layer<Cottage30>("Cottage30"),
+        layer<CottageInput30>("CottageInput30"),
         layer<Counter13>("Counter13"),
         layer<Counter1>("Counter1"),
         layer<Counter21>("Counter21"),
@@ -555,8 +578,11 @@ std::vector<Builder> builders() {
         layer<Door6>("Door6"),
         layer<Door9>("Door9"),
         layer<DrawerClock6>("DrawerClock6"),
+        layer<Drone31>("Drone31"),
+        layer<Elephant31>("Elephant31"),
         layer<ElephantNose1>("ElephantNose1"),
         layer<ElephantNose2>("ElephantNose2"),
+        layer<ElephantNose31>("ElephantNose31"),
         layer<ElephantView14>("ElephantView14"),
         layer<ElephantView1>("ElephantView1"),
         layer<Fence16>("Fence16"),
@@ -570,6 +596,8 @@ std::vector<Builder> builders() {
         layer<FenceView4>("FenceView4"),
         layer<Fireplace11>("Fireplace11"),
         layer<FireplaceView11>("FireplaceView11"),
+        layer<FishingYarn30>("FishingYarn30"),
+        layer<FlagWoman31>("FlagWoman31"),
         layer<GarbageBag2>("GarbageBag2"),
         layer<GuitarCase13>("GuitarCase13"),
         layer<GuitarCaseInput13>("GuitarCaseInput13"),
@@ -618,6 +646,7 @@ std::vector<Builder> builders() {
         layer<Opening>("Opening"),
         layer<OverThere21>("OverThere21"),
         layer<OverThere2>("OverThere2"),
+        layer<Pallet31>("Pallet31"),
         layer<Paper2>("Paper2"),
         layer<Parasol17>("Parasol17"),
         layer<ParasolClose17>("ParasolClose17"),
@@ -628,6 +657,7 @@ std::vector<Builder> builders() {
         layer<PianoView2>("PianoView2"),
         layer<Pug2>("Pug2"),
         layer<PugNumber2>("PugNumber2"),
+        layer<RemoconHand30>("RemoconHand30"),
         layer<Restaurant13>("Restaurant13"),
         layer<Restaurant21>("Restaurant21"),
         layer<Rope2>("Rope2"),
@@ -636,6 +666,8 @@ std::vector<Builder> builders() {
         layer<SantaBagInput17>("SantaBagInput17"),
         layer<SantaSign17>("SantaSign17"),
         layer<SantaView17>("SantaView17"),
+        layer<ShallFloor31>("ShallFloor31"),
+        layer<Shark30>("Shark30"),
         layer<SilverBag15>("SilverBag15"),
         layer<SilverBagInput15>("SilverBagInput15"),
         layer<SoftCream22>("SoftCream22"),

@@ -34,6 +34,7 @@
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/TrashInput14.h"
+#include "chapters/evening_beach/CottageInput30.h"
 #include "chapters/evening_town/BlueBoxMeter24.h"
 #include "chapters/evening_town/CounterJuice21.h"
 #include "chapters/evening_town/IceCone22.h"
@@ -210,6 +211,8 @@ std::map<std::string, Lock> locks() {
         {"SuitcaseMapInput22",
          {SuitcaseMapInput22::CORRECT_BAR_LIST, SuitcaseMapInput22::DEFAULT_BAR_LIST, barRow(8, 3, 0)}},
         {"IceCone22", {IceCone22::CORRECT_BAR_LIST, IceCone22::DEFAULT_BAR_LIST, barRow(12, 3, 0)}},
+        {"CottageInput30",
+         {CottageInput30::CORRECT_PASSWORDS, CottageInput30::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
