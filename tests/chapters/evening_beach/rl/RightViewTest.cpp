@@ -123,6 +123,8 @@ TEST_F(RightViewTest, TheCottageLockSolvedTheDoorOpensOntoTheScoopAndLaterVisits
     seconds(1.0);
     ASSERT_EQ(depth(), cottageDepth) << "the lock popped";
     EXPECT_TRUE(complete(Cottage30::OPENED_CONDITION)) << "recorded at once";
+    EXPECT_EQ(saved("Condition.csv", CottageInput30::LOCK_CONDITION, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", Cottage30::OPENED_CONDITION, "isComplate"), "1");
     EXPECT_FALSE(shownIn("Cottage30", "open"));
     const int doors = played(SM::DOOR_OPEN);
     seconds(1.05);
@@ -210,6 +212,8 @@ TEST_F(RightViewTest, TheRemoteControlCallsTheDroneWhichReplacesItOverTheRoomAnd
     ASSERT_TRUE(onTop("Drone31"));
     EXPECT_EQ(depth(), roomDepth + 1) << "straight over the room, not over the remote control";
     EXPECT_TRUE(complete(Drone31::DRONE_LANDED)) << "recorded as the landing starts";
+    EXPECT_EQ(saved("Condition.csv", RemoconHand30::DRONE_CALLED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", Drone31::DRONE_LANDED, "isComplate"), "1") << "on the disk before the landing plays";
     seconds(10.0);  // landed at 13.6 s
     const int downs = played(SM::DOWN_MAN);
     EXPECT_GE(downs, 1);
