@@ -165,7 +165,29 @@ TEST_F(RightViewTest, TheCottageLockTakesTheAnswerOnlyWithTheTurtleAndTheConesAn
         ASSERT_TRUE(tapIn("Cottage30", "touch"));
         EXPECT_EQ(CottageInput30::currentPasswords, CottageInput30::CORRECT_PASSWORDS) << "the digits kept";
         EXPECT_EQ(titleIn("CottageInput30", "1"), std::to_string(CottageInput30::CORRECT_PASSWORDS[0]));
+        // The missing step done meanwhile, the lock opened again with the answer standing solves by
+        // itself just over 0.3 s later, without a press.
+        back();
+        ProgressManager::getInstance()->complateCondition(CottageInput30::TURTLE_HELPED);
+        ProgressManager::getInstance()->complateCondition(CottageInput30::ICE_CONE_SOLVED);
+        ASSERT_TRUE(tapIn("Cottage30", "touch", 0.1));
+        EXPECT_FALSE(complete(CottageInput30::LOCK_CONDITION));
+        seconds(0.3);
+        EXPECT_TRUE(complete(CottageInput30::LOCK_CONDITION));
     }
+}
+
+TEST_F(RightViewTest, WhileTheAnswerWaitsItsTimeTheBackButtonDoesNotRespond) {
+    openEvening<Cottage30>({{}, {CottageInput30::TURTLE_HELPED, CottageInput30::ICE_CONE_SOLVED}});
+    ASSERT_TRUE(tapIn("Cottage30", "touch"));
+    const size_t lockDepth = depth();
+    ASSERT_TRUE(enterCottage(CottageInput30::CORRECT_PASSWORDS));
+    EXPECT_FALSE(tapPath("GameScene/footer/back")) << "taken by the scene's touch block";
+    EXPECT_EQ(depth(), lockDepth);
+    seconds(0.4);
+    EXPECT_TRUE(complete(CottageInput30::LOCK_CONDITION));
+    seconds(1.0);
+    EXPECT_EQ(depth(), lockDepth - 1) << "the lock left by itself";
 }
 
 TEST_F(RightViewTest, WrongCottageEntriesDoNotSolveAndNineStepsToZero) {
