@@ -1,4 +1,5 @@
 #pragma once
+<<<<<<< HEAD
 // The cottage on the evening beach's right view, shut by its digit lock.
 #include "framework/CloseUpLayer.h"
 class Cottage30 : public CloseUpLayer {
@@ -10,6 +11,25 @@ public:
     void loadLayer() override {}
     void mix() override {}
     bool canMix() override { return false; }
+=======
+// The cottage of the right view (view 30), a lock container: "touch" pushes the digit lock
+// CottageInput30 until it is solved (2215); the first redraw after the solve records 2216 and
+// opens the door 1 s later onto the scoop (item 1161).
+
+#include "framework/EveningCloseUp.h"
+
+class Cottage30 : public EveningCloseUp {
+public:
+    static constexpr const char* LAYER_NAME = "Cottage30.csb";
+    static constexpr int SCOOP = 1161;
+    static constexpr int LOCK_CONDITION = 2215;
+    static constexpr int OPENED_CONDITION = 2216;
+
+    static Cottage30* create();
+    ~Cottage30() override;
+    bool init() override;
+
+>>>>>>> eb-rl
 protected:
     Cottage30() = default;
 };

@@ -3,6 +3,8 @@
 // the hotel by day, of the town by day, of the beach, of the evening town and of the evening beach,
 // the hotel by day, of the town by day, of the beach, of the evening town and of the evening hotel,
 // the hotel by day, of the town by day, of the beach and of the evening rooms,
+// the hotel by day, of the town by day, of the beach, of the evening town and of the evening
+// beach's right and left views,
 // grouped by the scene-file folder it reads, each with the progress that shows its main widgets
 // when the fresh start does not.
 
@@ -147,19 +149,35 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_beach/Art31.h"
+#include "chapters/evening_beach/ArtistFoot31.h"
 #include "chapters/evening_beach/Bar32.h"
 #include "chapters/evening_beach/BeachChair29.h"
 #include "chapters/evening_beach/BeachChairPencil29.h"
 #include "chapters/evening_beach/BenchPress29.h"
 #include "chapters/evening_beach/Board29.h"
+#include "chapters/evening_beach/Boat30.h"
+#include "chapters/evening_beach/BoatChair30.h"
+#include "chapters/evening_beach/Bucket30.h"
 #include "chapters/evening_beach/CoolerBoxRed32.h"
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
+#include "chapters/evening_beach/Cottage30.h"
+#include "chapters/evening_beach/CottageInput30.h"
+#include "chapters/evening_beach/Drone31.h"
+#include "chapters/evening_beach/Elephant31.h"
+#include "chapters/evening_beach/ElephantNose31.h"
 #include "chapters/evening_beach/FishingRodFloor32.h"
+#include "chapters/evening_beach/FishingYarn30.h"
+#include "chapters/evening_beach/FlagWoman31.h"
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/GuitarCaseInput32.h"
 #include "chapters/evening_beach/Hammok32.h"
 #include "chapters/evening_beach/HammokFloor32.h"
+#include "chapters/evening_beach/Pallet31.h"
 #include "chapters/evening_beach/Plate29.h"
+#include "chapters/evening_beach/RemoconHand30.h"
+#include "chapters/evening_beach/ShallFloor31.h"
+#include "chapters/evening_beach/Shark30.h"
 #include "chapters/evening_beach/StarFloor29.h"
 #include "chapters/evening_beach/StarFloor32.h"
 #include "chapters/evening_beach/Turtle32.h"
@@ -984,6 +1002,27 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<BedDrawerRight26>("BedDrawerRight26", F::VIEW26, {}, {}, 3),
         closeUp<BedDrawerLeftInputTop26>("BedDrawerLeftInputTop26", F::VIEW26, {}, {}, 4),
         closeUp<BedDrawerRightInputCenter26>("BedDrawerRightInputCenter26", F::VIEW26, {}, {}, 3),
+        closeUp<Boat30>("Boat30", F::VIEW30),
+        closeUp<Boat30>("Boat30 shark gone", F::VIEW30, {{1132}, {}}, {1132}),
+        closeUp<Shark30>("Shark30", F::VIEW30),
+        closeUp<FishingYarn30>("FishingYarn30", F::VIEW30, {{1132}, {}}, {1132}),
+        closeUp<BoatChair30>("BoatChair30", F::VIEW30, {{1132, 1130}, {}}, {1132, 1130}),
+        closeUp<Bucket30>("Bucket30", F::VIEW30),
+        closeUp<Cottage30>("Cottage30", F::VIEW30),
+        closeUp<Cottage30>("Cottage30 unlocked", F::VIEW30, {{}, {2215, 2216}}),
+        closeUp<CottageInput30>("CottageInput30", F::VIEW30, {}, {}, 4),
+        closeUp<RemoconHand30>("RemoconHand30", F::VIEW30),
+        closeUp<Elephant31>("Elephant31", F::VIEW31, {}, {}, 3),
+        closeUp<Elephant31>("Elephant31 net cut", F::VIEW31, {{}, {2243}}, {}, 3),
+        closeUp<Elephant31>("Elephant31 art done", F::VIEW31, {{1125, 1144}, {2243, 2235}}, {1125, 1144, 1147}, 4),
+        closeUp<ElephantNose31>("ElephantNose31", F::VIEW31),
+        closeUp<Pallet31>("Pallet31", F::VIEW31),
+        closeUp<ArtistFoot31>("ArtistFoot31", F::VIEW31, {{}, {2243}}),
+        picture<Art31>("Art31", F::VIEW31),
+        picture<FlagWoman31>("FlagWoman31", F::VIEW31),
+        closeUp<Drone31>("Drone31", F::VIEW31),
+        closeUp<ShallFloor31>("ShallFloor31", F::VIEW31),
+        closeUp<ShallFloor31>("ShallFloor31 opened", F::VIEW31, {{1135}, {}}, {1135}, 2),
         closeUp<Venue17>("Venue17", F::VIEW17, {}, {}, 3),
         closeUp<Venue17>("Venue17 the couple", F::VIEW17, {{1099, 1091, 1103}, {2056}}, {}, 3),
         closeUp<HostView17>("HostView17", F::VIEW17),

@@ -148,6 +148,8 @@
 #include "chapters/day_town/WaiterCenter13.h"
 #include "chapters/day_town/WomanFoot14.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "chapters/evening_beach/Art31.h"
+#include "chapters/evening_beach/ArtistFoot31.h"
 #include "chapters/evening_beach/Bar32.h"
 #include "chapters/evening_beach/BeachChair29.h"
 #include "chapters/evening_beach/BeachChairPencil29.h"
@@ -156,21 +158,27 @@
 #include "chapters/evening_beach/BenchPress29.h"
 #include "chapters/evening_beach/Board29.h"
 #include "chapters/evening_beach/Boat30.h"
+#include "chapters/evening_beach/BoatChair30.h"
 #include "chapters/evening_beach/Bucket30.h"
 #include "chapters/evening_beach/CoolerBoxRed32.h"
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
 #include "chapters/evening_beach/Cottage30.h"
+#include "chapters/evening_beach/CottageInput30.h"
 #include "chapters/evening_beach/Drone31.h"
 #include "chapters/evening_beach/Elephant31.h"
+#include "chapters/evening_beach/ElephantNose31.h"
 #include "chapters/evening_beach/FishingRodFloor32.h"
+#include "chapters/evening_beach/FishingYarn30.h"
 #include "chapters/evening_beach/FlagWoman31.h"
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/GuitarCaseInput32.h"
 #include "chapters/evening_beach/Hammok32.h"
 #include "chapters/evening_beach/HammokFloor32.h"
+#include "chapters/evening_beach/Pallet31.h"
 #include "chapters/evening_beach/Plate29.h"
 #include "chapters/evening_beach/RemoconHand30.h"
 #include "chapters/evening_beach/ShallFloor31.h"
+#include "chapters/evening_beach/Shark30.h"
 #include "chapters/evening_beach/StarFloor29.h"
 #include "chapters/evening_beach/StarFloor32.h"
 #include "chapters/evening_beach/Turtle32.h"
@@ -576,6 +584,8 @@ std::vector<Builder> builders() {
     std::vector<Builder> list = {
         layer<Amp4>("Amp4"),
         layer<Aquarium27>("Aquarium27"),
+        layer<Art31>("Art31"),
+        layer<ArtistFoot31>("ArtistFoot31"),
         layer<Balcony10>("Balcony10"),
         layer<Balcony27>("Balcony27"),
         layer<Balcony6>("Balcony6"),
@@ -621,6 +631,7 @@ std::vector<Builder> builders() {
         layer<Board29>("Board29"),
         layer<BoardView13>("BoardView13"),
         layer<Boat30>("Boat30"),
+        layer<BoatChair30>("BoatChair30"),
         layer<Bottle13>("Bottle13"),
         layer<BottleLabel1>("BottleLabel1"),
         layer<Bucket30>("Bucket30"),
@@ -646,6 +657,7 @@ std::vector<Builder> builders() {
         layer<CoolerBoxRed32>("CoolerBoxRed32"),
         layer<CoolerBoxRedInput32>("CoolerBoxRedInput32"),
         layer<Cottage30>("Cottage30"),
+        layer<CottageInput30>("CottageInput30"),
         layer<Counter13>("Counter13"),
         layer<Counter1>("Counter1"),
         layer<Counter21>("Counter21"),
@@ -671,6 +683,7 @@ std::vector<Builder> builders() {
         layer<Elephant31>("Elephant31"),
         layer<ElephantNose1>("ElephantNose1"),
         layer<ElephantNose2>("ElephantNose2"),
+        layer<ElephantNose31>("ElephantNose31"),
         layer<ElephantView14>("ElephantView14"),
         layer<ElephantView1>("ElephantView1"),
         layer<Fence16>("Fence16"),
@@ -690,6 +703,7 @@ std::vector<Builder> builders() {
         layer<FireplaceView27>("FireplaceView27"),
         layer<FishingRodFloor26>("FishingRodFloor26"),
         layer<FishingRodFloor32>("FishingRodFloor32"),
+        layer<FishingYarn30>("FishingYarn30"),
         layer<FlagWoman31>("FlagWoman31"),
         layer<GarbageBag2>("GarbageBag2"),
         layer<GuitarCase13>("GuitarCase13"),
@@ -749,6 +763,7 @@ std::vector<Builder> builders() {
         layer<Opening>("Opening"),
         layer<OverThere21>("OverThere21"),
         layer<OverThere2>("OverThere2"),
+        layer<Pallet31>("Pallet31"),
         layer<Paper2>("Paper2"),
         layer<Parasol17>("Parasol17"),
         layer<Parasol28>("Parasol28"),
@@ -776,6 +791,7 @@ std::vector<Builder> builders() {
         layer<SantaSign17>("SantaSign17"),
         layer<SantaView17>("SantaView17"),
         layer<ShallFloor31>("ShallFloor31"),
+        layer<Shark30>("Shark30"),
         layer<SilverBag15>("SilverBag15"),
         layer<SilverBagInput15>("SilverBagInput15"),
         layer<SoftCream22>("SoftCream22"),

@@ -35,6 +35,7 @@
 #include "chapters/day_town/ToolboxInput15.h"
 #include "chapters/day_town/TrashInput14.h"
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
+#include "chapters/evening_beach/CottageInput30.h"
 #include "chapters/evening_beach/GuitarCaseInput32.h"
 #include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
 #include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
@@ -230,6 +231,8 @@ std::map<std::string, Lock> locks() {
          {BedDrawerLeftInputTop26::CORRECT_BAR_LIST, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, barRow(4, 4, 1)}},
         {"BedDrawerRightInputCenter26",
          {BedDrawerRightInputCenter26::CORRECT_BAR_LIST, BedDrawerRightInputCenter26::DEFAULT_BAR_LIST, barRow(3, 4, 0)}},
+        {"CottageInput30",
+         {CottageInput30::CORRECT_PASSWORDS, CottageInput30::DEFAULT_PASSWORDS, barRow(4, 9, 0)}},
         {"SilverBagInput15", {SilverBagInput15::CORRECT_BAR_LIST, SilverBagInput15::DEFAULT_BAR_LIST, barRow(6, 3, 0)}},
         {"Clock10",
          {{Clock10::CORRECT_SHORT_NEEDLE_ANGLE, Clock10::CORRECT_LONG_NEEDLE_ANGLE},
