@@ -1,5 +1,4 @@
 #include "chapters/evening_beach/Bar32.h"
-<<<<<<< HEAD
 
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/Yatch32.h"
@@ -21,8 +20,3 @@ bool Bar32::canMix() {
 }
 
 void Bar32::mix() { showNextLayer(Yatch32::create()); }
-=======
-#include "engine/base/Create.h"
-Bar32* Bar32::create() { return engine::finishCreate(new Bar32()); }
-bool Bar32::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eb-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The bar on the evening beach (view 32), reachable once the hammock is cut: a hub. "guitar"
 // opens the guitar case; the binoculars (item 1158) on "touch" show the yachts and stay in the
 // bar. Its menu board ("menu") carries the guitar case's code.
@@ -22,19 +21,4 @@ protected:
 private:
     engine::ui::Widget* touch = nullptr;
     engine::ui::Widget* guitar = nullptr;
-=======
-// The bar on the evening beach's back view.
-#include "framework/CloseUpLayer.h"
-class Bar32 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Bar32.csb";
-    static Bar32* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Bar32() = default;
->>>>>>> eb-room
 };

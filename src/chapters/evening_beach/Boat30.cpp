@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/Boat30.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-Boat30* Boat30::create() { return engine::finishCreate(new Boat30()); }
-bool Boat30::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "chapters/evening_beach/BoatChair30.h"
 #include "chapters/evening_beach/FishingYarn30.h"
@@ -37,4 +32,3 @@ void Boat30::loadLayer() {
     touch->setVisible(!shark->isVisible());
     item->setVisible(ProgressManager::isUsed(WORM) && !ProgressManager::isGot(CATCH));
 }
->>>>>>> eb-rl

@@ -1,17 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The boat on the evening beach's right view.
-#include "framework/CloseUpLayer.h"
-class Boat30 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Boat30.csb";
-    static Boat30* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-=======
 // The boat of the evening beach's right view (view 30). The shark beside it ("shark_touch")
 // opens Shark30 until it is brushed away (item 1132 used); then "touch" leads to the fishing line
 // (FishingYarn30) and, once the worm is on it (item 1130 used), to the boat's chair (BoatChair30).
@@ -37,7 +24,6 @@ public:
     engine::ui::Widget* shark_touch = nullptr;
     engine::ui::Widget* touch = nullptr;
 
->>>>>>> eb-rl
 protected:
     Boat30() = default;
 };

@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/Bucket30.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-Bucket30* Bucket30::create() { return engine::finishCreate(new Bucket30()); }
-bool Bucket30::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "chapters/evening_beach/BeachSteps.h"
 #include "engine/actions/Actions.h"
@@ -42,4 +37,3 @@ void Bucket30::mix() {
             ItemManager::getInstance()->addItem(CONTENT);
         })));
 }
->>>>>>> eb-rl

@@ -1,19 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The bucket on the evening beach's right view.
-#include "framework/CloseUpLayer.h"
-class Bucket30 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Bucket30.csb";
-    static Bucket30* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Bucket30() = default;
-=======
 // The bucket of the right view (view 30): the scoop from the cottage (item 1161) takes out what
 // lies in it, item 1160, while it is still there.
 
@@ -43,5 +28,4 @@ protected:
     Bucket30() = default;
 
     bool scooping = false;
->>>>>>> eb-rl
 };

@@ -1,5 +1,4 @@
 #include "chapters/evening_beach/CoolerBoxRed32.h"
-<<<<<<< HEAD
 
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
 #include "engine/base/Create.h"
@@ -12,8 +11,3 @@ bool CoolerBoxRed32::init() {
                          Container::locked(NET_FISH, LOCK_SOLVED, OPENED, [] { return CoolerBoxRedInput32::create(); },
                                            SoundManager::fileName::DOOR_OPEN_LIGHT));
 }
-=======
-#include "engine/base/Create.h"
-CoolerBoxRed32* CoolerBoxRed32::create() { return engine::finishCreate(new CoolerBoxRed32()); }
-bool CoolerBoxRed32::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eb-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The red cooler box under the parasol (view 32), shut by its bar lock (CoolerBoxRedInput32,
 // 2217). Once solved it opens by itself the first time (2218) and with a tap on later visits,
 // and holds the net of fish (item 1159). Its lid carries the lock's code ("label").
@@ -16,19 +15,6 @@ public:
     static CoolerBoxRed32* create();
     bool init() override;
 
-=======
-// The red cooler box on the evening beach's back view, shut by its bar lock.
-#include "framework/CloseUpLayer.h"
-class CoolerBoxRed32 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "CoolerBoxRed32.csb";
-    static CoolerBoxRed32* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
->>>>>>> eb-room
 protected:
     CoolerBoxRed32() = default;
 };

@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/Cottage30.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-Cottage30* Cottage30::create() { return engine::finishCreate(new Cottage30()); }
-bool Cottage30::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "chapters/evening_beach/CottageInput30.h"
 #include "engine/base/Create.h"
@@ -19,4 +14,3 @@ bool Cottage30::init() {
                                                        [] { return CottageInput30::create(); },
                                                        SoundManager::fileName::DOOR_OPEN));
 }
->>>>>>> eb-rl

@@ -1,17 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The cottage on the evening beach's right view, shut by its digit lock.
-#include "framework/CloseUpLayer.h"
-class Cottage30 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Cottage30.csb";
-    static Cottage30* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-=======
 // The cottage of the right view (view 30), a lock container: "touch" pushes the digit lock
 // CottageInput30 until it is solved (2215); the first redraw after the solve records 2216 and
 // opens the door 1 s later onto the scoop (item 1161).
@@ -29,7 +16,6 @@ public:
     ~Cottage30() override;
     bool init() override;
 
->>>>>>> eb-rl
 protected:
     Cottage30() = default;
 };

@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/Drone31.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-Drone31* Drone31::create() { return engine::finishCreate(new Drone31()); }
-bool Drone31::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "app/NativeLauncher.h"
 #include "engine/actions/Actions.h"
@@ -74,4 +69,3 @@ void Drone31::land() {
 }
 
 void Drone31::close() { closeUnderFade(0.0f); }
->>>>>>> eb-rl

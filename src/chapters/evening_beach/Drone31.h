@@ -1,19 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The drone in the sky of the evening beach's left view, and its landing.
-#include "framework/CloseUpLayer.h"
-class Drone31 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Drone31.csb";
-    static Drone31* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Drone31() = default;
-=======
 // The drone over the evening beach's left view (view 31). It hovers, rotors flipping, until the
 // remote control of view 30 calls it (2240); the close-up built then lands it (2241, recorded as
 // the landing starts) and leaves under a black fade. The cardboard box (item 1145) hangs under
@@ -57,5 +42,4 @@ protected:
     Drone31() = default;
     void spinRotors(engine::ui::Widget* widget);
     void land();
->>>>>>> eb-rl
 };

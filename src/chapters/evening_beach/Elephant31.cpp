@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/Elephant31.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-Elephant31* Elephant31::create() { return engine::finishCreate(new Elephant31()); }
-bool Elephant31::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "chapters/evening_beach/Art31.h"
 #include "chapters/evening_beach/ArtistFoot31.h"
@@ -83,4 +78,3 @@ void Elephant31::mix() {
                                                engine::FadeOut::create(ACTION_STEP),
                                                engine::CallFunc::create([self] { self->touch->setVisible(false); })));
 }
->>>>>>> eb-rl

@@ -1,19 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The elephant on the evening beach's left view.
-#include "framework/CloseUpLayer.h"
-class Elephant31 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Elephant31.csb";
-    static Elephant31* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Elephant31() = default;
-=======
 // The elephant of the evening beach's left view (view 31), the hub of the view: the knife (item
 // 1150) cuts the net off it (2243), which uncovers the artist's foot; from here the nose, the
 // palette, the foot and the finished art open. Once the broken brush and the paints are both
@@ -62,5 +47,4 @@ protected:
     void giveNewBrush();
 
     bool cutting = false;
->>>>>>> eb-rl
 };

@@ -1,5 +1,4 @@
 #include "chapters/evening_beach/FishingRodFloor32.h"
-<<<<<<< HEAD
 
 #include "engine/base/Create.h"
 
@@ -12,8 +11,3 @@ bool FishingRodFloor32::init() {
     endCloseUp();
     return true;
 }
-=======
-#include "engine/base/Create.h"
-FishingRodFloor32* FishingRodFloor32::create() { return engine::finishCreate(new FishingRodFloor32()); }
-bool FishingRodFloor32::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eb-room

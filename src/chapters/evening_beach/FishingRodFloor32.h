@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The fishing rod's tip on the sand (view 32): its pick-up (item 1119) and nothing else. The
 // play scene marks the tip got at every start, so in play the room never offers this close-up.
 
@@ -18,19 +17,4 @@ protected:
 
 private:
     engine::ui::Widget* item = nullptr;
-=======
-// The fishing rod lying by the hammock on the evening beach's back view.
-#include "framework/CloseUpLayer.h"
-class FishingRodFloor32 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "FishingRodFloor32.csb";
-    static FishingRodFloor32* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    FishingRodFloor32() = default;
->>>>>>> eb-room
 };

@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/FlagWoman31.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-FlagWoman31* FlagWoman31::create() { return engine::finishCreate(new FlagWoman31()); }
-bool FlagWoman31::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "engine/base/Create.h"
 
@@ -17,4 +12,3 @@ bool FlagWoman31::init() {
 }
 
 void FlagWoman31::loadLayer() { net->setVisible(!ProgressManager::isComplete(NET_CUT)); }
->>>>>>> eb-rl

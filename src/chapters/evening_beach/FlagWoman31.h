@@ -1,17 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The woman with the flag on the evening beach's left view.
-#include "framework/CloseUpLayer.h"
-class FlagWoman31 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "FlagWoman31.csb";
-    static FlagWoman31* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-=======
 // The woman with the flag (view 31), a picture: the net hangs in front of her until it is cut.
 // Her flag carries the cottage lock's number.
 
@@ -28,7 +15,6 @@ public:
 
     engine::ui::Widget* net = nullptr;
 
->>>>>>> eb-rl
 protected:
     FlagWoman31() = default;
 };

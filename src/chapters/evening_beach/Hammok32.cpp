@@ -1,5 +1,4 @@
 #include "chapters/evening_beach/Hammok32.h"
-<<<<<<< HEAD
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -42,8 +41,3 @@ void Hammok32::close() {
         sound->soundEffect(SoundManager::fileName::DOWN_MAN, 1.0f, DOWN_DELAY);
     });
 }
-=======
-#include "engine/base/Create.h"
-Hammok32* Hammok32::create() { return engine::finishCreate(new Hammok32()); }
-bool Hammok32::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eb-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The hammock on the evening beach (view 32): the knife (item 1150) cuts it (2242), which ends
 // the beach. Input is blocked for 17 s; the cut flashes, and under a black fade the close-up
 // leaves with the cut and the fall, handing over to the room's closing sequence.
@@ -35,19 +34,4 @@ protected:
 private:
     engine::ui::Widget* touch = nullptr;
     engine::ui::Widget* action = nullptr;
-=======
-// The hammock on the evening beach's back view, whose cut starts the closing sequence.
-#include "framework/CloseUpLayer.h"
-class Hammok32 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Hammok32.csb";
-    static Hammok32* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Hammok32() = default;
->>>>>>> eb-room
 };

@@ -1,5 +1,4 @@
 #include "chapters/evening_beach/HammokFloor32.h"
-<<<<<<< HEAD
 
 #include "engine/base/Create.h"
 
@@ -14,8 +13,3 @@ bool HammokFloor32::init() {
 }
 
 void HammokFloor32::loadLayer() { fishingRod->setVisible(!ProgressManager::isGot(FISHING_ROD_HANDLE)); }
-=======
-#include "engine/base/Create.h"
-HammokFloor32* HammokFloor32::create() { return engine::finishCreate(new HammokFloor32()); }
-bool HammokFloor32::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eb-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The sand under the cut hammock (view 32), reachable once the hammock is cut: the bonus
 // collectible of location 1210 hides at "flower"; the fishing rod's handle lies there while it
 // is not got.
@@ -22,19 +21,4 @@ protected:
 private:
     engine::ui::Widget* flower = nullptr;
     engine::ui::Widget* fishingRod = nullptr;
-=======
-// The cut hammock lying on the sand of the evening beach's back view.
-#include "framework/CloseUpLayer.h"
-class HammokFloor32 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "HammokFloor32.csb";
-    static HammokFloor32* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    HammokFloor32() = default;
->>>>>>> eb-room
 };

@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/RemoconHand30.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-RemoconHand30* RemoconHand30::create() { return engine::finishCreate(new RemoconHand30()); }
-bool RemoconHand30::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "chapters/evening_beach/BeachSteps.h"
 #include "chapters/evening_beach/Drone31.h"
@@ -49,4 +44,3 @@ void RemoconHand30::close() {
         })));
     });
 }
->>>>>>> eb-rl

@@ -1,19 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The cameraman's hand with the remote control, on the evening beach's right view.
-#include "framework/CloseUpLayer.h"
-class RemoconHand30 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "RemoconHand30.csb";
-    static RemoconHand30* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    RemoconHand30() = default;
-=======
 // The cameraman's hand with the remote control (view 30): a press calls the drone (2240); the
 // close-up leaves under a black fade and the drone's close-up (Drone31) is pushed over the room,
 // where it lands (2241). From then on the button is gone.
@@ -44,5 +29,4 @@ protected:
     void press();
 
     bool pressed = false;
->>>>>>> eb-rl
 };

@@ -1,9 +1,4 @@
 #include "chapters/evening_beach/ShallFloor31.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-ShallFloor31* ShallFloor31::create() { return engine::finishCreate(new ShallFloor31()); }
-bool ShallFloor31::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "chapters/evening_beach/BeachSteps.h"
 #include "engine/actions/Actions.h"
@@ -50,4 +45,3 @@ void ShallFloor31::mix() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_PAINT_CAN, 1.0f);
     ItemManager::getInstance()->removeItem(SCREWDRIVER);
 }
->>>>>>> eb-rl

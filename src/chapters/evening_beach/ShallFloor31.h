@@ -1,19 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The shell on the sand of the evening beach's left view.
-#include "framework/CloseUpLayer.h"
-class ShallFloor31 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "ShallFloor31.csb";
-    static ShallFloor31* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    ShallFloor31() = default;
-=======
 // The shell on the sand (view 31): the screwdriver (item 1135) prises it open onto the fork tip
 // (item 1137). The shell lies there from the start of play (2239).
 
@@ -44,5 +29,4 @@ protected:
     ShallFloor31() = default;
 
     bool opening = false;
->>>>>>> eb-rl
 };

@@ -1,5 +1,4 @@
 #include "chapters/evening_beach/Turtle32.h"
-<<<<<<< HEAD
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -46,8 +45,3 @@ void Turtle32::mix() {
 }
 
 void Turtle32::close() { closeUnderFade(0.0f); }
-=======
-#include "engine/base/Create.h"
-Turtle32* Turtle32::create() { return engine::finishCreate(new Turtle32()); }
-bool Turtle32::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eb-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The turtle with its balloon on the evening beach's floor (view 32): the big porcupinefish
 // (item 1134) bursts the balloon (2237); the turtle leaves under a black fade, and the room's
 // floor shows the star floor from then on.
@@ -38,19 +37,4 @@ private:
     engine::ui::Widget* action = nullptr;
     engine::ui::Widget* balloon = nullptr;
     engine::ui::Widget* fishingRod = nullptr;
-=======
-// The turtle on the evening beach's back view.
-#include "framework/CloseUpLayer.h"
-class Turtle32 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Turtle32.csb";
-    static Turtle32* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Turtle32() = default;
->>>>>>> eb-room
 };

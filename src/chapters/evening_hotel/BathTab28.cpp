@@ -1,5 +1,4 @@
 #include "chapters/evening_hotel/BathTab28.h"
-<<<<<<< HEAD
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -42,8 +41,3 @@ void BathTab28::land() {
     items->removeItem(FISHING_ROD);
     items->addItem(PORCUPINEFISH);
 }
-=======
-#include "engine/base/Create.h"
-BathTab28* BathTab28::create() { return engine::finishCreate(new BathTab28()); }
-bool BathTab28::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eh-room

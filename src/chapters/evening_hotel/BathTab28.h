@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The bath tub of the back view (view 28): the fishing rod (item 1122) fishes the porcupinefish
 // (item 1133) out of it; the fish floats there until the rod is used.
 
@@ -34,19 +33,4 @@ private:
     engine::ui::Widget* line = nullptr;
     engine::ui::Widget* floating = nullptr;
     bool fishing = false;
-=======
-// The bathtub of the evening hotel's back view.
-#include "framework/CloseUpLayer.h"
-class BathTab28 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "BathTab28.csb";
-    static BathTab28* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    BathTab28() = default;
->>>>>>> eh-room
 };

@@ -1,9 +1,4 @@
 #include "chapters/evening_hotel/Bed26.h"
-<<<<<<< HEAD
-#include "engine/base/Create.h"
-Bed26* Bed26::create() { return engine::finishCreate(new Bed26()); }
-bool Bed26::init() { return initCloseUp(LAYER_NAME); }
-=======
 
 #include "chapters/evening_hotel/BedDrawerLeftView26.h"
 #include "chapters/evening_hotel/BedDrawerRightView26.h"
@@ -35,4 +30,3 @@ bool Bed26::init() {
     endCloseUp();
     return true;
 }
->>>>>>> eh-bed

@@ -1,19 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The bed of the evening hotel's right view.
-#include "framework/CloseUpLayer.h"
-class Bed26 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Bed26.csb";
-    static Bed26* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Bed26() = default;
-=======
 // The evening hotel's bed (view 26), the hub of its close-ups: the two bedside views, the window
 // blind and the pillow.
 
@@ -43,5 +28,4 @@ private:
     engine::ui::Widget* topBar = nullptr;
     engine::ui::Widget* leftSide = nullptr;
     engine::ui::Widget* rightSide = nullptr;
->>>>>>> eh-bed
 };

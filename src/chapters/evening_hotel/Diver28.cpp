@@ -1,5 +1,4 @@
 #include "chapters/evening_hotel/Diver28.h"
-<<<<<<< HEAD
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -41,8 +40,3 @@ void Diver28::mix() {
                                                   items->addItem(FIRE_EXTINGUISHER);
                                               })));
 }
-=======
-#include "engine/base/Create.h"
-Diver28* Diver28::create() { return engine::finishCreate(new Diver28()); }
-bool Diver28::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eh-room

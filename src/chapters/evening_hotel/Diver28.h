@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The diver standing in the back view's door (view 28): given the gas cylinder (item 1153), he
 // hands back the fire extinguisher (item 1123) and is heard diving as the player leaves him.
 
@@ -28,19 +27,4 @@ private:
     engine::ui::Widget* touch = nullptr;
     engine::ui::Widget* bonbe = nullptr;
     bool given = false;
-=======
-// The diver at the bathroom door of the evening hotel's back view.
-#include "framework/CloseUpLayer.h"
-class Diver28 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Diver28.csb";
-    static Diver28* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Diver28() = default;
->>>>>>> eh-room
 };

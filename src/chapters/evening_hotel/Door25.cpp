@@ -1,5 +1,4 @@
 #include "chapters/evening_hotel/Door25.h"
-<<<<<<< HEAD
 
 #include "chapters/evening_hotel/Table25.h"
 #include "engine/base/Create.h"
@@ -16,8 +15,3 @@ bool Door25::init() {
 }
 
 void Door25::loadLayer() { donuts->setVisible(!ProgressManager::isGot(DONUTS)); }
-=======
-#include "engine/base/Create.h"
-Door25* Door25::create() { return engine::finishCreate(new Door25()); }
-bool Door25::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eh-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The door of the front view (view 25), opening onto the table; the donuts (item 1115) show
 // through it until they are taken from the table.
 
@@ -19,19 +18,4 @@ protected:
 
 private:
     engine::ui::Widget* donuts = nullptr;
-=======
-// The entrance door of the evening hotel's front view.
-#include "framework/CloseUpLayer.h"
-class Door25 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Door25.csb";
-    static Door25* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Door25() = default;
->>>>>>> eh-room
 };

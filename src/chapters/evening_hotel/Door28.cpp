@@ -1,5 +1,4 @@
 #include "chapters/evening_hotel/Door28.h"
-<<<<<<< HEAD
 
 #include "chapters/evening_hotel/BeachChair28.h"
 #include "engine/base/Create.h"
@@ -19,8 +18,3 @@ bool Door28::init() {
 }
 
 void Door28::loadLayer() { openPicture->setVisible(ProgressManager::isComplete(FLOAT_BURST)); }
-=======
-#include "engine/base/Create.h"
-Door28* Door28::create() { return engine::finishCreate(new Door28()); }
-bool Door28::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eh-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The back view's door once the diver has gone (view 28), leading out to the beach chair; it
 // shows open once the parasol's float has burst (condition 2236).
 
@@ -20,19 +19,4 @@ protected:
 
 private:
     engine::ui::Widget* openPicture = nullptr;
-=======
-// The bathroom door of the evening hotel's back view.
-#include "framework/CloseUpLayer.h"
-class Door28 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Door28.csb";
-    static Door28* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Door28() = default;
->>>>>>> eh-room
 };

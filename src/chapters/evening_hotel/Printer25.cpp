@@ -1,5 +1,4 @@
 #include "chapters/evening_hotel/Printer25.h"
-<<<<<<< HEAD
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -54,8 +53,3 @@ void Printer25::handOver() {
     items->removeItem(PAPER_EMPTY);
     items->addItem(MUSIC_SHEET);
 }
-=======
-#include "engine/base/Create.h"
-Printer25* Printer25::create() { return engine::finishCreate(new Printer25()); }
-bool Printer25::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eh-room

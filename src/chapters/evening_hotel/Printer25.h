@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The printer of the front view (view 25): the empty paper (item 1126) fed in comes out 6 s later
 // as the music sheet (item 1156). Nothing is recorded but the two items; the close-up stays.
 
@@ -43,19 +42,4 @@ private:
     engine::ui::Widget* sheet = nullptr;
     // Once the paper is in, a second use finds the printer busy.
     bool printing = false;
-=======
-// The printer of the evening hotel's front view.
-#include "framework/CloseUpLayer.h"
-class Printer25 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Printer25.csb";
-    static Printer25* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    Printer25() = default;
->>>>>>> eh-room
 };

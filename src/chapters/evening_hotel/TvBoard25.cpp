@@ -1,5 +1,4 @@
 #include "chapters/evening_hotel/TvBoard25.h"
-<<<<<<< HEAD
 
 #include "chapters/evening_hotel/TvBoardCenter25.h"
 #include "chapters/evening_hotel/TvBoardLeft25.h"
@@ -31,8 +30,3 @@ bool TvBoard25::init() {
     endCloseUp();
     return true;
 }
-=======
-#include "engine/base/Create.h"
-TvBoard25* TvBoard25::create() { return engine::finishCreate(new TvBoard25()); }
-bool TvBoard25::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eh-room

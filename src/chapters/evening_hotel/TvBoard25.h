@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The TV board of the evening hotel (view 25): its three drawers, left, centre and right, each
 // opening its own close-up. Drawn larger than its box, it fits the device.
 
@@ -25,19 +24,4 @@ protected:
 private:
     engine::ui::Widget* rightSide = nullptr;
     engine::ui::Widget* leftSide = nullptr;
-=======
-// The television cabinet of the evening hotel's front view.
-#include "framework/CloseUpLayer.h"
-class TvBoard25 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "TvBoard25.csb";
-    static TvBoard25* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
-protected:
-    TvBoard25() = default;
->>>>>>> eh-room
 };

@@ -1,5 +1,4 @@
 #include "chapters/evening_hotel/Washbasin28.h"
-<<<<<<< HEAD
 
 #include "chapters/evening_hotel/WashbasinLeft28.h"
 #include "chapters/evening_hotel/WashbasinRight28.h"
@@ -20,8 +19,3 @@ bool Washbasin28::init() {
     endCloseUp();
     return true;
 }
-=======
-#include "engine/base/Create.h"
-Washbasin28* Washbasin28::create() { return engine::finishCreate(new Washbasin28()); }
-bool Washbasin28::init() { return initCloseUp(LAYER_NAME); }
->>>>>>> eh-room

@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The washbasin of the back view (view 28): its left and right drawers and the star picture
 // above it, each opening its own close-up.
 
@@ -13,19 +12,6 @@ public:
     bool init() override;
     void loadLayer() override {}
 
-=======
-// The washbasin of the evening hotel's back view.
-#include "framework/CloseUpLayer.h"
-class Washbasin28 : public CloseUpLayer {
-public:
-    static constexpr const char* LAYER_NAME = "Washbasin28.csb";
-    static Washbasin28* create();
-    bool init() override;
-    void update(float) override {}
-    void loadLayer() override {}
-    void mix() override {}
-    bool canMix() override { return false; }
->>>>>>> eh-room
 protected:
     Washbasin28() = default;
 };

@@ -85,8 +85,12 @@ inline Report check(float band, engine::Node* root = nullptr) {
         const Box box = worldBox(widget);
         // A surface dragged about (a sight's field) at least the screen's size cannot lie inside
         // it; it is met wherever the finger lands on its part on the screen.
-        const bool surface = dynamic_cast<engine::ui::ScrollView*>(widget) && box.right - box.left >= SCREEN_WIDTH &&
-                             box.top - box.bottom >= SCREEN_HEIGHT - 2 * band;
+        // So is a close-up's own view taking a tap anywhere on it (a chest whose open drawer a tap
+        // beside it shuts), drawn lower than the close-up on a phone: its part on the screen is met.
+        const bool frontView = widget->getName() == "front" && box.right - box.left >= SCREEN_WIDTH;
+        const bool surface = frontView || (dynamic_cast<engine::ui::ScrollView*>(widget) &&
+                                           box.right - box.left >= SCREEN_WIDTH &&
+                                           box.top - box.bottom >= SCREEN_HEIGHT - 2 * band);
         Box shown = box;
         if (surface) {
             shown = {std::max(box.left, 0.0f), std::max(box.bottom, band), std::min(box.right, SCREEN_WIDTH),
