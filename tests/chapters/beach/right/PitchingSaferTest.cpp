@@ -3,6 +3,7 @@
 // without it and mends the board with it. Played from each close-up over the room.
 
 #include "RightFixture.h"
+#include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/PitchingMachine18.h"
 #include "chapters/beach/Safer18.h"
 
@@ -84,6 +85,38 @@ TEST_F(PitchingSaferTest, ThePitchCountsDownShootsAndShowsThePug) {
     EXPECT_TRUE(litLamps().empty());
     EXPECT_FALSE(top<PitchingMachine18>()->canMix());
     EXPECT_TRUE(faultLines().empty());
+}
+
+// The game ended during the pitch loses nothing: before the ball has left the bar (11.5 s) the
+// next start finds it still held, read back from the disk, and the machine takes it again; after
+// it, the ball is used and the pug's sheet gives up the camera.
+TEST_F(PitchingSaferTest, APitchCutShortByTheGameEndingLosesNothing) {
+    struct Case {
+        const char* name;
+        double endedAt;
+        bool ballUsed;
+    };
+    const Case cases[] = {{"before the ball leaves the bar", 9.0, false}, {"after it", 13.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openBeach<PitchingMachine18>({}, {BALL});
+        use(BALL, MACHINE, true);
+        at(c.endedAt);
+        kill();
+        EXPECT_TRUE(got(BALL));
+        EXPECT_EQ(used(BALL), c.ballUsed) << "read back from the disk";
+        if (!c.ballUsed) {
+            openBeach<PitchingMachine18>({}, {});
+            use(BALL, MACHINE, true);
+            at(19.0);
+            EXPECT_TRUE(used(BALL)) << "the pitch played again";
+        } else {
+            startBeach();
+        }
+        pushOver<ParasolPug20>();
+        EXPECT_TRUE(takeable("ParasolPug20", "camera")) << "the camera can be taken";
+        restart();
+    }
 }
 
 TEST_F(PitchingSaferTest, ASecondDropDuringThePitchDoesNothing) {
