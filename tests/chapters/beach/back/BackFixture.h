@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "../../day_town/room/DayTownFixture.h"
+#include "../BeachFixture.h"
 #include "chapters/beach/CoolerBoxRedInput20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
 
 namespace backtest {
 
-class BackTest : public daytowntest::DayTownTest {
+class BackTest : public beachtest::BeachTest {
 protected:
-    static constexpr int DAY_TOWN_ENDED = 1082;
-    static constexpr int BEACH_OPENING_SEEN = 2128;
 
     void SetUp() override {
-        DayTownTest::SetUp();
+        BeachTest::SetUp();
         roomName = "Beach17_20";
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::CALL_BELL, SM::GREATE, SM::DIVING_WATER, SM::DOOR_CLOSE_LIGHT, SM::DOOR_OPEN_LIGHT,
@@ -30,7 +28,7 @@ protected:
     }
     void TearDown() override {
         resetBackStatics();
-        DayTownTest::TearDown();
+        BeachTest::TearDown();
     }
     static void resetBackStatics() {
         CoolerBoxRedInput20::currentBarList = CoolerBoxRedInput20::DEFAULT_BAR_LIST;
@@ -40,13 +38,8 @@ protected:
     // The play scene at the beach, the room on top 2 s in. `progress.used` items count as picked
     // up first; `got`: items picked up and not used.
     GameScene* startBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        ItemManager* items = ItemManager::getInstance();
-        for (int item : progress.used) items->getItem(item)->obtainItem();
-        Item* ticket = items->getItem(DAY_TOWN_ENDED);
-        ticket->obtainItem();
-        ticket->use();
-        ProgressManager::getInstance()->getCondition(BEACH_OPENING_SEEN)->complate();
-        GameScene* scene = startTown(progress, true, got);
+        for (int item : progress.used) ItemManager::getInstance()->getItem(item)->obtainItem();
+        GameScene* scene = BeachTest::startBeach(progress, true, got);
         engine::AudioEngine::getInstance().clearPlayed();
         return scene;
     }

@@ -7,21 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "../../day_town/room/DayTownFixture.h"
+#include "../BeachFixture.h"
 #include "chapters/beach/SantaBagInput17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
 #include "data/ItemIds.h"
 
 namespace fronttest {
 
-class FrontTest : public daytowntest::DayTownTest {
+class FrontTest : public beachtest::BeachTest {
 protected:
-    static constexpr int DAY_TOWN_ENDED = 1082;
-    static constexpr int BEACH_OPENING_SEEN = 2128;
     static constexpr const char* BEACH_ROOM = "Beach17_20";
 
     void SetUp() override {
-        DayTownTest::SetUp();
+        BeachTest::SetUp();
         roomName = BEACH_ROOM;
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::ERASER, SM::CHALK, SM::TEA_SHORT, SM::CRACKER, SM::DOWN_MAN, SM::GREATE, SM::KNIFE,
@@ -32,7 +30,7 @@ protected:
     }
     void TearDown() override {
         resetFrontStatics();
-        DayTownTest::TearDown();
+        BeachTest::TearDown();
     }
     static void resetFrontStatics() {
         SantaBagInput17::currentBarList = SantaBagInput17::DEFAULT_BAR_LIST;
@@ -42,11 +40,7 @@ protected:
     // The play scene on the beach with the progress, the room on top and its buttons shown;
     // `got`: items picked up before (and not used unless `progress` says so).
     GameScene* startBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        Item* ticket = ItemManager::getInstance()->getItem(DAY_TOWN_ENDED);
-        ticket->obtainItem();
-        ticket->use();
-        ProgressManager::getInstance()->getCondition(BEACH_OPENING_SEEN)->complate();
-        GameScene* scene = startTown(progress, true, got);
+        GameScene* scene = BeachTest::startBeach(progress, true, got);
         engine::AudioEngine::getInstance().clearPlayed();
         return scene;
     }

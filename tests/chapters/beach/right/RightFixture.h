@@ -7,20 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "../../day_town/room/DayTownFixture.h"
+#include "../BeachFixture.h"
 #include "chapters/beach/BoatBoxInput18.h"
 #include "engine/ui/Button.h"
 
 namespace righttest {
 
-class RightTest : public daytowntest::DayTownTest {
+class RightTest : public beachtest::BeachTest {
 protected:
-    static constexpr int BEACH_ITEM = 1082;
-    static constexpr int BEACH_OPENING_SEEN = 2128;
     static constexpr const char* BEACH_ROOM = "Beach17_20";
 
     void SetUp() override {
-        DayTownTest::SetUp();
+        BeachTest::SetUp();
         roomName = BEACH_ROOM;
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::FISHING_FINISH, SM::SCISSORS, SM::DOWN_MAN, SM::DOOR_OPEN, SM::DOOR_OPEN_LIGHT,
@@ -30,17 +28,13 @@ protected:
     }
     void TearDown() override {
         BoatBoxInput18::currentPasswords = BoatBoxInput18::DEFAULT_PASSWORDS;
-        DayTownTest::TearDown();
+        BeachTest::TearDown();
     }
 
     // The play scene at the beach with the progress, the room on top and its buttons shown.
     // `got`: items picked up before (and not used unless `progress` says so).
     GameScene* startBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        Item* ticket = ItemManager::getInstance()->getItem(BEACH_ITEM);
-        ticket->obtainItem();
-        ticket->use();
-        ProgressManager::getInstance()->getCondition(BEACH_OPENING_SEEN)->complate();
-        GameScene* scene = startTown(progress, true, got);
+        GameScene* scene = BeachTest::startBeach(progress, true, got);
         engine::AudioEngine::getInstance().clearPlayed();
         return scene;
     }
