@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -71,6 +72,50 @@ inline void playThrough(benchmark::State& state, const std::string& script, cons
     }
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["sim_s_per_run"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+
+// VmHWM of /proc/self/status, in megabytes; 0 where the file is not there.
+inline double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The scripts played one after another from a new game in one process, each on what the one
+// before left in the data folder, the app ended and started again between them (the tables read
+// back from disk). Also reports the process's peak resident memory after the runs
+// ("peak_rss_mb").
+inline void playChain(benchmark::State& state, std::initializer_list<const char*> scripts) {
+    host::HostOptions options;
+    options.resourceRoot = ROOT;
+    options.quiet = true;
+    double simulated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        options.dataFolder = freshDataFolder("");
+        state.ResumeTiming();
+        for (const char* script : scripts) {
+            options.scriptFile = ROOT + "/scripts/play/" + script;
+            std::ostringstream out;
+            std::ostringstream err;
+            const int code = host::HostRun::run(options, ROOT, out, err);
+            state.PauseTiming();
+            simulated += engine::Director::getInstance()->getTotalFrames() / 60.0;
+            // The app ends; the next script starts it again on the same data folder.
+            testsupport::resetGame();
+            engine::FileUtils::getInstance().setWritablePath(options.dataFolder + "/");
+            state.ResumeTiming();
+            if (code != host::HostRun::OK) {
+                state.SkipWithError((std::string(script) + " did not play through: " + err.str()).c_str());
+                return;
+            }
+        }
+    }
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["sim_s_per_run"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_mb"] = peakResidentMegabytes();
 }
 
 }  // namespace playbench

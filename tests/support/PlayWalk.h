@@ -102,19 +102,48 @@ struct HintCondition {
     std::string name() const { return (id >= 2000 ? "c" : key == "isUse" ? "u" : "g") + std::to_string(id); }
 };
 
-// The shipped hint rows: id to its item and condition entries (hint-given entries left out).
-inline std::map<int, std::vector<HintCondition>> hintRows() {
-    std::map<int, std::vector<HintCondition>> rows;
+// The shipped hint rows in table order, the order the game offers them in (the bonus stage's
+// ids do not rise with it), each with its item and condition entries (hint-given entries left
+// out), and found by id.
+class Rows {
+public:
+    using Row = std::pair<int, std::vector<HintCondition>>;
+    void add(int id, std::vector<HintCondition> row) {
+        index[id] = order.size();
+        order.emplace_back(id, std::move(row));
+    }
+    std::vector<Row>::const_iterator begin() const { return order.begin(); }
+    std::vector<Row>::const_iterator end() const { return order.end(); }
+    // Null when the table has no such row.
+    const std::vector<HintCondition>* find(int id) const {
+        const auto at = index.find(id);
+        return at == index.end() ? nullptr : &order[at->second].second;
+    }
+    const std::vector<HintCondition>& at(int id) const { return order.at(index.at(id)).second; }
+    // The row's place in the table; past the end when it has none.
+    size_t position(int id) const {
+        const auto at = index.find(id);
+        return at == index.end() ? order.size() : at->second;
+    }
+
+private:
+    std::vector<Row> order;
+    std::map<int, size_t> index;
+};
+
+inline Rows hintRows() {
+    Rows rows;
     for (const std::string& line : split(readFile(std::string(TARNWICK_SOURCE_DIR) + "/res/CsvData/Hint_English.csv"), '\n')) {
         const std::vector<std::string> cells = split(line, ',');
         if (cells.size() < 4 || cells[0] == "id") continue;
         const std::vector<std::string> ids = split(cells[2], '|');
         const std::vector<std::string> keys = split(cells[3], '|');
-        std::vector<HintCondition>& row = rows[std::stoi(cells[0])];
+        std::vector<HintCondition> row;
         for (size_t i = 0; i < ids.size() && i < keys.size(); ++i) {
             const int id = std::stoi(ids[i]);
             if (id < 3000) row.push_back({id, keys[i]});
         }
+        rows.add(std::stoi(cells[0]), std::move(row));
     }
     return rows;
 }
@@ -231,8 +260,6 @@ inline size_t doneAt(const std::vector<Milestone>& walk, const std::vector<HintC
     return 0;
 }
 
-using Rows = std::map<int, std::vector<HintCondition>>;
-
 // The step the script does next at the milestone: the first of the rows first..last (those in
 // `skip` left out) whose step is not done there; 0 when every one is done.
 inline int nextStep(const Rows& rows, const Milestone& m, int first, int last, const std::set<int>& skip = {}) {
@@ -265,11 +292,11 @@ inline const std::vector<HintCondition>* offeredRow(const std::vector<Milestone>
                                                     const Rows& rows) {
     const Milestone& m = walk[n];
     EXPECT_NE(m.hint, 0) << "no hint offered";
-    const auto row = rows.find(m.hint);
-    EXPECT_TRUE(row != rows.end()) << "no such hint row";
-    if (m.hint == 0 || row == rows.end()) return nullptr;
-    for (const HintCondition& c : row->second) EXPECT_FALSE(c.holds(m)) << c.name() << " holds: the row is passed";
-    return &row->second;
+    const std::vector<HintCondition>* row = rows.find(m.hint);
+    EXPECT_TRUE(row) << "no such hint row";
+    if (m.hint == 0 || !row) return nullptr;
+    for (const HintCondition& c : *row) EXPECT_FALSE(c.holds(m)) << c.name() << " holds: the row is passed";
+    return row;
 }
 
 // The hint of milestone n is the row of the step the script does next (or the substitute that

@@ -142,7 +142,11 @@ shape = None
 for lang in LANGUAGES:
     name = "Hint_%s.csv" % lang
     rows = load(name, HINT_KEYS)
-    hint_ids = ids_of(name, rows, 3000, 3325)
+    # The bonus stage's rows are in play order, not in id order.
+    hint_ids = [r[0] for r in rows]
+    if sorted(hint_ids, key=int) != [str(i) for i in range(3000, 3326)]:
+        fault("%s: ids are not 3000..3325, each once" % name)
+    hint_ids = set(hint_ids)
     flags(name, rows, [4])
     for h in named_hints:
         if str(h) not in hint_ids:

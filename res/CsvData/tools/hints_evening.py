@@ -1,122 +1,256 @@
-"""Hints of the bonus stage: the evening town, hotel and beach (forms in
-hints_story1.py). The stage has no gate: its flags are cleared for every
-replay. Several of these hints are also what a full item bar swaps in, so
-they name the held item and where it goes."""
-from hintforms import O, PIN
+"""Hints of the bonus stage: the evening town, hotel and beach, in the order a
+player can take the steps (the shipped script's). The stage has no gate: its
+flags are cleared for every replay. The full-bar rules name 29 of these ids for
+a held item's use, so those rows keep their ids at their step (AT) and the
+other rows take the free ids in row order; rows are offered in row order, not
+in id order. Forms as in hints_story1.py: N(done, nudge, answer, find) is a
+pair without a gate, A(done, answer, find) its pointer alone; a lock's pointer
+is passed once its find is taken."""
+from hintforms import T
+
+FIRST, LAST = 3229, 3325
 
 
-def nudge(cond, hint_id, text):
-    return O([cond, "h%d" % hint_id], text)
+def AT(hint_id, conds, text):
+    return ("at", hint_id, conds, text)
 
 
-ENTRIES = [
-    PIN(3229),
-    nudge("c2201", 3229, ("夕方の町。まずはレストランのまわりを調べよう。", "The town at evening. Start by\nlooking around the restaurant.", "저녁의 마을. 먼저 레스토랑 주변을 살펴보세요.", "傍晚的小镇，先调查餐厅周围吧。", "傍晚的小鎮，先調查餐廳周圍吧。")),
-    O(["c2201"], ("黄色いスーツケースのダイヤルを合わせよう。", "Set the dials of the yellow suitcase.", "노란 여행 가방의 다이얼을 맞추세요.", "调好黄色行李箱的转盘。", "調好黃色行李箱的轉盤。")),
-    O(["g1150"], ("黄色いスーツケースのナイフを取ろう。", "Take the knife from the yellow suitcase.", "노란 여행 가방의 칼을 가져가세요.", "拿走黄色行李箱里的刀。", "拿走黃色行李箱裡的刀。")),
-    nudge("c2203", 3232, ("地図柄のスーツケースにもロックがある。", "The suitcase with the map pattern is locked too.", "지도 무늬 여행 가방도 잠겨 있어요.", "地图图案的行李箱也上了锁。", "地圖圖案的行李箱也上了鎖。")),
-    O(["c2203"], ("8本のバーを地図の印に合わせよう。", "Set the eight bars to the marks on the map.", "막대 8개를 지도의 표시에 맞추세요.", "让八根横杆对上地图上的记号。", "讓八根橫桿對上地圖上的記號。")),
-    O(["g1154"], ("スーツケースの接着剤を取ろう。", "Take the glue from the suitcase.", "여행 가방의 접착제를 가져가세요.", "拿走行李箱里的胶水。", "拿走行李箱裡的膠水。")),
-    O(["g1140"], ("バスのバッグにモップの先がある。", "The bag by the bus holds a mop head.", "버스 옆 가방에 걸레 머리가 있어요.", "公交车旁的包里有拖把头。", "公車旁的包裡有拖把頭。")),
-    O(["u1140"], ("モップの先を柄に取りつけよう。", "Fit the mop head onto the mop.", "걸레 머리를 자루에 끼우세요.", "把拖把头装到拖把杆上。", "把拖把頭裝到拖把桿上。")),
-    PIN(3237),
-    O(["c2242"], ("夕方の浜辺のハンモックをナイフで切ろう。", "Cut the hammock on the evening\nbeach with the knife.", "저녁 해변의 해먹을 칼로 자르세요.", "用刀割开傍晚海滩上的吊床。", "用刀割開傍晚海灘上的吊床。")),
-    nudge("c2205", 3238, ("町の工具箱は4けたの数字で開く。", "The toolbox in town opens with four digits.", "마을의 공구함은 네 자리 숫자로 열려요.", "镇上的工具箱要用四位数字打开。", "鎮上的工具箱要用四位數字打開。")),
-    O(["c2205"], ("モップを使ったあとで工具箱の数字を入れよう。", "Enter the toolbox's number after using the mop.", "걸레를 사용한 뒤 공구함의 숫자를 입력하세요.", "用过拖把后输入工具箱的数字。", "用過拖把後輸入工具箱的數字。")),
-    O(["g1157"], ("工具箱のカギを取ろう。", "Take the key from the toolbox.", "공구함의 열쇠를 가져가세요.", "拿走工具箱里的钥匙。", "拿走工具箱裡的鑰匙。")),
-    nudge("g1149", 3241, ("ゴミ箱をのぞいてみよう。", "Peek into the rubbish bin.", "쓰레기통을 들여다보세요.", "看看垃圾桶里面。", "看看垃圾桶裡面。")),
-    O(["g1149"], ("ゴミ箱のバナナを拾おう。", "Pick up the banana in the bin.", "쓰레기통의 바나나를 주우세요.", "捡起垃圾桶里的香蕉。", "撿起垃圾桶裡的香蕉。")),
-    nudge("g1152", 3243, ("アイスクリーム屋を調べよう。", "Check the ice-cream shop.", "아이스크림 가게를 살펴보세요.", "调查冰淇淋店。", "調查冰淇淋店。")),
-    O(["g1152"], ("アイスクリーム屋の大きな浮き輪を取ろう。", "Take the big swim ring at the ice-cream shop.", "아이스크림 가게의 큰 튜브를 가져가세요.", "拿走冰淇淋店的大游泳圈。", "拿走冰淇淋店的大泳圈。")),
-    O(["g1115"], ("夕方のホテルのテーブルにドーナツがある。", "There are doughnuts on a table\nin the evening hotel.", "저녁 호텔의 테이블에 도넛이 있어요.", "傍晚酒店的桌上有甜甜圈。", "傍晚飯店的桌上有甜甜圈。")),
-    O(["g1141"], ("閉じたパラソルの中にカギがある。", "A key is tucked inside the closed parasol.", "접힌 파라솔 안에 열쇠가 있어요.", "收起的遮阳伞里藏着钥匙。", "收起的遮陽傘裡藏著鑰匙。")),
-    PIN(3247),
-    O(["u1152"], ("大きな浮き輪をパラソルのところで使おう。", "Use the big swim ring at the parasol.", "큰 튜브를 파라솔에서 사용하세요.", "在遮阳伞那里使用大游泳圈。", "在遮陽傘那裡使用大泳圈。")),
-    nudge("u1149", 3248, ("サルがおなかをすかせている。", "The monkey looks hungry.", "원숭이가 배고파 보여요.", "猴子看起来饿了。", "猴子看起來餓了。")),
-    O(["u1149"], ("バナナをサルにあげよう。", "Give the banana to the monkey.", "바나나를 원숭이에게 주세요.", "把香蕉给猴子。", "把香蕉給猴子。")),
-    O(["g1116"], ("サルがくれた花を受け取ろう。", "Take the flower the monkey offers.", "원숭이가 주는 꽃을 받으세요.", "收下猴子给的花。", "收下猴子給的花。")),
-    O(["u1124"], ("バナナの皮を拾って奥のテーブルで使おう。", "Pick up the banana peel and\nuse it at the far table.", "바나나 껍질을 주워 안쪽 테이블에서 사용하세요.", "捡起香蕉皮，用在远处的桌子。", "撿起香蕉皮，用在遠處的桌子。")),
-    nudge("g1153", 3252, ("ソフトクリームの看板を調べよう。", "Check the soft-serve sign.", "소프트아이스크림 간판을 살펴보세요.", "调查霜淇淋的招牌。", "調查霜淇淋的招牌。")),
-    O(["g1153"], ("ソフトクリームのところのボンベを取ろう。", "Take the gas cylinder by the soft-serve stand.", "소프트아이스크림 가게의 가스통을 가져가세요.", "拿走霜淇淋摊旁的气瓶。", "拿走霜淇淋攤旁的氣瓶。")),
-    PIN(3254),
-    O(["u1153"], ("ボンベをホテルのダイバーに渡そう。", "Give the gas cylinder to the diver in the hotel.", "가스통을 호텔의 다이버에게 주세요.", "把气瓶交给酒店里的潜水员。", "把氣瓶交給飯店裡的潛水員。")),
-    O(["g1123"], ("ダイバーから消火器を受け取ろう。", "Take the fire extinguisher from the diver.", "다이버에게서 소화기를 받으세요.", "从潜水员那里拿到灭火器。", "從潛水員那裡拿到滅火器。")),
-    O(["u1123"], ("消火器で暖炉の火を消そう。", "Put out the fireplace with the extinguisher.", "소화기로 벽난로의 불을 끄세요.", "用灭火器扑灭壁炉的火。", "用滅火器撲滅壁爐的火。")),
-    O(["g1162"], ("暖炉の中のニッパーを取ろう。", "Take the nippers from the fireplace.", "벽난로 안의 니퍼를 가져가세요.", "拿走壁炉里的钳子。", "拿走壁爐裡的鉗子。")),
-    O(["u1162"], ("ニッパーで町のフェンスの下を切ろう。", "Cut the bottom of the fence\nin town with the nippers.", "니퍼로 마을 울타리 아래를 자르세요.", "用钳子剪开镇上围栏的下方。", "用鉗子剪開鎮上圍欄的下方。")),
-    O(["g1202"], ("フェンスの下にボーナスアイテムがある。", "A bonus item lies under the fence.", "울타리 아래에 보너스 아이템이 있어요.", "围栏下方有一个奖励道具。", "圍欄下方有一個獎勵道具。")),
-    nudge("c2230", 3260, ("アイスの色の組み合わせを考えよう。", "Think about the colours of the ice creams.", "아이스크림의 색 조합을 생각해 보세요.", "想想冰淇淋的颜色组合。", "想想冰淇淋的顏色組合。")),
-    O(["c2243"], ("夕方の浜辺の網をナイフで切ろう。", "Cut the net on the evening beach with the knife.", "저녁 해변의 그물을 칼로 자르세요.", "用刀割开傍晚海滩上的网。", "用刀割開傍晚海灘上的網。")),
-    O(["c2219"], ("浜辺のギターケースのダイヤルを合わせよう。", "Set the dials of the guitar case on the beach.", "해변 기타 케이스의 다이얼을 맞추세요.", "调好海滩上吉他盒的转盘。", "調好海灘上吉他盒的轉盤。")),
-    PIN(3263),
-    O(["u1116"], ("花を浜辺の花婿に渡そう。", "Give the flower to the groom on the beach.", "꽃을 해변의 신랑에게 주세요.", "把花交给海滩上的新郎。", "把花交給海灘上的新郎。")),
-    O(["g1117"], ("花婿からコーンを受け取ろう。", "Take the cone from the groom.", "신랑에게서 콘을 받으세요.", "从新郎那里拿到甜筒。", "從新郎那裡拿到甜筒。")),
-    O(["g1118"], ("ギターケースのアイスディッシャーを取ろう。", "Take the ice-cream scoop from the guitar case.", "기타 케이스의 아이스크림 스쿱을 가져가세요.", "拿走吉他盒里的冰淇淋勺。", "拿走吉他盒裡的冰淇淋勺。")),
-    O(["u1118"], ("ディッシャーでアイスケースのアイスをすくおう。", "Scoop ice cream from the ice case with the scoop.", "스쿱으로 아이스 케이스의 아이스크림을 뜨세요.", "用冰淇淋勺从冰柜里舀冰淇淋。", "用冰淇淋勺從冰櫃裡舀冰淇淋。")),
-    O(["u1142"], ("すくったアイスをコーンにのせよう。", "Put the scooped ice cream on the cone.", "뜬 아이스크림을 콘에 올리세요.", "把舀好的冰淇淋放到甜筒上。", "把舀好的冰淇淋放到甜筒上。")),
-    O(["u1143"], ("アイスをパラソルのスタンドに置こう。", "Put the ice cream on the parasol stand.", "아이스크림을 파라솔 받침대에 두세요.", "把冰淇淋放在遮阳伞架上。", "把冰淇淋放在遮陽傘架上。")),
-    O(["c2230"], ("12個のアイスの色を正しく合わせよう。", "Set all twelve ice creams to the right colours.", "아이스크림 12개의 색을 올바르게 맞추세요.", "把十二个冰淇淋调成正确的颜色。", "把十二個冰淇淋調成正確的顏色。")),
-    PIN(3270),
-    O(["u1141"], ("パラソルのカギを電話ボックスに使おう。", "Use the parasol's key on the telephone box.", "파라솔의 열쇠를 전화 부스에 사용하세요.", "把遮阳伞里的钥匙用在电话亭。", "把遮陽傘裡的鑰匙用在電話亭。")),
-    nudge("c2207", 3271, ("夕方のホテルのテレビ台を調べよう。", "Check the TV stand in the evening hotel.", "저녁 호텔의 TV 받침대를 살펴보세요.", "调查傍晚酒店的电视柜。", "調查傍晚飯店的電視櫃。")),
-    O(["c2207"], ("左の引き出しは3けたの数字で開く。", "The left drawer opens with three digits.", "왼쪽 서랍은 세 자리 숫자로 열려요.", "左边的抽屉要用三位数字打开。", "左邊的抽屜要用三位數字打開。")),
-    O(["g1113"], ("ベッドの引き出しにお金がある。", "There is money in a bedside drawer.", "침대 서랍에 돈이 있어요.", "床头抽屉里有钱。", "床頭抽屜裡有錢。")),
-    PIN(3274),
-    O(["u1113"], ("お金を町の自動販売機に入れよう。", "Put the money into the vending machine in town.", "돈을 마을의 자판기에 넣으세요.", "把钱投进镇上的自动售货机。", "把錢投進鎮上的自動販賣機。")),
-    O(["g1114"], ("自動販売機から出た水を取ろう。", "Take the water from the vending machine.", "자판기에서 나온 물을 가져가세요.", "拿走自动售货机出来的水。", "拿走自動販賣機出來的水。")),
-    O(["u1114"], ("水を町のレストランで使おう。", "Use the water at the restaurant in town.", "물을 마을 레스토랑에서 사용하세요.", "在镇上的餐厅使用这瓶水。", "在鎮上的餐廳使用這瓶水。")),
-    nudge("c2209", 3277, ("テレビ台の右の引き出しにもロックがある。", "The right drawer of the TV stand is locked too.", "TV 받침대 오른쪽 서랍도 잠겨 있어요.", "电视柜右边的抽屉也上了锁。", "電視櫃右邊的抽屜也上了鎖。")),
-    O(["c2209"], ("4本のバーをアイスの並びに合わせよう。", "Set the four bars to match the row of ice creams.", "막대 4개를 아이스크림의 순서에 맞추세요.", "让四根横杆对上冰淇淋的排列。", "讓四根橫桿對上冰淇淋的排列。")),
-    O(["g1128"], ("引き出しの鉛筆削りを取ろう。", "Take the pencil sharpener from the drawer.", "서랍의 연필깎이를 가져가세요.", "拿走抽屉里的削铅笔器。", "拿走抽屜裡的削鉛筆器。")),
-    O(["g1126"], ("浜辺の画家の足元に紙がある。", "There is paper at the painter's feet on the beach.", "해변 화가의 발치에 종이가 있어요.", "海滩画家的脚边有纸。", "海灘畫家的腳邊有紙。")),
-    O(["c2221"], ("青い箱のメーターを3つとも合わせよう。", "Set all three meters of the blue box.", "파란 상자의 미터기 3개를 모두 맞추세요.", "调好蓝色箱子的三个仪表。", "調好藍色箱子的三個儀表。")),
-    O(["g1144"], ("青い箱の中の折れた筆を取ろう。", "Take the broken brush from the blue box.", "파란 상자 안의 부러진 붓을 가져가세요.", "拿走蓝色箱子里折断的画笔。", "拿走藍色箱子裡折斷的畫筆。")),
-    O(["c2211"], ("双眼鏡で見た数字でベッドの上の引き出しを開けよう。", "Open the upper bedside drawer\nwith what the binoculars showed.", "쌍안경으로 본 숫자로 침대 위 서랍을 여세요.", "用望远镜看到的数字打开床头上层抽屉。", "用望遠鏡看到的數字打開床頭上層抽屜。")),
-    O(["g1127"], ("浜辺のビーチチェアに折れた鉛筆がある。", "A broken pencil lies on a beach chair.", "비치 의자에 부러진 연필이 있어요.", "沙滩椅上有一支断掉的铅笔。", "沙灘椅上有一支斷掉的鉛筆。")),
-    PIN(3285),
-    O(["c2235"], ("ゾウの鼻に接着剤をつけよう。", "Put glue on the elephant's trunk.", "코끼리 코에 접착제를 바르세요.", "在大象的鼻子上涂胶水。", "在大象的鼻子上塗膠水。")),
-    PIN(3286),
-    O(["u1144"], ("折れた筆をゾウの鼻にくっつけよう。", "Stick the broken brush onto the elephant's trunk.", "부러진 붓을 코끼리 코에 붙이세요.", "把折断的画笔粘在大象的鼻子上。", "把折斷的畫筆黏在大象的鼻子上。")),
-    O(["u1126"], ("白い紙をホテルのプリンターに入れよう。", "Put the blank paper into the hotel printer.", "빈 종이를 호텔 프린터에 넣으세요.", "把白纸放进酒店的打印机。", "把白紙放進飯店的印表機。")),
-    O(["g1156"], ("プリンターから出た楽譜を取ろう。", "Take the sheet music from the printer.", "프린터에서 나온 악보를 가져가세요.", "拿走打印机印出的乐谱。", "拿走印表機印出的樂譜。")),
-    nudge("g1129", 3289, ("折れた鉛筆はまだ使えそうだ。", "The broken pencil could still be useful.", "부러진 연필도 아직 쓸 수 있을 것 같아요.", "断掉的铅笔似乎还能用。", "斷掉的鉛筆似乎還能用。")),
-    O(["g1129"], ("鉛筆削りで折れた鉛筆を削ろう。", "Sharpen the broken pencil with the sharpener.", "연필깎이로 부러진 연필을 깎으세요.", "用削铅笔器削好断掉的铅笔。", "用削鉛筆器削好斷掉的鉛筆。")),
-    O(["u1129"], ("鉛筆で楽譜に音符を書きこもう。", "Write the notes onto the sheet\nmusic with the pencil.", "연필로 악보에 음표를 그려 넣으세요.", "用铅笔在乐谱上写下音符。", "用鉛筆在樂譜上寫下音符。")),
-    O(["u1156"], ("できた楽譜を町の譜面台に置こう。", "Place the finished sheet music\non the music stand in town.", "완성한 악보를 마을 보면대에 두세요.", "把写好的乐谱放到镇上的谱架上。", "把寫好的樂譜放到鎮上的譜架上。")),
-    O(["g1125"], ("ホテルの枕の下に絵の具がある。", "There are paints under a pillow in the hotel.", "호텔 베개 밑에 물감이 있어요.", "酒店的枕头下有颜料。", "飯店的枕頭下有顏料。")),
-    O(["u1125"], ("絵の具を浜辺の画家のパレットに使おう。", "Use the paints on the painter's\npalette on the beach.", "물감을 해변 화가의 팔레트에 사용하세요.", "把颜料用在海滩画家的调色盘上。", "把顏料用在海灘畫家的調色盤上。")),
-    O(["g1130"], ("町の奥のテーブルのお皿にミミズがいる。", "There is a worm on a dish\nat the far table in town.", "마을 안쪽 테이블의 접시에 지렁이가 있어요.", "镇上远处桌子的盘子里有一条虫。", "鎮上遠處桌子的盤子裡有一條蟲。")),
-    nudge("u1155", 3296, ("電話ボックスの電話線が気になる。", "The cord of the telephone box looks odd.", "전화 부스의 전화선이 신경 쓰여요.", "电话亭的电话线有点奇怪。", "電話亭的電話線有點奇怪。")),
-    O(["u1155"], ("ハサミを電話ボックスの電話に使おう。", "Use the scissors on the phone\nin the telephone box.", "가위를 전화 부스의 전화기에 사용하세요.", "把剪刀用在电话亭的电话上。", "把剪刀用在電話亭的電話上。")),
-    O(["g1146"], ("電話ボックスの床にカッターがある。", "A cutter lies on the floor of the telephone box.", "전화 부스 바닥에 커터가 있어요.", "电话亭的地上有一把美工刀。", "電話亭的地上有一把美工刀。")),
-    O(["c2241"], ("リモコンでドローンを飛ばそう。", "Fly the drone with the remote control.", "리모컨으로 드론을 날리세요.", "用遥控器让无人机起飞。", "用遙控器讓無人機起飛。")),
-    O(["g1145"], ("ドローンが運んできた段ボールを取ろう。", "Take the cardboard box the drone brought.", "드론이 가져온 골판지 상자를 가져가세요.", "拿走无人机运来的纸箱。", "拿走無人機運來的紙箱。")),
-    nudge("g1207", 3301, ("段ボールの中身が気になる。", "What could be inside the cardboard box?", "골판지 상자 안이 궁금해요.", "纸箱里会装着什么呢？", "紙箱裡會裝著什麼呢？")),
-    O(["g1207"], ("カッターで段ボールを開けて中を見よう。", "Open the cardboard box with\nthe cutter and look inside.", "커터로 골판지 상자를 열고 안을 보세요.", "用美工刀打开纸箱看看里面。", "用美工刀打開紙箱看看裡面。")),
-    O(["g1131"], ("洗面台に歯ブラシがある。", "There is a toothbrush at the washbasin.", "세면대에 칫솔이 있어요.", "洗手台上有一把牙刷。", "洗手台上有一把牙刷。")),
-    O(["c2215"], ("コテージのドアは4けたの数字で開く。", "The cottage door opens with four digits.", "코티지 문은 네 자리 숫자로 열려요.", "小木屋的门要用四位数字打开。", "小木屋的門要用四位數字打開。")),
-    O(["g1160"], ("バケツの中の歯みがき粉を取ろう。", "Take the toothpaste from the bucket.", "양동이 안의 치약을 가져가세요.", "拿走水桶里的牙膏。", "拿走水桶裡的牙膏。")),
-    O(["g1132"], ("歯ブラシに歯みがき粉をつけよう。", "Put toothpaste on the toothbrush.", "칫솔에 치약을 짜세요.", "在牙刷上挤牙膏。", "在牙刷上擠牙膏。")),
-    O(["g1133"], ("浴槽にフグがいる。", "There is a pufferfish in the bathtub.", "욕조에 복어가 있어요.", "浴缸里有一条河豚。", "浴缸裡有一條河豚。")),
-    PIN(3308),
-    O(["c2236"], ("ふくらんだフグをパラソルにのせよう。", "Put the puffed-up pufferfish on the parasol.", "부푼 복어를 파라솔 위에 올리세요.", "把鼓起来的河豚放到遮阳伞上。", "把鼓起來的河豚放到遮陽傘上。")),
-    O(["c2237"], ("カメを海に帰してあげよう。", "Help the turtle back to the sea.", "거북이를 바다로 돌려보내 주세요.", "帮海龟回到海里。", "幫海龜回到海裡。")),
-    O(["c2238"], ("人魚の椅子を調べよう。", "Check the mermaid's chair.", "인어의 의자를 살펴보세요.", "调查美人鱼的椅子。", "調查美人魚的椅子。")),
-    O(["g1135"], ("マッサージベッドにマイナスドライバーがある。", "A flat screwdriver lies on the massage bed.", "마사지 침대에 일자 드라이버가 있어요.", "按摩床上有一把一字螺丝刀。", "按摩床上有一把一字螺絲起子。")),
-    O(["c2217"], ("赤いクーラーボックスのダイヤルを合わせよう。", "Set the dials of the red cooler box.", "빨간 아이스박스의 다이얼을 맞추세요.", "调好红色冷藏箱的转盘。", "調好紅色冷藏箱的轉盤。")),
-    O(["u1159"], ("魚の網をホテルの水槽に入れよう。", "Put the net of fish into the hotel aquarium.", "물고기 그물을 호텔 수조에 넣으세요.", "把装鱼的网放进酒店的水族箱。", "把裝魚的網放進飯店的水族箱。")),
-    O(["g1205"], ("水槽のまわりにボーナスアイテムがある。", "A bonus item is by the aquarium.", "수조 근처에 보너스 아이템이 있어요.", "水族箱旁有一个奖励道具。", "水族箱旁有一個獎勵道具。")),
-    O(["u1132"], ("歯みがき粉をつけた歯ブラシをサメに使おう。", "Use the toothbrush with toothpaste on the shark.", "치약 묻은 칫솔을 상어에게 사용하세요.", "把挤好牙膏的牙刷用在鲨鱼身上。", "把擠好牙膏的牙刷用在鯊魚身上。")),
-    O(["u1130"], ("ミミズを釣り糸につけよう。", "Put the worm on the fishing line.", "지렁이를 낚싯줄에 다세요.", "把虫挂到钓鱼线上。", "把蟲掛到釣魚線上。")),
-    O(["g1120"], ("ホテルの床に釣りざおの柄がある。", "A fishing rod handle lies on the hotel floor.", "호텔 바닥에 낚싯대 손잡이가 있어요.", "酒店地上有一根钓竿把手。", "飯店地上有一根釣竿把手。")),
-    O(["g1122"], ("接着剤で釣りざおを直そう。", "Mend the fishing rod with glue.", "접착제로 낚싯대를 고치세요.", "用胶水修好钓竿。", "用膠水修好釣竿。")),
-    O(["u1122"], ("釣りざおを浴槽で使おう。", "Use the fishing rod at the bathtub.", "낚싯대를 욕조에서 사용하세요.", "在浴缸那里使用钓竿。", "在浴缸那裡使用釣竿。")),
-    O(["c2213"], ("ベッドの真ん中の引き出しを開けよう。", "Open the middle bedside drawer.", "침대 가운데 서랍을 여세요.", "打开床头中间的抽屉。", "打開床頭中間的抽屜。")),
-    O(["g1151"], ("引き出しのコルク抜きを取ろう。", "Take the corkscrew from the drawer.", "서랍의 코르크 따개를 가져가세요.", "拿走抽屉里的开瓶器。", "拿走抽屜裡的開瓶器。")),
-    PIN(3322),
-    O(["u1135"], ("マイナスドライバーで浜辺の貝をこじ開けよう。", "Prise open the shell on the beach\nwith the flat screwdriver.", "일자 드라이버로 해변의 조개를 비집어 여세요.", "用一字螺丝刀撬开海滩上的贝壳。", "用一字螺絲起子撬開海灘上的貝殼。")),
-    O(["g1137"], ("貝の中のフォークの先を取ろう。", "Take the fork tip from inside the shell.", "조개 안의 포크 끝을 가져가세요.", "拿走贝壳里的叉子头。", "拿走貝殼裡的叉子頭。")),
-    O(["g1139"], ("折れたフォークを接着剤で直そう。", "Mend the broken fork with glue.", "부러진 포크를 접착제로 고치세요.", "用胶水修好断掉的叉子。", "用膠水修好斷掉的叉子。")),
-    PIN(3325),
-    O(["u1139"], ("フォークを町のテーブルのお皿に使おう。", "Use the fork on the dish at the table in town.", "포크를 마을 테이블의 접시에 사용하세요.", "把叉子用在镇上桌子的盘子上。", "把叉子用在鎮上桌子的盤子上。")),
+def O(conds, text):
+    return ("free", None, conds, text)
+
+
+def N(done, nudge, answer, find=None):
+    return [("free", None, [done, "self"], nudge), ("free", None, [find or done], answer)]
+
+
+def A(done, answer, find=None):
+    return ("free", None, [find or done], answer)
+
+
+STEPS = [
+    # The town's right wall: the bin, the soft-serve stand, the ice-cream shop and the map.
+    A("g1149",
+      T("右の壁のゴミ箱の上のバナナを拾おう。", "Take the banana lying on the rubbish bin of the right wall.", "오른쪽 벽 쓰레기통 위의 바나나를 주우세요.", "捡起右边墙垃圾桶上的香蕉。", "撿起右邊牆垃圾桶上的香蕉。")),
+    O(["g1153"],
+      T("アイスクリーム屋の横のソフトクリームの台からボンベを取ろう。", "Beside the ice-cream shop take the gas cylinder from the soft-serve stand.", "아이스크림 가게 옆 소프트아이스크림 판매대에서 가스통을 가져가세요.", "在冰淇淋店旁边的霜淇淋摊拿走气瓶。", "在冰淇淋店旁邊的霜淇淋攤拿走氣瓶。")),
+    N("c2230",
+      T("アイスクリーム屋のカウンターにアイスの色のロックがある。", "The ice-cream shop's counter has a lock of ice-cream colours.", "아이스크림 가게 카운터에 아이스크림 색 자물쇠가 있어요.", "冰淇淋店的柜台上有一个冰淇淋颜色的锁。", "冰淇淋店的櫃台上有一個冰淇淋顏色的鎖。"),
+      T("店の窓のメニューと同じ順に12個のアイスの色を合わせよう。", "Tint the twelve cones in the order of the menu in the shop's window.", "가게 창문의 메뉴와 같은 순서로 아이스크림 12개의 색을 맞추세요.", "按店窗上菜单的顺序调好十二个冰淇淋的颜色。", "按店窗上菜單的順序調好十二個冰淇淋的顏色。")),
+    O(["g1152"],
+      T("客のいなくなったアイスクリーム屋で大きな浮き輪を取ろう。", "Now the ice-cream shop is empty: take the big swim ring there.", "손님이 떠난 아이스크림 가게에서 큰 튜브를 가져가세요.", "客人走了，在冰淇淋店拿走大游泳圈。", "客人走了，在冰淇淋店拿走大泳圈。")),
+    A("c2203",
+      T("地図のルートの点の数を左から入れて# 中の接着剤を取ろう。", "Enter the route's dots on the map from left to right and take the glue inside.", "지도 경로의 점 개수를 왼쪽부터 입력하고 안의 접착제를 가져가세요.", "从左到右输入地图路线上的点数，拿走里面的胶水。", "從左到右輸入地圖路線上的點數，拿走裡面的膠水。"), "g1154"),
+    # The left wall's bus stop and the back wall's fence.
+    O(["g1140"],
+      T("左の壁のバス停のバッグにモップの先がある。", "The bag at the bus stop on the left wall holds a mop head.", "왼쪽 벽 버스 정류장의 가방에 걸레 머리가 있어요.", "左边墙公交站的包里有拖把头。", "左邊牆公車站的包裡有拖把頭。")),
+    O(["c2234"],
+      T("奥の壁のフェンスのモップの柄に接着剤をつけよう。", "Put the glue on the mop by the fence on the back wall.", "뒤쪽 벽 울타리 옆 걸레 자루에 접착제를 바르세요.", "在背面墙围栏旁的拖把杆上涂胶水。", "在背面牆圍欄旁的拖把桿上塗膠水。")),
+    O(["u1140"],
+      T("接着剤をつけたモップにモップの先をつけよう。", "Fit the mop head onto the glued mop.", "접착제를 바른 걸레에 걸레 머리를 끼우세요.", "把拖把头装到涂了胶水的拖把上。", "把拖把頭裝到塗了膠水的拖把上。")),
+    A("c2205",
+      T("バス停の時刻表の数字を工具箱に入れて# カギを取ろう。", "Enter the time on the bus stop's timetable on the toolbox and take its key.", "버스 정류장 시간표의 숫자를 공구함에 입력하고 열쇠를 가져가세요.", "把公交站时刻表上的数字输入工具箱，拿走钥匙。", "把公車站時刻表上的數字輸入工具箱，拿走鑰匙。"), "g1157"),
+    # The front wall: the tuk-tuk, the monkey, the yellow suitcase.
+    O(["u1157"],
+      T("正面の壁のトゥクトゥクにカギをさそう。", "Put the key into the tuk-tuk on the front wall.", "정면 벽의 툭툭에 열쇠를 꽂으세요.", "把钥匙插进正面墙的嘟嘟车。", "把鑰匙插進正面牆的嘟嘟車。")),
+    AT(3249, ["u1149"],
+       T("バナナを正面の壁のサルにあげよう。", "Give the banana to the monkey on the front wall.", "바나나를 정면 벽의 원숭이에게 주세요.", "把香蕉给正面墙的猴子。", "把香蕉給正面牆的猴子。")),
+    O(["g1116"],
+      T("サルが放した花を受け取ろう。", "Take the flower the monkey let go of.", "원숭이가 놓은 꽃을 받으세요.", "收下猴子放开的花。", "收下猴子放開的花。")),
+    O(["g1124"],
+      T("サルのところのバナナの皮を拾おう。", "Pick up the banana peel by the monkey.", "원숭이 옆의 바나나 껍질을 주우세요.", "捡起猴子那里的香蕉皮。", "撿起猴子那裡的香蕉皮。")),
+    N("c2201",
+      T("黄色いスーツケースには3つのボタンのロックがある。", "The yellow suitcase has a lock of three buttons.", "노란 여행 가방에는 버튼 3개짜리 자물쇠가 있어요.", "黄色行李箱上有一个三个按钮的锁。", "黃色行李箱上有一個三個按鈕的鎖。"),
+      T("電話ボックスのドアのシールの形の順にボタンを押して# ナイフを取ろう。", "Press the buttons in the order of the shapes on the telephone box door's sticker and take the knife.", "전화 부스 문 스티커의 모양 순서대로 버튼을 누르고 칼을 가져가세요.", "按电话亭门上贴纸的图形顺序按按钮，拿走刀。", "按電話亭門上貼紙的圖形順序按按鈕，拿走刀。"), "g1150"),
+    AT(3251, ["u1124"],
+       T("バナナの皮を交差点の道に置こう。", "Put the banana peel on the street at the crossing.", "바나나 껍질을 교차로의 길에 두세요.", "把香蕉皮放在十字路口的路上。", "把香蕉皮放在十字路口的路上。")),
+    O(["g1130"],
+      T("レストランの奥のテーブルのお皿にミミズがいる。", "A worm lies on the plate of the restaurant's far table.", "레스토랑 안쪽 테이블의 접시에 지렁이가 있어요.", "餐厅远处桌子的盘子里有一条虫。", "餐廳遠處桌子的盤子裡有一條蟲。")),
+    # The evening hotel, through the ice-cream shop.
+    O(["g1115"],
+      T("アイスクリーム屋の奥からホテルへ。ドアの奥のテーブルのドーナツを取ろう。", "Go through the ice-cream shop into the hotel and take the doughnuts on the table behind the door.", "아이스크림 가게 안쪽에서 호텔로 가서 문 뒤 테이블의 도넛을 가져가세요.", "从冰淇淋店里面去酒店，拿走门后桌上的甜甜圈。", "從冰淇淋店裡面去飯店，拿走門後桌上的甜甜圈。")),
+    A("c2207",
+      T("テーブルのキータグの部屋番号を入れて# ハサミを取ろう。", "Enter the room number on the table's key tag and take the scissors from the drawer.", "테이블 키 태그의 방 번호를 입력하고 서랍의 가위를 가져가세요.", "输入桌上钥匙牌的房间号，拿走抽屉里的剪刀。", "輸入桌上鑰匙牌的房間號，拿走抽屜裡的剪刀。"), "g1155"),
+    O(["g1121"],
+      T("右の壁のドアの奥の釣りざおの部品を拾おう。", "Pick up the fishing rod's part behind the door of the right wall.", "오른쪽 벽 문 뒤의 낚싯대 부품을 주우세요.", "捡起右边墙门后的钓竿零件。", "撿起右邊牆門後的釣竿零件。")),
+    O(["g1125"],
+      T("ベッドの枕の下を見よう。絵の具がある。", "Look under the bed's pillow: paints lie there.", "침대 베개 밑을 보세요. 물감이 있어요.", "看看床上的枕头下面，那里有颜料。", "看看床上的枕頭下面，那裡有顏料。")),
+    O(["g1113"],
+      T("ベッドの横の棚の引き出しにお金がある。", "Money lies in a drawer of the bedside chest.", "침대 옆 서랍장의 서랍에 돈이 있어요.", "床头柜的抽屉里有钱。", "床頭櫃的抽屜裡有錢。")),
+    O(["g1151"],
+      T("右のベッドの引き出しのコルク抜きを取ろう。", "Take the corkscrew from the right bedside drawer.", "오른쪽 침대 서랍의 코르크 따개를 가져가세요.", "拿走右边床头抽屉里的开瓶器。", "拿走右邊床頭抽屜裡的開瓶器。")),
+    AT(3254, ["u1153"],
+       T("ボンベを奥のドアのダイバーに渡そう。", "Give the gas cylinder to the diver at the back door.", "가스통을 뒤쪽 문의 다이버에게 주세요.", "把气瓶交给后门的潜水员。", "把氣瓶交給後門的潛水員。")),
+    O(["g1123"],
+      T("ダイバーから消火器を受け取ろう。", "Take the fire extinguisher from the diver.", "다이버에게서 소화기를 받으세요.", "从潜水员那里拿到灭火器。", "從潛水員那裡拿到滅火器。")),
+    O(["g1131"],
+      T("洗面台の左の引き出しの歯ブラシを取ろう。", "Take the toothbrush from the washbasin's left drawer.", "세면대 왼쪽 서랍의 칫솔을 가져가세요.", "拿走洗脸台左边抽屉里的牙刷。", "拿走洗臉台左邊抽屜裡的牙刷。")),
+    AT(3256, ["u1123"],
+       T("消火器で左の壁の暖炉の火を消そう。", "Put out the fire in the left wall's fireplace with the extinguisher.", "소화기로 왼쪽 벽 벽난로의 불을 끄세요.", "用灭火器扑灭左边墙壁炉的火。", "用滅火器撲滅左邊牆壁爐的火。")),
+    O(["g1162"],
+      T("暖炉の中のニッパーを取ろう。", "Take the nippers from the fireplace.", "벽난로 안의 니퍼를 가져가세요.", "拿走壁炉里的钳子。", "拿走壁爐裡的鉗子。")),
+    A("c2209",
+      T("洗面台の上の絵の星の数を左から入れて# 鉛筆削りを取ろう。", "Enter the stars of the picture over the washbasin from left to right and take the pencil sharpener.", "세면대 위 그림의 별 개수를 왼쪽부터 입력하고 연필깎이를 가져가세요.", "从左到右输入洗脸台上方画里的星星数，拿走削铅笔器。", "從左到右輸入洗臉台上方畫裡的星星數，拿走削鉛筆器。"), "g1128"),
+    # Back in the town: the vending machine and the restaurant's tables.
+    AT(3274, ["u1113"],
+       T("お金を町の左の壁の自動販売機に入れよう。", "Put the money into the vending machine on the town's left wall.", "돈을 마을 왼쪽 벽의 자판기에 넣으세요.", "把钱投进镇上左边墙的自动售货机。", "把錢投進鎮上左邊牆的自動販賣機。")),
+    O(["g1114"],
+      T("自動販売機から出た水を取ろう。", "Take the water from the vending machine.", "자판기에서 나온 물을 가져가세요.", "拿走自动售货机出来的水。", "拿走自動販賣機出來的水。")),
+    AT(3276, ["u1114"],
+       T("レストランの真ん中のテーブルの男の人に水を渡そう。", "Give the water to the man at the restaurant's centre table.", "레스토랑 가운데 테이블의 남자에게 물을 주세요.", "把水交给餐厅中间桌子的男人。", "把水交給餐廳中間桌子的男人。")),
+    O(["c2226"],
+      T("左のテーブルのお皿をメニューの通りに重ねよう。ドーナツが一番下。", "Stack the left table's dish as its menu shows: the doughnuts go first.", "왼쪽 테이블의 접시를 메뉴대로 쌓으세요. 도넛이 맨 아래예요.", "按菜单把左边桌子的盘子叠好，甜甜圈放最下面。", "按菜單把左邊桌子的盤子疊好，甜甜圈放最下面。")),
+    O(["c2229"],
+      T("右のテーブルのワインをコルク抜きで開けよう。", "Open the wine at the right table with the corkscrew.", "오른쪽 테이블의 와인을 코르크 따개로 여세요.", "用开瓶器打开右边桌子的红酒。", "用開瓶器打開右邊桌子的紅酒。")),
+    O(["c2225"],
+      T("右のテーブルのベルを鳴らしてウェイターを呼ぼう。", "Ring the bell on the right table to call the waiter.", "오른쪽 테이블의 벨을 울려 웨이터를 부르세요.", "摇响右边桌子的铃叫服务员。", "搖響右邊桌子的鈴叫服務生。")),
+    A("c2224",
+      T("奥のカウンターのジュースの機械で# 上のメニューの量までグラスを満たそう。", "At the counter's juice machine fill each glass as far as the menu board above shows.", "카운터의 주스 기계에서 위쪽 메뉴판 높이까지 잔을 채우세요.", "用柜台的果汁机，按上方菜单的量倒满每个杯子。", "用櫃台的果汁機，按上方菜單的量倒滿每個杯子。")),
+    AT(3258, ["u1162"],
+       T("ニッパーで奥の壁のフェンスの下を切ろう。", "Cut the foot of the fence on the back wall with the nippers.", "니퍼로 뒤쪽 벽 울타리 아래를 자르세요.", "用钳子剪开背面墙围栏的下方。", "用鉗子剪開背面牆圍欄的下方。")),
+    O(["g1202"],
+      T("フェンスの下にボーナスアイテムがある。", "A bonus item lies under the fence.", "울타리 아래에 보너스 아이템이 있어요.", "围栏下方有一个奖励道具。", "圍欄下方有一個獎勵道具。")),
+    # The evening beach, through the fence's gate.
+    A("c2238",
+      T("フェンスの門から浜辺へ。ビーチチェアを色が変わるまで押し続けよう。", "Go through the fence's gate to the beach and hold the beach chair down until its colour changes.", "울타리 문으로 해변에 가서 비치 의자를 색이 바뀔 때까지 누르세요.", "从围栏的门去海滩，一直按住沙滩椅直到它变色。", "從圍欄的門去海灘，一直按住沙灘椅直到它變色。")),
+    O(["g1127"],
+      T("ビーチチェアの上の折れた鉛筆を取ろう。", "Take the broken pencil on the beach chair.", "비치 의자 위의 부러진 연필을 가져가세요.", "拿走沙滩椅上断掉的铅笔。", "拿走沙灘椅上斷掉的鉛筆。")),
+    AT(3263, ["u1116"],
+       T("花を結婚式の花婿に渡そう。", "Give the flower to the groom at the wedding.", "꽃을 결혼식의 신랑에게 주세요.", "把花交给婚礼上的新郎。", "把花交給婚禮上的新郎。")),
+    O(["g1117"],
+      T("花婿からコーンを受け取ろう。", "Take the cone from the groom.", "신랑에게서 콘을 받으세요.", "从新郎那里拿到甜筒。", "從新郎那裡拿到甜筒。")),
+    AT(3290, ["g1129"],
+       T("アイテム欄で鉛筆削りを開き# 折れた鉛筆を重ねよう。", "Open the sharpener in the item bar and put the broken pencil on it.", "아이템 칸에서 연필깎이를 열고 부러진 연필을 겹치세요.", "在道具栏打开削铅笔器，把断掉的铅笔放上去。", "在道具欄打開削鉛筆器，把斷掉的鉛筆放上去。")),
+    A("c2241",
+      T("右の壁のカメラマンのリモコンでドローンを左の壁に降ろそう。", "Land the drone on the left wall with the remote control of the cameraman on the right wall.", "오른쪽 벽 카메라맨의 리모컨으로 드론을 왼쪽 벽에 내리세요.", "用右边墙摄影师的遥控器让无人机降落在左边墙。", "用右邊牆攝影師的遙控器讓無人機降落在左邊牆。")),
+    O(["g1145"],
+      T("降りたドローンの段ボールを取ろう。", "Take the cardboard box the drone brought down.", "내려온 드론의 골판지 상자를 가져가세요.", "拿走降落的无人机带来的纸箱。", "拿走降落的無人機帶來的紙箱。")),
+    AT(3261, ["c2243"],
+       T("左の壁のゾウの網をナイフで切ろう。", "Cut the net around the elephant on the left wall with the knife.", "왼쪽 벽 코끼리의 그물을 칼로 자르세요.", "用刀割开左边墙大象身上的网。", "用刀割開左邊牆大象身上的網。")),
+    O(["g1126"],
+      T("ゾウの足元の画家のところに白い紙がある。", "Blank paper lies by the artist at the elephant's foot.", "코끼리 발치의 화가 옆에 빈 종이가 있어요.", "大象脚边的画家那里有白纸。", "大象腳邊的畫家那裡有白紙。")),
+    AT(3294, ["u1125"],
+       T("絵の具を画家のパレットに使おう。", "Use the paints on the artist's palette.", "물감을 화가의 팔레트에 사용하세요.", "把颜料用在画家的调色盘上。", "把顏料用在畫家的調色盤上。")),
+    AT(3285, ["c2235"],
+       T("ゾウの鼻に接着剤をつけよう。", "Put glue on the elephant's trunk.", "코끼리 코에 접착제를 바르세요.", "在大象的鼻子上涂胶水。", "在大象的鼻子上塗膠水。")),
+    AT(3237, ["c2242"],
+       T("奥の壁のハンモックをナイフで切ろう。", "Cut the hammock on the back wall with the knife.", "뒤쪽 벽의 해먹을 칼로 자르세요.", "用刀割开背面墙的吊床。", "用刀割開背面牆的吊床。")),
+    A("c2219",
+      T("バーのメニューの星の数を上から入れて# アイスディッシャーを取ろう。", "Enter the stars of the bar's menu from the top down and take the ice-cream scoop.", "바 메뉴의 별 개수를 위에서부터 입력하고 아이스크림 스쿱을 가져가세요.", "从上到下输入酒吧菜单上的星星数，拿走冰淇淋勺。", "從上到下輸入酒吧菜單上的星星數，拿走冰淇淋勺。"), "g1118"),
+    O(["g1210"],
+      T("ハンモックのあった場所にボーナスアイテムがある。", "A bonus item lies where the hammock hung.", "해먹이 있던 자리에 보너스 아이템이 있어요.", "吊床原来的地方有一个奖励道具。", "吊床原來的地方有一個獎勵道具。")),
+    # The town again: the ice cream, the parasol, the telephone box, the cardboard box.
+    AT(3266, ["u1118"],
+       T("ディッシャーで町のアイスクリーム屋のアイスケースをすくおう。", "Scoop the ice case of the town's ice-cream shop with the scoop.", "스쿱으로 마을 아이스크림 가게의 아이스 케이스를 뜨세요.", "用冰淇淋勺舀镇上冰淇淋店的冰柜。", "用冰淇淋勺舀鎮上冰淇淋店的冰櫃。")),
+    AT(3267, ["u1142"],
+       T("アイテム欄でコーンを開き# すくったアイスをのせよう。", "Open the cone in the item bar and put the scooped ice cream on it.", "아이템 칸에서 콘을 열고 뜬 아이스크림을 올리세요.", "在道具栏打开甜筒，把舀好的冰淇淋放上去。", "在道具欄打開甜筒，把舀好的冰淇淋放上去。")),
+    AT(3268, ["u1143"],
+       T("奥の壁のパラソルのテーブルにアイスを置こう。", "Put the ice cream on the parasol table on the back wall.", "뒤쪽 벽 파라솔 테이블에 아이스크림을 두세요.", "把冰淇淋放在背面墙的遮阳伞桌上。", "把冰淇淋放在背面牆的遮陽傘桌上。")),
+    AT(3247, ["u1152"],
+       T("大きな浮き輪をパラソルで使ってパラソルを閉じよう。", "Use the big swim ring on the parasol to close it.", "큰 튜브를 파라솔에 사용해 파라솔을 접으세요.", "把大游泳圈用在遮阳伞上，把伞收起来。", "把大泳圈用在遮陽傘上，把傘收起來。")),
+    O(["g1141"],
+      T("閉じたパラソルの中のカギを取ろう。", "Take the key tucked in the closed parasol.", "접힌 파라솔 안의 열쇠를 가져가세요.", "拿走收起的遮阳伞里的钥匙。", "拿走收起的遮陽傘裡的鑰匙。")),
+    AT(3270, ["u1141"],
+       T("パラソルのカギを左の壁の電話ボックスに使おう。", "Use the parasol's key on the telephone box on the left wall.", "파라솔의 열쇠를 왼쪽 벽의 전화 부스에 사용하세요.", "把遮阳伞里的钥匙用在左边墙的电话亭。", "把遮陽傘裡的鑰匙用在左邊牆的電話亭。")),
+    AT(3297, ["u1155"],
+       T("ハサミで電話ボックスの電話のコードを切ろう。", "Cut the cord of the telephone box's phone with the scissors.", "가위로 전화 부스 전화기의 줄을 자르세요.", "用剪刀剪断电话亭电话的线。", "用剪刀剪斷電話亭電話的線。")),
+    O(["g1146"],
+      T("電話ボックスの床のカッターを取ろう。", "Take the cutter from the telephone box's floor.", "전화 부스 바닥의 커터를 가져가세요.", "拿走电话亭地上的美工刀。", "拿走電話亭地上的美工刀。")),
+    O(["u1146"],
+      T("アイテム欄で段ボールを開き# カッターで切ろう。", "Open the cardboard box in the item bar and cut it with the cutter.", "아이템 칸에서 골판지 상자를 열고 커터로 자르세요.", "在道具栏打开纸箱，用美工刀割开。", "在道具欄打開紙箱，用美工刀割開。")),
+    AT(3302, ["g1207"],
+       T("開いた段ボールをもう一度開いて中を見よう。", "Open the cut cardboard box once more and look inside.", "잘린 골판지 상자를 다시 열어 안을 보세요.", "再打开割开的纸箱，看看里面。", "再打開割開的紙箱，看看裡面。")),
+    # The hotel: the printer and the massage.
+    AT(3287, ["u1126"],
+       T("白い紙をホテルのプリンターに入れよう。", "Put the blank paper into the hotel's printer.", "빈 종이를 호텔 프린터에 넣으세요.", "把白纸放进酒店的打印机。", "把白紙放進飯店的印表機。")),
+    O(["c2133"],
+      T("夕方になったホテルのマッサージを見よう。", "Now evening has come: look in on the hotel's massage.", "저녁이 된 호텔의 마사지를 보러 가세요.", "傍晚到了，去看看酒店的按摩。", "傍晚到了，去看看飯店的按摩。")),
+    O(["g1135"],
+      T("マッサージベッドのマイナスドライバーを取ろう。", "Take the flat screwdriver from the massage bed.", "마사지 침대의 일자 드라이버를 가져가세요.", "拿走按摩床上的一字螺丝刀。", "拿走按摩床上的一字螺絲起子。")),
+    # The beach: the shell, the fork, the rod, the cooler box.
+    AT(3322, ["u1135"],
+       T("マイナスドライバーで浜辺の左の壁の貝を開けよう。", "Prise open the shell on the beach's left wall with the flat screwdriver.", "일자 드라이버로 해변 왼쪽 벽의 조개를 여세요.", "用一字螺丝刀撬开海滩左边墙的贝壳。", "用一字螺絲起子撬開海灘左邊牆的貝殼。")),
+    O(["g1137"],
+      T("貝の中のフォークの先を取ろう。", "Take the fork tip from inside the shell.", "조개 안의 포크 끝을 가져가세요.", "拿走贝壳里的叉子头。", "拿走貝殼裡的叉子頭。")),
+    AT(3324, ["g1139"],
+       T("アイテム欄でフォークを開き# 接着剤でつけよう。", "Open the fork in the item bar and mend it with the glue.", "아이템 칸에서 포크를 열고 접착제로 붙이세요.", "在道具栏打开叉子，用胶水粘好。", "在道具欄打開叉子，用膠水黏好。")),
+    O(["g1122"],
+      T("アイテム欄で釣りざおを開き# 接着剤で直そう。", "Open the fishing rod in the item bar and mend it with the glue.", "아이템 칸에서 낚싯대를 열고 접착제로 고치세요.", "在道具栏打开钓竿，用胶水修好。", "在道具欄打開釣竿，用膠水修好。")),
+    A("c2217",
+      T("ふたの魚のひれの数を左から入れて# 魚の網を取ろう。", "Enter the fins of the fish on its lid from left to right and take the net of fish.", "뚜껑 물고기의 지느러미 수를 왼쪽부터 입력하고 물고기 그물을 가져가세요.", "从左到右输入盖子上鱼的鳍数，拿走装鱼的网。", "從左到右輸入蓋子上魚的鰭數，拿走裝魚的網。"), "g1159"),
+    # The hotel: the bath tub's pufferfish, the parasol, the aquarium.
+    O(["u1122"],
+      T("釣りざおをホテルの浴槽で使おう。", "Use the fishing rod at the hotel's bath tub.", "낚싯대를 호텔 욕조에서 사용하세요.", "在酒店的浴缸使用钓竿。", "在飯店的浴缸使用釣竿。")),
+    O(["g1134"],
+      T("アイテム欄で釣ったフグを開いてふくらませよう。", "Open the caught pufferfish in the item bar to puff it up.", "아이템 칸에서 낚은 복어를 열어 부풀리세요.", "在道具栏打开钓到的河豚，让它鼓起来。", "在道具欄打開釣到的河豚，讓它鼓起來。")),
+    AT(3308, ["c2236"],
+       T("ふくらんだフグを奥のドアの先のパラソルにのせよう。", "Put the puffed-up pufferfish on the parasol beyond the back door.", "부푼 복어를 뒤쪽 문 너머의 파라솔에 올리세요.", "把鼓起来的河豚放到后门外的遮阳伞上。", "把鼓起來的河豚放到後門外的遮陽傘上。")),
+    O(["g1208"],
+      T("ビーチチェアにボーナスアイテムがある。", "A bonus item lies on the beach chair.", "비치 의자에 보너스 아이템이 있어요.", "沙滩椅上有一个奖励道具。", "沙灘椅上有一個獎勵道具。")),
+    O(["u1159"],
+      T("魚の網を左の壁の暖炉のそばの水槽に入れよう。", "Put the net of fish into the aquarium by the left wall's fireplace.", "물고기 그물을 왼쪽 벽 벽난로 옆 수조에 넣으세요.", "把装鱼的网放进左边墙壁炉旁的水族箱。", "把裝魚的網放進左邊牆壁爐旁的水族箱。")),
+    O(["g1205"],
+      T("水槽にボーナスアイテムがある。", "A bonus item is at the aquarium.", "수조에 보너스 아이템이 있어요.", "水族箱那里有一个奖励道具。", "水族箱那裡有一個獎勵道具。")),
+    # The town: the blue box and the guitarist's note.
+    A("c2221",
+      T("箱の横のゲージの数にメーターを合わせて# 折れた筆を取ろう。", "Set the three meters to the gauges on the box's side and take the broken brush.", "상자 옆 게이지 숫자에 미터기를 맞추고 부러진 붓을 가져가세요.", "把仪表调到箱子侧面刻度的数字，拿走折断的画笔。", "把儀表調到箱子側面刻度的數字，拿走折斷的畫筆。"), "g1144"),
+    AT(3291, ["u1129"],
+       T("アイテム欄で楽譜を開き# 鉛筆で書きこもう。", "Open the sheet music in the item bar and write on it with the pencil.", "아이템 칸에서 악보를 열고 연필로 써 넣으세요.", "在道具栏打开乐谱，用铅笔写上去。", "在道具欄打開樂譜，用鉛筆寫上去。")),
+    AT(3292, ["u1156"],
+       T("書いた楽譜を奥の壁のギター弾きの譜面台に置こう。", "Put the written sheet music on the guitarist's stand on the back wall.", "쓴 악보를 뒤쪽 벽 기타 연주자의 보면대에 두세요.", "把写好的乐谱放到背面墙吉他手的谱架上。", "把寫好的樂譜放到背面牆吉他手的譜架上。")),
+    O(["g1204"],
+      T("ギター弾きの椅子にボーナスアイテムがある。", "A bonus item lies on the guitarist's chair.", "기타 연주자의 의자에 보너스 아이템이 있어요.", "吉他手的椅子上有一个奖励道具。", "吉他手的椅子上有一個獎勵道具。")),
+    # The beach: the elephant's brush, the turtle, the cottage, the boat.
+    AT(3286, ["u1144"],
+       T("折れた筆を浜辺のゾウの鼻にくっつけよう。", "Stick the broken brush onto the trunk of the beach's elephant.", "부러진 붓을 해변 코끼리의 코에 붙이세요.", "把折断的画笔粘在海滩大象的鼻子上。", "把折斷的畫筆黏在海灘大象的鼻子上。")),
+    O(["g1147"],
+      T("ゾウがくれた筆を受け取ろう。", "Take the brush the elephant hands out.", "코끼리가 주는 붓을 받으세요.", "收下大象递出的画笔。", "收下大象遞出的畫筆。")),
+    O(["c2237"],
+      T("ふくらんだフグを奥の壁の砂浜のカメに使おう。", "Use the puffed-up pufferfish on the turtle on the back wall's sand.", "부푼 복어를 뒤쪽 벽 모래밭의 거북이에게 사용하세요.", "把鼓起来的河豚用在背面墙沙滩上的海龟。", "把鼓起來的河豚用在背面牆沙灘上的海龜。")),
+    A("c2215",
+      T("左の壁の女の人の旗の数字を入れて# 中のスコップを取ろう。", "Enter the number on the flag of the woman on the left wall and take the scoop inside.", "왼쪽 벽 여자의 깃발 숫자를 입력하고 안의 삽을 가져가세요.", "输入左边墙女人旗子上的数字，拿走里面的铲子。", "輸入左邊牆女人旗子上的數字，拿走裡面的鏟子。"), "g1161"),
+    O(["g1160"],
+      T("スコップをバケツに使って歯みがき粉を取ろう。", "Use the scoop on the bucket and take the toothpaste.", "삽을 양동이에 사용해 치약을 가져가세요.", "把铲子用在水桶上，拿到牙膏。", "把鏟子用在水桶上，拿到牙膏。")),
+    O(["g1132"],
+      T("アイテム欄で歯ブラシを開き# 歯みがき粉をつけよう。", "Open the toothbrush in the item bar and put the toothpaste on it.", "아이템 칸에서 칫솔을 열고 치약을 짜세요.", "在道具栏打开牙刷，挤上牙膏。", "在道具欄打開牙刷，擠上牙膏。")),
+    O(["u1132"],
+      T("歯みがき粉をつけた歯ブラシをボートのサメに使おう。", "Use the toothbrush with toothpaste on the shark by the boat.", "치약 묻은 칫솔을 보트 옆 상어에게 사용하세요.", "把挤好牙膏的牙刷用在小船旁的鲨鱼身上。", "把擠好牙膏的牙刷用在小船旁的鯊魚身上。")),
+    AT(3316, ["u1130"],
+       T("ミミズをボートの釣り糸につけよう。", "Put the worm on the boat's fishing line.", "지렁이를 보트의 낚싯줄에 다세요.", "把虫挂到小船的钓鱼线上。", "把蟲掛到小船的釣魚線上。")),
+    O(["g1158"],
+      T("ボートの椅子の双眼鏡を取ろう。", "Take the binoculars from the boat's chair.", "보트 의자의 쌍안경을 가져가세요.", "拿走小船椅子上的望远镜。", "拿走小船椅子上的望遠鏡。")),
+    # The town: the pasta and the bike's sign.
+    AT(3325, ["u1139"],
+       T("フォークをレストランの真ん中のテーブルのパスタに使おう。", "Use the fork on the pasta at the restaurant's centre table.", "포크를 레스토랑 가운데 테이블의 파스타에 사용하세요.", "把叉子用在餐厅中间桌子的意大利面上。", "把叉子用在餐廳中間桌子的義大利麵上。")),
+    O(["g1148"],
+      T("ゾウの筆もパスタに使って赤い筆にしよう。", "Use the elephant's brush on the pasta too: it comes back red.", "코끼리의 붓도 파스타에 사용해 빨간 붓으로 만드세요.", "把大象的画笔也用在意大利面上，变成红色画笔。", "把大象的畫筆也用在義大利麵上，變成紅色畫筆。")),
+    O(["c2223"],
+      T("赤い筆で正面の壁の自転車の看板をぬろう。", "Paint the sign behind the bike on the front wall with the red brush.", "빨간 붓으로 정면 벽 자전거 뒤의 간판을 칠하세요.", "用红色画笔涂正面墙自行车后面的招牌。", "用紅色畫筆塗正面牆自行車後面的招牌。")),
+    O(["g1209"],
+      T("自転車の人が置いていったボーナスアイテムを取ろう。", "Take the bonus item the cyclist left behind.", "자전거를 탄 사람이 두고 간 보너스 아이템을 가져가세요.", "拿走骑车人留下的奖励道具。", "拿走騎車人留下的獎勵道具。")),
+    # The hotel's bedside chests: the last two bonus items.
+    A("c2213",
+      T("ランプが青の間に出す色の順に右の棚を開け# ボーナスアイテムを取ろう。", "Set the right chest's lock to the lamp's colours between the blues and take the bonus item.", "램프가 파란색 사이에 내는 색 순서로 오른쪽 서랍장을 열고 보너스 아이템을 가져가세요.", "按台灯在蓝色之间的颜色顺序打开右边柜子，拿走奖励道具。", "按檯燈在藍色之間的顏色順序打開右邊櫃子，拿走獎勵道具。"), "g1203"),
+    N("c2211",
+      T("左のベッドの上のブラインドを上げて窓を見よう。", "Raise the blind above the left bed and look at the window.", "왼쪽 침대 위의 블라인드를 올리고 창문을 보세요.", "拉起左边床上方的百叶窗，看看窗户。", "拉起左邊床上方的百葉窗，看看窗戶。"),
+      T("双眼鏡を持って窓の印の順に左の棚を開け# 最後のボーナスアイテムを取ろう。", "With the binoculars in hand set the left chest's lock to the window's marks and take the last bonus item.", "쌍안경을 가지고 창문의 표시 순서로 왼쪽 서랍장을 열어 마지막 보너스 아이템을 가져가세요.", "带着望远镜，按窗户上的记号打开左边柜子，拿走最后的奖励道具。", "帶著望遠鏡，按窗戶上的記號打開左邊櫃子，拿走最後的獎勵道具。"), "g1206"),
 ]
+
+
+def _entries():
+    rows = []
+    for step in STEPS:
+        rows.extend(step if isinstance(step, list) else [step])
+    fixed = [r[1] for r in rows if r[0] == "at"]
+    free = [i for i in range(FIRST, LAST + 1) if i not in fixed]
+    if len(rows) != LAST - FIRST + 1 or len(set(fixed)) != len(fixed):
+        raise SystemExit("the bonus stage holds %d hints with %d fixed ids; it needs %d"
+                         % (len(rows), len(fixed), LAST - FIRST + 1))
+    entries = []
+    for kind, hint_id, conds, text in rows:
+        if kind == "free":
+            hint_id = free.pop(0)
+        entries.append(("row", hint_id, ["h%d" % hint_id if c == "self" else c for c in conds], text))
+    return entries
+
+
+ENTRIES = _entries()

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Deterministic: rebuilds the five hint tables Hint_<language>.csv from the
 hint lists. Rows are in offering order (the game gives the first hint none of
-whose conditions holds), ids run on without gaps, every language shares ids
-and conditions. A pair becomes a nudge, passed once it has been given, then a
+whose conditions holds); the ids 3000 to 3325 come once each, in row order but
+for the bonus stage's, whose rows carry the ids the full-bar rules name at
+their steps; every language shares ids and conditions. A pair becomes a nudge, passed once it has been given, then a
 plainer pointer; both are passed once their step is done or the chapter's
 gate is passed. A pick-up hint ends with its item's "isGet" so that a full
 item bar can swap it for a hint about a held item. Every line of every text
@@ -27,6 +28,8 @@ def expand(entries):
             if next_id is not None and next_id != entry[1]:
                 raise SystemExit("hint %d expected where %d comes" % (entry[1], next_id))
             next_id = entry[1]
+        elif kind == "row":
+            rows.append((entry[1], list(entry[2]), entry[3]))
         elif kind == "one":
             rows.append((next_id, list(entry[1]), entry[2]))
             next_id += 1
@@ -53,9 +56,8 @@ def cells(conds):
 def main():
     rows = expand(hints_story1.ENTRIES + hints_story2.ENTRIES + hints_evening.ENTRIES)
     ids = [r[0] for r in rows]
-    if ids != list(range(3000, 3000 + len(ids))) or ids[-1] != 3325:
-        raise SystemExit("hint ids must run from 3000 to 3325 without gaps, got %d..%d (%d rows)"
-                         % (ids[0], ids[-1], len(ids)))
+    if sorted(ids) != list(range(3000, 3326)):
+        raise SystemExit("hint ids must be 3000 to 3325, each once, got %d rows" % len(ids))
     tables = {}  # every table checked before any is written
     for lang_index, lang in enumerate(LANGUAGES):
         table = tables[lang] = []

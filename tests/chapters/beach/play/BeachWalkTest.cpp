@@ -15,6 +15,7 @@
 #include "../../night_town/PlayScriptRun.h"
 #include "../../KeptStateFixture.h"
 #include "support/PlayWalk.h"
+#include "../../ChapterWalks.h"
 
 namespace beachplay {
 namespace {
@@ -26,48 +27,17 @@ using playwalk::Milestone;
 const char* const SCRIPT = "beach.txt";
 const char* const DAY_TOWN_END = "day_town_end";
 const char* const STORY_CLEARED_STATE = "story_cleared";
-constexpr int FIRST_HINT = 3170;
-constexpr int LAST_HINT = 3228;
-// The ring in the host's hand: the end of the story.
+// The story cleared: the ring in the host's hand.
 constexpr int STORY_CLEARED = 2002;
-constexpr int RING = 1102;
 
 class BeachWalkTest : public chapterplay::KeptStateTest {
 protected:
     // The chapter's end and its hint walk; the walk recorded as the test's property.
     void expectChapterPlayed(const std::string& output) {
-        const std::vector<Milestone> walk = playwalk::milestones(output);
-        ASSERT_GE(walk.size(), 40u) << output;
-        EXPECT_EQ(walk.front().top, "Opening5") << "the chapter starts with its opening";
-        const Milestone& end = walk.back();
-        EXPECT_EQ(end.top, "TitleScene") << "the clear scene leads back to the title";
-        EXPECT_TRUE(end.conditions.count(STORY_CLEARED)) << "the story is cleared";
-        EXPECT_TRUE(end.used.count(RING)) << "the ring in the host's hand";
-        for (int condition : {2064, 2066, 2068, 2070, 2072, 2074, 2076, 2078, 2080, 2082})
-            EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
-        for (int condition : {2009, 2013, 2120}) EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition;
-        for (int item = 1085; item <= 1112; ++item) EXPECT_TRUE(end.used.count(item)) << item << " used up";
-
-        const playwalk::Rows rows = playwalk::hintRows();
-        playwalk::expectStepsInRowOrder(walk, rows, FIRST_HINT, LAST_HINT);
-        std::ostringstream record;
-        int previous = 0;
-        for (size_t n = 0; n < walk.size(); ++n) {
-            const Milestone& m = walk[n];
-            SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
-            record << n + 1 << " " << m.top << ": hint " << m.hint;
-            if (m.conditions.count(STORY_CLEARED)) {
-                EXPECT_EQ(m.hint, 0) << "past the end of the story no hint is given";
-                record << " (the story cleared)\n";
-                continue;
-            }
-            if (!playwalk::offeredRow(walk, n, rows)) continue;
-            EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
-            previous = m.hint;
-            playwalk::expectNextStep(walk, n, rows, FIRST_HINT, LAST_HINT, record);
-        }
-        RecordProperty("walk", record.str());
-        std::cout << record.str();
+        std::string record;
+        chapterwalks::expectBeach(playwalk::milestones(output), record);
+        RecordProperty("walk", record);
+        std::cout << record;
     }
 };
 

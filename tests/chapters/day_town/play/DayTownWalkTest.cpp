@@ -16,6 +16,7 @@
 #include "../../night_town/PlayScriptRun.h"
 #include "../../KeptStateFixture.h"
 #include "support/PlayWalk.h"
+#include "../../ChapterWalks.h"
 
 namespace daytownplay {
 namespace {
@@ -27,37 +28,15 @@ using playwalk::Milestone;
 const char* const SCRIPT = "day_town.txt";
 const char* const HOTEL_DAY_END = "hotel_day_end";
 const char* const DAY_TOWN_END = "day_town_end";
-constexpr int FIRST_HINT = 3130;
-constexpr int LAST_HINT = 3169;
-constexpr int BEACH_FIRST_HINT = 3170;
 // The nipper on the fence: the chapter's escape.
 constexpr int NIPPER = 1082;
-// The rows the game swaps for a stand-in while the waiter stands elsewhere: the steak needs him at
-// the centre table (3039 calls him back), the counter's bell and the milk at the counter (3037).
-const std::map<int, int> WAITER_STAND_INS = {{3138, 3039}, {3144, 3037}, {3145, 3037}, {3147, 3037}, {3148, 3037}};
 
 class DayTownWalkTest : public chapterplay::KeptStateTest {
 protected:
     // The chapter's end and its hint walk; the walk recorded as the test's property.
     void expectChapterPlayed(const std::string& output) {
-        const std::vector<Milestone> walk = playwalk::milestones(output);
-        ASSERT_GE(walk.size(), 34u) << output;
-        EXPECT_EQ(walk.front().top, "Opening4") << "the chapter starts with its opening";
-        const Milestone& end = walk.back();
-        EXPECT_EQ(end.top, "Opening5") << "the beach opens the next chapter";
-        EXPECT_TRUE(end.used.count(NIPPER)) << "the fence cut with the nipper";
-        EXPECT_TRUE(end.conditions.count(2115)) << "the bus has left";
-        for (int condition : {2042, 2044, 2046, 2048, 2050, 2052, 2054, 2058, 2060, 2062})
-            EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
-        for (int item = 1062; item <= 1084; ++item) EXPECT_TRUE(end.used.count(item)) << item << " used up";
-
-        // Every row of the chapter is a step of the script, done in row order; past the fence the
-        // beach's first hint.
-        const std::string record = playwalk::expectChapterWalk(
-            walk, FIRST_HINT, LAST_HINT, [](const Milestone& m) { return m.used.count(NIPPER) > 0; }, BEACH_FIRST_HINT,
-            "beach", WAITER_STAND_INS);
-        EXPECT_NE(record.find("hint 3037 (for 3144)"), std::string::npos)
-            << "before the counter's bell the hint calls the waiter there\n" << record;
+        std::string record;
+        chapterwalks::expectDayTown(playwalk::milestones(output), record);
         RecordProperty("walk", record);
         std::cout << record;
     }

@@ -16,6 +16,7 @@
 #include "../../night_town/PlayScriptRun.h"
 #include "../../KeptStateFixture.h"
 #include "support/PlayWalk.h"
+#include "../../ChapterWalks.h"
 
 namespace hoteldayplay {
 namespace {
@@ -27,9 +28,6 @@ using playwalk::Milestone;
 const char* const SCRIPT = "hotel_day.txt";
 const char* const HOTEL_NIGHT_END = "hotel_night_end";
 const char* const HOTEL_DAY_END = "hotel_day_end";
-constexpr int FIRST_HINT = 3100;
-constexpr int LAST_HINT = 3129;
-constexpr int DAY_TOWN_FIRST_HINT = 3130;
 // The handset fitted to the telephone: the chapter's escape.
 constexpr int HANDSET = 1061;
 
@@ -37,20 +35,8 @@ class HotelDayWalkTest : public chapterplay::KeptStateTest {
 protected:
     // The chapter's end and its hint walk; the walk recorded as the test's property.
     void expectChapterPlayed(const std::string& output) {
-        const std::vector<Milestone> walk = playwalk::milestones(output);
-        ASSERT_GE(walk.size(), 28u) << output;
-        EXPECT_EQ(walk.front().top, "Opening3") << "the chapter starts with its opening";
-        const Milestone& end = walk.back();
-        EXPECT_EQ(end.top, "Opening4") << "the day town opens the next chapter";
-        EXPECT_TRUE(end.used.count(HANDSET)) << "the handset fitted to the telephone";
-        for (int condition : {2034, 2036, 2038, 2104, 2105, 2107, 2134})
-            EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
-
-        // Every row of the chapter is a step of the script, done in row order; past the telephone
-        // the day town's first hint.
-        const std::string record = playwalk::expectChapterWalk(
-            walk, FIRST_HINT, LAST_HINT, [](const Milestone& m) { return m.used.count(HANDSET) > 0; },
-            DAY_TOWN_FIRST_HINT, "day town");
+        std::string record;
+        chapterwalks::expectHotelDay(playwalk::milestones(output), record);
         RecordProperty("walk", record);
         std::cout << record;
     }

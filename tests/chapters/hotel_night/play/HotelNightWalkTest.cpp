@@ -15,6 +15,7 @@
 #include "../../night_town/PlayScriptRun.h"
 #include "app/shell/ShellFixture.h"
 #include "support/PlayWalk.h"
+#include "../../ChapterWalks.h"
 
 namespace hotelplay {
 namespace {
@@ -26,27 +27,13 @@ using playwalk::Milestone;
 const char* const SCRIPT = "hotel_night.txt";
 const char* const NIGHT_TOWN_SCRIPT = "night_town.txt";
 const char* const NIGHT_TOWN_END = "night_town_end";
-constexpr int FIRST_HINT = 3070;
-constexpr int LAST_HINT = 3099;
-constexpr int HOTEL_DAY_FIRST_HINT = 3100;
 
 class HotelNightWalkTest : public shelltest::ShellTest {
 protected:
     // The chapter's end and its hint walk; the walk recorded as the test's property.
     void expectChapterPlayed(const std::string& output) {
-        const std::vector<Milestone> walk = playwalk::milestones(output);
-        ASSERT_GE(walk.size(), 15u) << output;
-        EXPECT_EQ(walk.front().top, "Opening2") << "the chapter starts with its opening";
-        const Milestone& end = walk.back();
-        EXPECT_EQ(end.top, "Opening3") << "the hotel by day opens the next chapter";
-        EXPECT_TRUE(end.conditions.count(2084)) << "the drawer clock solved";
-        EXPECT_TRUE(end.used.count(1043)) << "the phone used up on the balcony door";
-
-        // Every row of the chapter is a step of the script, done in row order; past the drawer
-        // clock the hotel by day's first hint.
-        const std::string record = playwalk::expectChapterWalk(
-            walk, FIRST_HINT, LAST_HINT, [](const Milestone& m) { return m.conditions.count(2084) > 0; },
-            HOTEL_DAY_FIRST_HINT, "hotel by day");
+        std::string record;
+        chapterwalks::expectHotelNight(playwalk::milestones(output), record);
         RecordProperty("walk", record);
         std::cout << record;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../PlayScriptRun.h"
+#include "../../ChapterWalks.h"
 #include "app/shell/ShellFixture.h"
 #include "support/PlayWalk.h"
 
@@ -28,41 +29,12 @@ const char* const SCRIPT = "night_town.txt";
 TEST_F(NightTownWalkTest, TheWholeChapterPlaysToTheHotelAtNightAndLeavesTheKeptState) {
     const std::string output = runFile(shipped(SCRIPT), writable.path());
     const std::vector<Milestone> walk = milestones(output);
-    ASSERT_GE(walk.size(), 30u) << output;
-    const Milestone& end = walk.back();
-    EXPECT_EQ(end.top, "Opening2") << "the hotel at night opens the next chapter";
-    EXPECT_TRUE(end.used.count(1032)) << "the register signed with the inked quill";
-
+    std::string record;
+    chapterwalks::expectNightTown(walk, record);
     // The tables of the writable folder are the kept start state of the next chapter.
     playwalk::expectKeptState(writable.path(), "night_town_end");
-
-    // The hint walk.
-    const auto rows = playwalk::hintRows();
-    // The waiter's substitutes: given in place of a row while he stands elsewhere.
-    const std::map<int, int> substituteFor = {{3029, 3036}, {3038, 3036}, {3040, 3039}, {3049, 3037}};
-    const std::set<int> substitutes = {3036, 3037, 3039};
-    // Every row of the tutorial and the night town is a step of the script, done in row order.
-    playwalk::expectStepsInRowOrder(walk, rows, 3000, 3069, substitutes);
-    std::ostringstream record;
-    for (size_t n = 0; n < walk.size(); ++n) {
-        const Milestone& m = walk[n];
-        SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
-        record << n + 1 << " " << m.top << ": hint " << m.hint;
-        const std::vector<HintCondition>* row = playwalk::offeredRow(walk, n, rows);
-        if (!row) continue;
-        if (end.used.count(1032) && m.used.count(1032)) {
-            // Past the signature: the hotel at night's first hint.
-            EXPECT_GE(m.hint, 3070);
-            EXPECT_LE(m.hint, 3099);
-            record << " (hotel at night)\n";
-            continue;
-        }
-        // A hint of the tutorial or the night town: the step the script does next, or its waiter's
-        // substitute while he stands elsewhere.
-        playwalk::expectNextStep(walk, n, rows, 3000, 3069, record, substitutes, substituteFor);
-    }
-    RecordProperty("walk", record.str());
-    std::cout << record.str();
+    RecordProperty("walk", record);
+    std::cout << record;
 }
 
 // The kept state, copied into a new data folder, starts the next chapter: the tap into the play
