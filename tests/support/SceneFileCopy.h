@@ -58,6 +58,17 @@ MissingNode without(std::vector<const char*> path) {
     return {T::LAYER_NAME, std::move(path), [] { return T::create(); }};
 }
 
+// A layer that is no object layer (a scroll or figure layer of a room): built by hand, it must
+// fail the same way; nothing is handed on.
+template <typename T>
+MissingNode layerWithout(std::vector<const char*> path) {
+    return {T::LAYER_NAME, std::move(path), []() -> ObjectLayer* {
+                T* layer = T::create();
+                EXPECT_EQ(layer, nullptr);
+                return nullptr;
+            }};
+}
+
 // Each case built from its file without the node, found first on the search path: no layer, a
 // log line naming the file and the node, and the null handed to showNextLayer pushes nothing.
 inline void expectEachFailsNamingFileAndNode(GameScene* scene, const std::string& writableFolder,

@@ -99,16 +99,17 @@ protected:
         auto* b = dynamic_cast<engine::ui::Button*>(engine::Driver::find(lockPath(lock, button)));
         return b ? b->getTitleText() : "?";
     }
-    // Turns the room with the footer's arrows (the shorter way) until it faces the wall.
-    void face(int wall) {
-        ObjectLayer* hotel = bottomRoom();
-        ASSERT_NE(hotel, nullptr);
-        for (int turns = 0; turns < 4 && hotel->getCurrentDirection() != wall; ++turns) {
-            bool left = (hotel->getCurrentDirection() + 4 - wall) % 4 == 1;
+    // Turns the room (the bottom one by default) with the footer's arrows, the shorter way, until
+    // it faces the wall.
+    void face(int wall, ObjectLayer* room = nullptr) {
+        if (!room) room = bottomRoom();
+        ASSERT_NE(room, nullptr);
+        for (int turns = 0; turns < 4 && room->getCurrentDirection() != wall; ++turns) {
+            bool left = (room->getCurrentDirection() + 4 - wall) % 4 == 1;
             ASSERT_TRUE(tapPath(left ? "GameScene/footer/left" : "GameScene/footer/right"));
             seconds(1.1);
         }
-        ASSERT_EQ(hotel->getCurrentDirection(), wall);
+        ASSERT_EQ(room->getCurrentDirection(), wall);
     }
     // A cell of a table as the writable folder holds it, read anew from the file.
     std::string saved(const char* table, int id, const char* key) const {

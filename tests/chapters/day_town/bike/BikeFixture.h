@@ -7,28 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "../../hotel_day/HotelDayFixture.h"
+#include "../room/DayTownFixture.h"
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/ToolboxInput15.h"
 
 namespace daytownbike {
 
-class BikeTest : public hoteldaytest::HotelDayTest {
+class BikeTest : public daytowntest::DayTownTest {
 protected:
-    static constexpr int HANDSET = 1061;
-    static constexpr int TOWN_OPENING_SEEN = 2127;
     static constexpr int BUS_LEFT = 2115;
 
     void SetUp() override {
-        HotelDayTest::SetUp();
-        roomName = "KarsunDaytime13_16";
+        DayTownTest::SetUp();
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::BICYCLE_BELL, SM::INK, SM::WATER_CLOSE, SM::CLEANER, SM::DOOR_OPEN_LIGHT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
     }
     void TearDown() override {
         resetLocks();
-        HotelDayTest::TearDown();
+        DayTownTest::TearDown();
     }
     // The lock entries are process statics: a restart within a case keeps them, the next case
     // starts from the defaults.
@@ -37,10 +34,8 @@ protected:
         ToolboxInput15::currentPasswords = ToolboxInput15::DEFAULT_PASSWORDS;
     }
     // The play scene in the town by day, the room on top; `got`: items picked up before.
-    GameScene* startTown(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
-        progress.used.push_back(HANDSET);
-        ProgressManager::getInstance()->getCondition(TOWN_OPENING_SEEN)->complate();
-        return startDay(progress, true, got);
+    GameScene* startTown(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        return DayTownTest::startTown(progress, true, got);
     }
     // A close-up of the group pushed over the room, as the room's spot pushes it.
     template <typename T>

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "../../hotel_day/HotelDayFixture.h"
+#include "../room/DayTownFixture.h"
 #include "engine/ui/Button.h"
 
 namespace bustest {
 
-class BusTest : public hoteldaytest::HotelDayTest {
+class BusTest : public daytowntest::DayTownTest {
 protected:
-    static constexpr int HOTEL_DAY_ENDED = 1061;
 
     void SetUp() override {
-        HotelDayTest::SetUp();
-        roomName = "KarsunDaytime13_16";
+        DayTownTest::SetUp();
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::PUG, SM::CUTTER, SM::ITEM_GET, SM::DOOR_OPEN_LIGHT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
@@ -26,11 +24,7 @@ protected:
 
     // The play scene in the day town with the progress, the room on top and its buttons shown.
     GameScene* startDayTown(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
-        playtest::Progress day = progress;
-        day.used.insert(day.used.begin(), HOTEL_DAY_ENDED);
-        GameScene* scene = play(day);
-        seconds(1.8);
+        GameScene* scene = startTown(progress, true, got);
         engine::AudioEngine::getInstance().clearPlayed();
         return scene;
     }

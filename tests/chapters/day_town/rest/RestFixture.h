@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../hotel_day/HotelDayFixture.h"
+#include "../room/DayTownFixture.h"
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/Restaurant13.h"
@@ -16,13 +16,11 @@
 
 namespace resttest {
 
-class RestTest : public hoteldaytest::HotelDayTest {
+class RestTest : public daytowntest::DayTownTest {
 protected:
-    static constexpr int TELEPHONE_USED = 1061;
-    static constexpr int DAY_TOWN_OPENING_SEEN = 2127;
 
     void SetUp() override {
-        HotelDayTest::SetUp();
+        DayTownTest::SetUp();
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::CALL_BELL, SM::TEA_SHORT, SM::BTN_CUTE, SM::GREATE, SM::CORK, SM::ERASER, SM::CHALK,
                                   SM::BELL_RESTAURANT, SM::MONKEY, SM::VANITY_BTN, SM::CORRECT, SM::DOOR_OPEN_LIGHT})
@@ -33,17 +31,13 @@ protected:
     void TearDown() override {
         Restaurant13::WaiterPosition = Restaurant13::CENTER;
         GuitarCaseInput13::currentBarList = GuitarCaseInput13::DEFAULT_BAR_LIST;
-        HotelDayTest::TearDown();
+        DayTownTest::TearDown();
     }
 
     // The day town's room on top, 2 s in; `got`: items picked up before (not used unless
     // `progress` says so).
     GameScene* startDayTown(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        Item* telephone = ItemManager::getInstance()->getItem(TELEPHONE_USED);
-        telephone->obtainItem();
-        telephone->use();
-        ProgressManager::getInstance()->getCondition(DAY_TOWN_OPENING_SEEN)->complate();
-        return startDay(progress, true, got);
+        return startTown(progress, true, got);
     }
     // A close-up of the front view pushed over the day town's room.
     template <typename T>

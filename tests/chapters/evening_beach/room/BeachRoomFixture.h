@@ -47,14 +47,8 @@ protected:
     }
     // Turns the beach with the footer's arrows (the shorter way) until it faces the wall.
     void faceBeach(int wall) {
-        ObjectLayer* room = beach();
-        ASSERT_NE(room, nullptr);
-        for (int turns = 0; turns < 4 && room->getCurrentDirection() != wall; ++turns) {
-            bool left = (room->getCurrentDirection() + 4 - wall) % 4 == 1;
-            ASSERT_TRUE(tapPath(left ? "GameScene/footer/left" : "GameScene/footer/right"));
-            seconds(1.1);
-        }
-        ASSERT_EQ(room->getCurrentDirection(), wall);
+        ASSERT_NE(beach(), nullptr);
+        face(wall, beach());
     }
     // Faces the wall and taps the spot on it as a player would.
     ::testing::AssertionResult tapBeach(int wall, const std::string& node, double after = 0.1) {

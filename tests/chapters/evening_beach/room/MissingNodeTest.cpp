@@ -19,16 +19,6 @@ namespace {
 
 using MissingNodeTest = BeachRoomTest;
 
-// The figure layer is no object layer: the same check, by hand.
-template <typename T>
-testsupport::MissingNode scrollWithout(std::vector<const char*> path) {
-    return {T::LAYER_NAME, std::move(path), []() -> ObjectLayer* {
-                T* layer = T::create();
-                EXPECT_EQ(layer, nullptr);
-                return nullptr;
-            }};
-}
-
 TEST_F(MissingNodeTest, EachLayerFailsWithALineNamingItsFileAndTheNode) {
     using testsupport::without;
     testsupport::expectEachFailsNamingFileAndNode(startEvening(), writable.path(), {
@@ -39,7 +29,7 @@ TEST_F(MissingNodeTest, EachLayerFailsWithALineNamingItsFileAndTheNode) {
         without<WeddingMan29>({"front", "flower"}),         without<WeddingHost29>({"front", "touch"}),
         without<StarFloor29>({"front", "mermaid"}),         without<BeachChairPencil29>({"front", "item"}),
         without<BeachChair29>({"front", "body"}),           without<BeachChair29>({"front", "touch"}),
-        scrollWithout<BeachEvening29_33_FrontScroll>({"cameraman30"}),
+        testsupport::layerWithout<BeachEvening29_33_FrontScroll>({"cameraman30"}),
     });
 }
 

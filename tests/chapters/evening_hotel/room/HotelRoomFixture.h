@@ -35,14 +35,8 @@ protected:
     static HotelEvening25_28* hotel() { return dynamic_cast<HotelEvening25_28*>(game()->getCurrentObjectLayer()); }
     // Turns the hotel on top with the footer's arrows (the shorter way) until it faces the wall.
     void faceHotel(int wall) {
-        HotelEvening25_28* room = hotel();
-        ASSERT_NE(room, nullptr);
-        for (int turns = 0; turns < 4 && room->getCurrentDirection() != wall; ++turns) {
-            bool left = (room->getCurrentDirection() + 4 - wall) % 4 == 1;
-            ASSERT_TRUE(tapPath(left ? "GameScene/footer/left" : "GameScene/footer/right"));
-            seconds(1.1);
-        }
-        ASSERT_EQ(room->getCurrentDirection(), wall);
+        ASSERT_NE(hotel(), nullptr);
+        face(wall, hotel());
     }
     // Faces the hotel's wall and taps the spot on it as a player would.
     ::testing::AssertionResult tapHotel(int wall, const std::string& node, double after = 0.2) {

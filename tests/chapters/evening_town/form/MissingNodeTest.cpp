@@ -20,16 +20,6 @@ namespace {
 
 using MissingNodeTest = EveningTest;
 
-// A scroll layer is no object layer: the same check, by hand.
-template <typename T>
-testsupport::MissingNode scrollWithout(std::vector<const char*> path) {
-    return {T::LAYER_NAME, std::move(path), []() -> ObjectLayer* {
-                T* layer = T::create();
-                EXPECT_EQ(layer, nullptr);
-                return nullptr;
-            }};
-}
-
 TEST_F(MissingNodeTest, EachCloseUpFailsWithALineNamingItsFileAndTheNode) {
     using testsupport::without;
     testsupport::expectEachFailsNamingFileAndNode(startEvening(), writable.path(), {
@@ -40,9 +30,9 @@ TEST_F(MissingNodeTest, EachCloseUpFailsWithALineNamingItsFileAndTheNode) {
         without<SuitcaseMapInput22>({"front", "8"}),  without<IceCone22>({"front", "touch_12"}),
         without<IceCone22>({"front", "ice_7"}),       without<BlueBox24>({"front", "touch"}),
         without<BlueBoxMeter24>({"front", "3"}),      without<BlueBoxMeter24>({"front", "gameSkip"}),
-        scrollWithout<KarsunEvening21_24_BackScroll>({"moon2"}),
-        scrollWithout<KarsunEvening21_24_BackScroll>({"3", "man"}),
-        scrollWithout<KarsunEvening21_24_FrontScroll>({"man23"}),
+        testsupport::layerWithout<KarsunEvening21_24_BackScroll>({"moon2"}),
+        testsupport::layerWithout<KarsunEvening21_24_BackScroll>({"3", "man"}),
+        testsupport::layerWithout<KarsunEvening21_24_FrontScroll>({"man23"}),
     });
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../hotel_night/bath/HotelCloseUpFixture.h"
+#include "../HotelDayFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "data/CsvConstants.h"
 #include "data/CsvData.h"
@@ -16,23 +16,18 @@
 
 namespace hotelbath {
 
-class BathTest : public hotelcloseup::HotelCloseUpTest {
+class BathTest : public hoteldaytest::HotelDayTest {
 protected:
-    static constexpr int DAY_REACHED = 2084;
-    static constexpr int DAY_OPENING_SEEN = 2126;
-
     void SetUp() override {
-        HotelCloseUpTest::SetUp();
+        HotelDayTest::SetUp();
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::PUZZLE, SM::INK, SM::CUSHION, SM::KEY_FALL, SM::SCISSORS, SM::DIVING})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
     }
 
     // The play scene in the hotel by day (its opening seen) with the progress on top.
-    GameScene* startDay(playtest::Progress progress = {}) {
-        progress.completed.push_back(DAY_REACHED);
-        progress.completed.push_back(DAY_OPENING_SEEN);
-        GameScene* scene = startHotel(progress);
+    GameScene* startDay(const playtest::Progress& progress = {}) {
+        GameScene* scene = HotelDayTest::startDay(progress);
         EXPECT_NE(dayRoom(), nullptr) << "the progress chose the hotel by day";
         return scene;
     }
@@ -42,11 +37,6 @@ protected:
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         startDay(progress);
         return pushOver<T>();
-    }
-    static HotelDaytime9_12* dayRoom() {
-        GameScene* scene = game();
-        if (!scene || scene->getObjectLayers().empty()) return nullptr;
-        return dynamic_cast<HotelDaytime9_12*>(scene->getObjectLayers().at(0));
     }
     // The item's slot in the bar is shown.
     static bool slotShown(int item) {

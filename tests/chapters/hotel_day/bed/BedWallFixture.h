@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../../hotel_night/bath/HotelCloseUpFixture.h"
+#include "../HotelDayFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 
 namespace hoteldaybed {
 
-class BedWallTest : public hotelcloseup::HotelCloseUpTest {
+class BedWallTest : public hoteldaytest::HotelDayTest {
 protected:
-    static constexpr int HOTEL_NIGHT_END = 1032;
-    static constexpr int HOTEL_DAY_REACHED = 2084;
     static constexpr int BREAD = 1046;
     static constexpr int SWIM_RING = 1047;
     static constexpr int BATTERY = 1052;
@@ -27,7 +25,7 @@ protected:
     static constexpr int DRAWER_OPENED = 2039;
 
     void SetUp() override {
-        HotelCloseUpTest::SetUp();
+        HotelDayTest::SetUp();
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::DIAL_LONG, SM::RANGE, SM::GREATE, SM::DRAWER_OPEN, SM::DOOR_CLOSE_LIGHT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
@@ -35,13 +33,7 @@ protected:
 
     // The play scene in the hotel by day with the progress on top of the chapter's start, the room
     // on top and the header and footer shown.
-    GameScene* startDay(playtest::Progress progress = {}) {
-        progress.used.push_back(HOTEL_NIGHT_END);
-        progress.completed.push_back(HOTEL_DAY_REACHED);
-        GameScene* scene = play(progress);
-        seconds(1.8);
-        return scene;
-    }
+    GameScene* startDay(const playtest::Progress& progress = {}) { return HotelDayTest::startDay(progress); }
     // A close-up pushed over the room; `got`: items picked up before (not used unless the
     // progress says so).
     template <typename T>
@@ -50,11 +42,7 @@ protected:
         startDay(progress);
         return pushOver<T>();
     }
-    static bool roomIsHotelByDay() {
-        GameScene* scene = game();
-        return scene && !scene->getObjectLayers().empty() &&
-               dynamic_cast<HotelDaytime9_12*>(scene->getObjectLayers().at(0)) != nullptr;
-    }
+    static bool roomIsHotelByDay() { return dayRoom() != nullptr; }
     template <typename T>
     static bool isTop() {
         return top<T>() != nullptr;

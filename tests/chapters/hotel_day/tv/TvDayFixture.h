@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "../../hotel_night/bath/HotelCloseUpFixture.h"
+#include "../HotelDayFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "data/CsvConstants.h"
 
 namespace tvday {
 
-class TvDayTest : public hotelcloseup::HotelCloseUpTest {
+class TvDayTest : public hoteldaytest::HotelDayTest {
 protected:
-    static constexpr int DAY_REACHED = 2084;
 
     void SetUp() override {
-        HotelCloseUpTest::SetUp();
+        HotelDayTest::SetUp();
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::CART, SM::CALL_BELL, SM::BREAK_GLASS, SM::CUSHION, SM::GREATE, SM::CLOSE_BOOK,
                                   SM::AIRPOMP, SM::ITEM_MIX, SM::ITEM_GET})
@@ -27,11 +26,7 @@ protected:
 
     // The play scene in the hotel by day with the progress, the room on top and its buttons shown.
     GameScene* startDay(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
-        playtest::Progress day = progress;
-        day.completed.insert(day.completed.begin(), DAY_REACHED);
-        GameScene* scene = play(day);
-        seconds(1.8);
+        GameScene* scene = HotelDayTest::startDay(progress, true, got);
         engine::AudioEngine::getInstance().clearPlayed();
         return scene;
     }
