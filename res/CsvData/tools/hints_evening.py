@@ -39,7 +39,7 @@ STEPS = [
     O(["g1152"],
       T("客のいなくなったアイスクリーム屋で大きな浮き輪を取ろう。", "Now the ice-cream shop is empty: take the big swim ring there.", "손님이 떠난 아이스크림 가게에서 큰 튜브를 가져가세요.", "客人走了，在冰淇淋店拿走大游泳圈。", "客人走了，在冰淇淋店拿走大泳圈。")),
     A("c2203",
-      T("地図のルートの点の数を左から入れて# 中の接着剤を取ろう。", "Enter the route's dots on the map from left to right and take the glue inside.", "지도 경로의 점 개수를 왼쪽부터 입력하고 안의 접착제를 가져가세요.", "从左到右输入地图路线上的点数，拿走里面的胶水。", "從左到右輸入地圖路線上的點數，拿走裡面的膠水。"), "g1154"),
+      T("地図柄のスーツケースに地図のルートの点の数を左から入れて# 接着剤を取ろう。", "On the map-patterned suitcase enter the route's dots on the map from left to right and take the glue.", "지도 무늬 여행 가방에 지도 경로의 점 개수를 왼쪽부터 입력하고 접착제를 가져가세요.", "在地图图案的行李箱上从左到右输入地图路线的点数，拿走胶水。", "在地圖圖案的行李箱上從左到右輸入地圖路線的點數，拿走膠水。"), "g1154"),
     # The left wall's bus stop and the back wall's fence.
     O(["g1140"],
       T("左の壁のバス停のバッグにモップの先がある。", "The bag at the bus stop on the left wall holds a mop head.", "왼쪽 벽 버스 정류장의 가방에 걸레 머리가 있어요.", "左边墙公交站的包里有拖把头。", "左邊牆公車站的包裡有拖把頭。")),
@@ -48,7 +48,7 @@ STEPS = [
     O(["u1140"],
       T("接着剤をつけたモップにモップの先をつけよう。", "Fit the mop head onto the glued mop.", "접착제를 바른 걸레에 걸레 머리를 끼우세요.", "把拖把头装到涂了胶水的拖把上。", "把拖把頭裝到塗了膠水的拖把上。")),
     A("c2205",
-      T("バス停の時刻表の数字を工具箱に入れて# カギを取ろう。", "Enter the time on the bus stop's timetable on the toolbox and take its key.", "버스 정류장 시간표의 숫자를 공구함에 입력하고 열쇠를 가져가세요.", "把公交站时刻表上的数字输入工具箱，拿走钥匙。", "把公車站時刻表上的數字輸入工具箱，拿走鑰匙。"), "g1157"),
+      T("バスが去ったマンホールの工具箱にバス停の時刻表の数字を入れて# カギを取ろう。", "With the bus gone enter the bus stop's departure time on the toolbox in the manhole and take its key.", "버스가 떠난 맨홀의 공구함에 버스 정류장 시간표의 숫자를 입력하고 열쇠를 가져가세요.", "公交车开走后，在下水道口的工具箱输入公交站时刻表的数字，拿走钥匙。", "公車開走後，在人孔的工具箱輸入公車站時刻表的數字，拿走鑰匙。"), "g1157"),
     # The front wall: the tuk-tuk, the monkey, the yellow suitcase.
     O(["u1157"],
       T("正面の壁のトゥクトゥクにカギをさそう。", "Put the key into the tuk-tuk on the front wall.", "정면 벽의 툭툭에 열쇠를 꽂으세요.", "把钥匙插进正面墙的嘟嘟车。", "把鑰匙插進正面牆的嘟嘟車。")),
@@ -69,7 +69,7 @@ STEPS = [
     O(["g1115"],
       T("アイスクリーム屋の奥からホテルへ。ドアの奥のテーブルのドーナツを取ろう。", "Go through the ice-cream shop into the hotel and take the doughnuts on the table behind the door.", "아이스크림 가게 안쪽에서 호텔로 가서 문 뒤 테이블의 도넛을 가져가세요.", "从冰淇淋店里面去酒店，拿走门后桌上的甜甜圈。", "從冰淇淋店裡面去飯店，拿走門後桌上的甜甜圈。")),
     A("c2207",
-      T("テーブルのキータグの部屋番号を入れて# ハサミを取ろう。", "Enter the room number on the table's key tag and take the scissors from the drawer.", "테이블 키 태그의 방 번호를 입력하고 서랍의 가위를 가져가세요.", "输入桌上钥匙牌的房间号，拿走抽屉里的剪刀。", "輸入桌上鑰匙牌的房間號，拿走抽屜裡的剪刀。"), "g1155"),
+      T("テレビ台の左の引き出しにテーブルのキータグの部屋番号を入れて# ハサミを取ろう。", "On the TV board's left drawer enter the room number of the table's key tag and take the scissors.", "TV 받침대 왼쪽 서랍에 테이블 키 태그의 방 번호를 입력하고 가위를 가져가세요.", "在电视柜左边的抽屉输入桌上钥匙牌的房间号，拿走剪刀。", "在電視櫃左邊的抽屜輸入桌上鑰匙牌的房間號，拿走剪刀。"), "g1155"),
     O(["g1121"],
       T("右の壁のドアの奥の釣りざおの部品を拾おう。", "Pick up the fishing rod's part behind the door of the right wall.", "오른쪽 벽 문 뒤의 낚싯대 부품을 주우세요.", "捡起右边墙门后的钓竿零件。", "撿起右邊牆門後的釣竿零件。")),
     O(["g1125"],
@@ -89,7 +89,7 @@ STEPS = [
     O(["g1162"],
       T("暖炉の中のニッパーを取ろう。", "Take the nippers from the fireplace.", "벽난로 안의 니퍼를 가져가세요.", "拿走壁炉里的钳子。", "拿走壁爐裡的鉗子。")),
     A("c2209",
-      T("洗面台の上の絵の星の数を左から入れて# 鉛筆削りを取ろう。", "Enter the stars of the picture over the washbasin from left to right and take the pencil sharpener.", "세면대 위 그림의 별 개수를 왼쪽부터 입력하고 연필깎이를 가져가세요.", "从左到右输入洗脸台上方画里的星星数，拿走削铅笔器。", "從左到右輸入洗臉台上方畫裡的星星數，拿走削鉛筆器。"), "g1128"),
+      T("テレビ台の右の引き出しに洗面台の上の絵の星の数を入れて# 鉛筆削りを取ろう。", "On the TV board's right drawer enter the stars of the picture over the washbasin and take the sharpener.", "TV 받침대 오른쪽 서랍에 세면대 위 그림의 별 개수를 입력하고 연필깎이를 가져가세요.", "在电视柜右边的抽屉输入洗脸台上方画里的星星数，拿走削铅笔器。", "在電視櫃右邊的抽屜輸入洗臉台上方畫裡的星星數，拿走削鉛筆器。"), "g1128"),
     # Back in the town: the vending machine and the restaurant's tables.
     AT(3274, ["u1113"],
        T("お金を町の左の壁の自動販売機に入れよう。", "Put the money into the vending machine on the town's left wall.", "돈을 마을 왼쪽 벽의 자판기에 넣으세요.", "把钱投进镇上左边墙的自动售货机。", "把錢投進鎮上左邊牆的自動販賣機。")),
@@ -135,7 +135,7 @@ STEPS = [
     AT(3237, ["c2242"],
        T("奥の壁のハンモックをナイフで切ろう。", "Cut the hammock on the back wall with the knife.", "뒤쪽 벽의 해먹을 칼로 자르세요.", "用刀割开背面墙的吊床。", "用刀割開背面牆的吊床。")),
     A("c2219",
-      T("バーのメニューの星の数を上から入れて# アイスディッシャーを取ろう。", "Enter the stars of the bar's menu from the top down and take the ice-cream scoop.", "바 메뉴의 별 개수를 위에서부터 입력하고 아이스크림 스쿱을 가져가세요.", "从上到下输入酒吧菜单上的星星数，拿走冰淇淋勺。", "從上到下輸入酒吧菜單上的星星數，拿走冰淇淋勺。"), "g1118"),
+      T("バーのギターケースにメニューの星の数を上から入れて# アイスディッシャーを取ろう。", "On the guitar case at the bar enter the stars of the bar's menu from the top and take the ice-cream scoop.", "바의 기타 케이스에 메뉴의 별 개수를 위에서부터 입력하고 아이스크림 스쿱을 가져가세요.", "在酒吧的吉他盒从上到下输入菜单上的星星数，拿走冰淇淋勺。", "在酒吧的吉他盒從上到下輸入菜單上的星星數，拿走冰淇淋勺。"), "g1118"),
     O(["g1210"],
       T("ハンモックのあった場所にボーナスアイテムがある。", "A bonus item lies where the hammock hung.", "해먹이 있던 자리에 보너스 아이템이 있어요.", "吊床原来的地方有一个奖励道具。", "吊床原來的地方有一個獎勵道具。")),
     # The town again: the ice cream, the parasol, the telephone box, the cardboard box.
@@ -163,7 +163,7 @@ STEPS = [
     AT(3287, ["u1126"],
        T("白い紙をホテルのプリンターに入れよう。", "Put the blank paper into the hotel's printer.", "빈 종이를 호텔 프린터에 넣으세요.", "把白纸放进酒店的打印机。", "把白紙放進飯店的印表機。")),
     O(["c2133"],
-      T("夕方になったホテルのマッサージを見よう。", "Now evening has come: look in on the hotel's massage.", "저녁이 된 호텔의 마사지를 보러 가세요.", "傍晚到了，去看看酒店的按摩。", "傍晚到了，去看看飯店的按摩。")),
+      T("右の壁のベッドのマッサージを開いて# 背中を10回押そう。", "Open the massage on the right wall's bed and press the back ten times.", "오른쪽 벽 침대의 마사지를 열고 등을 10번 누르세요.", "打开右边墙床上的按摩，按背部十次。", "打開右邊牆床上的按摩，按背部十次。")),
     O(["g1135"],
       T("マッサージベッドのマイナスドライバーを取ろう。", "Take the flat screwdriver from the massage bed.", "마사지 침대의 일자 드라이버를 가져가세요.", "拿走按摩床上的一字螺丝刀。", "拿走按摩床上的一字螺絲起子。")),
     # The beach: the shell, the fork, the rod, the cooler box.
@@ -176,7 +176,7 @@ STEPS = [
     O(["g1122"],
       T("アイテム欄で釣りざおを開き# 接着剤で直そう。", "Open the fishing rod in the item bar and mend it with the glue.", "아이템 칸에서 낚싯대를 열고 접착제로 고치세요.", "在道具栏打开钓竿，用胶水修好。", "在道具欄打開釣竿，用膠水修好。")),
     A("c2217",
-      T("ふたの魚のひれの数を左から入れて# 魚の網を取ろう。", "Enter the fins of the fish on its lid from left to right and take the net of fish.", "뚜껑 물고기의 지느러미 수를 왼쪽부터 입력하고 물고기 그물을 가져가세요.", "从左到右输入盖子上鱼的鳍数，拿走装鱼的网。", "從左到右輸入蓋子上魚的鰭數，拿走裝魚的網。"), "g1159"),
+      T("奥の壁のパラソルの下の赤いクーラーボックスにふたの魚のひれの数を入れて# 魚の網を取ろう。", "On the red cooler box under the back wall's parasol enter the fins of the fish on its lid and take the net of fish.", "뒤쪽 벽 파라솔 아래 빨간 아이스박스에 뚜껑 물고기의 지느러미 수를 입력하고 그물을 가져가세요.", "在背面墙遮阳伞下的红色冷藏箱输入盖子上鱼的鳍数，拿走装鱼的网。", "在背面牆遮陽傘下的紅色冷藏箱輸入蓋子上魚的鰭數，拿走裝魚的網。"), "g1159"),
     # The hotel: the bath tub's pufferfish, the parasol, the aquarium.
     O(["u1122"],
       T("釣りざおをホテルの浴槽で使おう。", "Use the fishing rod at the hotel's bath tub.", "낚싯대를 호텔 욕조에서 사용하세요.", "在酒店的浴缸使用钓竿。", "在飯店的浴缸使用釣竿。")),
@@ -192,7 +192,7 @@ STEPS = [
       T("水槽にボーナスアイテムがある。", "A bonus item is at the aquarium.", "수조에 보너스 아이템이 있어요.", "水族箱那里有一个奖励道具。", "水族箱那裡有一個獎勵道具。")),
     # The town: the blue box and the guitarist's note.
     A("c2221",
-      T("箱の横のゲージの数にメーターを合わせて# 折れた筆を取ろう。", "Set the three meters to the gauges on the box's side and take the broken brush.", "상자 옆 게이지 숫자에 미터기를 맞추고 부러진 붓을 가져가세요.", "把仪表调到箱子侧面刻度的数字，拿走折断的画笔。", "把儀表調到箱子側面刻度的數字，拿走折斷的畫筆。"), "g1144"),
+      T("フェンスのそばの青い箱の3つのメーターを横のゲージに合わせて# 折れた筆を取ろう。", "Set the three meters of the blue box by the fence to the gauges on its side and take the broken brush.", "울타리 옆 파란 상자의 미터기 3개를 옆면 게이지에 맞추고 부러진 붓을 가져가세요.", "把围栏旁蓝色箱子的三个仪表调到侧面的刻度，拿走折断的画笔。", "把圍欄旁藍色箱子的三個儀表調到側面的刻度，拿走折斷的畫筆。"), "g1144"),
     AT(3291, ["u1129"],
        T("アイテム欄で楽譜を開き# 鉛筆で書きこもう。", "Open the sheet music in the item bar and write on it with the pencil.", "아이템 칸에서 악보를 열고 연필로 써 넣으세요.", "在道具栏打开乐谱，用铅笔写上去。", "在道具欄打開樂譜，用鉛筆寫上去。")),
     AT(3292, ["u1156"],
@@ -207,7 +207,7 @@ STEPS = [
     O(["c2237"],
       T("ふくらんだフグを奥の壁の砂浜のカメに使おう。", "Use the puffed-up pufferfish on the turtle on the back wall's sand.", "부푼 복어를 뒤쪽 벽 모래밭의 거북이에게 사용하세요.", "把鼓起来的河豚用在背面墙沙滩上的海龟。", "把鼓起來的河豚用在背面牆沙灘上的海龜。")),
     A("c2215",
-      T("左の壁の女の人の旗の数字を入れて# 中のスコップを取ろう。", "Enter the number on the flag of the woman on the left wall and take the scoop inside.", "왼쪽 벽 여자의 깃발 숫자를 입력하고 안의 삽을 가져가세요.", "输入左边墙女人旗子上的数字，拿走里面的铲子。", "輸入左邊牆女人旗子上的數字，拿走裡面的鏟子。"), "g1161"),
+      T("右の壁のコテージに左の壁の女の人の旗の数字を入れて# 中のスコップを取ろう。", "On the cottage of the right wall enter the number on the flag of the woman on the left wall and take the scoop.", "오른쪽 벽 코티지에 왼쪽 벽 여자의 깃발 숫자를 입력하고 안의 삽을 가져가세요.", "在右边墙的小木屋输入左边墙女人旗子上的数字，拿走里面的铲子。", "在右邊牆的小木屋輸入左邊牆女人旗子上的數字，拿走裡面的鏟子。"), "g1161"),
     O(["g1160"],
       T("スコップをバケツに使って歯みがき粉を取ろう。", "Use the scoop on the bucket and take the toothpaste.", "삽을 양동이에 사용해 치약을 가져가세요.", "把铲子用在水桶上，拿到牙膏。", "把鏟子用在水桶上，拿到牙膏。")),
     O(["g1132"],
