@@ -45,18 +45,20 @@ protected:
         std::vector<playwalk::Milestone> before;
         std::vector<playwalk::Milestone> after;
     };
-    // The shipped script played up to the line `cut` starts, the app ended and started again on
-    // what reached the disk, then `resume` (back into the room where the script stood) and the
-    // rest of the script; the milestones of both runs. The first milestone after the restart
-    // holds the hint, conditions and items the last one before it held.
-    Halves playWithRestart(const std::string& script, const std::string& cut, const std::string& resume) {
+    // The shipped script played up to the line `cut` starts (then `last`, e.g. a wait and a
+    // `state` in the middle of a sequence), the app ended and started again on what reached the
+    // disk, then `resume` (back into the room where the script stood) and the rest of the script;
+    // the milestones of both runs. The first milestone after the restart holds the hint,
+    // conditions and items the last one before it held.
+    Halves playWithRestart(const std::string& script, const std::string& cut, const std::string& resume,
+                           const std::string& last = "") {
         Halves halves;
         const std::string text = playwalk::readFile(nighttown::shipped(script));
         const size_t at = text.find(cut);
         EXPECT_NE(at, std::string::npos) << cut;
         if (at == std::string::npos) return halves;
         halves.before = playwalk::milestones(
-            nighttown::runFile(writable.write("first.txt", text.substr(0, at + 1)), writable.path()));
+            nighttown::runFile(writable.write("first.txt", text.substr(0, at + 1) + last), writable.path()));
         restartApp();
         halves.after = playwalk::milestones(
             nighttown::runFile(writable.write("rest.txt", resume + text.substr(at + 1)), writable.path()));

@@ -27,6 +27,12 @@ const char* const SCRIPT = "evening.txt";
 
 using EveningWalkTest = chapterplay::KeptStateTest;
 
+// After a restart: the title's continue back into the evening town, facing its front wall; the
+// first milestone of the second run.
+const std::string ENTER_TOWN =
+    "wait 12\ntap TitleScene/fade\nwait 2\ntap TitleScene/select/2\nwait 12\n"
+    "expect top KarsunEvening21_24\nexpect condition 2003 complete\nstate\n";
+
 TEST_F(EveningWalkTest, FromTheClearedStoryTheStagePlaysToItsTenthCollectibleAndStartsAgain) {
     startFrom("story_cleared");
     const std::vector<Milestone> walk = playwalk::milestones(runFile(shipped(SCRIPT), writable.path()));
@@ -44,16 +50,57 @@ TEST_F(EveningWalkTest, FromTheClearedStoryTheStagePlaysToItsTenthCollectibleAnd
 TEST_F(EveningWalkTest, AfterARestartMidStageTheRestOfTheStagePlaysOn) {
     startFrom("story_cleared");
     // The room comes back facing its front wall; the script went on from the left wall.
-    const Halves halves = playWithRestart(SCRIPT, "\n# In the hotel: the printer prints",
-                                          "wait 12\ntap TitleScene/fade\nwait 2\ntap TitleScene/select/2\nwait 12\n"
-                                          "expect top KarsunEvening21_24\nexpect condition 2003 complete\n"
-                                          "state\ntap GameScene/footer/left\nwait 1.5\n");
+    const Halves halves =
+        playWithRestart(SCRIPT, "\n# In the hotel: the printer prints", ENTER_TOWN + "tap GameScene/footer/left\nwait 1.5\n");
     ASSERT_FALSE(halves.before.empty());
     ASSERT_FALSE(halves.after.empty());
     EXPECT_TRUE(halves.before.back().got.count(1207)) << "the cardboard box's collectible";
     bool cleared = false;
     for (const Milestone& m : halves.after) cleared = cleared || m.top == "ClearScene";
     EXPECT_TRUE(cleared) << "the rest of the stage reaches the clear scene";
+    EXPECT_EQ(halves.after.back().top, "KarsunEvening21_24");
+}
+
+// The app ends two seconds into the closing sequence (the hammock just cut, its hotel not yet
+// shown) and comes back: the title's continue reopens the evening town; back on the beach the
+// room starts the sequence by itself, its hotel shows the evening and leaves the player on the
+// beach, and the rest of the stage plays on.
+TEST_F(EveningWalkTest, AfterARestartDuringTheClosingSequenceTheBeachPlaysItAgainAndTheStageGoesOn) {
+    startFrom("story_cleared");
+    const Halves halves = playWithRestart(
+        SCRIPT, "\nwait 18\nexpect condition 2242 complete", ENTER_TOWN +
+            "tap GameScene/footer/right\nwait 1.5\ntap GameScene/footer/right\nwait 1.5\n"
+            "tap GameScene/layer/KarsunEvening21_24/back/fence\nwait 1\nexpect top FenceView24\n"
+            "tap GameScene/layer/FenceView24/front/fence\nwait 1\nexpect top FenceCenter24\n"
+            "tap GameScene/layer/FenceCenter24/front/touch\nwait 4\nexpect top BeachEvening_29_33\n"
+            "expect condition 2245 incomplete\nwait 16\nexpect condition 2245 complete\n"
+            "expect top BeachEvening_29_33\ntap GameScene/footer/left\nwait 1.5\ntap GameScene/footer/left\nwait 1.5\n",
+        "wait 2\nstate\n");
+    ASSERT_FALSE(halves.before.empty());
+    ASSERT_FALSE(halves.after.empty());
+    EXPECT_TRUE(halves.before.back().conditions.count(2242)) << "the hammock cut before the app ended";
+    EXPECT_FALSE(halves.before.back().conditions.count(2245)) << "its hotel not yet shown";
+    EXPECT_EQ(halves.after.back().top, "KarsunEvening21_24") << "the stage played on to its new start";
+}
+
+// The app ends with the ninth collectible found and comes back: the tenth, in the left bedside
+// chest, still ends the stage, once, in the clear scene.
+TEST_F(EveningWalkTest, AfterARestartAtTheNinthCollectibleTheTenthStillEndsTheStageOnce) {
+    startFrom("story_cleared");
+    const Halves halves = playWithRestart(
+        SCRIPT, "\ntap GameScene/layer/Bed26/front/blind", ENTER_TOWN +
+            "tap GameScene/footer/right\nwait 1.5\ntap GameScene/layer/KarsunEvening21_24/right/iceShop\nwait 1\n"
+            "tap GameScene/layer/IceShop22/front/beach\nwait 3\nexpect top HotelEvening25_28\n"
+            "tap GameScene/footer/right\nwait 1.5\ntap GameScene/layer/HotelEvening25_28/right/bed\nwait 1\n"
+            "expect top Bed26\n");
+    ASSERT_FALSE(halves.before.empty());
+    ASSERT_FALSE(halves.after.empty());
+    int found = 0;
+    for (int item = 1201; item <= 1210; ++item) found += halves.before.back().got.count(item) ? 1 : 0;
+    EXPECT_EQ(found, 9);
+    int clears = 0;
+    for (const Milestone& m : halves.after) clears += m.top == "ClearScene" ? 1 : 0;
+    EXPECT_EQ(clears, 1) << "the tenth ends the stage once";
     EXPECT_EQ(halves.after.back().top, "KarsunEvening21_24");
 }
 
