@@ -112,9 +112,7 @@ inline void expectDayTown(const std::vector<Milestone>& walk, std::string& recor
 // The beach, from its opening to the ring in the host's hand (1102), the story cleared (2002) and
 // the title; past the end no hint is given.
 inline void expectBeach(const std::vector<Milestone>& walk, std::string& record) {
-    constexpr int FIRST_HINT = 3170;
-    constexpr int LAST_HINT = 3228;
-    constexpr int STORY_CLEARED = 2002;
+    static constexpr int STORY_CLEARED = 2002;
     ASSERT_GE(walk.size(), 40u);
     EXPECT_EQ(walk.front().top, "Opening5") << "the chapter starts with its opening";
     const Milestone& end = walk.back();
@@ -126,25 +124,10 @@ inline void expectBeach(const std::vector<Milestone>& walk, std::string& record)
     for (int condition : {2009, 2013, 2120}) EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition;
     for (int item = 1085; item <= 1112; ++item) EXPECT_TRUE(end.used.count(item)) << item << " used up";
 
-    const playwalk::Rows rows = playwalk::hintRows();
-    playwalk::expectStepsInRowOrder(walk, rows, FIRST_HINT, LAST_HINT);
-    std::ostringstream out;
-    int previous = 0;
-    for (size_t n = 0; n < walk.size(); ++n) {
-        const Milestone& m = walk[n];
-        SCOPED_TRACE("milestone " + std::to_string(n + 1) + " on " + m.top + ", hint " + std::to_string(m.hint));
-        out << n + 1 << " " << m.top << ": hint " << m.hint;
-        if (m.conditions.count(STORY_CLEARED)) {
-            EXPECT_EQ(m.hint, 0) << "past the end of the story no hint is given";
-            out << " (the story cleared)\n";
-            continue;
-        }
-        if (!playwalk::offeredRow(walk, n, rows)) continue;
-        EXPECT_GE(m.hint, previous) << "the hints follow the chapter's steps in order";
-        previous = m.hint;
-        playwalk::expectNextStep(walk, n, rows, FIRST_HINT, LAST_HINT, out);
-    }
-    record = out.str();
+    // Every row of the chapter is a step of the script, done in row order; past the ring no hint.
+    record = playwalk::expectChapterWalk(
+        walk, 3170, 3228, [](const Milestone& m) { return m.conditions.count(STORY_CLEARED) > 0; }, 0,
+        "the story");
 }
 
 // The bonus stage's hint walk, up to the clear scene and from the new start after it: its rows

@@ -326,7 +326,8 @@ inline void expectNextStep(const std::vector<Milestone>& walk, size_t n, const R
 // `left` holds: every row is a step of the script, done in row order; at each milestone the hint
 // offered rises and is the step the script does next (or the stand-in `substituteFor` names for
 // that row, given while the waiter stands elsewhere), and once the chapter is left the next
-// chapter's first row `nextFirst` (`next` names that chapter). The walk, one line a milestone.
+// chapter's first row `nextFirst` (`next` names that chapter), or no hint when `nextFirst` is 0
+// (the end of the story). The walk, one line a milestone.
 inline std::string expectChapterWalk(const std::vector<Milestone>& walk, int first, int last,
                                      const std::function<bool(const Milestone&)>& left, int nextFirst,
                                      const std::string& next, const std::map<int, int>& substituteFor = {}) {
@@ -350,6 +351,11 @@ inline std::string expectChapterWalk(const std::vector<Milestone>& walk, int fir
             const size_t done = next ? doneAt(walk, rows.at(next), n + 1) : 0;
             EXPECT_NE(done, 0u) << "the next step is never done in the script";
             record << " (for " << next << "), its step done by milestone " << done << "\n";
+            continue;
+        }
+        if (nextFirst == 0 && left(m)) {
+            EXPECT_EQ(m.hint, 0) << "past the end of " << next << " no hint is given";
+            record << " (" << next << ")\n";
             continue;
         }
         if (!offeredRow(walk, n, rows)) continue;
