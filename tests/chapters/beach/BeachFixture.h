@@ -84,4 +84,38 @@ protected:
     }
 };
 
+// The beach as its close-up groups start it: the room on top 2 s in and the sounds of the start
+// forgotten; their close-ups pushed over it as the room's spots push them.
+class BeachGroupTest : public BeachTest {
+protected:
+    // `progress.used` items count as picked up first; `got`: items picked up and not used.
+    GameScene* startBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        for (int item : progress.used) ItemManager::getInstance()->getItem(item)->obtainItem();
+        GameScene* scene = BeachTest::startBeach(progress, true, got);
+        engine::AudioEngine::getInstance().clearPlayed();
+        return scene;
+    }
+    template <typename T>
+    T* openBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
+        startBeach(progress, got);
+        return pushOver<T>();
+    }
+    static bool onTop(const std::string& layer) { return namedOnTop(layer); }
+    // Whether a pick-up can be taken now: shown, taking touches and not faded out.
+    static bool takeable(const std::string& layer, const std::string& node) {
+        auto* item = dynamic_cast<engine::ui::Widget*>(nodeIn(layer, node));
+        return item && item->isVisible() && item->isTouchEnabled() && item->getOpacity() > 0;
+    }
+    // The bar lock's buttons pressed forward from what they show to the wanted states (0 to
+    // `pictures`, the blank coming back after the last).
+    void enterBars(const std::string& lock, const std::vector<int>& states, int pictures = 3) {
+        for (size_t i = 0; i < states.size(); ++i) {
+            const int button = static_cast<int>(i) + 1;
+            for (int presses = 0; presses <= pictures && shownState(lock, button, pictures) != states[i]; ++presses)
+                ASSERT_TRUE(press(lock, button));
+            ASSERT_EQ(shownState(lock, button, pictures), states[i]) << lock << " button " << button;
+        }
+    }
+};
+
 }  // namespace beachtest

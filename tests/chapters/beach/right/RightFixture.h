@@ -13,12 +13,12 @@
 
 namespace righttest {
 
-class RightTest : public beachtest::BeachTest {
+class RightTest : public beachtest::BeachGroupTest {
 protected:
     static constexpr const char* BEACH_ROOM = "Beach17_20";
 
     void SetUp() override {
-        BeachTest::SetUp();
+        BeachGroupTest::SetUp();
         roomName = BEACH_ROOM;
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::FISHING_FINISH, SM::SCISSORS, SM::DOWN_MAN, SM::DOOR_OPEN, SM::DOOR_OPEN_LIGHT,
@@ -28,26 +28,7 @@ protected:
     }
     void TearDown() override {
         BoatBoxInput18::currentPasswords = BoatBoxInput18::DEFAULT_PASSWORDS;
-        BeachTest::TearDown();
-    }
-
-    // The play scene at the beach with the progress, the room on top and its buttons shown.
-    // `got`: items picked up before (and not used unless `progress` says so).
-    GameScene* startBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        GameScene* scene = BeachTest::startBeach(progress, true, got);
-        engine::AudioEngine::getInstance().clearPlayed();
-        return scene;
-    }
-    template <typename T>
-    T* openBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        startBeach(progress, got);
-        return pushOver<T>();
-    }
-
-    static bool onTop(const std::string& layer) { return namedOnTop(layer); }
-    static bool takeable(const std::string& layer, const std::string& node) {
-        auto* item = dynamic_cast<engine::ui::Widget*>(nodeIn(layer, node));
-        return item && item->isVisible() && item->isTouchEnabled() && item->getOpacity() > 0;
+        BeachGroupTest::TearDown();
     }
 
     // The box's digits, as a player enters them: each button pressed until it shows its digit.
