@@ -4,6 +4,7 @@
 
 #include "chapters/hotel_night/TvBoard5.h"
 #include "data/Common.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "framework/GameManager.h"
@@ -12,10 +13,9 @@
 const std::array<int, Remocon::SEQUENCE_LENGTH> Remocon::CORRECT_ARRAY = {3, 8, 1, 6, 4};
 
 namespace {
-constexpr ItemLayer::ItemType REMOTE = 1034;
-constexpr ItemLayer::ItemType BATTERY_A = 1035;
-constexpr ItemLayer::ItemType BATTERY_B = 1036;
-constexpr int BATTERIES_IN = 2129;
+constexpr ItemLayer::ItemType REMOTE = ItemIds::REMOCON;
+constexpr ItemLayer::ItemType BATTERY_A = ItemIds::BATTERY_A;
+constexpr ItemLayer::ItemType BATTERY_B = ItemIds::BATTERY_B;
 constexpr float BATTERY_FADE = 1.0f;
 constexpr float BATTERY_BLOCK = 1.5f;
 constexpr float CLOSE_DELAY = 1.5f;
@@ -82,15 +82,21 @@ void Remocon::mix() {
     battery1->runAction(engine::FadeTo::create(BATTERY_FADE, 255));
     battery2->runAction(engine::FadeTo::create(BATTERY_FADE, batteries == 2 ? 255 : 0));
     if (batteries != 2) return;
+    // Recorded with the battery's use: the cover's closing after it is only the picture.
+    finishBatteries();
     runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY), engine::CallFunc::create([this] {
                                            battery1->setOpacity(0);
                                            battery2->setOpacity(0);
                                            cover->setVisible(false);
                                            back->setVisible(false);
-                                           ProgressManager::getInstance()->complateCondition(BATTERIES_IN);
                                            SoundManager::getInstance()->soundEffect(
                                                SoundManager::fileName::DOOR_CLOSE_LIGHT, 1.0f);
                                        })));
+}
+
+void Remocon::finishBatteries() {
+    if (getBatteryCount() == 2 && !ProgressManager::isComplete(BATTERIES_IN))
+        ProgressManager::getInstance()->complateCondition(BATTERIES_IN);
 }
 
 void Remocon::setupButton(engine::ui::Widget* button) {

@@ -1,7 +1,8 @@
 #pragma once
 // The remote control, item 1034: turned over, its cover opened and both batteries put in
-// (condition 2129), a tap shows its nine keys. The last five presses equal to CORRECT_ARRAY, with
-// no further press for 0.3 s, use it up and open the television through a fade to black.
+// (condition 2129, recorded with the second battery's use), a tap shows its nine keys. The last
+// five presses equal to CORRECT_ARRAY, with no further press for 0.3 s, use it up and open the
+// television through a fade to black.
 
 #include <array>
 
@@ -27,6 +28,11 @@ public:
     void action();
     // How many of the two batteries are in (used).
     static int getBatteryCount();
+    // Both batteries in: condition 2129 recorded (saved) when it is not yet. The second battery's
+    // use records it in the same frame; a start finds it missing only when the app ended between
+    // the two saves.
+    static void finishBatteries();
+    static constexpr int BATTERIES_IN = 2129;
 
     engine::Node* root = nullptr;
     std::array<int, SEQUENCE_LENGTH> lastPresses{};

@@ -196,11 +196,11 @@ TEST_F(RemoteTest, BothBatteriesGoInThroughTheOpenCoverAndCloseIt) {
     seconds(0.72);
     EXPECT_TRUE(used(1035));
     EXPECT_EQ(Remocon::getBatteryCount(), 2);
+    EXPECT_TRUE(complete(2129)) << "recorded with the second battery's use";
     seconds(1.05);
     EXPECT_EQ(r->battery2->getOpacity(), 255);
-    EXPECT_FALSE(complete(2129));
+    EXPECT_TRUE(r->cover->isVisible()) << "the cover closes once the battery shows";
     seconds(0.5);
-    EXPECT_TRUE(complete(2129));
     EXPECT_FALSE(r->cover->isVisible());
     EXPECT_FALSE(r->back->isVisible());
     EXPECT_EQ(played(SoundManager::fileName::DOOR_CLOSE_LIGHT), 2);
