@@ -49,6 +49,7 @@
 #include "framework/PlayTouchLayer.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
+#include "framework/UnfinishedSteps.h"
 #include "minigames/DrawObjGame.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/TowerOfHanoi.h"
@@ -141,6 +142,7 @@ bool GameScene::init() {
         item->obtainItem();
         item->use();
     }
+    UnfinishedSteps::finishRecords();
     touchCount = DataManager::getInstance()->getTouchCount();
     time = static_cast<float>(DataManager::getInstance()->getTime());
 
@@ -232,6 +234,8 @@ void GameScene::afterStart() {
                                            if (ObjectLayer* opening = getOpening()) {
                                                addObjectLayer(opening);
                                                hiddenButtons();
+                                           } else {
+                                               UnfinishedSteps::resume(*this);
                                            }
                                        })));
     runAction(engine::Sequence::create(
@@ -266,7 +270,7 @@ ObjectLayer* GameScene::getOpening() {
 }
 
 bool GameScene::getFlg() {
-    return !complete(2124) || (used(HOTEL_NIGHT_ITEM) && !complete(2125)) ||
+    return UnfinishedSteps::pending() || !complete(2124) || (used(HOTEL_NIGHT_ITEM) && !complete(2125)) ||
            (complete(HOTEL_DAY_REACHED) && !complete(2126)) || (used(DAY_TOWN_ITEM) && !complete(2127)) ||
            (used(BEACH_ITEM) && !complete(2128));
 }

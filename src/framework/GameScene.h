@@ -5,7 +5,8 @@
 // layer and counts it, and saves the play counters.
 //
 // Three ways to start: the tutorial offer while condition 2001 is incomplete (no layer), the
-// mini-game chosen on the title (GameScene::miniGame), or the story room.
+// mini-game chosen on the title (GameScene::miniGame), or the story room, on which a sequence the
+// app ended inside plays again (UnfinishedSteps).
 
 #include <functional>
 #include <string>
@@ -70,7 +71,8 @@ public:
 
     // The first chapter opening still to be shown, created; null when none.
     static ObjectLayer* getOpening();
-    // Whether an opening is pending (creates nothing).
+    // Whether an opening, or a sequence the app ended inside (UnfinishedSteps), is pending
+    // (creates nothing): the bars, the music and the banners then wait for it.
     static bool getFlg();
 
     void setupDefaultRoom();

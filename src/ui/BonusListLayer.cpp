@@ -56,13 +56,17 @@ void BonusListLayer::addGinger(LocationType location) {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET, 1.0f);
     }
     if (count == TotalObjectCount) {
-        manager->createTouchBlockLayer(ENDING_BLOCK);
-        runAction(engine::Sequence::create(engine::DelayTime::create(ENDING_DELAY),
-                                           engine::CallFunc::create([this] { endBonusStage(); })));
+        finishStage();
         return;
     }
     manager->endIgnoringInteractionEvents();
     manager->showButtons();
+}
+
+void BonusListLayer::finishStage() {
+    GameManager::getInstance()->createTouchBlockLayer(ENDING_BLOCK);
+    runAction(engine::Sequence::create(engine::DelayTime::create(ENDING_DELAY),
+                                       engine::CallFunc::create([this] { endBonusStage(); })));
 }
 
 void BonusListLayer::endBonusStage() {

@@ -28,8 +28,13 @@ bool Hand17::canMix() {
 
 void Hand17::mix() {
     if (ended || ProgressManager::isUsed(RING)) return;
-    ended = true;
     ItemManager::getInstance()->removeItem(RING);
+    playEnding();
+}
+
+void Hand17::playEnding() {
+    if (ended) return;
+    ended = true;
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);
@@ -47,7 +52,6 @@ void Hand17::escape() {
         overlay->setColor(engine::Color3B::BLACK);
     }
     SoundManager::getInstance()->stopMusic(MUSIC_FADE);
-    ProgressManager::getInstance()->complateCondition(ProgressManager::STORY_CLEARED);
     NativeLauncher::hideFooterBanner();
     NativeLauncher::hideHeaderBanner();
     GameScene* game = FrameworkCommon::runningGameScene();

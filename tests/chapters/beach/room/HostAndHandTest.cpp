@@ -163,11 +163,9 @@ TEST_F(HostTest, WithoutTheMovieTheRingEndsTheStoryInAWhiteFadeToTheClearScene) 
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_FALSE(buttonsShown());
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    seconds(1.8);
-    EXPECT_FALSE(complete(STORY_CLEARED));
-    seconds(0.2);
-    EXPECT_TRUE(complete(STORY_CLEARED));
-    EXPECT_EQ(saved("Condition.csv", STORY_CLEARED, "isComplate"), "1") << "saved 2 s in";
+    EXPECT_EQ(saved("Item.csv", RING, "isUse"), "1") << "the ring's use is saved at once";
+    seconds(2.0);
+    EXPECT_FALSE(complete(STORY_CLEARED)) << "the clear scene records the story as cleared";
     Hand17* hand = top<Hand17>();
     ASSERT_NE(hand, nullptr);
     ASSERT_NE(hand->getOverlay(), nullptr);
@@ -182,6 +180,8 @@ TEST_F(HostTest, WithoutTheMovieTheRingEndsTheStoryInAWhiteFadeToTheClearScene) 
     EXPECT_EQ(sceneType(), SceneManager::CLEAR);
     seconds(2.1);
     EXPECT_NE(dynamic_cast<ClearScene*>(mainLayer()), nullptr);
+    EXPECT_TRUE(complete(STORY_CLEARED));
+    EXPECT_EQ(saved("Condition.csv", STORY_CLEARED, "isComplate"), "1") << "saved on the clear scene's arrival";
 }
 
 TEST_F(HostTest, WithTheMovieTheStoryEndsInABlackFadeAfterIt) {
@@ -244,12 +244,28 @@ TEST_F(HostTest, ASecondRingDuringTheEndingDoesNothing) {
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
 }
 
-TEST_F(HostTest, AppClosedDuringTheEndingTheNextStartIsTheEveningTown) {
+// The app ends inside the ending, its zoom begun: the ring is used and the story not cleared yet,
+// so the next start plays the ending again from the ring in the hand, into the clear scene, which
+// clears the story (the evening town only follows it, from the title).
+TEST_F(HostTest, AppClosedDuringTheEndingTheNextStartPlaysItAgainIntoTheClearScene) {
     openHand();
     giveRing();
     seconds(2.5);
     kill();
     startBeach();
+    EXPECT_NE(beach(), nullptr);
+    EXPECT_NE(top<Hand17>(), nullptr) << "the hand, the ring laid in it";
+    EXPECT_FALSE(buttonsShown());
+    EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
+    EXPECT_FALSE(complete(STORY_CLEARED));
+    seconds(10.0);
+    ASSERT_NE(dynamic_cast<ClearScene*>(mainLayer()), nullptr);
+    EXPECT_EQ(saved("Condition.csv", STORY_CLEARED, "isComplate"), "1");
+    clearToTitle();
+    ASSERT_TRUE(tapPath("TitleScene/fade"));
+    seconds(1.1);
+    ASSERT_TRUE(tapPath("TitleScene/select/2"));
+    seconds(5.0);
     EXPECT_NE(dynamic_cast<KarsunEvening21_24*>(bottomRoom()), nullptr);
 }
 

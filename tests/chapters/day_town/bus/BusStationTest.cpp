@@ -19,6 +19,13 @@ const char* const BAG = "BusBag15";
 
 class BusStationTest : public BusTest {
 protected:
+    // The pump used on the bus's tire in this run, as the tire's close-up uses it before it
+    // pushes the station (a start that finds it used records the departure itself).
+    static void pumpTheTire() {
+        Item* pump = ItemManager::getInstance()->getItem(AIR_PUMP);
+        pump->obtainItem();
+        pump->use();
+    }
     static std::string busPicture() {
         auto* bus = dynamic_cast<engine::ui::ImageView*>(nodeIn(STATION, "bus"));
         return bus ? bus->getRenderFile() : "";
@@ -56,7 +63,8 @@ TEST_F(BusStationTest, BeforeTheDepartureTheBagGivesTheHandle) {
 }
 
 TEST_F(BusStationTest, TheDepartureRunsOnItsTimelineAndThePopFollowsTheFade) {
-    startDayTown({{AIR_PUMP}, {}});
+    startDayTown();
+    pumpTheTire();
     const size_t below = depth();
     // Pushed as the bus tire's close pushes it.
     game()->addObjectLayer(BusStation15::create());
@@ -103,7 +111,9 @@ TEST_F(BusStationTest, TheDepartureRunsOnItsTimelineAndThePopFollowsTheFade) {
 }
 
 TEST_F(BusStationTest, ABagOpenedDuringTheDepartureStaysOnTop) {
-    openDay<BusStation15>({{AIR_PUMP}, {}});
+    startDayTown();
+    pumpTheTire();
+    pushOver<BusStation15>();
     seconds(1.0);
     // The people still wait: their spot opens the bag.
     ASSERT_TRUE(tapIn(STATION, "silver", 0.3));

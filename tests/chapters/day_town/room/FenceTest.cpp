@@ -124,7 +124,13 @@ TEST_F(FenceTest, TheBlinksRunInTheirOrderEverySixteenSecondsWhileTheFenceIsOpen
 }
 
 TEST_F(FenceTest, TheBoxLockTakesTheAnswerOnlyAfterTheBusHasLeftAndThenHandsOverTheKey) {
-    openFence({{AIR_PUMP}, {}});
+    // The pump used in this run, the bus not yet gone (a start that finds the pump used records
+    // the departure itself).
+    startTown({}, true);
+    ItemManager::getInstance()->getItem(AIR_PUMP)->obtainItem();
+    ItemManager::getInstance()->getItem(AIR_PUMP)->use();
+    ASSERT_TRUE(tapWall(BACK, "fence", 0.2));
+    ASSERT_NE(top<FenceView16>(), nullptr);
     openLock();
     for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), 1);
     enterBox(FenceBoxInput16::CORRECT_BAR_LIST);
@@ -241,6 +247,8 @@ TEST_F(FenceTest, TheCutterCutsTheFenceAndTheEscapeLeadsIntoTheBeach) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
 }
 
+// The app ends before the bus stop records the departure: the next start records it, so the
+// fence's box, shown since the pump's use, takes its answer.
 TEST_F(FenceTest, LeftMidSequenceTheNextStartFindsTheBusGoneFromTheFenceAndTheBoxInReach) {
     openFence({}, {AIR_PUMP});
     ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
@@ -248,8 +256,10 @@ TEST_F(FenceTest, LeftMidSequenceTheNextStartFindsTheBusGoneFromTheFenceAndTheBo
     seconds(3.0);
     kill();
     EXPECT_EQ(saved("Item.csv", AIR_PUMP, "isUse"), "1") << "written at the use";
+    EXPECT_EQ(saved("Condition.csv", BUS_GONE, "isComplate"), "0");
     startTown();
-    EXPECT_FALSE(complete(BUS_GONE)) << "the departure is the bus stop's";
+    EXPECT_TRUE(complete(BUS_GONE)) << "the start records the departure";
+    EXPECT_EQ(saved("Condition.csv", BUS_GONE, "isComplate"), "1");
     ASSERT_TRUE(tapWall(BACK, "fence", 0.2));
     EXPECT_FALSE(shownIn(VIEW, "bus"));
     EXPECT_TRUE(shownIn(VIEW, "box"));
