@@ -82,7 +82,8 @@ ENTRIES = [
       T("右の壁のカメラマンのカメラを押して、女性が片足で立つポーズにしよう。足をタップして空気入れの先を取ろう。", "On the right wall press the cameraman's camera until the woman stands on one foot. Then tap her foot and take the pump tip.", "오른쪽 벽 카메라맨의 카메라를 눌러 여성이 한 발로 서게 하세요. 그 발을 눌러 공기 주입기 끝을 가져가세요.", "按右边墙上摄影师的相机，让女士摆出单脚站立的姿势。点击她的脚，拿走打气筒的气嘴。", "按右邊牆上攝影師的相機，讓女士擺出單腳站立的姿勢。點擊她的腳，拿走打氣筒的氣嘴。")),
     O([DAY_TOWN, "g1067"],
       T("左の壁のバス停で待つ人たちのバッグを開けて空気入れの持ち手を取ろう。アイテム画面で先と組み合わせよう。", "Open the bag of the people waiting at the bus stop on the left wall and take the pump handle. Join it to the tip in the item view.", "왼쪽 벽 버스 정류장에서 기다리는 사람들의 가방을 열어 공기 주입기 손잡이를 가져가세요. 아이템 화면에서 끝과 조합하세요.", "打开左边墙上公交站等车的人的包，拿走打气筒的把手。在道具画面把它和气嘴组合起来。", "打開左邊牆上公車站等車的人的包，拿走打氣筒的把手。在道具畫面把它和氣嘴組合起來。")),
-    O([DAY_TOWN, "c2115"],
+    # Passed from the pump's use on: the bus leaves by itself (the stop records 2115 7.6 s later).
+    O([DAY_TOWN, "c2115", "u1067"],
       T("奥の壁のフェンスの前のバスはタイヤがパンクしている。空気入れでふくらませ、バスの出発を見届けよう。", "The bus by the fence on the back wall has a flat tire. Pump it up with the air pump and watch the bus leave the stop.", "뒤쪽 벽 울타리 앞 버스의 타이어가 펑크 났어요. 공기 주입기로 부풀리고 버스가 떠나는 것을 지켜보세요.", "后面墙上围栏前的公交车轮胎瘪了。用打气筒打足气，看着公交车开走。", "後面牆上圍欄前的公車輪胎洩氣了。用打氣筒打足氣，看著公車開走。")),
     O([DAY_TOWN, "u1076"],
       T("フェンスの看板に4つの時計がある。フェンスの箱を左から時計の時刻に合わせよう。中のカギを左の壁の電話ボックスで回そう。", "The fence's sign shows four clocks: set the box on the fence to their hours# left to right. Turn the key from it in the telephone box on the left wall.", "울타리 표지판에 시계 네 개가 있어요. 울타리 상자를 왼쪽부터 시계의 시각에 맞추세요. 안의 열쇠를 왼쪽 벽 전화 부스에서 돌리세요.", "围栏的牌子上有四个时钟。把围栏上的箱子从左起调成时钟的钟点，再到左边墙上的电话亭转动里面的钥匙。", "圍欄的牌子上有四個時鐘。把圍欄上的箱子從左起調成時鐘的鐘點，再到左邊牆上的電話亭轉動裡面的鑰匙。")),
