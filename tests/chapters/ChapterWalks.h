@@ -29,7 +29,8 @@ inline void expectNightTown(const std::vector<Milestone>& walk, std::string& rec
 
     const playwalk::Rows rows = playwalk::hintRows();
     // The waiter's substitutes: given in place of a row while he stands elsewhere.
-    const std::map<int, int> substituteFor = {{3029, 3036}, {3038, 3036}, {3040, 3039}, {3049, 3037}};
+    const std::map<int, int> substituteFor = {{3029, 3036}, {3030, 3036}, {3038, 3036}, {3040, 3039},
+                                              {3049, 3037}};
     const std::set<int> substitutes = {3036, 3037, 3039};
     // Every row of the tutorial and the night town is a step of the script, done in row order.
     playwalk::expectStepsInRowOrder(walk, rows, 3000, 3069, substitutes);
@@ -89,9 +90,10 @@ inline void expectHotelDay(const std::vector<Milestone>& walk, std::string& reco
 inline void expectDayTown(const std::vector<Milestone>& walk, std::string& record) {
     static constexpr int NIPPER = 1082;
     // The rows the game swaps for a stand-in while the waiter stands elsewhere: the steak needs
-    // him at the centre table (3039 calls him back), the counter's bell and the milk at the
-    // counter (3037).
-    const std::map<int, int> waiterStandIns = {{3138, 3039}, {3144, 3037}, {3145, 3037}, {3147, 3037}, {3148, 3037}};
+    // him at the centre table (3039 calls him back), the counter's bell, the milk and the pizza
+    // on the left table at the counter (3037).
+    const std::map<int, int> waiterStandIns = {{3138, 3039}, {3144, 3037}, {3145, 3037}, {3147, 3037},
+                                               {3148, 3037}, {3152, 3037}, {3154, 3037}};
     ASSERT_GE(walk.size(), 34u);
     EXPECT_EQ(walk.front().top, "Opening4") << "the chapter starts with its opening";
     const Milestone& end = walk.back();
