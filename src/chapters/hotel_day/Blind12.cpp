@@ -3,6 +3,10 @@
 #include "chapters/hotel_day/BlindBinoculars12.h"
 #include "engine/base/Create.h"
 
-Blind12::Blind12() : BlindWindow({LAYER_NAME, REST_Y, BINOCULARS, [] { return BlindBinoculars12::create(); }}) {}
+Blind12::Blind12()
+    : BlindWindow({.layerName = LAYER_NAME,
+                   .restY = REST_Y,
+                   .lens = BINOCULARS,
+                   .createView = [] { return BlindBinoculars12::create(); }}) {}
 
 Blind12* Blind12::create() { return engine::finishCreate(new Blind12()); }

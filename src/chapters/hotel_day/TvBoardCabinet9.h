@@ -18,12 +18,15 @@ public:
     static constexpr float OPEN_DELAY = 0.9f;
     static constexpr float OPEN_SCALE = 1.12f;
 
-    struct Spec {
+    struct Form {
         const char* layerName;
-        ProgressManager::ConditionType openedCondition;
-        std::function<bool()> unlocked;
-        std::function<ObjectLayer*()> createLock;
+        // The pick-up behind the door.
         ItemManager::ItemType item;
+        // Whether the lock is undone, and the condition the first drawing after it records.
+        std::function<bool()> unlocked;
+        ProgressManager::ConditionType openedCondition;
+        // What a tap on the locked door pushes.
+        std::function<ObjectLayer*()> createLock;
     };
 
     void update(float) override {}
@@ -31,7 +34,7 @@ public:
     void loadLayer() override;
 
 protected:
-    explicit TvBoardCabinet9(Spec spec) : cabinet(std::move(spec)) { openScale = OPEN_SCALE; }
+    explicit TvBoardCabinet9(Form form) : cabinet(std::move(form)) { openScale = OPEN_SCALE; }
 
     // The cabinet's own books: looked up (false, logged, when one is missing) and drawn.
     virtual bool findBooks() = 0;
@@ -41,5 +44,5 @@ protected:
     void tapDoor() override;
 
     static constexpr int BOOK = 1045;
-    Spec cabinet;
+    Form cabinet;
 };
