@@ -17,7 +17,7 @@ bool BarLock::setupBars() { return setupBars(*bars.current); }
 bool BarLock::setupBars(const std::vector<int>& shown) {
     for (size_t i = 0; i < bars.defaults->size(); ++i) {
         auto* button = findNode<engine::ui::Button>(
-            front(), layout.buttonPrefix + Vesk::Common::to_string(static_cast<int>(i + 1)), spec.layerName);
+            front(), layout.buttonPrefix + Vesk::Common::to_string(static_cast<int>(i + 1)), form.layerName);
         if (!button) return false;
         button->setTag(shown.at(i));
         if (!setupButton(button)) return false;
@@ -36,7 +36,7 @@ std::string BarLock::numberOf(const engine::ui::Button* button) const {
 
 engine::Node* BarLock::picturesOf(engine::ui::Button* button) const {
     if (!layout.displayBeside) return button;
-    return findNode<engine::Node>(front(), numberOf(button), spec.layerName);
+    return findNode<engine::Node>(front(), numberOf(button), form.layerName);
 }
 
 int BarLock::entryIndex(engine::ui::Button* button, engine::Node* pictures) const {

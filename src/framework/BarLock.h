@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "framework/LockLayer.h"
+#include "framework/SoundManager.h"
 
 namespace engine::ui {
 class Button;
@@ -30,9 +31,9 @@ public:
         // Pictures per button (K): the highest state.
         int pictures;
         // The state that follows K: 0 (the empty state comes back) or 1.
-        int wrapTo;
-        Display display;
-        const char* pressSound;
+        int wrapTo = 0;
+        Display display = Display::SINGLE;
+        const char* pressSound = SoundManager::fileName::VANITY_BTN;
     };
 
     // Where the buttons and their pictures are; the default is the plain row above.
@@ -55,9 +56,9 @@ public:
     int nextState(int state) const;
 
 protected:
-    BarLock(const Spec& spec, const Bars& bars) : LockLayer(spec), bars(bars) {}
-    BarLock(const Spec& spec, const Bars& bars, Layout layout)
-        : LockLayer(spec), bars(bars), layout(std::move(layout)) {}
+    BarLock(const Form& form, const Bars& bars) : LockLayer(form), bars(bars) {}
+    BarLock(const Form& form, const Bars& bars, Layout layout)
+        : LockLayer(form), bars(bars), layout(std::move(layout)) {}
 
     // The bar buttons' tags from the current list and their presses, after initLock.
     bool setupBars();

@@ -25,7 +25,7 @@ public:
     // The front view's scale in the scene file, to which the zoom returns.
     static constexpr float REST_SCALE = LENS_REST_SCALE;
 
-    struct Spec {
+    struct Form {
         const char* layerName;
         // The blind's y at rest.
         float restY;
@@ -54,14 +54,14 @@ public:
     engine::Vec2 dragStart;
 
 protected:
-    explicit BlindWindow(Spec spec) : window(std::move(spec)) {}
+    explicit BlindWindow(Form form) : window(std::move(form)) {}
 
     // The scene file, the blind, the spot and the chest's spot with their bindings; false
     // (logged) when any is missing. The subclass then looks up its own widgets and calls
     // endCloseUp.
     bool beginWindow();
 
-    Spec window;
+    Form window;
     engine::ui::Widget* blind = nullptr;
     engine::ui::Widget* drawer = nullptr;
     engine::ui::Widget* windowSpot = nullptr;

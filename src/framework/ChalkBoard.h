@@ -13,7 +13,7 @@ public:
     static constexpr int WIPES = 4;
     static constexpr int BOBS = 5;
 
-    struct Spec {
+    struct Form {
         const char* layerName;
         int cleanerItem;
         int chalkItem;
@@ -29,7 +29,7 @@ public:
     bool canMix() override;
 
 protected:
-    explicit ChalkBoard(const Spec& spec) : board(spec) {}
+    explicit ChalkBoard(const Form& form) : board(form) {}
 
     // The scene file, the board's five widgets and the drop target's tap; false (logged) when any
     // is missing.
@@ -49,5 +49,5 @@ private:
     void wipe();
     void write();
 
-    Spec board;
+    Form board;
 };

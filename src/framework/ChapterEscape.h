@@ -20,7 +20,7 @@ public:
         float zoomTime;
         float zoomRate;
         // Before the overlay starts to fade in.
-        float overlayWait;
+        float overlayWait = 0.0f;
         float overlayFade;
         // Black before the interstitial request.
         float overlayHold;

@@ -1,15 +1,15 @@
 #pragma once
 // The openings of the chapters after the first: the three picture panels, started only by a tap
 // on the first one (from 1 s after creation, once), with the skip button shown from that tap.
-// Their end records the opening's condition first (or, where the Spec says so, under the black
+// Their end records the opening's condition first (or, where the Form says so, under the black
 // just before the pop) and gives the header, the footer and the memo pad back. Each opening
-// differs only by its Spec.
+// differs only by its Form.
 
 #include "framework/PictureOpening.h"
 
 class ChapterOpening : public PictureOpening {
 public:
-    struct Spec {
+    struct Form {
         const char* file;
         // Panel 1's band pictures.
         const char* topBar;
@@ -28,10 +28,10 @@ public:
     // The closing, from the skip button or the last step; runs once.
     void close();
 
-    const Spec opening;
+    const Form opening;
 
 protected:
-    explicit ChapterOpening(const Spec& spec) : opening(spec) {}
+    explicit ChapterOpening(const Form& form) : opening(form) {}
 
 private:
     // 1 s after creation: the first panel starts taking its tap.

@@ -9,7 +9,7 @@ bool DigitLock::init() {
     if (!initLock()) return false;
     for (size_t i = 1; i <= digits.defaults->size(); ++i) {
         auto* button =
-            findNode<engine::ui::Button>(front(), Vesk::Common::to_string(static_cast<int>(i)), spec.layerName);
+            findNode<engine::ui::Button>(front(), Vesk::Common::to_string(static_cast<int>(i)), form.layerName);
         if (!button) return false;
         button->setTag(static_cast<int>(i));
         setupButton(button);

@@ -33,7 +33,7 @@ public:
     void setupButton(engine::ui::Button* button);
 
 protected:
-    DigitLock(const Spec& spec, const Digits& digits) : LockLayer(spec), digits(digits) {}
+    DigitLock(const Form& form, const Digits& digits) : LockLayer(form), digits(digits) {}
 
     void press(engine::ui::Button* button);
     // The list index of the button's tag; -1 (logged) when the tag names no digit.

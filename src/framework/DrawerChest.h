@@ -33,14 +33,14 @@ public:
         bool bonus = false;
     };
 
-    struct Spec {
+    struct Form {
         const char* layerName;
         // The pick-up and the drawer (1..DRAWERS) that holds it; 0 for a chest that lists its
         // holdings below instead.
         ItemManager::ItemType item;
         int itemDrawer;
         // What "touch" pushes; null for a chest without that spot.
-        std::function<ObjectLayer*()> createTouch;
+        std::function<ObjectLayer*()> createTouch = nullptr;
         // The drawer shut by a lock (0: none), the lock's two conditions, the lock and how long
         // after the opened condition the drawer slides out.
         int lockedDrawer = 0;
@@ -74,7 +74,7 @@ public:
     engine::ui::Widget* getPickUp(ItemManager::ItemType item = 0) const;
 
 protected:
-    explicit DrawerChest(Spec spec) : chest(std::move(spec)) {}
+    explicit DrawerChest(Form form) : chest(std::move(form)) {}
 
     // The scene file, the drawers, their buttons, the pick-up and the two taps; false (logged)
     // when any is missing. The subclass then looks up its own widgets and calls endCloseUp.
@@ -86,7 +86,7 @@ protected:
     };
     bool takeable(const Held& held, const engine::ui::Widget* drawer) const;
 
-    Spec chest;
+    Form chest;
     engine::Vector<engine::ui::Widget*> drawers;
     engine::Vector<engine::ui::Widget*> buttons;
     engine::ui::Widget* touchSpot = nullptr;

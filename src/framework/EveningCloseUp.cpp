@@ -2,35 +2,8 @@
 
 #include "framework/SoundManager.h"
 
-EveningCloseUp::Container EveningCloseUp::Container::plain(ItemManager::ItemType item, const char* sound,
-                                                          float volume) {
-    Container c;
-    c.item = item;
-    c.openSound = sound;
-    c.openVolume = volume;
-    return c;
-}
-
-EveningCloseUp::Container EveningCloseUp::Container::locked(ItemManager::ItemType item,
-                                                           ProgressManager::ConditionType lock,
-                                                           ProgressManager::ConditionType opened,
-                                                           std::function<ObjectLayer*()> createLock,
-                                                           const char* sound, float volume) {
-    Container c = plain(item, sound, volume);
-    c.lockCondition = lock;
-    c.openedCondition = opened;
-    c.createLock = std::move(createLock);
-    return c;
-}
-
-EveningCloseUp::Container& EveningCloseUp::Container::inSight(const char* node) {
-    itemNode = node;
-    itemInside = false;
-    return *this;
-}
-
-bool EveningCloseUp::bindContainer(Container spec) {
-    container = std::move(spec);
+bool EveningCloseUp::bindContainer(Container given) {
+    container = std::move(given);
     if (!requireWidgets({{touchWidget, "touch"}, {openWidget, "open"}})) return false;
     if (container.item != 0) {
         if (!requireWidgets({{itemWidget, container.itemNode}})) return false;
@@ -42,8 +15,8 @@ bool EveningCloseUp::bindContainer(Container spec) {
     return true;
 }
 
-bool EveningCloseUp::initContainer(const char* layerName, Container spec) {
-    if (!beginCloseUp(layerName) || !bindContainer(std::move(spec))) return false;
+bool EveningCloseUp::initContainer(const char* layerName, Container given) {
+    if (!beginCloseUp(layerName) || !bindContainer(std::move(given))) return false;
     endCloseUp();
     return true;
 }

@@ -21,31 +21,23 @@ public:
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 
-    // What a container is made of; a class hands it to bindContainer.
+    // What a container is made of; a class hands it to bindContainer: a plain container gives
+    // its item and sound, a lock container its lock as well.
     struct Container {
         // The pick-up inside; 0 for a container that holds none.
         ItemManager::ItemType item = 0;
+        // A lock container: the condition its lock completes (0 for a plain container), the
+        // opened condition the first redraw after the solve records, and the lock to push.
+        ProgressManager::ConditionType lockCondition = 0;
+        ProgressManager::ConditionType openedCondition = 0;
+        std::function<ObjectLayer*()> createLock = nullptr;
+        const char* openSound = nullptr;
+        float openVolume = 1.0f;
         // The pick-up's node.
         const char* itemNode = "item";
         // False for a pick-up that lies in sight whether the lid is open or not: neither the
         // binding nor the opening hides or shows it.
         bool itemInside = true;
-        const char* openSound = nullptr;
-        float openVolume = 1.0f;
-        // A lock container: the condition its lock completes (0 for a plain container), the
-        // opened condition the first redraw after the solve records, and the lock to push.
-        ProgressManager::ConditionType lockCondition = 0;
-        ProgressManager::ConditionType openedCondition = 0;
-        std::function<ObjectLayer*()> createLock;
-
-        // A plain container holding the item (0: none), opened with the sound at the volume.
-        static Container plain(ItemManager::ItemType item, const char* sound, float volume = 1.0f);
-        // A lock container: the lock pushed until `lock` is complete, `opened` recorded after.
-        static Container locked(ItemManager::ItemType item, ProgressManager::ConditionType lock,
-                                ProgressManager::ConditionType opened, std::function<ObjectLayer*()> createLock,
-                                const char* sound, float volume = 1.0f);
-        // The pick-up is the node of that name and lies in sight, shut or open.
-        Container& inSight(const char* node);
     };
 
     void update(float) override {}
@@ -65,9 +57,9 @@ protected:
     // After beginCloseUp: looks up "touch", "open" and the item node, binds the tap on "touch"
     // and the pick-up, and hides the pick-up of a closed container. False (logged) when a node
     // is missing.
-    bool bindContainer(Container spec);
+    bool bindContainer(Container given);
     // The whole init of a container with nothing else of its own.
-    bool initContainer(const char* layerName, Container spec);
+    bool initContainer(const char* layerName, Container given);
     // The tap on "touch": the lock while it is unsolved, else the opening.
     void tapContainer();
     bool isLockContainer() const { return container.lockCondition != 0; }

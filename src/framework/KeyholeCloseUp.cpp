@@ -11,14 +11,14 @@ bool KeyholeCloseUp::init() {
 }
 
 bool KeyholeCloseUp::beginKeyhole() {
-    if (!beginCloseUp(turn.layerName)) return false;
+    if (!beginCloseUp(keyhole.layerName)) return false;
     if (!requireWidgets({{touchWidget, "touch"}, {step1, "1"}, {step2, "2"}})) return false;
     setMixTapEvent(touchWidget);
     return true;
 }
 
 bool KeyholeCloseUp::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == turn.key && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == keyhole.key && isFingerOnTarget(touchWidget);
 }
 
 void KeyholeCloseUp::mix() {
@@ -28,8 +28,8 @@ void KeyholeCloseUp::mix() {
     const ItemManager::ItemType turned = ItemManager::getInstance()->getCurrentItemType();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, SOUND_VOLUME, SOUND_DELAY);
     auto* game = GameManager::getInstance();
-    game->beginIgnoringInteractionEvents(turn.block);
-    game->hiddenButtons(turn.block);
+    game->beginIgnoringInteractionEvents(keyhole.block);
+    game->hiddenButtons(keyhole.block);
     ItemManager::getInstance()->removeItem(turned);
     step1->runAction(engine::Sequence::create(engine::FadeIn::create(STEP_FADE), engine::DelayTime::create(STEP_HOLD),
                                               engine::FadeOut::create(STEP_FADE)));

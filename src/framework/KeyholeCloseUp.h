@@ -17,7 +17,7 @@ public:
     static constexpr float CLOSE_AT = 4.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 
-    struct Turn {
+    struct Form {
         const char* layerName;
         ItemManager::ItemType key;
         // How long input and the header and footer stay blocked from the drop.
@@ -35,12 +35,12 @@ public:
     virtual void close();
 
 protected:
-    explicit KeyholeCloseUp(const Turn& turn) : turn(turn) {}
+    explicit KeyholeCloseUp(const Form& form) : keyhole(form) {}
 
     // The scene file, "touch", "1" and "2", and the drop bound; false (logged) when any is missing.
     bool beginKeyhole();
 
-    Turn turn;
+    Form keyhole;
     engine::ui::Widget* touchWidget = nullptr;
     engine::ui::Widget* step1 = nullptr;
     engine::ui::Widget* step2 = nullptr;

@@ -10,8 +10,8 @@
 
 bool LockLayer::initLock() {
     if (!ObjectLayer::init(engine::Rect(0, 0, 640, 736))) return false;
-    if (!loadViews(spec.layerName, {"front"}, false)) return false;
-    lockCondition = spec.lockCondition;
+    if (!loadViews(form.layerName, {"front"}, false)) return false;
+    lockCondition = form.lockCondition;
     // Named after its class, so that a script or a tree dump finds the lock by name.
     setName(className());
     return true;
@@ -25,7 +25,7 @@ void LockLayer::finishInit() {
 }
 
 std::string LockLayer::className() const {
-    std::string name = spec.layerName;
+    std::string name = form.layerName;
     const std::string suffix = ".csb";
     if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
         name.resize(name.size() - suffix.size());
@@ -72,10 +72,10 @@ void LockLayer::close() {
     beforeCondition();
     ProgressManager::getInstance()->complateCondition(lockCondition);
     auto* game = GameManager::getInstance();
-    game->createTouchBlockLayer(spec.blockTime);
-    game->hiddenButtons(spec.blockTime);
+    game->createTouchBlockLayer(form.blockTime);
+    game->hiddenButtons(form.blockTime);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
-    runAction(engine::Sequence::create(engine::DelayTime::create(spec.endDelay),
+    runAction(engine::Sequence::create(engine::DelayTime::create(form.endDelay),
                                        engine::CallFunc::create([this] { endAction(); })));
 }
 

@@ -26,7 +26,7 @@ public:
     void loadLayer() override {}
 
     // The lock's numbers, set by the class's constructor.
-    struct Spec {
+    struct Form {
         // The scene file; its name without ".csb" dresses the bars.
         const char* layerName;
         ProgressManager::ConditionType lockCondition;
@@ -40,7 +40,7 @@ public:
     bool fired = false;
 
 protected:
-    explicit LockLayer(const Spec& spec) : spec(spec) {}
+    explicit LockLayer(const Form& form) : form(form) {}
 
     // The common start of init: the layer, the scene file, its "front" as the only view and the
     // lock condition. False (logged) when any of it fails.
@@ -75,5 +75,5 @@ protected:
     void popIfTop(int n);
     std::string className() const;
 
-    Spec spec;
+    Form form;
 };

@@ -15,7 +15,7 @@
 
 class LockedCloseUp : public CloseUpLayer {
 public:
-    struct Spec {
+    struct Form {
         const char* layerName;
         ItemManager::ItemType item;
         ProgressManager::ConditionType lockCondition;
@@ -37,14 +37,14 @@ public:
     virtual void open();
 
 protected:
-    explicit LockedCloseUp(Spec spec) : container(std::move(spec)) {}
+    explicit LockedCloseUp(Form form) : container(std::move(form)) {}
 
     // The scene file, the three widgets, the tap and the pick-up; false (logged) when any is missing.
     bool beginContainer();
     // The tap on "touch": the lock while it is unsolved, else the opening.
     virtual void tapContainer();
 
-    Spec container;
+    Form container;
     engine::ui::Widget* item = nullptr;
     engine::ui::Widget* openWidget = nullptr;
     engine::ui::Widget* touchWidget = nullptr;

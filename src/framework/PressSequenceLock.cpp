@@ -9,7 +9,7 @@ bool PressSequenceLock::init() {
     if (!initLock()) return false;
     for (int n = 1; n <= keys.count; ++n) {
         std::string number = Vesk::Common::to_string(n);
-        auto* key = findNode<engine::ui::Widget>(front(), keys.keyPrefix + number, spec.layerName);
+        auto* key = findNode<engine::ui::Widget>(front(), keys.keyPrefix + number, form.layerName);
         if (!key) return false;
         if (keys.renameKeys) key->setName(number);
         key->setTag(n);

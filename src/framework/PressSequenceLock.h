@@ -18,14 +18,14 @@ public:
         int count;
         // The name of key n in the scene file is keyPrefix + n; when renameKeys is set it is
         // renamed to n when the lock is built.
-        const char* keyPrefix;
-        bool renameKeys;
+        const char* keyPrefix = "";
+        bool renameKeys = false;
         // The flash picture of key n: flashPrefix + n, in the front view; nullptr for keys that
         // show nothing of a press (they then take touches throughout).
-        const char* flashPrefix;
-        float flashIn;
-        float flashHold;
-        float flashOut;
+        const char* flashPrefix = nullptr;
+        float flashIn = 0.0f;
+        float flashHold = 0.0f;
+        float flashOut = 0.0f;
     };
 
     using LockLayer::init;
@@ -37,8 +37,8 @@ public:
     std::vector<int> history;
 
 protected:
-    PressSequenceLock(const Spec& spec, const Keys& keys)
-        : LockLayer(spec), history(keys.answer->size(), 0), keys(keys) {}
+    PressSequenceLock(const Form& form, const Keys& keys)
+        : LockLayer(form), history(keys.answer->size(), 0), keys(keys) {}
 
     // The sound of a press on the key.
     virtual void playPress(engine::ui::Widget* key) = 0;

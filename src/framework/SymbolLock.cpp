@@ -19,7 +19,7 @@ bool SymbolLock::init() {
     if (!checkLists()) return false;
     for (size_t i = 0; i < symbols.pattern->size(); ++i) {
         auto* button = findNode<engine::ui::Button>(front(), Vesk::Common::to_string(static_cast<int>(i + 1)),
-                                                    spec.layerName);
+                                                    form.layerName);
         if (!button) return false;
         button->setTitleText(symbols.current->at(i));
         setupButton(button);

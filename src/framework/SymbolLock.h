@@ -36,7 +36,7 @@ public:
     engine::Vector<engine::ui::Button*> buttons;
 
 protected:
-    SymbolLock(const Spec& spec, const Symbols& symbols) : LockLayer(spec), symbols(symbols) {}
+    SymbolLock(const Form& form, const Symbols& symbols) : LockLayer(form), symbols(symbols) {}
 
     void press(engine::ui::Button* button, int step);
     // Whether the lists agree in size with the table; logged when they do not.

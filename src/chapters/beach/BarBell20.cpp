@@ -3,7 +3,7 @@
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
-BarBell20::BarBell20() : CallBellLayer(RUNG, false) {}
+BarBell20::BarBell20() : CallBellLayer({.condition = RUNG}) {}
 
 BarBell20* BarBell20::create() { return engine::finishCreate(new BarBell20()); }
 

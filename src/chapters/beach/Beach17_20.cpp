@@ -58,10 +58,10 @@ bool shown(const engine::Node* node) { return node && node->isVisible(); }
 Beach17_20* Beach17_20::create() { return engine::finishCreate(new Beach17_20()); }
 
 Beach17_20::Beach17_20()
-    : RoomLayer({LAYER_NAME,
-                 {"View17", "View18", "View20", "View19"},
-                 {"field", "object_right_side", "object_left_side"},
-                 {{RIGHT, "object"}}}) {}
+    : RoomLayer({.sceneFile = LAYER_NAME,
+                 .bandViews = {"View17", "View18", "View20", "View19"},
+                 .wallTextures = {"field", "object_right_side", "object_left_side"},
+                 .moreTextures = {{RIGHT, "object"}}}) {}
 
 void Beach17_20::setupWalls() {
     setupFrontObjects();

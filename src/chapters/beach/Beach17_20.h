@@ -12,7 +12,8 @@
 class Beach17_20 : public RoomLayer {
 public:
     static constexpr const char* LAYER_NAME = "Beach17_20.csb";
-    static constexpr DolphinJumps::Spec DOLPHIN_JUMP = {0.6f, 40.0f, 1.2f, 0.2f, 0.2f, 0.1f, 1.0f, 0.5f};
+    static constexpr DolphinJumps::Form DOLPHIN_JUMP = {.frameInterval = 0.6f, .rise = 40.0f, .fadeIn = 0.2f,
+                                                        .fadeOut = 0.1f};
     static constexpr int DOLPHINS = 3;
 
     static Beach17_20* create();

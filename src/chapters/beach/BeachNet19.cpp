@@ -12,7 +12,7 @@
 #include "framework/SceneManager.h"
 
 namespace {
-const DolphinJumps::Spec NET_DOLPHINS{0.55f, 80.0f, 1.2f, 0.2f, 0.0f, 0.0f, 1.0f, 0.5f};
+const DolphinJumps::Form NET_DOLPHINS{.frameInterval = 0.55f, .rise = 80.0f};
 }
 
 BeachNet19* BeachNet19::create() { return engine::finishCreate(new BeachNet19()); }

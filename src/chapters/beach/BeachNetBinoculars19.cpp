@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 
 namespace {
-const DolphinJumps::Spec SINGLE_JUMP{0.55f, 300.0f, 1.2f, 0.2f, 0.0f, 0.0f, 1.0f, 0.0f};
+const DolphinJumps::Form SINGLE_JUMP{.frameInterval = 0.55f, .rise = 300.0f, .startDelay = 0.0f};
 }
 
 BeachNetBinoculars19* BeachNetBinoculars19::create() { return engine::finishCreate(new BeachNetBinoculars19()); }

@@ -16,7 +16,8 @@
 #include "framework/SoundManager.h"
 
 namespace {
-const DolphinJumps::Spec BEACH_DOLPHINS{0.6f, 50.0f, 1.2f, 0.2f, 0.2f, 0.2f, 0.8f, 0.5f};
+const DolphinJumps::Form BEACH_DOLPHINS{.frameInterval = 0.6f, .rise = 50.0f, .fadeIn = 0.2f, .fadeOut = 0.2f,
+                                        .rest = 0.8f};
 
 constexpr float BODY_RADIUS = 0.25f;
 constexpr float BODY_DENSITY = 10.0f;

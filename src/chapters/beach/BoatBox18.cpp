@@ -5,7 +5,12 @@
 #include "framework/LayerDress.h"
 
 BoatBox18::BoatBox18()
-    : LockedCloseUp({LAYER_NAME, KEY, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return BoatBoxInput18::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = KEY,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return BoatBoxInput18::create(); }}) {}
 
 BoatBox18* BoatBox18::create() { return engine::finishCreate(new BoatBox18()); }
 

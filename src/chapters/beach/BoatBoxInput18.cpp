@@ -9,7 +9,8 @@ const std::vector<int> BoatBoxInput18::CORRECT_PASSWORDS = {3, 8, 1, 6};
 std::vector<int> BoatBoxInput18::currentPasswords = BoatBoxInput18::DEFAULT_PASSWORDS;
 
 BoatBoxInput18::BoatBoxInput18()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 BoatBoxInput18* BoatBoxInput18::create() { return engine::finishCreate(new BoatBoxInput18()); }
 

@@ -5,8 +5,13 @@
 #include "framework/LayerDress.h"
 
 CameraManBag19::CameraManBag19()
-    : LockedCloseUp({LAYER_NAME, ROD_TIP, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return CameraManBagInput19::create(); },
-                     true}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ROD_TIP,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return CameraManBagInput19::create(); },
+                     .dropOpenTexture = true}) {}
 
 CameraManBag19::~CameraManBag19() { LayerDress::forgetTexture(openObj); }
 

@@ -8,6 +8,7 @@ const std::vector<int> CameraManBagInput19::CORRECT_PASSWORDS = {5, 8, 3};
 std::vector<int> CameraManBagInput19::currentPasswords = CameraManBagInput19::DEFAULT_PASSWORDS;
 
 CameraManBagInput19::CameraManBagInput19()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 CameraManBagInput19* CameraManBagInput19::create() { return engine::finishCreate(new CameraManBagInput19()); }

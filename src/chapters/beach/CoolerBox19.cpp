@@ -4,6 +4,11 @@
 #include "engine/base/Create.h"
 
 CoolerBox19::CoolerBox19()
-    : LockedCloseUp({LAYER_NAME, KNIFE, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return CoolerBoxInput19::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = KNIFE,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return CoolerBoxInput19::create(); }}) {}
 
 CoolerBox19* CoolerBox19::create() { return engine::finishCreate(new CoolerBox19()); }

@@ -9,7 +9,8 @@ const std::vector<int> CoolerBoxInput19::CORRECT_PASSWORDS = {2, 6, 9};
 std::vector<int> CoolerBoxInput19::currentPasswords = CoolerBoxInput19::DEFAULT_PASSWORDS;
 
 CoolerBoxInput19::CoolerBoxInput19()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 CoolerBoxInput19* CoolerBoxInput19::create() { return engine::finishCreate(new CoolerBoxInput19()); }
 

@@ -4,6 +4,11 @@
 #include "engine/base/Create.h"
 
 CoolerBoxRed20::CoolerBoxRed20()
-    : LockedCloseUp({LAYER_NAME, ITEM, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return CoolerBoxRedInput20::create(); }, false}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ITEM,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return CoolerBoxRedInput20::create(); }}) {}
 
 CoolerBoxRed20* CoolerBoxRed20::create() { return engine::finishCreate(new CoolerBoxRed20()); }

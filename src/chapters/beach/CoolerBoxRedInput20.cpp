@@ -10,8 +10,8 @@ const std::vector<int> CoolerBoxRedInput20::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> CoolerBoxRedInput20::currentBarList = CoolerBoxRedInput20::DEFAULT_BAR_LIST;
 
 CoolerBoxRedInput20::CoolerBoxRedInput20()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES}) {}
 
 CoolerBoxRedInput20* CoolerBoxRedInput20::create() { return engine::finishCreate(new CoolerBoxRedInput20()); }

@@ -13,5 +13,5 @@ public:
     static CottageKey18* create();
 
 protected:
-    CottageKey18() : KeyholeCloseUp({LAYER_NAME, COTTAGE_KEY, TURN_BLOCK}) {}
+    CottageKey18() : KeyholeCloseUp({.layerName = LAYER_NAME, .key = COTTAGE_KEY, .block = TURN_BLOCK}) {}
 };

@@ -15,7 +15,7 @@ public:
     static constexpr int FRAMES = 6;
     static constexpr float EASE_RATE = 2.0f;
 
-    struct Spec {
+    struct Form {
         // Seconds between two frames.
         float frameInterval;
         // Height of the jump; the dolphin rises by it and falls back.
@@ -34,10 +34,10 @@ public:
     };
 
     // One jump of the dolphin; `done` (may be empty) runs at the end of its rest.
-    static void jump(engine::Node* runner, engine::Node* dolphin, const Spec& spec, std::function<void()> done);
+    static void jump(engine::Node* runner, engine::Node* dolphin, const Form& form, std::function<void()> done);
     // The dolphins jump together after the start delay, without end: the last one's rest starts
     // the next cycle.
-    static void together(engine::Node* runner, const std::vector<engine::Node*>& dolphins, const Spec& spec);
+    static void together(engine::Node* runner, const std::vector<engine::Node*>& dolphins, const Form& form);
     // Shows only the frame the dolphin's tag names and counts it.
     static void frameStep(engine::Node* dolphin);
 };

@@ -4,6 +4,11 @@
 #include "engine/base/Create.h"
 
 GuitarCase20::GuitarCase20()
-    : LockedCloseUp({LAYER_NAME, ITEM, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return GuitarCaseInput20::create(); }, false}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ITEM,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return GuitarCaseInput20::create(); }}) {}
 
 GuitarCase20* GuitarCase20::create() { return engine::finishCreate(new GuitarCase20()); }

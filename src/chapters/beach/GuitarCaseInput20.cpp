@@ -7,7 +7,8 @@
 const std::vector<int> GuitarCaseInput20::CORRECT_ARRAY = {1, 3, 2, 3, 1, 2};
 
 GuitarCaseInput20::GuitarCaseInput20()
-    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 GuitarCaseInput20* GuitarCaseInput20::create() { return engine::finishCreate(new GuitarCaseInput20()); }
 

@@ -8,7 +8,11 @@
 MenuSign17* MenuSign17::create() { return engine::finishCreate(new MenuSign17()); }
 
 MenuSign17::MenuSign17()
-    : ChalkBoard({LAYER_NAME, ItemIds::BEACH_CLEANER, ItemIds::BEACH_CHALK, WRITE_BLOCK, CHALK_FADE_OUT}) {}
+    : ChalkBoard({.layerName = LAYER_NAME,
+                  .cleanerItem = ItemIds::BEACH_CLEANER,
+                  .chalkItem = ItemIds::BEACH_CHALK,
+                  .writeBlock = WRITE_BLOCK,
+                  .chalkFadeOut = CHALK_FADE_OUT}) {}
 
 bool MenuSign17::init() {
     if (!beginBoard()) return false;

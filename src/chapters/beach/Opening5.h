@@ -14,5 +14,11 @@ public:
 
 protected:
     Opening5()
-        : ChapterOpening({LAYER_NAME, "View20 3.png", "View20 4.png", "View19", "Chair17", OPENING_SEEN, true}) {}
+        : ChapterOpening({.file = LAYER_NAME,
+                          .topBar = "View20 3.png",
+                          .bottomBar = "View20 4.png",
+                          .afterFirst = "View19",
+                          .afterSecond = "Chair17",
+                          .seenCondition = OPENING_SEEN,
+                          .seenAtPop = true}) {}
 };

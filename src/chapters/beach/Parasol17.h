@@ -10,5 +10,5 @@ public:
     static Parasol17* create();
 
 protected:
-    Parasol17() : ParasolTable17({LAYER_NAME, true, false}) {}
+    Parasol17() : ParasolTable17({.layerName = LAYER_NAME, .hasEmpty = true, .weddingOnceHeelUsed = false}) {}
 };

@@ -10,5 +10,5 @@ public:
     static ParasolClose17* create();
 
 protected:
-    ParasolClose17() : ParasolTable17({LAYER_NAME, false, true}) {}
+    ParasolClose17() : ParasolTable17({.layerName = LAYER_NAME, .hasEmpty = false, .weddingOnceHeelUsed = true}) {}
 };

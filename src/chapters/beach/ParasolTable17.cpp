@@ -8,7 +8,7 @@
 #include "framework/SoundManager.h"
 
 bool ParasolTable17::init() {
-    if (!beginCloseUp(look.layerName)) return false;
+    if (!beginCloseUp(form.layerName)) return false;
     engine::ui::Widget* action = nullptr;
     if (!requireWidgets({{action, "action"},
                          {touch, "touch"},
@@ -18,7 +18,7 @@ bool ParasolTable17::init() {
                          {str, "str"},
                          {wedding, "wedding"}}))
         return false;
-    if (look.hasEmpty && !requireWidgets({{empty, "empty"}})) return false;
+    if (form.hasEmpty && !requireWidgets({{empty, "empty"}})) return false;
     setMixTapEvent(touch);
     endCloseUp();
     return true;
@@ -30,7 +30,7 @@ void ParasolTable17::loadLayer() {
     str->setVisible(written);
     police->setVisible(written);
     if (empty) empty->setVisible(!ProgressManager::isUsed(ItemIds::WEDDING_BOOK));
-    wedding->setVisible(ProgressManager::isUsed(ItemIds::HEEL) == look.weddingOnceHeelUsed);
+    wedding->setVisible(ProgressManager::isUsed(ItemIds::HEEL) == form.weddingOnceHeelUsed);
 }
 
 bool ParasolTable17::canMix() {

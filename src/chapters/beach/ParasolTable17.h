@@ -17,17 +17,17 @@ public:
     bool canMix() override;
 
 protected:
-    struct Look {
+    struct Form {
         const char* layerName;
         // Parasol17 has an "empty" glass, shown until the wedding book is used.
         bool hasEmpty;
         // Whether "wedding" shows once the heel (item 1091) is used, or until then.
         bool weddingOnceHeelUsed;
     };
-    explicit ParasolTable17(const Look& look) : look(look) {}
+    explicit ParasolTable17(const Form& form) : form(form) {}
 
 private:
-    Look look;
+    Form form;
     engine::ui::Widget* touch = nullptr;
     engine::ui::Widget* juice = nullptr;
     engine::ui::Widget* police = nullptr;

@@ -9,8 +9,8 @@ const std::vector<int> RadioInput20::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> RadioInput20::currentBarList = RadioInput20::DEFAULT_BAR_LIST;
 
 RadioInput20::RadioInput20()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES}) {}
 
 RadioInput20* RadioInput20::create() { return engine::finishCreate(new RadioInput20()); }

@@ -13,9 +13,9 @@ const std::vector<int> SantaBagInput17::CORRECT_BAR_LIST = {3, 1, 4, 2};
 std::vector<int> SantaBagInput17::currentBarList = SantaBagInput17::DEFAULT_BAR_LIST;
 
 SantaBagInput17::SantaBagInput17()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 SantaBagInput17* SantaBagInput17::create() { return engine::finishCreate(new SantaBagInput17()); }
 

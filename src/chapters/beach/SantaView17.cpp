@@ -10,7 +10,12 @@
 SantaView17* SantaView17::create() { return engine::finishCreate(new SantaView17()); }
 
 SantaView17::SantaView17()
-    : LockedCloseUp({LAYER_NAME, AIRPOMP_TIP, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return SantaBagInput17::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = AIRPOMP_TIP,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SantaBagInput17::create(); }}) {}
 
 SantaView17::~SantaView17() { LayerDress::forgetTexture(mermaid); }
 

@@ -4,6 +4,12 @@
 #include "engine/base/Create.h"
 
 SuitcaseDiver20::SuitcaseDiver20()
-    : LockedCloseUp({LAYER_NAME, ITEM, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return SuitcaseDiverInput20::create(); }, true}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ITEM,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SuitcaseDiverInput20::create(); },
+                     .dropOpenTexture = true}) {}
 
 SuitcaseDiver20* SuitcaseDiver20::create() { return engine::finishCreate(new SuitcaseDiver20()); }

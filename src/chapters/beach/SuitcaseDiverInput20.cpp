@@ -10,8 +10,8 @@ const std::vector<int> SuitcaseDiverInput20::CORRECT_BAR_LIST = {3, 1, 2};
 std::vector<int> SuitcaseDiverInput20::currentBarList = SuitcaseDiverInput20::DEFAULT_BAR_LIST;
 
 SuitcaseDiverInput20::SuitcaseDiverInput20()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES}) {}
 
 SuitcaseDiverInput20* SuitcaseDiverInput20::create() { return engine::finishCreate(new SuitcaseDiverInput20()); }

@@ -9,8 +9,8 @@ const std::vector<int> SuitcaseVenueInput17::CORRECT_BAR_LIST = {4, 2, 3, 1};
 std::vector<int> SuitcaseVenueInput17::currentBarList = SuitcaseVenueInput17::DEFAULT_BAR_LIST;
 
 SuitcaseVenueInput17::SuitcaseVenueInput17()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES}) {}
 
 SuitcaseVenueInput17* SuitcaseVenueInput17::create() { return engine::finishCreate(new SuitcaseVenueInput17()); }

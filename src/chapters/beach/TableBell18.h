@@ -13,5 +13,5 @@ public:
     void loadLayer() override;
 
 protected:
-    TableBell18() : CallBellLayer(RUNG, false) {}
+    TableBell18() : CallBellLayer({.condition = RUNG}) {}
 };

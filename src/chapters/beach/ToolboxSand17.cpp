@@ -12,8 +12,13 @@
 ToolboxSand17* ToolboxSand17::create() { return engine::finishCreate(new ToolboxSand17()); }
 
 ToolboxSand17::ToolboxSand17()
-    : LockedCloseUp({LAYER_NAME, KEY, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return ToolboxSandInput17::create(); },
-                     false, SoundManager::fileName::OPEN_RANGE}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = KEY,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return ToolboxSandInput17::create(); },
+                     .openSound = SoundManager::fileName::OPEN_RANGE}) {}
 
 bool ToolboxSand17::init() {
     if (!beginContainer()) return false;

@@ -12,9 +12,9 @@ const std::vector<int> ToolboxSandInput17::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> ToolboxSandInput17::currentBarList = ToolboxSandInput17::DEFAULT_BAR_LIST;
 
 ToolboxSandInput17::ToolboxSandInput17()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 ToolboxSandInput17* ToolboxSandInput17::create() { return engine::finishCreate(new ToolboxSandInput17()); }
 

@@ -5,7 +5,12 @@
 #include "engine/base/Create.h"
 
 Bike16::Bike16()
-    : LockedCloseUp({LAYER_NAME, CORKSCREW, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return BikeInput16::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = CORKSCREW,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return BikeInput16::create(); }}) {}
 
 Bike16* Bike16::create() { return engine::finishCreate(new Bike16()); }
 

@@ -15,8 +15,9 @@ const std::vector<std::string> BikeInput16::CORRECT_PASSWORDS = {"B", "O", "D"};
 std::vector<std::string> BikeInput16::currentPassword = BikeInput16::DEFAULT_PASSWORDS;
 
 BikeInput16::BikeInput16()
-    : SymbolLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME},
-                 {&PATTERN, &DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPassword}) {}
+    : SymbolLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
+                 {.pattern = &PATTERN, .defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS,
+                  .current = &currentPassword}) {}
 
 BikeInput16* BikeInput16::create() { return engine::finishCreate(new BikeInput16()); }
 

@@ -10,7 +10,12 @@
 
 Board13* Board13::create() { return engine::finishCreate(new Board13()); }
 
-Board13::Board13() : ChalkBoard({LAYER_NAME, ItemIds::BOARD_CLEANER, ItemIds::CHALK, WRITE_BLOCK, CHALK_FADE_OUT}) {}
+Board13::Board13()
+    : ChalkBoard({.layerName = LAYER_NAME,
+                  .cleanerItem = ItemIds::BOARD_CLEANER,
+                  .chalkItem = ItemIds::CHALK,
+                  .writeBlock = WRITE_BLOCK,
+                  .chalkFadeOut = CHALK_FADE_OUT}) {}
 
 bool Board13::init() {
     if (!beginBoard()) return false;

@@ -4,7 +4,12 @@
 #include "engine/base/Create.h"
 
 CoolerBox14::CoolerBox14()
-    : LockedCloseUp({LAYER_NAME, TOMATO, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return CoolerBoxInput14::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = TOMATO,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return CoolerBoxInput14::create(); }}) {}
 
 CoolerBox14* CoolerBox14::create() { return engine::finishCreate(new CoolerBox14()); }
 

@@ -10,7 +10,8 @@
 const std::vector<int> CoolerBoxInput14::CORRECT_ARRAY = {4, 1, 6, 2, 5, 3};
 
 CoolerBoxInput14::CoolerBoxInput14()
-    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "touch_", false, nullptr, 0, 0, 0}) {}
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT, .keyPrefix = "touch_"}) {}
 
 CoolerBoxInput14* CoolerBoxInput14::create() { return engine::finishCreate(new CoolerBoxInput14()); }
 

@@ -3,7 +3,8 @@
 #include "chapters/day_town/Restaurant13.h"
 #include "engine/base/Create.h"
 
-CounterBell13::CounterBell13() : CallBellLayer(Restaurant13::WaiterPosition, Restaurant13::COUNTER, RUNG, false) {}
+CounterBell13::CounterBell13()
+    : CallBellLayer({.position = &Restaurant13::WaiterPosition, .place = Restaurant13::COUNTER, .condition = RUNG}) {}
 
 CounterBell13* CounterBell13::create() { return engine::finishCreate(new CounterBell13()); }
 

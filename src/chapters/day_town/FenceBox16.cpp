@@ -5,7 +5,13 @@
 #include "framework/LayerDress.h"
 
 FenceBox16::FenceBox16()
-    : LockedCloseUp({LAYER_NAME, KEY, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return FenceBoxInput16::create(); }, true}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = KEY,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return FenceBoxInput16::create(); },
+                     .dropOpenTexture = true}) {}
 
 FenceBox16::~FenceBox16() {
     if (openWidget) LayerDress::forgetTexture(openWidget->getChildByName("obj"));

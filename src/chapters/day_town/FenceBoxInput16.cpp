@@ -11,9 +11,9 @@ const std::vector<int> FenceBoxInput16::CORRECT_BAR_LIST = {3, 10, 7, 12};
 std::vector<int> FenceBoxInput16::currentBarList = FenceBoxInput16::DEFAULT_BAR_LIST;
 
 FenceBoxInput16::FenceBoxInput16()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 FenceBoxInput16* FenceBoxInput16::create() { return engine::finishCreate(new FenceBoxInput16()); }
 

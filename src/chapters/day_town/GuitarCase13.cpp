@@ -5,7 +5,12 @@
 #include "engine/base/Create.h"
 
 GuitarCase13::GuitarCase13()
-    : LockedCloseUp({LAYER_NAME, ItemIds::PIZZA_CUTTER, LOCK_SOLVED, OPENED, OPEN_DELAY,
-                     [] { return GuitarCaseInput13::create(); }, true}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ItemIds::PIZZA_CUTTER,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return GuitarCaseInput13::create(); },
+                     .dropOpenTexture = true}) {}
 
 GuitarCase13* GuitarCase13::create() { return engine::finishCreate(new GuitarCase13()); }

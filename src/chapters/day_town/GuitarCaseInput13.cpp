@@ -12,9 +12,9 @@ const std::vector<int> GuitarCaseInput13::CORRECT_BAR_LIST = {3, 1, 4, 2};
 std::vector<int> GuitarCaseInput13::currentBarList = GuitarCaseInput13::DEFAULT_BAR_LIST;
 
 GuitarCaseInput13::GuitarCaseInput13()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 1, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = 1}) {}
 
 GuitarCaseInput13* GuitarCaseInput13::create() { return engine::finishCreate(new GuitarCaseInput13()); }
 

@@ -58,9 +58,10 @@ bool shown(const engine::Node* node) { return node && node->isVisible(); }
 KarsunDaytime13_16* KarsunDaytime13_16::create() { return engine::finishCreate(new KarsunDaytime13_16()); }
 
 KarsunDaytime13_16::KarsunDaytime13_16()
-    : RoomLayer({LAYER_NAME,
-                 {"View13", "View14", "View16", "View15"},
-                 {"object_right_side", "object_left_side", "object_right_side/obj", "object_left_side/obj", "field"}}) {}
+    : RoomLayer({.sceneFile = LAYER_NAME,
+                 .bandViews = {"View13", "View14", "View16", "View15"},
+                 .wallTextures = {"object_right_side", "object_left_side", "object_right_side/obj",
+                                  "object_left_side/obj", "field"}}) {}
 
 void KarsunDaytime13_16::setupWalls() {
     setupFrontObjects();

@@ -12,5 +12,11 @@ public:
     static Opening4* create();
 
 protected:
-    Opening4() : ChapterOpening({LAYER_NAME, "View15 3.png", "View15 4.png", "View16", "BoardView13", OPENING_SEEN}) {}
+    Opening4()
+        : ChapterOpening({.file = LAYER_NAME,
+                          .topBar = "View15 3.png",
+                          .bottomBar = "View15 4.png",
+                          .afterFirst = "View16",
+                          .afterSecond = "BoardView13",
+                          .seenCondition = OPENING_SEEN}) {}
 };

@@ -4,6 +4,12 @@
 #include "engine/base/Create.h"
 
 SilverBag15::SilverBag15()
-    : LockedCloseUp({LAYER_NAME, CHALK, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return SilverBagInput15::create(); }, true}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = CHALK,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SilverBagInput15::create(); },
+                     .dropOpenTexture = true}) {}
 
 SilverBag15* SilverBag15::create() { return engine::finishCreate(new SilverBag15()); }

@@ -9,8 +9,8 @@ const std::vector<int> SilverBagInput15::CORRECT_BAR_LIST = {2, 1, 3, 3, 1, 2};
 std::vector<int> SilverBagInput15::currentBarList = SilverBagInput15::DEFAULT_BAR_LIST;
 
 SilverBagInput15::SilverBagInput15()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 SilverBagInput15* SilverBagInput15::create() { return engine::finishCreate(new SilverBagInput15()); }

@@ -4,7 +4,12 @@
 #include "engine/base/Create.h"
 
 SuitcaseBench15::SuitcaseBench15()
-    : LockedCloseUp({LAYER_NAME, ITEM, LOCK_CONDITION, OPENED_CONDITION, OPEN_DELAY,
-                     [] { return SuitcaseBenchInput15::create(); }, true}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ITEM,
+                     .lockCondition = LOCK_CONDITION,
+                     .openedCondition = OPENED_CONDITION,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SuitcaseBenchInput15::create(); },
+                     .dropOpenTexture = true}) {}
 
 SuitcaseBench15* SuitcaseBench15::create() { return engine::finishCreate(new SuitcaseBench15()); }

@@ -9,7 +9,8 @@ const std::vector<int> SuitcaseBenchInput15::CORRECT_PASSWORDS = {1, 6, 4, 5};
 std::vector<int> SuitcaseBenchInput15::currentPasswords = SuitcaseBenchInput15::DEFAULT_PASSWORDS;
 
 SuitcaseBenchInput15::SuitcaseBenchInput15()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 SuitcaseBenchInput15* SuitcaseBenchInput15::create() { return engine::finishCreate(new SuitcaseBenchInput15()); }
 

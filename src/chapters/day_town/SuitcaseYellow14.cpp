@@ -4,7 +4,12 @@
 #include "engine/base/Create.h"
 
 SuitcaseYellow14::SuitcaseYellow14()
-    : LockedCloseUp({LAYER_NAME, ITEM, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return SuitcaseYellowInput14::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ITEM,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SuitcaseYellowInput14::create(); }}) {}
 
 SuitcaseYellow14* SuitcaseYellow14::create() { return engine::finishCreate(new SuitcaseYellow14()); }
 

@@ -9,9 +9,9 @@ const std::vector<int> SuitcaseYellowInput14::CORRECT_BAR_LIST = {3, 1, 4, 2};
 std::vector<int> SuitcaseYellowInput14::currentBarList = SuitcaseYellowInput14::DEFAULT_BAR_LIST;
 
 SuitcaseYellowInput14::SuitcaseYellowInput14()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES}) {}
 
 SuitcaseYellowInput14* SuitcaseYellowInput14::create() { return engine::finishCreate(new SuitcaseYellowInput14()); }
 

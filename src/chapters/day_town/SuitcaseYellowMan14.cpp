@@ -4,7 +4,12 @@
 #include "engine/base/Create.h"
 
 SuitcaseYellowMan14::SuitcaseYellowMan14()
-    : LockedCloseUp({LAYER_NAME, ITEM, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return SuitcaseYellowManInput14::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ITEM,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SuitcaseYellowManInput14::create(); }}) {}
 
 SuitcaseYellowMan14* SuitcaseYellowMan14::create() { return engine::finishCreate(new SuitcaseYellowMan14()); }
 

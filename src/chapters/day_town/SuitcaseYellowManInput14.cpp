@@ -9,9 +9,9 @@ const std::vector<int> SuitcaseYellowManInput14::CORRECT_BAR_LIST = {2, 4, 1, 3}
 std::vector<int> SuitcaseYellowManInput14::currentBarList = SuitcaseYellowManInput14::DEFAULT_BAR_LIST;
 
 SuitcaseYellowManInput14::SuitcaseYellowManInput14()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES}) {}
 
 SuitcaseYellowManInput14* SuitcaseYellowManInput14::create() {
     return engine::finishCreate(new SuitcaseYellowManInput14());

@@ -3,7 +3,11 @@
 #include "chapters/day_town/Restaurant13.h"
 #include "engine/base/Create.h"
 
-TableCenterBell13::TableCenterBell13() : CallBellLayer(Restaurant13::WaiterPosition, Restaurant13::CENTER, RUNG, true) {}
+TableCenterBell13::TableCenterBell13()
+    : CallBellLayer({.position = &Restaurant13::WaiterPosition,
+                     .place = Restaurant13::CENTER,
+                     .condition = RUNG,
+                     .dips = true}) {}
 
 TableCenterBell13* TableCenterBell13::create() { return engine::finishCreate(new TableCenterBell13()); }
 

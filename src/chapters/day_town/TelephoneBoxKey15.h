@@ -16,7 +16,7 @@ public:
     void loadLayer() override;
 
 protected:
-    TelephoneBoxKey15() : KeyholeCloseUp({LAYER_NAME, PHONE_BOX_KEY, TURN_BLOCK}) {}
+    TelephoneBoxKey15() : KeyholeCloseUp({.layerName = LAYER_NAME, .key = PHONE_BOX_KEY, .block = TURN_BLOCK}) {}
 
 private:
     engine::ui::Widget* woman = nullptr;

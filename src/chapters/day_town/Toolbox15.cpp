@@ -5,7 +5,13 @@
 #include "framework/SoundManager.h"
 
 Toolbox15::Toolbox15()
-    : LockedCloseUp({LAYER_NAME, BRUSH, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return ToolboxInput15::create(); }, true,
-                     SoundManager::fileName::OPEN_RANGE}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = BRUSH,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return ToolboxInput15::create(); },
+                     .dropOpenTexture = true,
+                     .openSound = SoundManager::fileName::OPEN_RANGE}) {}
 
 Toolbox15* Toolbox15::create() { return engine::finishCreate(new Toolbox15()); }

@@ -9,8 +9,9 @@ const std::vector<int> ToolboxInput15::CORRECT_PASSWORDS = {4, 7, 2, 8};
 std::vector<int> ToolboxInput15::currentPasswords = ToolboxInput15::DEFAULT_PASSWORDS;
 
 ToolboxInput15::ToolboxInput15()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords,
-                                                DigitLock::LAST_DIGIT, FIRST_BUTTON_WRAP}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords,
+                 .firstButtonWrap = FIRST_BUTTON_WRAP}) {}
 
 ToolboxInput15* ToolboxInput15::create() { return engine::finishCreate(new ToolboxInput15()); }
 

@@ -10,7 +10,8 @@
 const std::vector<int> TrashInput14::CORRECT_ARRAY(FenceView16::BLINKS.begin(), FenceView16::BLINKS.end());
 
 TrashInput14::TrashInput14()
-    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 TrashInput14* TrashInput14::create() { return engine::finishCreate(new TrashInput14()); }
 

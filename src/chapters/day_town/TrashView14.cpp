@@ -5,8 +5,12 @@
 #include "engine/base/Create.h"
 
 TrashView14::TrashView14()
-    : LockedCloseUp({LAYER_NAME, SADDLE, LOCK_CONDITION, OPENED_CONDITION, OPEN_DELAY,
-                     [] { return TrashInput14::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = SADDLE,
+                     .lockCondition = LOCK_CONDITION,
+                     .openedCondition = OPENED_CONDITION,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return TrashInput14::create(); }}) {}
 
 TrashView14* TrashView14::create() { return engine::finishCreate(new TrashView14()); }
 

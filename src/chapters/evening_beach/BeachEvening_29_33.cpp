@@ -40,12 +40,9 @@ bool used(int item) { return ProgressManager::isUsed(item); }
 BeachEvening_29_33* BeachEvening_29_33::create() { return engine::finishCreate(new BeachEvening_29_33()); }
 
 BeachEvening_29_33::BeachEvening_29_33()
-    : RoomLayer({LAYER_NAME,
-                 {"View29", "View30", "View32", "View31"},
-                 {"object_right_side", "object_left_side", "field"},
-                 {},
-                 nullptr,
-                 "View29 3.jpg"}) {}
+    : RoomLayer({.sceneFile = LAYER_NAME,
+                 .bandViews = {"View29", "View30", "View32", "View31"},
+                 .topBand = "View29 3.jpg"}) {}
 
 void BeachEvening_29_33::setupWalls() {
     setupFrontObjects();

@@ -8,6 +8,9 @@ CoolerBoxRed32* CoolerBoxRed32::create() { return engine::finishCreate(new Coole
 
 bool CoolerBoxRed32::init() {
     return initContainer(LAYER_NAME,
-                         Container::locked(NET_FISH, LOCK_SOLVED, OPENED, [] { return CoolerBoxRedInput32::create(); },
-                                           SoundManager::fileName::DOOR_OPEN_LIGHT));
+                         {.item = NET_FISH,
+                          .lockCondition = LOCK_SOLVED,
+                          .openedCondition = OPENED,
+                          .createLock = [] { return CoolerBoxRedInput32::create(); },
+                          .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT});
 }

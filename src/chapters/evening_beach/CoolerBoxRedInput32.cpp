@@ -11,8 +11,9 @@ const std::vector<int> CoolerBoxRedInput32::CORRECT_BAR_LIST = {3, 1, 4, 2, 2};
 std::vector<int> CoolerBoxRedInput32::currentBarList = CoolerBoxRedInput32::DEFAULT_BAR_LIST;
 
 CoolerBoxRedInput32::CoolerBoxRedInput32()
-    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
-                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 CoolerBoxRedInput32* CoolerBoxRedInput32::create() { return engine::finishCreate(new CoolerBoxRedInput32()); }
 

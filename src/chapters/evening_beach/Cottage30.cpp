@@ -10,7 +10,10 @@ Cottage30* Cottage30::create() { return engine::finishCreate(new Cottage30()); }
 Cottage30::~Cottage30() { LayerDress::forgetTexture(openWidget); }
 
 bool Cottage30::init() {
-    return initContainer(LAYER_NAME, Container::locked(SCOOP, LOCK_CONDITION, OPENED_CONDITION,
-                                                       [] { return CottageInput30::create(); },
-                                                       SoundManager::fileName::DOOR_OPEN));
+    return initContainer(LAYER_NAME,
+                         {.item = SCOOP,
+                          .lockCondition = LOCK_CONDITION,
+                          .openedCondition = OPENED_CONDITION,
+                          .createLock = [] { return CottageInput30::create(); },
+                          .openSound = SoundManager::fileName::DOOR_OPEN});
 }

@@ -9,7 +9,8 @@ const std::vector<int> CottageInput30::CORRECT_PASSWORDS = {7, 2, 9, 4};
 std::vector<int> CottageInput30::currentPasswords = CottageInput30::DEFAULT_PASSWORDS;
 
 CottageInput30::CottageInput30()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 CottageInput30* CottageInput30::create() { return engine::finishCreate(new CottageInput30()); }
 

@@ -16,6 +16,9 @@ GuitarCase32::~GuitarCase32() {
 
 bool GuitarCase32::init() {
     return initContainer(LAYER_NAME,
-                         Container::locked(ICE_DISHER, LOCK_SOLVED, OPENED, [] { return GuitarCaseInput32::create(); },
-                                           SoundManager::fileName::DOOR_OPEN_LIGHT));
+                         {.item = ICE_DISHER,
+                          .lockCondition = LOCK_SOLVED,
+                          .openedCondition = OPENED,
+                          .createLock = [] { return GuitarCaseInput32::create(); },
+                          .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT});
 }

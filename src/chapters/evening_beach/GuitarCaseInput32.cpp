@@ -10,7 +10,8 @@ const std::vector<int> GuitarCaseInput32::CORRECT_BAR_LIST = {5, 2, 6};
 std::vector<int> GuitarCaseInput32::currentBarList = GuitarCaseInput32::DEFAULT_BAR_LIST;
 
 GuitarCaseInput32::GuitarCaseInput32()
-    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
-                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 GuitarCaseInput32* GuitarCaseInput32::create() { return engine::finishCreate(new GuitarCaseInput32()); }

@@ -26,7 +26,8 @@ bool Bed26::init() {
     setNextLayerEvent(right, [] { return BedDrawerRightView26::create(); });
     setNextLayerEvent(blind, [] { return Blind26::create(); });
     setNextLayerEvent(bed, [] { return Pillow26::create(); });
-    fitToDevice({TABLET_SCALE, TABLET_DROP, PHONE_SCALE, PHONE_DROP, PHONE_TOP_BAR_SCALE_Y});
+    fitToDevice({.tabletScale = TABLET_SCALE, .tabletDrop = TABLET_DROP, .phoneScale = PHONE_SCALE,
+                 .phoneDrop = PHONE_DROP, .phoneTopBarScaleY = PHONE_TOP_BAR_SCALE_Y});
     endCloseUp();
     return true;
 }

@@ -6,18 +6,17 @@
 #include "app/NativeLauncher.h"
 
 BedDrawerLeft26::BedDrawerLeft26()
-    : DrawerChest({LAYER_NAME,
-                   CENTRE_ITEM,
-                   2,
-                   nullptr,
-                   1,
-                   LOCK_SOLVED,
-                   OPENED,
-                   [] { return BedDrawerLeftInputTop26::create(); },
-                   OPEN_DELAY,
-                   OPEN,
-                   SHUT,
-                   {{3, BOTTOM_ITEM}, {1, BONUS, true}}}) {}
+    : DrawerChest({.layerName = LAYER_NAME,
+                   .item = CENTRE_ITEM,
+                   .itemDrawer = 2,
+                   .lockedDrawer = 1,
+                   .lockCondition = LOCK_SOLVED,
+                   .openedCondition = OPENED,
+                   .createLock = [] { return BedDrawerLeftInputTop26::create(); },
+                   .openDelay = OPEN_DELAY,
+                   .openScale = OPEN,
+                   .closedScale = SHUT,
+                   .holdings = {{.drawer = 3, .item = BOTTOM_ITEM}, {.drawer = 1, .item = BONUS, .bonus = true}}}) {}
 
 BedDrawerLeft26* BedDrawerLeft26::create() { return engine::finishCreate(new BedDrawerLeft26()); }
 

@@ -10,8 +10,9 @@ const std::vector<int> BedDrawerLeftInputTop26::CORRECT_BAR_LIST = {3, 1, 4, 2};
 std::vector<int> BedDrawerLeftInputTop26::currentBarList = BedDrawerLeftInputTop26::DEFAULT_BAR_LIST;
 
 BedDrawerLeftInputTop26::BedDrawerLeftInputTop26()
-    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
-                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 BedDrawerLeftInputTop26* BedDrawerLeftInputTop26::create() {
     return engine::finishCreate(new BedDrawerLeftInputTop26());

@@ -19,7 +19,8 @@ bool BedDrawerLeftView26::init() {
         return false;
     setNextLayerEvent(touch, [] { return BedDrawerLeft26::create(); });
     setNextLayerEvent(blind, [] { return BedDrawerLeft26::create(); });
-    fitToDevice({TABLET_SCALE, TABLET_DROP, PHONE_SCALE, PHONE_DROP, PHONE_TOP_BAR_SCALE_Y});
+    fitToDevice({.tabletScale = TABLET_SCALE, .tabletDrop = TABLET_DROP, .phoneScale = PHONE_SCALE,
+                 .phoneDrop = PHONE_DROP, .phoneTopBarScaleY = PHONE_TOP_BAR_SCALE_Y});
     endCloseUp();
     return true;
 }

@@ -4,17 +4,16 @@
 #include "engine/base/Create.h"
 
 BedDrawerRight26::BedDrawerRight26()
-    : DrawerChest({LAYER_NAME,
-                   CORKSCREW,
-                   3,
-                   nullptr,
-                   2,
-                   LOCK_SOLVED,
-                   OPENED,
-                   [] { return BedDrawerRightInputCenter26::create(); },
-                   OPEN_DELAY,
-                   OPEN,
-                   SHUT,
-                   {{2, BONUS, true}}}) {}
+    : DrawerChest({.layerName = LAYER_NAME,
+                   .item = CORKSCREW,
+                   .itemDrawer = 3,
+                   .lockedDrawer = 2,
+                   .lockCondition = LOCK_SOLVED,
+                   .openedCondition = OPENED,
+                   .createLock = [] { return BedDrawerRightInputCenter26::create(); },
+                   .openDelay = OPEN_DELAY,
+                   .openScale = OPEN,
+                   .closedScale = SHUT,
+                   .holdings = {{.drawer = 2, .item = BONUS, .bonus = true}}}) {}
 
 BedDrawerRight26* BedDrawerRight26::create() { return engine::finishCreate(new BedDrawerRight26()); }

@@ -10,8 +10,9 @@ const std::vector<int> BedDrawerRightInputCenter26::CORRECT_BAR_LIST = {1, 2, 3}
 std::vector<int> BedDrawerRightInputCenter26::currentBarList = BedDrawerRightInputCenter26::DEFAULT_BAR_LIST;
 
 BedDrawerRightInputCenter26::BedDrawerRightInputCenter26()
-    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
-                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 BedDrawerRightInputCenter26* BedDrawerRightInputCenter26::create() {
     return engine::finishCreate(new BedDrawerRightInputCenter26());

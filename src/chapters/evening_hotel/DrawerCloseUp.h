@@ -22,7 +22,7 @@ public:
     // How long after the opened condition is recorded a solved drawer pulls itself out.
     static constexpr float SOLVED_OPEN_DELAY = 0.9f;
 
-    struct Spec {
+    struct Form {
         const char* layerName;
         // The name the bands are dressed under (a day-hotel twin's).
         const char* barName;
@@ -51,13 +51,13 @@ public:
     engine::ui::Widget* getItemImage() const { return itemImage; }
 
 protected:
-    explicit DrawerCloseUp(Spec spec) : drawer(std::move(spec)) {}
+    explicit DrawerCloseUp(Form form) : drawer(std::move(form)) {}
 
     void tapButton();
     bool isLocked() const { return drawer.lockCondition != 0; }
     bool itemLeft() const { return itemImage && !ProgressManager::isGot(drawer.item); }
 
-    Spec drawer;
+    Form drawer;
     engine::Vector<engine::ui::Widget*> drawers;
     engine::ui::Widget* button = nullptr;
     engine::ui::Widget* itemImage = nullptr;

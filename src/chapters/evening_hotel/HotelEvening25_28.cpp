@@ -33,10 +33,10 @@ bool used(int item) { return ProgressManager::isUsed(item); }
 HotelEvening25_28* HotelEvening25_28::create() { return engine::finishCreate(new HotelEvening25_28()); }
 
 HotelEvening25_28::HotelEvening25_28()
-    : RoomLayer({LAYER_NAME,
-                 {"View25", "View26", "View28", "View27"},
-                 {"field", "object_right_side", "object_left_side"},
-                 {{LEFT, "woman"}, {BACK, "diver"}}}) {}
+    : RoomLayer({.sceneFile = LAYER_NAME,
+                 .bandViews = {"View25", "View26", "View28", "View27"},
+                 .wallTextures = {"field", "object_right_side", "object_left_side"},
+                 .moreTextures = {{LEFT, "woman"}, {BACK, "diver"}}}) {}
 
 void HotelEvening25_28::setupWalls() {
     sky_evening = rootWidget("sky_evening");

@@ -6,5 +6,6 @@
 Pillow26* Pillow26::create() { return engine::finishCreate(new Pillow26()); }
 
 bool Pillow26::init() {
-    return initContainer(LAYER_NAME, Container::plain(ITEM, SoundManager::fileName::CUSHION, OPEN_VOLUME));
+    return initContainer(LAYER_NAME,
+                         {.item = ITEM, .openSound = SoundManager::fileName::CUSHION, .openVolume = OPEN_VOLUME});
 }

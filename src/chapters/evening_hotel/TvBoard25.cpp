@@ -26,7 +26,8 @@ bool TvBoard25::init() {
     setNextLayerEvent(left, [] { return TvBoardLeft25::create(); });
     setNextLayerEvent(center, [] { return TvBoardCenter25::create(); });
     setNextLayerEvent(right, [] { return TvBoardRight25::create(); });
-    fitToDevice({TABLET_SCALE, TABLET_DROP, PHONE_SCALE, PHONE_DROP, PHONE_TOP_BAR_SCALE_Y});
+    fitToDevice({.tabletScale = TABLET_SCALE, .tabletDrop = TABLET_DROP, .phoneScale = PHONE_SCALE,
+                 .phoneDrop = PHONE_DROP, .phoneTopBarScaleY = PHONE_TOP_BAR_SCALE_Y});
     endCloseUp();
     return true;
 }

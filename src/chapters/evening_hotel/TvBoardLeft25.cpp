@@ -3,6 +3,13 @@
 #include "chapters/evening_hotel/TvBoardLeftInput25.h"
 #include "engine/base/Create.h"
 
-TvBoardLeft25::TvBoardLeft25() : DrawerCloseUp({LAYER_NAME, "TvBoardLeft9", OPEN_SCALE, SCISSORS, LOCK_CONDITION, OPENED, [] { return TvBoardLeftInput25::create(); }}) {}
+TvBoardLeft25::TvBoardLeft25()
+    : DrawerCloseUp({.layerName = LAYER_NAME,
+                     .barName = "TvBoardLeft9",
+                     .openScale = OPEN_SCALE,
+                     .item = SCISSORS,
+                     .lockCondition = LOCK_CONDITION,
+                     .openedCondition = OPENED,
+                     .createLock = [] { return TvBoardLeftInput25::create(); }}) {}
 
 TvBoardLeft25* TvBoardLeft25::create() { return engine::finishCreate(new TvBoardLeft25()); }

@@ -8,6 +8,7 @@ const std::vector<int> TvBoardLeftInput25::CORRECT_PASSWORDS = {4, 1, 7};
 std::vector<int> TvBoardLeftInput25::currentPasswords = TvBoardLeftInput25::DEFAULT_PASSWORDS;
 
 TvBoardLeftInput25::TvBoardLeftInput25()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 TvBoardLeftInput25* TvBoardLeftInput25::create() { return engine::finishCreate(new TvBoardLeftInput25()); }

@@ -3,6 +3,13 @@
 #include "chapters/evening_hotel/TvBoardRightInput25.h"
 #include "engine/base/Create.h"
 
-TvBoardRight25::TvBoardRight25() : DrawerCloseUp({LAYER_NAME, "TvBoardRight9", OPEN_SCALE, SHARPENER, LOCK_CONDITION, OPENED, [] { return TvBoardRightInput25::create(); }}) {}
+TvBoardRight25::TvBoardRight25()
+    : DrawerCloseUp({.layerName = LAYER_NAME,
+                     .barName = "TvBoardRight9",
+                     .openScale = OPEN_SCALE,
+                     .item = SHARPENER,
+                     .lockCondition = LOCK_CONDITION,
+                     .openedCondition = OPENED,
+                     .createLock = [] { return TvBoardRightInput25::create(); }}) {}
 
 TvBoardRight25* TvBoardRight25::create() { return engine::finishCreate(new TvBoardRight25()); }

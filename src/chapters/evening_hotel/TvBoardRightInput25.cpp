@@ -11,8 +11,9 @@ const std::vector<int> TvBoardRightInput25::CORRECT_BAR_LIST = {3, 1, 4, 2};
 std::vector<int> TvBoardRightInput25::currentBarList = TvBoardRightInput25::DEFAULT_BAR_LIST;
 
 TvBoardRightInput25::TvBoardRightInput25()
-    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
-                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 TvBoardRightInput25* TvBoardRightInput25::create() { return engine::finishCreate(new TvBoardRightInput25()); }
 

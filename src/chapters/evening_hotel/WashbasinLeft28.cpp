@@ -2,6 +2,10 @@
 
 #include "engine/base/Create.h"
 
-WashbasinLeft28::WashbasinLeft28() : DrawerCloseUp({LAYER_NAME, "WashbasinLeft12", OPEN_SCALE, TOOTHBRUSH}) {}
+WashbasinLeft28::WashbasinLeft28()
+    : DrawerCloseUp({.layerName = LAYER_NAME,
+                     .barName = "WashbasinLeft12",
+                     .openScale = OPEN_SCALE,
+                     .item = TOOTHBRUSH}) {}
 
 WashbasinLeft28* WashbasinLeft28::create() { return engine::finishCreate(new WashbasinLeft28()); }

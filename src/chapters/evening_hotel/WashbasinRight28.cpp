@@ -2,6 +2,7 @@
 
 #include "engine/base/Create.h"
 
-WashbasinRight28::WashbasinRight28() : DrawerCloseUp({LAYER_NAME, "WashbasinRight12", OPEN_SCALE}) {}
+WashbasinRight28::WashbasinRight28()
+    : DrawerCloseUp({.layerName = LAYER_NAME, .barName = "WashbasinRight12", .openScale = OPEN_SCALE}) {}
 
 WashbasinRight28* WashbasinRight28::create() { return engine::finishCreate(new WashbasinRight28()); }

@@ -7,6 +7,10 @@
 BlueBox24* BlueBox24::create() { return engine::finishCreate(new BlueBox24()); }
 
 bool BlueBox24::init() {
-    return initContainer(LAYER_NAME, Container::locked(BRUSH, LOCK_SOLVED, OPENED, [] { return BlueBoxMeter24::create(); },
-                                                       SoundManager::fileName::DOOR_OPEN_LIGHT));
+    return initContainer(LAYER_NAME,
+                         {.item = BRUSH,
+                          .lockCondition = LOCK_SOLVED,
+                          .openedCondition = OPENED,
+                          .createLock = [] { return BlueBoxMeter24::create(); },
+                          .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT});
 }

@@ -18,8 +18,9 @@ int BlueBoxMeter24::count = 0;
 bool BlueBoxMeter24::ClearFlg = false;
 
 BlueBoxMeter24::BlueBoxMeter24()
-    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
-                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 BlueBoxMeter24* BlueBoxMeter24::create() { return engine::finishCreate(new BlueBoxMeter24()); }
 

@@ -6,5 +6,5 @@
 BusBag23* BusBag23::create() { return engine::finishCreate(new BusBag23()); }
 
 bool BusBag23::init() {
-    return initContainer(LAYER_NAME, Container::plain(MOP_TIP, SoundManager::fileName::DOOR_OPEN_LIGHT));
+    return initContainer(LAYER_NAME, {.item = MOP_TIP, .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT});
 }

@@ -9,9 +9,9 @@ const std::vector<int> CounterJuice21::CORRECT_BAR_LIST = {2, 3, 1, 2};
 std::vector<int> CounterJuice21::currentBarList = CounterJuice21::DEFAULT_BAR_LIST;
 
 CounterJuice21::CounterJuice21()
-    : BarLock({LAYER_NAME, LOCK_CONDITION, SOLVE_BLOCK},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::LEVEL,
-               SoundManager::fileName::JUICE_INPUT}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = SOLVE_BLOCK},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 3,
+               .display = Display::LEVEL, .pressSound = SoundManager::fileName::JUICE_INPUT}) {}
 
 CounterJuice21* CounterJuice21::create() { return engine::finishCreate(new CounterJuice21()); }
 

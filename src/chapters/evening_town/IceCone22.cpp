@@ -10,10 +10,10 @@ const std::vector<int> IceCone22::CORRECT_BAR_LIST = {1, 3, 2, 0, 2, 1, 3, 3, 0,
 std::vector<int> IceCone22::currentBarList = IceCone22::DEFAULT_BAR_LIST;
 
 IceCone22::IceCone22()
-    : BarLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN},
-              Layout{"touch_"}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO},
+              Layout{.buttonPrefix = "touch_"}) {}
 
 IceCone22* IceCone22::create() { return engine::finishCreate(new IceCone22()); }
 

@@ -38,10 +38,11 @@ bool used(int item) { return ProgressManager::isUsed(item); }
 KarsunEvening21_24* KarsunEvening21_24::create() { return engine::finishCreate(new KarsunEvening21_24()); }
 
 KarsunEvening21_24::KarsunEvening21_24()
-    : RoomLayer({LAYER_NAME,
-                 {"View21", "View22", "View24", "View23"},
-                 {"object_left_side/obj", "object_right_side/obj", "field", "object_right_side", "object_left_side"},
-                 {{FRONT, "tuktuk"}, {FRONT, "tuktuk/1"}, {FRONT, "tuktuk/2"}}}) {}
+    : RoomLayer({.sceneFile = LAYER_NAME,
+                 .bandViews = {"View21", "View22", "View24", "View23"},
+                 .wallTextures = {"object_left_side/obj", "object_right_side/obj", "field", "object_right_side",
+                                  "object_left_side"},
+                 .moreTextures = {{FRONT, "tuktuk"}, {FRONT, "tuktuk/1"}, {FRONT, "tuktuk/2"}}}) {}
 
 void KarsunEvening21_24::setupWalls() {
     setupFrontObjects();

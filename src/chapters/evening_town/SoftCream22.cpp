@@ -9,5 +9,8 @@ SoftCream22* SoftCream22::create() { return engine::finishCreate(new SoftCream22
 SoftCream22::~SoftCream22() { LayerDress::forgetTexture(openWidget); }
 
 bool SoftCream22::init() {
-    return initContainer(LAYER_NAME, Container::plain(CREAM_BOTTLE, SoundManager::fileName::BTN_CUTE, OPEN_VOLUME));
+    return initContainer(LAYER_NAME,
+                         {.item = CREAM_BOTTLE,
+                          .openSound = SoundManager::fileName::BTN_CUTE,
+                          .openVolume = OPEN_VOLUME});
 }

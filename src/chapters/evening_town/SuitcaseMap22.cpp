@@ -8,6 +8,9 @@ SuitcaseMap22* SuitcaseMap22::create() { return engine::finishCreate(new Suitcas
 
 bool SuitcaseMap22::init() {
     return initContainer(LAYER_NAME,
-                         Container::locked(BOND, LOCK_SOLVED, OPENED, [] { return SuitcaseMapInput22::create(); },
-                                           SoundManager::fileName::DOOR_OPEN_LIGHT));
+                         {.item = BOND,
+                          .lockCondition = LOCK_SOLVED,
+                          .openedCondition = OPENED,
+                          .createLock = [] { return SuitcaseMapInput22::create(); },
+                          .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT});
 }

@@ -10,7 +10,8 @@ const std::vector<int> SuitcaseMapInput22::CORRECT_BAR_LIST = {2, 0, 3, 1, 1, 3,
 std::vector<int> SuitcaseMapInput22::currentBarList = SuitcaseMapInput22::DEFAULT_BAR_LIST;
 
 SuitcaseMapInput22::SuitcaseMapInput22()
-    : BarLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, WRAP_TO,
-                                             Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 SuitcaseMapInput22* SuitcaseMapInput22::create() { return engine::finishCreate(new SuitcaseMapInput22()); }

@@ -5,7 +5,11 @@
 #include "engine/base/Create.h"
 
 SuitcaseYellow21::SuitcaseYellow21()
-    : LockedCloseUp({LAYER_NAME, ItemIds::EVENING_KNIFE, LOCK_SOLVED, OPENED, OPEN_DELAY,
-                     [] { return SuitcaseYellowInput21::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ItemIds::EVENING_KNIFE,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SuitcaseYellowInput21::create(); }}) {}
 
 SuitcaseYellow21* SuitcaseYellow21::create() { return engine::finishCreate(new SuitcaseYellow21()); }

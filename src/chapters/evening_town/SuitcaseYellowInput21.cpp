@@ -9,7 +9,8 @@
 const std::vector<int> SuitcaseYellowInput21::CORRECT_ARRAY = {2, 3, 1, 1, 3};
 
 SuitcaseYellowInput21::SuitcaseYellowInput21()
-    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 SuitcaseYellowInput21* SuitcaseYellowInput21::create() { return engine::finishCreate(new SuitcaseYellowInput21()); }
 

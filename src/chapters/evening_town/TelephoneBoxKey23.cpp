@@ -3,6 +3,7 @@
 #include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
-TelephoneBoxKey23::TelephoneBoxKey23() : KeyholeCloseUp({LAYER_NAME, ItemIds::PHONE_BOX_KEY, TURN_BLOCK}) {}
+TelephoneBoxKey23::TelephoneBoxKey23()
+    : KeyholeCloseUp({.layerName = LAYER_NAME, .key = ItemIds::PHONE_BOX_KEY, .block = TURN_BLOCK}) {}
 
 TelephoneBoxKey23* TelephoneBoxKey23::create() { return engine::finishCreate(new TelephoneBoxKey23()); }

@@ -4,7 +4,8 @@
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
-ToktokKey21::ToktokKey21() : KeyholeCloseUp({LAYER_NAME, ItemIds::TUKTUK_KEY, TURN_BLOCK}) {}
+ToktokKey21::ToktokKey21()
+    : KeyholeCloseUp({.layerName = LAYER_NAME, .key = ItemIds::TUKTUK_KEY, .block = TURN_BLOCK}) {}
 
 ToktokKey21* ToktokKey21::create() { return engine::finishCreate(new ToktokKey21()); }
 

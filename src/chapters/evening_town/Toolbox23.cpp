@@ -7,6 +7,10 @@
 Toolbox23* Toolbox23::create() { return engine::finishCreate(new Toolbox23()); }
 
 bool Toolbox23::init() {
-    return initContainer(LAYER_NAME, Container::locked(KEY, LOCK_SOLVED, OPENED, [] { return ToolboxInput23::create(); },
-                                                       SoundManager::fileName::OPEN_RANGE));
+    return initContainer(LAYER_NAME,
+                         {.item = KEY,
+                          .lockCondition = LOCK_SOLVED,
+                          .openedCondition = OPENED,
+                          .createLock = [] { return ToolboxInput23::create(); },
+                          .openSound = SoundManager::fileName::OPEN_RANGE});
 }

@@ -9,8 +9,8 @@ const std::vector<int> ToolboxInput23::CORRECT_PASSWORDS = {5, 1, 9, 3};
 std::vector<int> ToolboxInput23::currentPasswords = ToolboxInput23::DEFAULT_PASSWORDS;
 
 ToolboxInput23::ToolboxInput23()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION},
-                {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords, DigitLock::LAST_DIGIT, 0}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 ToolboxInput23* ToolboxInput23::create() { return engine::finishCreate(new ToolboxInput23()); }
 

@@ -7,7 +7,11 @@
 Trash22* Trash22::create() { return engine::finishCreate(new Trash22()); }
 
 bool Trash22::init() {
-    if (!initContainer(LAYER_NAME, Container::plain(BANANA, SoundManager::fileName::DOOR_OPEN_LIGHT).inSight("banana")))
+    if (!initContainer(LAYER_NAME,
+                       {.item = BANANA,
+                        .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT,
+                        .itemNode = "banana",
+                        .itemInside = false}))
         return false;
     if (NativeLauncher::isTablet()) front()->setPositionY(TABLET_Y);
     return true;

@@ -5,7 +5,14 @@
 #include "engine/base/Create.h"
 
 BedDrawerLeft10::BedDrawerLeft10()
-    : DrawerChest({LAYER_NAME, PLUG, 1, [] { return ClockView10::create(); }, 1, LOCK_SOLVED, OPENED,
-                   [] { return BedDrawerLeftInputTop10::create(); }, OPEN_DELAY}) {}
+    : DrawerChest({.layerName = LAYER_NAME,
+                   .item = PLUG,
+                   .itemDrawer = 1,
+                   .createTouch = [] { return ClockView10::create(); },
+                   .lockedDrawer = 1,
+                   .lockCondition = LOCK_SOLVED,
+                   .openedCondition = OPENED,
+                   .createLock = [] { return BedDrawerLeftInputTop10::create(); },
+                   .openDelay = OPEN_DELAY}) {}
 
 BedDrawerLeft10* BedDrawerLeft10::create() { return engine::finishCreate(new BedDrawerLeft10()); }

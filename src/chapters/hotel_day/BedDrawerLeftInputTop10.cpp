@@ -10,8 +10,9 @@ const std::vector<int> BedDrawerLeftInputTop10::CORRECT_PASSWORDS = {7, 10, 3};
 std::vector<int> BedDrawerLeftInputTop10::currentPasswords = BedDrawerLeftInputTop10::DEFAULT_PASSWORDS;
 
 BedDrawerLeftInputTop10::BedDrawerLeftInputTop10()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION},
-                {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords, LAST_VALUE}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords,
+                 .lastDigit = LAST_VALUE}) {}
 
 BedDrawerLeftInputTop10* BedDrawerLeftInputTop10::create() {
     return engine::finishCreate(new BedDrawerLeftInputTop10());

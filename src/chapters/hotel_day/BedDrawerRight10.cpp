@@ -4,7 +4,11 @@
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
-BedDrawerRight10::BedDrawerRight10() : DrawerChest({LAYER_NAME, BATTERY, 2, [] { return Toaster10::create(); }}) {}
+BedDrawerRight10::BedDrawerRight10()
+    : DrawerChest({.layerName = LAYER_NAME,
+                   .item = BATTERY,
+                   .itemDrawer = 2,
+                   .createTouch = [] { return Toaster10::create(); }}) {}
 
 BedDrawerRight10* BedDrawerRight10::create() { return engine::finishCreate(new BedDrawerRight10()); }
 

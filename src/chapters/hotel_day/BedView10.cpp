@@ -38,7 +38,8 @@ bool BedView10::init() {
     setNextLayerEvent(right, [] { return BedDrawerViewRight10::create(); });
     setNextLayerEvent(blindLeft, [] { return BlindLeftView10::create(); });
     setNextLayerEvent(blindRight, [] { return BlindRightView10::create(); });
-    fitToDevice({TABLET_SCALE, TABLET_DROP, PHONE_SCALE, PHONE_DROP, PHONE_TOP_BAR_SCALE_Y});
+    fitToDevice({.tabletScale = TABLET_SCALE, .tabletDrop = TABLET_DROP, .phoneScale = PHONE_SCALE,
+                 .phoneDrop = PHONE_DROP, .phoneTopBarScaleY = PHONE_TOP_BAR_SCALE_Y});
     endCloseUp();
     return true;
 }

@@ -5,7 +5,10 @@
 #include "engine/base/Create.h"
 
 BlindLeftView10::BlindLeftView10()
-    : BlindWindow({LAYER_NAME, REST_Y, BINOCULARS, [] { return BlindLeft10::create(); },
-                   [] { return BedDrawerLeft10::create(); }}) {}
+    : BlindWindow({.layerName = LAYER_NAME,
+                   .restY = REST_Y,
+                   .lens = BINOCULARS,
+                   .createView = [] { return BlindLeft10::create(); },
+                   .createChest = [] { return BedDrawerLeft10::create(); }}) {}
 
 BlindLeftView10* BlindLeftView10::create() { return engine::finishCreate(new BlindLeftView10()); }

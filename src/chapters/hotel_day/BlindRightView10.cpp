@@ -6,8 +6,11 @@
 #include "engine/base/Create.h"
 
 BlindRightView10::BlindRightView10()
-    : BlindWindow({LAYER_NAME, REST_Y, BINOCULARS, [] { return BlindRight10::create(); },
-                   [] { return BedDrawerRight10::create(); }}) {}
+    : BlindWindow({.layerName = LAYER_NAME,
+                   .restY = REST_Y,
+                   .lens = BINOCULARS,
+                   .createView = [] { return BlindRight10::create(); },
+                   .createChest = [] { return BedDrawerRight10::create(); }}) {}
 
 BlindRightView10* BlindRightView10::create() { return engine::finishCreate(new BlindRightView10()); }
 

@@ -21,7 +21,9 @@ constexpr float DEGREES = 57.29578f;
 constexpr float PLAY_AREA_BOTTOM = 200.0f;
 }  // namespace
 
-Clock10::Clock10() : LockLayer({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME, FADE_AFTER}) {}
+Clock10::Clock10()
+    : LockLayer({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME,
+                 .endDelay = FADE_AFTER}) {}
 
 Clock10* Clock10::create() { return engine::finishCreate(new Clock10()); }
 

@@ -38,10 +38,9 @@ bool used(int item) { return ProgressManager::isUsed(item); }
 HotelDaytime9_12* HotelDaytime9_12::create() { return engine::finishCreate(new HotelDaytime9_12()); }
 
 HotelDaytime9_12::HotelDaytime9_12()
-    : RoomLayer({LAYER_NAME,
-                 {"View9", "View10", "View12", "View11"},
-                 {"object_right_side", "object_left_side", "field"},
-                 {{RIGHT, "massage"}, {RIGHT, "massage/obj1"}}}) {}
+    : RoomLayer({.sceneFile = LAYER_NAME,
+                 .bandViews = {"View9", "View10", "View12", "View11"},
+                 .moreTextures = {{RIGHT, "massage"}, {RIGHT, "massage/obj1"}}}) {}
 
 void HotelDaytime9_12::setupWalls() {
     setupFrontObjects();

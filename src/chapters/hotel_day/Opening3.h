@@ -13,5 +13,10 @@ public:
 
 protected:
     Opening3()
-        : ChapterOpening({LAYER_NAME, "View10 3.png", "View10 4.png", "View9", "TelephoneView11", OPENING_SEEN}) {}
+        : ChapterOpening({.file = LAYER_NAME,
+                          .topBar = "View10 3.png",
+                          .bottomBar = "View10 4.png",
+                          .afterFirst = "View9",
+                          .afterSecond = "TelephoneView11",
+                          .seenCondition = OPENING_SEEN}) {}
 };

@@ -39,5 +39,7 @@ bool Telephone11::init() {
 }
 
 void Telephone11::escape() {
-    ChapterEscape::play(front(), {ZOOM_SCALE, ZOOM_TIME, ZOOM_RATE, 0.0f, OVERLAY_FADE, OVERLAY_HOLD});
+    ChapterEscape::play(front(),
+                        {.zoomScale = ZOOM_SCALE, .zoomTime = ZOOM_TIME, .zoomRate = ZOOM_RATE,
+                         .overlayFade = OVERLAY_FADE, .overlayHold = OVERLAY_HOLD});
 }

@@ -5,7 +5,12 @@
 #include "framework/SoundManager.h"
 
 Toolbox11::Toolbox11()
-    : LockedCloseUp({LAYER_NAME, BINOCULARS, LOCK_SOLVED, OPENED, OPEN_DELAY, [] { return ToolboxInput11::create(); },
-                     false, SoundManager::fileName::OPEN_RANGE}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = BINOCULARS,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return ToolboxInput11::create(); },
+                     .openSound = SoundManager::fileName::OPEN_RANGE}) {}
 
 Toolbox11* Toolbox11::create() { return engine::finishCreate(new Toolbox11()); }

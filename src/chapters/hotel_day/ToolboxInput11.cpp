@@ -10,9 +10,9 @@ const std::vector<int> ToolboxInput11::CORRECT_BAR_LIST = {2, 4, 1, 3};
 std::vector<int> ToolboxInput11::currentBarList = ToolboxInput11::DEFAULT_BAR_LIST;
 
 ToolboxInput11::ToolboxInput11()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, PICTURES, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = PICTURES}) {}
 
 ToolboxInput11* ToolboxInput11::create() { return engine::finishCreate(new ToolboxInput11()); }
 

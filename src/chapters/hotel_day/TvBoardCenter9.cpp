@@ -7,8 +7,11 @@
 #include "framework/LayerDress.h"
 
 TvBoardCenter9::TvBoardCenter9()
-    : TvBoardCabinet9({LAYER_NAME, OPENED, [] { return ProgressManager::isComplete(LOCK_SOLVED); },
-                       [] { return TvBoardCenterInput9::create(); }, ITEM}) {}
+    : TvBoardCabinet9({.layerName = LAYER_NAME,
+                       .item = ITEM,
+                       .unlocked = [] { return ProgressManager::isComplete(LOCK_SOLVED); },
+                       .openedCondition = OPENED,
+                       .createLock = [] { return TvBoardCenterInput9::create(); }}) {}
 
 TvBoardCenter9* TvBoardCenter9::create() { return engine::finishCreate(new TvBoardCenter9()); }
 

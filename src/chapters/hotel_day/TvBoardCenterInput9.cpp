@@ -9,7 +9,8 @@
 const std::vector<int> TvBoardCenterInput9::CORRECT_ARRAY(Toaster10::POP_ORDER.begin(), Toaster10::POP_ORDER.end());
 
 TvBoardCenterInput9::TvBoardCenterInput9()
-    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 TvBoardCenterInput9* TvBoardCenterInput9::create() { return engine::finishCreate(new TvBoardCenterInput9()); }
 

@@ -13,5 +13,5 @@ public:
     static TvBoardKey9* create();
 
 protected:
-    TvBoardKey9() : KeyholeCloseUp({LAYER_NAME, KEY, TURN_BLOCK}) {}
+    TvBoardKey9() : KeyholeCloseUp({.layerName = LAYER_NAME, .key = KEY, .block = TURN_BLOCK}) {}
 };

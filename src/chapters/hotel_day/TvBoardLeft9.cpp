@@ -5,8 +5,11 @@
 #include "engine/base/Create.h"
 
 TvBoardLeft9::TvBoardLeft9()
-    : TvBoardCabinet9({LAYER_NAME, OPENED, [] { return ProgressManager::isUsed(KEY); },
-                       [] { return TvBoardKey9::create(); }, ITEM}) {}
+    : TvBoardCabinet9({.layerName = LAYER_NAME,
+                       .item = ITEM,
+                       .unlocked = [] { return ProgressManager::isUsed(KEY); },
+                       .openedCondition = OPENED,
+                       .createLock = [] { return TvBoardKey9::create(); }}) {}
 
 TvBoardLeft9* TvBoardLeft9::create() { return engine::finishCreate(new TvBoardLeft9()); }
 

@@ -4,8 +4,11 @@
 #include "engine/base/Create.h"
 
 TvBoardRight9::TvBoardRight9()
-    : TvBoardCabinet9({LAYER_NAME, OPENED, [] { return ProgressManager::isComplete(LOCK_SOLVED); },
-                       [] { return TvBoardRightInput9::create(); }, ITEM}) {}
+    : TvBoardCabinet9({.layerName = LAYER_NAME,
+                       .item = ITEM,
+                       .unlocked = [] { return ProgressManager::isComplete(LOCK_SOLVED); },
+                       .openedCondition = OPENED,
+                       .createLock = [] { return TvBoardRightInput9::create(); }}) {}
 
 TvBoardRight9* TvBoardRight9::create() { return engine::finishCreate(new TvBoardRight9()); }
 

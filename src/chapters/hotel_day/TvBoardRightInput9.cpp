@@ -7,7 +7,8 @@
 const std::vector<int> TvBoardRightInput9::CORRECT_ARRAY = {3, 1, 2, 2, 3, 1};
 
 TvBoardRightInput9::TvBoardRightInput9()
-    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "", false, nullptr, 0, 0, 0}) {}
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 TvBoardRightInput9* TvBoardRightInput9::create() { return engine::finishCreate(new TvBoardRightInput9()); }
 

@@ -2,7 +2,7 @@
 // The washbasin's left cabinet (view 12): its door opens and shuts like the right one's, and it
 // holds nothing.
 
-#include "chapters/hotel_day/CabinetDoorCloseUp.h"
+#include "framework/CabinetDoorCloseUp.h"
 
 class WashbasinLeft12 : public CabinetDoorCloseUp {
 public:

@@ -2,7 +2,7 @@
 // The washbasin's right cabinet (view 12): behind its door lies the washbasin's glass (item
 // 1054), which can be taken only while the door stands open. A glint slides over the glass.
 
-#include "chapters/hotel_day/CabinetDoorCloseUp.h"
+#include "framework/CabinetDoorCloseUp.h"
 
 class WashbasinRight12 : public CabinetDoorCloseUp {
 public:
@@ -19,11 +19,7 @@ public:
 
 protected:
     WashbasinRight12() = default;
-    void beforeOpen() override;
-    void afterOpen() override;
-    void afterClose() override;
 
 private:
-    engine::ui::Widget* item = nullptr;
     engine::ui::Widget* slide = nullptr;
 };

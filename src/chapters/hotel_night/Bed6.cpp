@@ -21,7 +21,8 @@ bool Bed6::init() {
     setWidgetEvent(lamp, [this] { showNextLayer(BedDrawerLamp6::create()); });
     setWidgetEvent(right, [this] { showNextLayer(BedDrawerRight6::create()); });
     setWidgetEvent(left, [this] { showNextLayer(BedDrawerViewLeft6::create()); });
-    fitToDevice({TABLET_SCALE, TABLET_DROP, PHONE_SCALE, PHONE_DROP, PHONE_TOP_BAR_SCALE_Y});
+    fitToDevice({.tabletScale = TABLET_SCALE, .tabletDrop = TABLET_DROP, .phoneScale = PHONE_SCALE,
+                 .phoneDrop = PHONE_DROP, .phoneTopBarScaleY = PHONE_TOP_BAR_SCALE_Y});
     endCloseUp();
     return true;
 }

@@ -15,10 +15,11 @@ const std::vector<int> DrawerClock6::CORRECT_BAR_LIST = {3, 4, 6, 9};
 std::vector<int> DrawerClock6::currentBarList = DrawerClock6::DEFAULT_BAR_LIST;
 
 DrawerClock6::DrawerClock6()
-    : BarLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME, ESCAPE_DELAY},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 10, 1, Display::SINGLE,
-               SoundManager::fileName::CLOCK_NEEDLE},
-              {"Button_", true, 1}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME,
+               .endDelay = ESCAPE_DELAY},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 10,
+               .wrapTo = 1, .pressSound = SoundManager::fileName::CLOCK_NEEDLE},
+              {.buttonPrefix = "Button_", .displayBeside = true, .pictureBase = 1}) {}
 
 DrawerClock6::~DrawerClock6() {
     for (engine::ui::Button* button : buttons)
@@ -41,5 +42,7 @@ bool DrawerClock6::init() {
 bool DrawerClock6::prerequisite() const { return ProgressManager::isUsed(ItemIds::SMART_PHONE); }
 
 void DrawerClock6::endAction() {
-    ChapterEscape::play(front(), {ZOOM_SCALE, ZOOM_TIME, ZOOM_RATE, OVERLAY_WAIT, OVERLAY_FADE, OVERLAY_HOLD});
+    ChapterEscape::play(front(),
+                        {.zoomScale = ZOOM_SCALE, .zoomTime = ZOOM_TIME, .zoomRate = ZOOM_RATE,
+                         .overlayWait = OVERLAY_WAIT, .overlayFade = OVERLAY_FADE, .overlayHold = OVERLAY_HOLD});
 }

@@ -25,7 +25,8 @@ constexpr int PHONE = 1043;
 
 HotelNight5_8* HotelNight5_8::create() { return engine::finishCreate(new HotelNight5_8()); }
 
-HotelNight5_8::HotelNight5_8() : RoomLayer({LAYER_NAME, {"View5", "View6", "View8", "View7"}}) {}
+HotelNight5_8::HotelNight5_8()
+    : RoomLayer({.sceneFile = LAYER_NAME, .bandViews = {"View5", "View6", "View8", "View7"}}) {}
 
 void HotelNight5_8::setupWalls() {
     setupFrontObjects();

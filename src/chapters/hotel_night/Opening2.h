@@ -12,5 +12,11 @@ public:
     static Opening2* create();
 
 protected:
-    Opening2() : ChapterOpening({LAYER_NAME, "View7 3.png", "View7 4.png", "View6", "View8", OPENING_SEEN}) {}
+    Opening2()
+        : ChapterOpening({.file = LAYER_NAME,
+                          .topBar = "View7 3.png",
+                          .bottomBar = "View7 4.png",
+                          .afterFirst = "View6",
+                          .afterSecond = "View8",
+                          .seenCondition = OPENING_SEEN}) {}
 };

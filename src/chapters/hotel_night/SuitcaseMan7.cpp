@@ -4,7 +4,11 @@
 #include "engine/base/Create.h"
 
 SuitcaseMan7::SuitcaseMan7()
-    : LockedCloseUp({LAYER_NAME, ItemIds::HOTEL_CORKSCREW, LOCK_SOLVED, OPENED, OPEN_DELAY,
-                     [] { return SuitcaseManInput7::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ItemIds::HOTEL_CORKSCREW,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SuitcaseManInput7::create(); }}) {}
 
 SuitcaseMan7* SuitcaseMan7::create() { return engine::finishCreate(new SuitcaseMan7()); }

@@ -8,6 +8,7 @@ const std::vector<int> SuitcaseManInput7::CORRECT_PASSWORDS = {4, 1, 7};
 std::vector<int> SuitcaseManInput7::currentPasswords = SuitcaseManInput7::DEFAULT_PASSWORDS;
 
 SuitcaseManInput7::SuitcaseManInput7()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 SuitcaseManInput7* SuitcaseManInput7::create() { return engine::finishCreate(new SuitcaseManInput7()); }

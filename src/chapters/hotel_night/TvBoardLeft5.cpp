@@ -7,8 +7,12 @@
 #include "framework/SoundManager.h"
 
 TvBoardLeft5::TvBoardLeft5()
-    : LockedCloseUp({LAYER_NAME, BATTERY, LOCK_SOLVED, OPENED, OPEN_DELAY,
-                     [] { return TvBoardLeftInput5::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = BATTERY,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return TvBoardLeftInput5::create(); }}) {}
 
 TvBoardLeft5* TvBoardLeft5::create() { return engine::finishCreate(new TvBoardLeft5()); }
 

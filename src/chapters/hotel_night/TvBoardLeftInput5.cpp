@@ -14,7 +14,8 @@ const std::vector<std::string> TvBoardLeftInput5::CORRECT_PASSWORDS = {"â–³", "â
 std::vector<std::string> TvBoardLeftInput5::currentPassword = TvBoardLeftInput5::DEFAULT_PASSWORDS;
 
 TvBoardLeftInput5::TvBoardLeftInput5()
-    : SymbolLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME},
-                 {&PATTERN, &DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPassword}) {}
+    : SymbolLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
+                 {.pattern = &PATTERN, .defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS,
+                  .current = &currentPassword}) {}
 
 TvBoardLeftInput5* TvBoardLeftInput5::create() { return engine::finishCreate(new TvBoardLeftInput5()); }

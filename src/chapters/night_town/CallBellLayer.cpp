@@ -1,6 +1,5 @@
 #include "chapters/night_town/CallBellLayer.h"
 
-#include "chapters/night_town/TableView1.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -10,9 +9,6 @@
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
-
-CallBellLayer::CallBellLayer(const char* place, bool records)
-    : CallBellLayer(TableView1::WaiterPosition, place, records ? CALLED : 0, false) {}
 
 bool CallBellLayer::beginBell(const std::string& layerName, const char* pressedName) {
     if (!beginCloseUp(layerName)) return false;
@@ -29,7 +25,7 @@ bool CallBellLayer::beginBell(const std::string& layerName, const char* pressedN
 void CallBellLayer::ring() {
     if (rung) return;
     rung = true;
-    if (pressed && dips)
+    if (pressed && bell.dips)
         pressed->runAction(engine::Sequence::create(engine::FadeOut::create(FLASH), engine::DelayTime::create(FLASH),
                                                     engine::FadeIn::create(FLASH)));
     else if (pressed)
@@ -39,8 +35,8 @@ void CallBellLayer::ring() {
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(WALK_BLOCK);
     game->hiddenButtons(WALK_BLOCK);
-    if (position) *position = place;
-    if (condition) ProgressManager::getInstance()->complateCondition(condition);
+    if (bell.position) *bell.position = bell.place;
+    if (bell.condition) ProgressManager::getInstance()->complateCondition(bell.condition);
     engine::RefPtr<CallBellLayer> self(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(FADE_DELAY), engine::CallFunc::create([self] {
         SceneManager::getInstance()->fade([self] { self->close(); });

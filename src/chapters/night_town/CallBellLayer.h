@@ -21,16 +21,20 @@ public:
     // Pops the bell, only while it is on top.
     void close();
 
+    // What a ring does.
+    struct Form {
+        // The restaurant's kept waiter position and the place the ring sets there; none for a bell
+        // whose ring is kept only as its condition (the waiter's place follows from it).
+        std::string* position = nullptr;
+        const char* place = nullptr;
+        // The condition a ring completes; 0 for none.
+        int condition = 0;
+        // Whether the pressed picture dips out and back instead of flashing.
+        bool dips = false;
+    };
+
 protected:
-    // The night town's bells: place: the waiter's position the bell sets; records: whether
-    // ringing completes CALLED.
-    CallBellLayer(const char* place, bool records);
-    // Any restaurant's: its waiter's position, the place the bell sets there, the condition a ring
-    // completes (0 for none) and whether the picture dips out and back instead of flashing.
-    CallBellLayer(std::string& position, const char* place, int condition, bool dips)
-        : position(&position), place(place), condition(condition), dips(dips) {}
-    // A bell whose ring is kept only as its condition: the waiter's place follows from it.
-    CallBellLayer(int condition, bool dips) : position(nullptr), place(nullptr), condition(condition), dips(dips) {}
+    explicit CallBellLayer(const Form& form) : bell(form) {}
 
     // The scene file, "touch" and, when named, the pressed picture; false when any is missing.
     bool beginBell(const std::string& layerName, const char* pressedName);
@@ -40,11 +44,7 @@ protected:
     engine::ui::Widget* pressed = nullptr;
 
 private:
-    // Null for a bell that moves no kept waiter.
-    std::string* position;
-    const char* place;
-    int condition;
-    bool dips;
+    Form bell;
     // One ring per close-up: taps in the same frame before the input block find it rung.
     bool rung = false;
 };

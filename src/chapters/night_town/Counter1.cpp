@@ -33,9 +33,9 @@ const std::vector<int> Counter1::CORRECT_BAR_LIST = {1, 0, 2};
 std::vector<int> Counter1::currentBarList = Counter1::DEFAULT_BAR_LIST;
 
 Counter1::Counter1()
-    : BarLock({LAYER_NAME, SOLVED},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 2, 0, Display::LEVEL,
-               SoundManager::fileName::CHAIR}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = SOLVED},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 2,
+               .display = Display::LEVEL, .pressSound = SoundManager::fileName::CHAIR}) {}
 
 Counter1* Counter1::create() { return engine::finishCreate(new Counter1()); }
 

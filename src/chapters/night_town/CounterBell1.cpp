@@ -9,7 +9,8 @@ namespace {
 constexpr int JUICE_SOLVED = 2007;
 }  // namespace
 
-CounterBell1::CounterBell1() : CallBellLayer(TableView1::COUNTER, true) {}
+CounterBell1::CounterBell1()
+    : CallBellLayer({.position = &TableView1::WaiterPosition, .place = TableView1::COUNTER, .condition = CALLED}) {}
 
 CounterBell1::~CounterBell1() {
     LayerDress::forgetChildTexture(juice, "obj");

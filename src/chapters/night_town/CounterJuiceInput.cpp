@@ -13,9 +13,9 @@ const std::vector<int> CounterJuiceInput::CORRECT_BAR_LIST = {3, 1, 2, 0};
 std::vector<int> CounterJuiceInput::currentBarList = CounterJuiceInput::DEFAULT_BAR_LIST;
 
 CounterJuiceInput::CounterJuiceInput()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::LEVEL,
-               SoundManager::fileName::JUICE_INPUT}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 3,
+               .display = Display::LEVEL, .pressSound = SoundManager::fileName::JUICE_INPUT}) {}
 
 CounterJuiceInput::~CounterJuiceInput() {
     auto* picture = dynamic_cast<engine::ui::ImageView*>(straw);

@@ -8,7 +8,8 @@ const std::vector<int> GuitarCaseInput2::CORRECT_PASSWORDS = {1, 9, 8, 4};
 std::vector<int> GuitarCaseInput2::currentPasswords = GuitarCaseInput2::DEFAULT_PASSWORDS;
 
 GuitarCaseInput2::GuitarCaseInput2()
-    : DigitLock({LAYER_NAME, LOCK_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    : DigitLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
 
 GuitarCaseInput2* GuitarCaseInput2::create() { return engine::finishCreate(new GuitarCaseInput2()); }
 

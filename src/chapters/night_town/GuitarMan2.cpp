@@ -4,7 +4,11 @@
 #include "engine/base/Create.h"
 
 GuitarMan2::GuitarMan2()
-    : LockedCloseUp({LAYER_NAME, CLEANER_TIP, CASE_LOCKED, CASE_OPENED, OPEN_DELAY,
-                     [] { return GuitarCaseInput2::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = CLEANER_TIP,
+                     .lockCondition = CASE_LOCKED,
+                     .openedCondition = CASE_OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return GuitarCaseInput2::create(); }}) {}
 
 GuitarMan2* GuitarMan2::create() { return engine::finishCreate(new GuitarMan2()); }

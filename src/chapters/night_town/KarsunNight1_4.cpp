@@ -36,11 +36,13 @@ bool used(int item) { return ProgressManager::isUsed(item); }
 KarsunNight1_4* KarsunNight1_4::create() { return engine::finishCreate(new KarsunNight1_4()); }
 
 KarsunNight1_4::KarsunNight1_4()
-    : RoomLayer({LAYER_NAME,
-                 {"View1", "View2", "View4", "View3"},
-                 {"object_right_side", "object_left_side", "field"},
+    : RoomLayer({.sceneFile = LAYER_NAME,
+                 .bandViews = {"View1", "View2", "View4", "View3"},
                  // The bus and the crows' picture go with the room too.
-                 {{FRONT, "tuktuk"}, {FRONT, "tuktuk/tuktuk_0"}, {FRONT, "tuktuk/tuktuk_1"}, {RIGHT, "obj"}}}) {}
+                 .moreTextures = {{FRONT, "tuktuk"},
+                                  {FRONT, "tuktuk/tuktuk_0"},
+                                  {FRONT, "tuktuk/tuktuk_1"},
+                                  {RIGHT, "obj"}}}) {}
 
 bool KarsunNight1_4::init() {
     if (!RoomLayer::init()) return false;

@@ -5,8 +5,12 @@
 #include "framework/LayerDress.h"
 
 MapView1::MapView1()
-    : LockedCloseUp({LAYER_NAME, KNIFE, LOCK_SOLVED, OPENED, OPEN_DELAY,
-                     [] { return SuitcaseYellowInput1::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = KNIFE,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return SuitcaseYellowInput1::create(); }}) {}
 
 MapView1* MapView1::create() { return engine::finishCreate(new MapView1()); }
 

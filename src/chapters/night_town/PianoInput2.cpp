@@ -9,7 +9,10 @@
 // The tune on the pianist's sheet: F, A, F sharp, G, B, G sharp, A sharp.
 const std::vector<int> PianoInput2::CORRECT_ARRAY = {1, 3, 5, 2, 4, 6, 7};
 
-PianoInput2::PianoInput2() : PressSequenceLock({LAYER_NAME, LOCK_CONDITION}, {&CORRECT_ARRAY, KEY_COUNT, "touch_", true, "obj_", 0.1f, 0.0f, 0.1f}) {}
+PianoInput2::PianoInput2()
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT, .keyPrefix = "touch_", .renameKeys = true,
+                         .flashPrefix = "obj_", .flashIn = 0.1f, .flashOut = 0.1f}) {}
 
 PianoInput2* PianoInput2::create() { return engine::finishCreate(new PianoInput2()); }
 

@@ -9,9 +9,9 @@ const std::vector<int> SuitcaseYellowInput1::CORRECT_BAR_LIST = {3, 1, 0, 2};
 std::vector<int> SuitcaseYellowInput1::currentBarList = SuitcaseYellowInput1::DEFAULT_BAR_LIST;
 
 SuitcaseYellowInput1::SuitcaseYellowInput1()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = 3}) {}
 
 SuitcaseYellowInput1* SuitcaseYellowInput1::create() { return engine::finishCreate(new SuitcaseYellowInput1()); }
 

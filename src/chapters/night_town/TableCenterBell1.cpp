@@ -9,7 +9,8 @@ namespace {
 constexpr int COUNTER_SOLVED = 2040;
 }  // namespace
 
-TableCenterBell1::TableCenterBell1() : CallBellLayer(TableView1::CENTER, false) {}
+TableCenterBell1::TableCenterBell1()
+    : CallBellLayer({.position = &TableView1::WaiterPosition, .place = TableView1::CENTER}) {}
 
 TableCenterBell1* TableCenterBell1::create() { return engine::finishCreate(new TableCenterBell1()); }
 

@@ -3,7 +3,8 @@
 #include "chapters/night_town/TableView1.h"
 #include "engine/base/Create.h"
 
-TableOverThereBell1::TableOverThereBell1() : CallBellLayer(TableView1::OVER, true) {}
+TableOverThereBell1::TableOverThereBell1()
+    : CallBellLayer({.position = &TableView1::WaiterPosition, .place = TableView1::OVER, .condition = CALLED}) {}
 
 TableOverThereBell1* TableOverThereBell1::create() { return engine::finishCreate(new TableOverThereBell1()); }
 

@@ -17,9 +17,9 @@ const std::vector<int> TableRightInput1::CORRECT_BAR_LIST2 = {4, 3, 1};
 std::vector<int> TableRightInput1::currentBarList = TableRightInput1::DEFAULT_BAR_LIST;
 
 TableRightInput1::TableRightInput1()
-    : BarLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 4, 1, Display::SINGLE,
-               SoundManager::fileName::FORK}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 4,
+               .wrapTo = 1, .pressSound = SoundManager::fileName::FORK}) {}
 
 TableRightInput1* TableRightInput1::create() { return engine::finishCreate(new TableRightInput1()); }
 

@@ -6,8 +6,12 @@
 #include "framework/LayerDress.h"
 
 Trash2::Trash2()
-    : LockedCloseUp({LAYER_NAME, BLADE, LOCK_CONDITION, OPENED_CONDITION, OPEN_DELAY,
-                     [] { return TrashInput2::create(); }}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = BLADE,
+                     .lockCondition = LOCK_CONDITION,
+                     .openedCondition = OPENED_CONDITION,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return TrashInput2::create(); }}) {}
 
 Trash2* Trash2::create() { return engine::finishCreate(new Trash2()); }
 

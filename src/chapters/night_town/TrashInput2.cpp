@@ -9,9 +9,9 @@ const std::vector<int> TrashInput2::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> TrashInput2::currentBarList = TrashInput2::DEFAULT_BAR_LIST;
 
 TrashInput2::TrashInput2()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = 3}) {}
 
 TrashInput2* TrashInput2::create() { return engine::finishCreate(new TrashInput2()); }
 

@@ -11,7 +11,9 @@
 const std::vector<int> TuktukInput1::CORRECT_ARRAY = {2, 1, 3, 3, 1};
 
 TuktukInput1::TuktukInput1()
-    : PressSequenceLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME}, {&CORRECT_ARRAY, KEY_COUNT, "", false, "image_", 0.05f, 0.1f, 0.05f}) {}
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
+                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT, .flashPrefix = "image_", .flashIn = 0.05f,
+                         .flashHold = 0.1f, .flashOut = 0.05f}) {}
 
 TuktukInput1* TuktukInput1::create() { return engine::finishCreate(new TuktukInput1()); }
 

@@ -12,9 +12,9 @@ const std::vector<int> TutorialInput::CORRECT_BAR_LIST = {1, 4, 2, 3};
 std::vector<int> TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
 
 TutorialInput::TutorialInput()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 4, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = 4}) {}
 
 TutorialInput::~TutorialInput() {
     auto* wall = views.empty() ? nullptr : dynamic_cast<engine::ui::ImageView*>(views.at(0));

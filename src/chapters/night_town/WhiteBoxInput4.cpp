@@ -9,8 +9,8 @@ const std::vector<int> WhiteBoxInput4::CORRECT_BAR_LIST = {5, 2, 6};
 std::vector<int> WhiteBoxInput4::currentBarList = WhiteBoxInput4::DEFAULT_BAR_LIST;
 
 WhiteBoxInput4::WhiteBoxInput4()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 6, 1, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 6,
+               .wrapTo = 1}) {}
 
 WhiteBoxInput4* WhiteBoxInput4::create() { return engine::finishCreate(new WhiteBoxInput4()); }

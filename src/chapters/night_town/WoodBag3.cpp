@@ -4,7 +4,12 @@
 #include "engine/base/Create.h"
 
 WoodBag3::WoodBag3()
-    : LockedCloseUp({LAYER_NAME, ItemIds::CARROT, LOCK_SOLVED, OPENED, OPEN_DELAY,
-                     [] { return WoodBagInput3::create(); }, true}) {}
+    : LockedCloseUp({.layerName = LAYER_NAME,
+                     .item = ItemIds::CARROT,
+                     .lockCondition = LOCK_SOLVED,
+                     .openedCondition = OPENED,
+                     .openDelay = OPEN_DELAY,
+                     .createLock = [] { return WoodBagInput3::create(); },
+                     .dropOpenTexture = true}) {}
 
 WoodBag3* WoodBag3::create() { return engine::finishCreate(new WoodBag3()); }

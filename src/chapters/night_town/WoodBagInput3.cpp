@@ -9,8 +9,8 @@ const std::vector<int> WoodBagInput3::CORRECT_BAR_LIST = {1, 3, 2, 0, 3, 1};
 std::vector<int> WoodBagInput3::currentBarList = WoodBagInput3::DEFAULT_BAR_LIST;
 
 WoodBagInput3::WoodBagInput3()
-    : BarLock({LAYER_NAME, LOCK_CONDITION},
-              {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0, Display::SINGLE,
-               SoundManager::fileName::VANITY_BTN}) {}
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+               .pictures = 3}) {}
 
 WoodBagInput3* WoodBagInput3::create() { return engine::finishCreate(new WoodBagInput3()); }

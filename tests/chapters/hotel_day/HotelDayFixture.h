@@ -3,7 +3,9 @@
 // complete; the tutorial and the earlier openings done), driven through the engine's real
 // dispatch: taps by node path, turns with the footer's arrows, items dragged from the bar. It
 // builds on the hotel at night's close-up fixture (items used by drop or tap, the game ended
-// mid-sequence, the bar, the sounds and the progress reads).
+// mid-sequence, the bar, the sounds and the progress reads) and gives the chapters after it the
+// layers' names, the locks' key presses, pick-ups, drops and back, and the records as they lie on
+// disk.
 
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "../hotel_night/bath/HotelCloseUpFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "data/CsvConstants.h"
 #include "engine/base/Log.h"
 
 namespace hoteldaytest {
@@ -48,9 +51,45 @@ protected:
         return pushOver<T>();
     }
     static HotelDaytime9_12* dayRoom() { return dynamic_cast<HotelDaytime9_12*>(bottomRoom()); }
-    // A lock names its layer after its class, above its scene file's root of the same name.
-    static std::string lockPath(const std::string& lock, const std::string& node) {
-        return "GameScene/layer/" + lock + "/" + lock + "/front/" + node;
+
+    // A layer by its name, or by its scene file's root where the layer itself has none.
+    static std::string nameOf(const engine::Node* layer) {
+        if (!layer) return "";
+        if (!layer->getName().empty()) return layer->getName();
+        for (const engine::Node* child : layer->getChildren())
+            if (!child->getName().empty()) return child->getName();
+        return "";
+    }
+    static std::string topName() { return game() ? nameOf(game()->getCurrentObjectLayer()) : ""; }
+    // The stack, bottom first.
+    static std::vector<std::string> stack() {
+        std::vector<std::string> names;
+        for (ObjectLayer* layer : game()->getObjectLayers()) names.push_back(nameOf(layer));
+        return names;
+    }
+
+    // A lock's key or button by its number, a press on it as a finger gives it, and a run of them.
+    static std::string keyPath(const std::string& lock, int key) { return lockPath(lock, std::to_string(key)); }
+    ::testing::AssertionResult pressKey(const std::string& lock, int key, double after = 0.05) {
+        return pressIn(lock, std::to_string(key), after);
+    }
+    void pressKeys(const std::string& lock, const std::vector<int>& keys) {
+        for (int key : keys) ASSERT_TRUE(pressKey(lock, key));
+    }
+    // The pick-up tapped and its item close-up closed.
+    void takeItem(const std::string& layer, const std::string& node, int item) {
+        ASSERT_TRUE(tapIn(layer, node, 1.0));
+        ASSERT_TRUE(got(item)) << item;
+        closeItemView();
+    }
+    // Back pressed until the layer is on top, at most four times.
+    void backTo(const std::string& layer) {
+        for (int i = 0; i < 4 && topName() != layer; ++i) back(0.4);
+        ASSERT_EQ(topName(), layer);
+    }
+    // The item dragged from the bar onto the node until it is used.
+    void dropOn(int item, const std::string& layer, const std::string& node) {
+        useOn(item, layer, node, true, [item] { return used(item); });
     }
     // A bar lock's button pressed that many times, 0.05 s apart.
     ::testing::AssertionResult pressBar(const std::string& lock, int button, int times = 1) {
@@ -80,6 +119,28 @@ protected:
             for (const char* sign : {"no node", "not built", "no longer on top", "missing", "fail", "ignored"})
                 if (line.find(sign) != std::string::npos) faults.push_back(line);
         return faults;
+    }
+
+    // Whether the record is set in the table as it lies on disk.
+    bool savedComplete(int condition) const { return savedFlag(CsvConstants::FileName::CONDITION, condition, 1); }
+    bool savedGot(int item) const { return savedFlag(CsvConstants::FileName::ITEM, item, 1); }
+    bool savedUsed(int item) const { return savedFlag(CsvConstants::FileName::ITEM, item, 2); }
+
+private:
+    // Field 1 of a row is the first flag (done / got), field 2 the item's used flag.
+    bool savedFlag(const char* table, int id, int field) const {
+        const std::string text = writable.read(table);
+        const std::string row = "\n" + std::to_string(id) + ",";
+        size_t at = text.find(row);
+        if (at == std::string::npos) return false;
+        size_t end = text.find('\n', at + 1);
+        std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        std::vector<std::string> fields;
+        size_t from = 0;
+        for (size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+            fields.push_back(line.substr(from, comma - from));
+        fields.push_back(line.substr(from));
+        return fields.size() > static_cast<size_t>(field) && fields[static_cast<size_t>(field)] == "1";
     }
 };
 

@@ -34,8 +34,9 @@ public:
 
 protected:
     PatternProbe()
-        : SymbolLock({LAYER_NAME, LOCK_CONDITION, BLOCK_TIME},
-                     {&PATTERN, &DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPassword}) {}
+        : SymbolLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
+                     {.pattern = &PATTERN, .defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS,
+                      .current = &currentPassword}) {}
     bool prerequisite() const override { return ProgressManager::isComplete(NEEDS); }
 };
 

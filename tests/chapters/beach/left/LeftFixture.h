@@ -2,13 +2,13 @@
 // The play scene at the beach (the day town ended with item 1082, the beach's opening seen) with
 // the close-ups of the left wall (view 19) pushed over the room as its spots do, played through
 // the driver: taps by node path, items dragged from the bar or selected and tapped, the locks
-// through their buttons, the rally by a finger held on the screen. It builds on the day town's
-// close-up fixture (bar, drops, the stack, progress as it lies on disk).
+// through their buttons, the rally by a finger held on the screen. It starts the beach through
+// the beach's group fixture.
 
 #include <string>
 #include <vector>
 
-#include "../../day_town/eleph/ElephFixture.h"
+#include "../BeachFixture.h"
 #include "chapters/beach/BeachView19.h"
 #include "chapters/beach/CameraManBagInput19.h"
 #include "chapters/beach/CoolerBoxInput19.h"
@@ -17,37 +17,17 @@
 
 namespace lefttest {
 
-class LeftTest : public elephtest::ElephTest {
+class LeftTest : public beachtest::BeachGroupTest {
 protected:
-    static constexpr int BEACH_REACHED = 1082;
-    static constexpr int BEACH_OPENING_SEEN = 2128;
-
     void SetUp() override {
-        ElephTest::SetUp();
+        BeachGroupTest::SetUp();
         using SM = SoundManager::fileName;
-        for (const char* sound : {SM::BEACH_BALL, SM::BOMB2, SM::DHUKUSHI, SM::SCOOP, SM::GREATE, SM::AIRPOMP})
+        for (const char* sound :
+             {SM::BEACH_BALL, SM::BOMB2, SM::DHUKUSHI, SM::SCOOP, SM::GREATE, SM::AIRPOMP, SM::CAMERA_1})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
         // Statics of the app's run: every test starts as a fresh start of the app.
         CameraManBagInput19::currentPasswords = CameraManBagInput19::DEFAULT_PASSWORDS;
         CoolerBoxInput19::currentPasswords = CoolerBoxInput19::DEFAULT_PASSWORDS;
-    }
-
-    // The play scene at the beach with the progress, the room on top and its buttons shown;
-    // `got`: items picked up before (and not used unless `progress` says so).
-    GameScene* startBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
-        playtest::Progress beach = progress;
-        beach.used.insert(beach.used.begin(), BEACH_REACHED);
-        beach.completed.insert(beach.completed.begin(), BEACH_OPENING_SEEN);
-        GameScene* scene = play(beach);
-        seconds(1.8);
-        engine::AudioEngine::getInstance().clearPlayed();
-        return scene;
-    }
-    template <typename T>
-    T* openBeach(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        startBeach(progress, got);
-        return pushOver<T>();
     }
 
     // A digit button pressed until it shows the digit (at most ten presses).

@@ -34,18 +34,6 @@ protected:
         return pushOver<T>();
     }
 
-    // A lock's button: the lock's layer and its scene file's root are both named after it.
-    static std::string keyPath(const std::string& lock, int key) {
-        return "GameScene/layer/" + lock + "/" + lock + "/front/" + std::to_string(key);
-    }
-    ::testing::AssertionResult pressKey(const std::string& lock, int key, double after = 0.05) {
-        ::testing::AssertionResult result = tapPath(keyPath(lock, key));
-        seconds(after);
-        return result;
-    }
-    void pressKeys(const std::string& lock, const std::vector<int>& keys) {
-        for (int key : keys) ASSERT_TRUE(pressKey(lock, key));
-    }
     // Digits entered as a player would: each button pressed until it shows its digit.
     void enterDigits(const std::string& lock, const std::vector<int>& digits) {
         for (size_t i = 0; i < digits.size(); ++i) {

@@ -2,41 +2,34 @@
 // The play scene in the town by day (the hotel by day ended with item 1061, the openings seen)
 // with the close-ups of view 14's elephant, suitcases, camera and cooler box pushed over the room
 // as its spots do, played through the driver: taps by node path, items dragged from the bar or
-// selected and tapped, the locks through their buttons. It builds on the hotel by day's fixture
-// (bar, drops, the stack, progress as it lies on disk).
+// selected and tapped, the locks through their buttons. It starts the town through the day
+// town's fixture.
 
 #include <string>
 #include <vector>
 
-#include "../../hotel_day/tv/TvDayFixture.h"
-#include "chapters/day_town/Camera14.h"
+#include "../room/DayTownFixture.h"
 #include "chapters/day_town/SuitcaseYellowInput14.h"
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
 
 namespace elephtest {
 
-class ElephTest : public tvday::TvDayTest {
+class ElephTest : public daytowntest::DayTownTest {
 protected:
-    static constexpr int HOTEL_DAY_ENDED = 1061;
-
     void SetUp() override {
-        TvDayTest::SetUp();
+        DayTownTest::SetUp();
         using SM = SoundManager::fileName;
         for (const char* sound : {SM::INK, SM::BOMB, SM::CAMERA_1, SM::VANITY_BTN, SM::CORRECT, SM::DOOR_OPEN_LIGHT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
         // Statics of the app's run: every test starts as a fresh start of the app.
-        Camera14::Pose = 0;
         SuitcaseYellowManInput14::currentBarList = SuitcaseYellowManInput14::DEFAULT_BAR_LIST;
         SuitcaseYellowInput14::currentBarList = SuitcaseYellowInput14::DEFAULT_BAR_LIST;
     }
 
-    // The play scene in the day town with the progress, the room on top.
+    // The play scene in the day town with the progress, the room on top and the sounds of the
+    // start forgotten; `got`: items picked up before.
     GameScene* startTown(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
-        for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
-        playtest::Progress town = progress;
-        town.used.insert(town.used.begin(), HOTEL_DAY_ENDED);
-        GameScene* scene = play(town);
-        seconds(1.8);
+        GameScene* scene = DayTownTest::startTown(progress, true, got);
         engine::AudioEngine::getInstance().clearPlayed();
         return scene;
     }
@@ -46,18 +39,6 @@ protected:
         return pushOver<T>();
     }
 
-    void takeItem(const std::string& layer, const std::string& node, int item) {
-        ASSERT_TRUE(tapIn(layer, node, 1.0));
-        ASSERT_TRUE(got(item)) << item;
-        closeItemView();
-    }
-    void backTo(const std::string& layer) {
-        for (int i = 0; i < 4 && topName() != layer; ++i) back(0.4);
-        ASSERT_EQ(topName(), layer);
-    }
-    void dropOn(int item, const std::string& layer, const std::string& node) {
-        useOn(item, layer, node, true, [item] { return used(item); });
-    }
     // Bar button "1".."4" pressed until it shows the state.
     static int barState(const std::string& lock, int button) {
         engine::Node* b = engine::Driver::find(lockPath(lock, std::to_string(button)));

@@ -39,7 +39,8 @@ public:
     static constexpr const char* LAYER_NAME = "TestChest.csb";
     static TestChest* create() { return engine::finishCreate(new TestChest()); }
     bool init() override {
-        return initContainer(LAYER_NAME, Container::plain(BANANA, SoundManager::fileName::BTN_CUTE, 0.2f));
+        return initContainer(LAYER_NAME,
+                             {.item = BANANA, .openSound = SoundManager::fileName::BTN_CUTE, .openVolume = 0.2f});
     }
 
 protected:
@@ -53,7 +54,10 @@ public:
     static TestBin* create() { return engine::finishCreate(new TestBin()); }
     bool init() override {
         return initContainer(LAYER_NAME,
-                             Container::plain(BANANA, SoundManager::fileName::DOOR_OPEN_LIGHT).inSight("banana"));
+                             {.item = BANANA,
+                              .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT,
+                              .itemNode = "banana",
+                              .itemInside = false});
     }
 
 protected:

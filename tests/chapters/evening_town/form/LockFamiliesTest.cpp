@@ -30,7 +30,9 @@ public:
     static TestDigitLock* create() { return engine::finishCreate(new TestDigitLock()); }
 
 protected:
-    TestDigitLock() : DigitLock({LAYER_NAME, DIGIT_CONDITION}, {&DEFAULT_PASSWORDS, &CORRECT_PASSWORDS, &currentPasswords}) {}
+    TestDigitLock()
+        : DigitLock({.layerName = LAYER_NAME, .lockCondition = DIGIT_CONDITION},
+                    {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
     bool prerequisite() const override { return ProgressManager::isUsed(PREREQUISITE_ITEM); }
 };
 
@@ -45,8 +47,9 @@ public:
 
 protected:
     TestBarLock()
-        : BarLock({LAYER_NAME, BAR_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 0,
-                                                Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+        : BarLock({.layerName = LAYER_NAME, .lockCondition = BAR_CONDITION},
+                  {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+                   .pictures = 3}) {}
 };
 
 // States 1 to 3, 3 going back to 1; a button that starts at 0 shows nothing until its first press.
@@ -60,8 +63,9 @@ public:
 
 protected:
     TestWornBarLock()
-        : BarLock({LAYER_NAME, WORN_BAR_CONDITION}, {&DEFAULT_BAR_LIST, &CORRECT_BAR_LIST, &currentBarList, 3, 1,
-                                                     Display::SINGLE, SoundManager::fileName::VANITY_BTN}) {}
+        : BarLock({.layerName = LAYER_NAME, .lockCondition = WORN_BAR_CONDITION},
+                  {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
+                   .pictures = 3, .wrapTo = 1}) {}
 };
 
 std::string lockFile(const std::string& name, int buttons, int pictures) {

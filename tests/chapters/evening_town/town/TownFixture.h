@@ -62,14 +62,6 @@ protected:
             EXPECT_EQ(node->isVisible(), s.shown) << wallName(s.wall) << "/" << s.node;
         }
     }
-    // A press on the lock's key as a finger gives it.
-    ::testing::AssertionResult pressKey(const std::string& lock, int key, double after = 0.05) {
-        return pressIn(lock, std::to_string(key), after);
-    }
-    // Presses the press-sequence lock's keys in order.
-    void pressKeys(const std::string& lock, const std::vector<int>& keys) {
-        for (int key : keys) ASSERT_TRUE(pressKey(lock, key));
-    }
     static bool onTop(const std::string& layer) { return namedOnTop(layer); }
     // A pick-up a tap would take now.
     static bool takeable(const std::string& layer, const std::string& node) {

@@ -146,10 +146,10 @@ TEST_F(BathrobeBlindTest, APullOfUpTo200FallsBackFivePointsAFrameAndALongerOneRa
             ASSERT_TRUE(engine::Driver().touchUp(centreOf("Blind12", "blind")));
             const float held = blindY();
             seconds(1.0 / 60);
-            EXPECT_NEAR(blindY(), held - Blind12::FALL_STEP, 0.01f) << "5 points a frame";
+            EXPECT_NEAR(blindY(), held - Blind12::SINK_STEP, 0.01f) << "5 points a frame";
             seconds(3.0);
             EXPECT_LE(blindY(), Blind12::REST_Y);
-            EXPECT_GT(blindY(), Blind12::REST_Y - Blind12::FALL_STEP) << "stops at the first frame at or below the rest";
+            EXPECT_GT(blindY(), Blind12::REST_Y - Blind12::SINK_STEP) << "stops at the first frame at or below the rest";
             const float rested = blindY();
             seconds(0.5);
             EXPECT_FLOAT_EQ(blindY(), rested);
@@ -160,9 +160,9 @@ TEST_F(BathrobeBlindTest, APullOfUpTo200FallsBackFivePointsAFrameAndALongerOneRa
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
         engine::Driver().touchUp(centreOf("Blind12", "blind"));
         seconds(1.1);
-        EXPECT_FLOAT_EQ(blindY(), Blind12::OPEN_Y) << "raised for good";
+        EXPECT_FLOAT_EQ(blindY(), Blind12::RAISED_Y) << "raised for good";
         seconds(1.0);
-        EXPECT_FLOAT_EQ(blindY(), Blind12::OPEN_Y) << "no fall back";
+        EXPECT_FLOAT_EQ(blindY(), Blind12::RAISED_Y) << "no fall back";
         EXPECT_FALSE(dynamic_cast<engine::ui::Widget*>(nodeIn("Blind12", "blind"))->isTouchEnabled());
     }
 }
@@ -203,16 +203,15 @@ TEST_F(BathrobeBlindTest, TheBinocularsOnTheUncoveredWindowLeadToTheViewAndStayI
     seconds(1.2);
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "first look" : "second look");
-        std::cerr << "slot touch " << game()->getItemListLayer()->isSlotTouch << " canMix " << top<Blind12>()->canMix() << " blocked " << GameManager::isTouch << "\n";
-        useOn(BINOCULARS, "Blind12", "touch", visit == 0, [] { return engine::Driver::find("GameScene/layer/Blind12/front")->getNumberOfRunningActions() > 0; });
-
+        useOn(BINOCULARS, "Blind12", "touch", visit == 0,
+              [] { return engine::Driver::find("GameScene/layer/Blind12/front")->getNumberOfRunningActions() > 0; });
         seconds(1.0);  // ~1.05
         EXPECT_FLOAT_EQ(zoom(), Blind12::ZOOM_SCALE);
         EXPECT_EQ(top<BlindBinoculars12>(), nullptr);
         seconds(0.5);  // ~1.55
         auto* view = top<BlindBinoculars12>();
         ASSERT_NE(view, nullptr);
-        EXPECT_FLOAT_EQ(zoom(), Blind12::BACK_SCALE);
+        EXPECT_FLOAT_EQ(zoom(), Blind12::REST_SCALE);
         EXPECT_FALSE(used(BINOCULARS));
         EXPECT_FALSE(slotShown(BINOCULARS)) << "the bar's slots hidden under the view";
         MyScrollView* window = view->getSightWindow();
@@ -222,7 +221,7 @@ TEST_F(BathrobeBlindTest, TheBinocularsOnTheUncoveredWindowLeadToTheViewAndStayI
         back(0.5);
         ASSERT_NE(top<Blind12>(), nullptr);
         EXPECT_TRUE(slotShown(BINOCULARS));
-        EXPECT_FLOAT_EQ(blindY(), Blind12::OPEN_Y) << "still raised";
+        EXPECT_FLOAT_EQ(blindY(), Blind12::RAISED_Y) << "still raised";
         EXPECT_TRUE(shownIn("Blind12", "touch"));
     }
 }

@@ -206,7 +206,9 @@ TEST_F(RoomTest, TurningRoundTheRoomAndPoppingCloseUpsChangeNoProgress) {
 class BrokenRoom : public RoomLayer {
 public:
     static BrokenRoom* create() { return engine::finishCreate(new BrokenRoom()); }
-    BrokenRoom() : RoomLayer({HotelDaytime9_12::LAYER_NAME, {"View9", "View10", "View12", "View11"}}) {}
+    BrokenRoom()
+        : RoomLayer({.sceneFile = HotelDaytime9_12::LAYER_NAME,
+                     .bandViews = {"View9", "View10", "View12", "View11"}}) {}
 
 protected:
     void setupWalls() override {

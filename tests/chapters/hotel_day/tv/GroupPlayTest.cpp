@@ -12,21 +12,7 @@
 namespace tvday {
 namespace {
 
-class GroupPlayTest : public TvDayTest {
-protected:
-    void takeItem(const std::string& layer, const std::string& node, int item) {
-        ASSERT_TRUE(tapIn(layer, node, 1.0));
-        ASSERT_TRUE(got(item)) << item;
-        closeItemView();
-    }
-    void backTo(const std::string& layer) {
-        for (int i = 0; i < 4 && topName() != layer; ++i) back(0.4);
-        ASSERT_EQ(topName(), layer);
-    }
-    void dropOn(int item, const std::string& layer, const std::string& node) {
-        useOn(item, layer, node, true, [item] { return used(item); });
-    }
-};
+using GroupPlayTest = TvDayTest;
 
 TEST_F(GroupPlayTest, FromTheKeyToTheGlassOnTheBeachChair) {
     startDay({}, {1057});

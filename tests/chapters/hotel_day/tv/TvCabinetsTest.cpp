@@ -1,6 +1,8 @@
 // The TV board by day and its three cabinets: which door is locked by what, the doors opening by
 // themselves once, then toggled by taps; the keyhole, the broken and the mended books.
 
+#include <functional>
+
 #include "TvDayFixture.h"
 #include "chapters/hotel_day/TvBoard9.h"
 #include "chapters/hotel_day/TvBoardBooks9.h"
@@ -128,31 +130,43 @@ TEST_F(TvCabinetsTest, TheKeyholeUsesUpTheKeyThatTurnedEvenWithAnotherItemSelect
     EXPECT_EQ(topName(), "TvBoardKey9");
 }
 
-TEST_F(TvCabinetsTest, AnOpenDoorShutsOnATapOnItOrBesideItAndAShutDoorHidesAndDisablesItsItem) {
-    const char* cabinets[] = {"TvBoardLeft9", "TvBoardCenter9", "TvBoardRight9"};
-    for (const char* cabinet : cabinets) {
-        SCOPED_TRACE(cabinet);
+TEST_F(TvCabinetsTest, AnOpenDoorShutsOnATapOnItOrBesideItAndAShutDoorDisablesItsItemWithoutTakingItAway) {
+    struct Case {
+        const char* cabinet;
+        int item;
+        std::function<void()> push;
+    };
+    const Case cases[] = {{"TvBoardLeft9", TvBoardLeft9::ITEM, [this] { pushOver<TvBoardLeft9>(); }},
+                          {"TvBoardCenter9", TvBoardCenter9::ITEM, [this] { pushOver<TvBoardCenter9>(); }},
+                          {"TvBoardRight9", TvBoardRight9::ITEM, [this] { pushOver<TvBoardRight9>(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cabinet);
         restart();
         // Unlocked and opened once before: each visit starts shut.
         startDay({{KEY}, {2034, 2035, 2036, 2037, TvBoardLeft9::OPENED}});
-        if (std::string(cabinet) == "TvBoardLeft9") pushOver<TvBoardLeft9>();
-        if (std::string(cabinet) == "TvBoardCenter9") pushOver<TvBoardCenter9>();
-        if (std::string(cabinet) == "TvBoardRight9") pushOver<TvBoardRight9>();
+        c.push();
         seconds(1.0);
-        EXPECT_FLOAT_EQ(doorScale(cabinet), 1.0f) << "no second opening by itself";
-        ASSERT_TRUE(tapIn(cabinet, "touch", 0.3));
-        EXPECT_FLOAT_EQ(doorScale(cabinet), 1.12f);
-        EXPECT_TRUE(itemTakeable(cabinet));
-        ASSERT_TRUE(engine::Driver().tap(besideTheDoor(cabinet)));
+        EXPECT_FLOAT_EQ(doorScale(c.cabinet), 1.0f) << "no second opening by itself";
+        ASSERT_TRUE(tapIn(c.cabinet, "touch", 0.3));
+        EXPECT_FLOAT_EQ(doorScale(c.cabinet), 1.12f);
+        EXPECT_TRUE(itemTakeable(c.cabinet));
+        ASSERT_TRUE(engine::Driver().tap(besideTheDoor(c.cabinet)));
         seconds(0.3);
-        EXPECT_FLOAT_EQ(doorScale(cabinet), 1.0f) << "a tap beside the open door shuts it";
-        EXPECT_FALSE(itemTakeable(cabinet));
+        EXPECT_FLOAT_EQ(doorScale(c.cabinet), 1.0f) << "a tap beside the open door shuts it";
+        EXPECT_TRUE(shownIn(c.cabinet, "open/item")) << "the item not taken stays where it lies";
+        EXPECT_FALSE(itemTakeable(c.cabinet)) << "but the shut door keeps it";
         EXPECT_EQ(played(SM::DOOR_CLOSE_LIGHT), 1);
-        ASSERT_TRUE(tapIn(cabinet, "touch", 0.3));
-        ASSERT_TRUE(tapIn(cabinet, "touch", 0.3));
-        EXPECT_FLOAT_EQ(doorScale(cabinet), 1.0f) << "a tap on the open door shuts it";
+        ASSERT_TRUE(tapIn(c.cabinet, "touch", 0.3));
+        ASSERT_TRUE(tapIn(c.cabinet, "touch", 0.3));
+        EXPECT_FLOAT_EQ(doorScale(c.cabinet), 1.0f) << "a tap on the open door shuts it";
         EXPECT_EQ(played(SM::DOOR_CLOSE_LIGHT), 2);
         EXPECT_EQ(played(SM::DRAWER_OPEN), 2);
+        // Opened a third time, the item is still there and taken.
+        ASSERT_TRUE(tapIn(c.cabinet, "touch", 0.3));
+        EXPECT_FLOAT_EQ(doorScale(c.cabinet), 1.12f);
+        EXPECT_TRUE(itemTakeable(c.cabinet));
+        ASSERT_TRUE(tapIn(c.cabinet, "open/item", 1.0));
+        EXPECT_TRUE(savedGot(c.item));
     }
 }
 
