@@ -281,20 +281,39 @@ std::string CsvData::serialize() const {
     return out;
 }
 
-bool CsvData::save() const {
+bool CsvData::save() const { return saveTogether({this}); }
+
+bool CsvData::saveTogether(const std::vector<const CsvData*>& tables) {
     auto& files = engine::FileUtils::getInstance();
-    std::string writable = files.getWritablePath();
+    const std::string writable = files.getWritablePath();
     if (writable.empty()) {
-        engine::log("%s: no writable folder; not saved", fileName.c_str());
-        return false;
+        for (const CsvData* table : tables) engine::log("%s: no writable folder; not saved", table->fileName.c_str());
+        return tables.empty();
     }
-    std::string path = writable + fileName;
-    std::error_code error;
-    if (!changed && std::filesystem::exists(path, error)) return true;
-    if (!files.writeStringToFile(serialize(), path)) {
-        engine::log("%s: could not be saved; the previous copy stays", path.c_str());
-        return false;
+    std::vector<const CsvData*> due;
+    std::vector<std::string> texts;
+    for (const CsvData* table : tables) {
+        std::error_code error;
+        if (!table->changed && std::filesystem::exists(writable + table->fileName, error)) continue;
+        due.push_back(table);
+        texts.push_back(table->serialize());
     }
-    changed = false;
-    return true;
+    std::vector<engine::FileUtils::Replacement> replacements;
+    for (size_t i = 0; i < due.size(); ++i) {
+        const std::string& text = texts[i];
+        replacements.push_back({writable + due[i]->fileName, [&text](const engine::FileUtils::PieceWriter& write) {
+                                    return write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+                                }});
+    }
+    const std::vector<bool> replaced = files.replaceFiles(replacements);
+    bool allSaved = true;
+    for (size_t i = 0; i < due.size(); ++i) {
+        if (replaced[i]) {
+            due[i]->changed = false;
+        } else {
+            engine::log("%s: could not be saved; the previous copy stays", replacements[i].fullPath.c_str());
+            allSaved = false;
+        }
+    }
+    return allSaved;
 }

@@ -55,6 +55,10 @@ public:
     // write failed, which is logged and leaves the old file. A table unchanged since it was read
     // from its saved copy or last written is not written again, unless the file has gone.
     bool save() const;
+    // Saves the tables as one save: each as save() would, the files synced, then all renamed,
+    // then the folder synced once (FileUtils::replaceFiles). False when any could not be written;
+    // that one keeps its old file and stops none of the others.
+    static bool saveTogether(const std::vector<const CsvData*>& tables);
     // Whether the table differs from what its saved copy holds: set by every change of a cell,
     // cleared by a successful save; a table read from the defaults or from a saved copy that is
     // not in the normalised form counts as changed.
