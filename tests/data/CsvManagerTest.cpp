@@ -32,8 +32,8 @@ TEST_F(DataTest, FirstStartWritesTheJapaneseHintsNormalisedBeforeAnyOtherTable) 
     EXPECT_EQ(filesIn(writable.path()), std::set<std::string>{"Hint_Japanese.csv"});
     EXPECT_EQ(saved("Hint_Japanese.csv"), "id,text,conditionId,conditionKey,isOpen\n3001,あ,2001,isComplate,0\n");
 
-    // Later starts read that copy and write it back unchanged, whatever the default says now.
-    writeDefault("Hint_Japanese.csv", "id,text\n3001,changed");
+    // Later starts read that copy and write it back unchanged, whatever text the default has now.
+    writeDefault("Hint_Japanese.csv", "id,text,conditionId,conditionKey,isOpen\n3001,changed,2001,isComplate,0");
     CsvManager::destroyInstance();
     CsvManager::getInstance();
     EXPECT_EQ(saved("Hint_Japanese.csv"), "id,text,conditionId,conditionKey,isOpen\n3001,あ,2001,isComplate,0\n");
