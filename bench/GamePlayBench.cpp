@@ -2,7 +2,9 @@
 // chapters, the bonus stage to its clear scene and its new start, and the four mini-games
 // replayed from the title's panel, each script on what the one before left, the app ended and
 // started again between them. Reported as simulated seconds of play per wall second
-// ("sim_s_per_wall_s") and the process's peak resident memory after the runs ("peak_rss_mb").
+// ("sim_s_per_wall_s"), the process's peak resident memory after the runs ("peak_rss_mb"), and
+// per game the files its saves replaced ("files_written"), the syncs they made ("fsync_calls")
+// and the syncs one sync of each file and one of its folder would make ("fsync_one_by_one").
 
 #include "PlayThroughBench.h"
 

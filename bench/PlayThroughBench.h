@@ -86,12 +86,15 @@ inline double peakResidentMegabytes() {
 // The scripts played one after another from a new game in one process, each on what the one
 // before left in the data folder, the app ended and started again between them (the tables read
 // back from disk). Also reports the process's peak resident memory after the runs
-// ("peak_rss_mb").
+// ("peak_rss_mb") and, per chain, the files its saves replaced ("files_written"), the syncs they
+// made ("fsync_calls") and the syncs one sync of each file and one of its folder would make
+// ("fsync_one_by_one", twice the files).
 inline void playChain(benchmark::State& state, std::initializer_list<const char*> scripts) {
     host::HostOptions options;
     options.resourceRoot = ROOT;
     options.quiet = true;
     double simulated = 0;
+    const engine::FileUtils::SyncCount before = engine::FileUtils::syncCount();
     for (auto _ : state) {
         state.PauseTiming();
         options.dataFolder = freshDataFolder("");
@@ -116,6 +119,14 @@ inline void playChain(benchmark::State& state, std::initializer_list<const char*
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["sim_s_per_run"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_mb"] = peakResidentMegabytes();
+    // Counted over the fresh folders' set-up too, which writes the store once per chain.
+    const engine::FileUtils::SyncCount after = engine::FileUtils::syncCount();
+    const auto perChain = [](unsigned long count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["files_written"] = perChain(after.replaced - before.replaced);
+    state.counters["fsync_calls"] = perChain(after.files + after.folders - before.files - before.folders);
+    state.counters["fsync_one_by_one"] = perChain(2 * (after.replaced - before.replaced));
 }
 
 }  // namespace playbench

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -77,11 +78,17 @@ std::string temporaryTarget(const std::string& name) {
     return name.substr(0, mark);
 }
 
-// Syncs the folder so that the rename itself survives a crash.
+// Every sync of the process, for the benchmarks' count: the instance comes and goes with tests.
+std::atomic<unsigned long> fileSyncs{0};
+std::atomic<unsigned long> folderSyncs{0};
+std::atomic<unsigned long> filesReplaced{0};
+
+// Syncs the folder so that the renames in it survive a crash.
 void syncFolder(const std::string& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
+    ++folderSyncs;
     ::close(fd);
 }
 }  // namespace
@@ -285,19 +292,43 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
 
 bool FileUtils::writeStreamToFile(const std::string& fullPath,
                                   const std::function<bool(const PieceWriter&)>& produce) const {
+    return replaceFiles({{fullPath, produce}}).front();
+}
+
+std::vector<bool> FileUtils::replaceFiles(const std::vector<Replacement>& replacements) const {
+    // Every file's content is on the disk before any rename, so that no rename can outlive its
+    // data; the folder syncs after the last rename make the renames themselves last.
+    std::vector<std::string> temporaries;
+    temporaries.reserve(replacements.size());
+    for (const Replacement& replacement : replacements)
+        temporaries.push_back(writeTemporary(replacement.fullPath, replacement.produce));
+    std::vector<bool> replaced(replacements.size(), false);
+    std::vector<std::string> folders;
+    for (size_t i = 0; i < replacements.size(); ++i) {
+        if (temporaries[i].empty() || !replaceWithTemporary(temporaries[i], replacements[i].fullPath)) continue;
+        replaced[i] = true;
+        std::string folder = fs::path(replacements[i].fullPath).parent_path().string();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    for (const std::string& folder : folders) syncFolder(folder);
+    return replaced;
+}
+
+FileUtils::SyncCount FileUtils::syncCount() { return {fileSyncs.load(), folderSyncs.load(), filesReplaced.load()}; }
+
+std::string FileUtils::writeTemporary(const std::string& fullPath,
+                                      const std::function<bool(const PieceWriter&)>& produce) const {
     if (fullPath.empty()) {
         log("FileUtils: cannot write a file without a name");
-        return false;
+        return "";
     }
     static std::atomic<unsigned> sequence{0};
-    fs::path target(fullPath);
-    std::string folder = target.parent_path().string();
     std::string temporary = fullPath + TEMPORARY_MARK + std::to_string(::getpid()) + "_" + std::to_string(sequence++);
 
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
-        return false;
+        return "";
     }
     int savedErrno = 0;
     bool written = true;
@@ -311,9 +342,13 @@ bool FileUtils::writeStreamToFile(const std::string& fullPath,
     // A producer that gives up has said why itself.
     const bool produced = produce(write);
     bool ok = produced && written;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        savedErrno = errno;
+    if (ok) {
+        if (::fsync(fd) == 0) {
+            ++fileSyncs;
+        } else {
+            ok = false;
+            savedErrno = errno;
+        }
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -322,16 +357,20 @@ bool FileUtils::writeStreamToFile(const std::string& fullPath,
     if (!ok) {
         ::unlink(temporary.c_str());
         if (produced) log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(savedErrno));
-        return false;
+        return "";
     }
+    return temporary;
+}
+
+bool FileUtils::replaceWithTemporary(const std::string& temporary, const std::string& fullPath) const {
     if (::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-        savedErrno = errno;
+        const int savedErrno = errno;
         ::unlink(temporary.c_str());
         log("FileUtils: cannot replace %s: %s", fullPath.c_str(), std::strerror(savedErrno));
         return false;
     }
+    ++filesReplaced;
     noteFileChanged(fullPath);
-    syncFolder(folder);
     return true;
 }
 
@@ -357,6 +396,63 @@ int FileUtils::removeTemporaryFiles(const std::string& folder,
         }
     }
     return removed;
+}
+
+FileUtils::BoundedRead FileUtils::readFileUpTo(const std::string& fullPath, size_t limit, std::string& text) const {
+    text.clear();
+    // Non-blocking, so that a FIFO by that name cannot hold the open; regular files ignore it.
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? BoundedRead::ABSENT : BoundedRead::UNREADABLE;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return BoundedRead::UNREADABLE;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > limit) {
+        ::close(fd);
+        return BoundedRead::TOO_LARGE;
+    }
+    text.reserve(static_cast<size_t>(info.st_size));
+    // To the end or just past the limit: the file may grow meanwhile.
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            if (n == 0) return BoundedRead::READ;
+            text.clear();
+            return BoundedRead::UNREADABLE;
+        }
+        if (text.size() + static_cast<size_t>(n) > limit) {
+            ::close(fd);
+            text.clear();
+            text.shrink_to_fit();
+            return BoundedRead::TOO_LARGE;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+std::string FileUtils::asideName(const std::string& fullPath, const std::string& mark) const {
+    std::error_code ec;
+    for (unsigned n = 1;; ++n) {
+        std::string aside = fullPath + "." + mark + "-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+    }
+}
+
+std::string FileUtils::keepAside(const std::string& fullPath, const std::string& mark, std::string& problem) const {
+    const std::string aside = asideName(fullPath, mark);
+    std::error_code ec;
+    fs::rename(fullPath, aside, ec);
+    if (ec) {
+        problem = ec.message();
+        return "";
+    }
+    noteFileChanged(fullPath);
+    noteFileChanged(aside);
+    return aside;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {

@@ -50,7 +50,8 @@ public:
     std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
 
     // Replaces the file at an absolute path through a temporary file in the same folder:
-    // write, flush, sync, rename. On failure the old file is left as it was and false returned.
+    // write, flush, sync, rename, sync the folder. On failure the old file is left as it was and
+    // false returned.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
     // The same, for content that comes in pieces: produce is handed a writer to call for each
@@ -58,12 +59,45 @@ public:
     // replaces the file unless produce answers true and every piece was written.
     using PieceWriter = std::function<bool(const unsigned char* data, size_t size)>;
     bool writeStreamToFile(const std::string& fullPath, const std::function<bool(const PieceWriter&)>& produce) const;
+    // Several files replaced by one save: each is written to its temporary and synced, then all
+    // are renamed, then each folder is synced once (one sync per file and one per folder, not
+    // two per file). After a crash at any point every file holds its old or its new content,
+    // whole. A file that cannot be written keeps its old content (logged) and stops none of the
+    // others. Whether each file was replaced, in the order given.
+    struct Replacement {
+        std::string fullPath;
+        std::function<bool(const PieceWriter&)> produce;
+    };
+    std::vector<bool> replaceFiles(const std::vector<Replacement>& replacements) const;
+    // The syncs the writes of this process have made, of files and of folders, and the files
+    // they replaced.
+    struct SyncCount {
+        unsigned long files = 0;
+        unsigned long folders = 0;
+        unsigned long replaced = 0;
+    };
+    static SyncCount syncCount();
     // Removes the temporary files that writes left in the folder when the process was killed
     // before their rename: those of the one file (an absolute path), or those of every file whose
     // name the filter accepts. Returns how many went (each is logged). Call before the run's
     // first write of those files.
     int removeTemporaryFiles(const std::string& fullPath) const;
     int removeTemporaryFiles(const std::string& folder, const std::function<bool(const std::string&)>& ofFile) const;
+
+    // A saved file read with a bound, so that a huge one is never read whole.
+    enum class BoundedRead {
+        READ,        // text holds the file
+        ABSENT,      // nothing at the path
+        UNREADABLE,  // something that is not a regular file, or a read that did not succeed
+        TOO_LARGE,   // more than the limit; text is left empty
+    };
+    BoundedRead readFileUpTo(const std::string& fullPath, size_t limit, std::string& text) const;
+    // The first free name "<fullPath>.<mark>-<n>", n counting from 1, for a copy kept aside, so
+    // that a later one never replaces an earlier one.
+    std::string asideName(const std::string& fullPath, const std::string& mark) const;
+    // Renames the file to asideName(fullPath, mark): that name, or "" with `problem` set when the
+    // rename did not succeed (the file then stays where it was).
+    std::string keepAside(const std::string& fullPath, const std::string& mark, std::string& problem) const;
 
     // The writable folder, always ending with '/'. Set by the host; created when missing.
     std::string getWritablePath() const { return _writablePath; }
@@ -74,6 +108,11 @@ private:
     std::string absoluteFolder(const std::string& path) const;
     std::string searchFor(const std::string& filename) const;
     void forgetLookups();
+    // The content written to a new temporary beside the file, synced and closed: the temporary's
+    // name, or "" (logged unless the producer gave up) with nothing left behind.
+    std::string writeTemporary(const std::string& fullPath, const std::function<bool(const PieceWriter&)>& produce) const;
+    // The temporary renamed over the file; false (logged, the temporary removed) when it cannot be.
+    bool replaceWithTemporary(const std::string& temporary, const std::string& fullPath) const;
 
     std::string _resourceRoot;
     std::string _writablePath;

@@ -51,13 +51,29 @@ UserDefault::~UserDefault() {
 void UserDefault::load() {
     FileUtils& files = FileUtils::getInstance();
     files.removeTemporaryFiles(_path);
-    if (!files.isFileExist(_path)) return;
-    std::string text = files.getStringFromFile(_path);
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        std::string aside = _path + ".corrupt";
-        log("UserDefault: %s does not parse; kept aside as %s, starting empty", _path.c_str(), aside.c_str());
-        files.renameFile(_path, aside);
+    std::string text;
+    using Read = FileUtils::BoundedRead;
+    const Read read = files.readFileUpTo(_path, FILE_LIMIT, text);
+    if (read == Read::ABSENT) return;
+    nlohmann::json doc;
+    if (read == Read::READ) doc = nlohmann::json::parse(text, nullptr, false);
+    if (read != Read::READ || doc.is_discarded() || !doc.is_object()) {
+        const char* what = "does not parse";
+        const char* mark = "corrupt";
+        if (read == Read::TOO_LARGE) {
+            what = "is larger than the limit";
+            mark = "oversized";
+        } else if (read == Read::UNREADABLE) {
+            what = "cannot be read";
+            mark = "unreadable";
+        }
+        std::string problem;
+        const std::string aside = files.keepAside(_path, mark, problem);
+        if (aside.empty()) {
+            log("UserDefault: %s %s and cannot be kept aside (%s); starting empty", _path.c_str(), what, problem.c_str());
+        } else {
+            log("UserDefault: %s %s; kept aside as %s, starting empty", _path.c_str(), what, aside.c_str());
+        }
         return;
     }
     for (auto& [key, entry] : doc.items()) {

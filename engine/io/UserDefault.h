@@ -4,8 +4,11 @@
 // the app being killed; a write that fails is logged and tried again at the next change, flush()
 // or the store's destruction. Left-over temporary files of a killed write are removed on load.
 // The file is "UserDefault.json" in the writable folder: one JSON object of typed entries.
-// A file that does not parse is renamed aside ("UserDefault.json.corrupt") and the store starts empty.
+// A file that does not parse is renamed aside ("UserDefault.json.corrupt-1", then -2 and on, so
+// that none replaces an earlier one), one that cannot be read as "UserDefault.json.unreadable-N",
+// one larger than FILE_LIMIT unread as "UserDefault.json.oversized-N", and the store starts empty.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -15,6 +18,8 @@ namespace engine {
 class UserDefault {
 public:
     static constexpr const char* FILE_NAME = "UserDefault.json";
+    // The largest file read: a thousand times what the game's keys take.
+    static constexpr size_t FILE_LIMIT = 1024 * 1024;
 
     // Loads from the writable folder on first use.
     static UserDefault& getInstance();

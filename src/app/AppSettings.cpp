@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <limits>
-#include <sstream>
 #include <variant>
 
 #include "engine/base/Log.h"
@@ -119,20 +118,25 @@ void AppSettings::load() {
     const std::string writable = files.getWritablePath();
     if (!writable.empty()) {
         const std::string local = writable + FILE_NAME;
-        std::ifstream probe(local, std::ios::binary);
-        if (probe) loadFile(local);
+        // Not opened to look: something else by that name (a FIFO) could hold the start.
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(local, error))) loadFile(local);
     }
 }
 
 bool AppSettings::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    using Read = engine::FileUtils::BoundedRead;
+    const Read read = engine::FileUtils::getInstance().readFileUpTo(path, FILE_LIMIT, text);
+    if (read == Read::TOO_LARGE) {
+        engine::log("settings: %s is larger than %zu bytes; ignored", path.c_str(), FILE_LIMIT);
+        return false;
+    }
+    if (read != Read::READ) {
         engine::log("settings: cannot read %s", path.c_str());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::log("settings: %s is not a JSON object; ignored", path.c_str());
         return false;

@@ -9,6 +9,7 @@
 // file or a value of the wrong type is logged and leaves the values it would have replaced. The
 // keypad passcode is never written to the log.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -17,6 +18,8 @@ class AppSettings : public engine::Ref {
 public:
     static constexpr const char* FILE_NAME = "Settings.json";
     static constexpr const char* SHIPPED_FILE = "res/Settings.json";
+    // The largest settings file read: one that is larger, or is no regular file, is ignored.
+    static constexpr size_t FILE_LIMIT = 1024 * 1024;
 
     // Created on first use, with load() already run.
     static AppSettings* getInstance();
@@ -25,7 +28,7 @@ public:
     // Back to the built-in defaults, then the shipped file, then the writable folder's file.
     void load();
     // Applies the keys of one file over the current values; false (logged) when the file is
-    // missing or is not a JSON object.
+    // missing, cannot be read, is larger than FILE_LIMIT or is not a JSON object.
     bool loadFile(const std::string& path);
 
     // Pack download addresses (HTTPS).

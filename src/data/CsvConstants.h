@@ -5,6 +5,7 @@ struct CsvConstants {
     struct FileName {
         static constexpr const char* ITEM = "Item.csv";
         static constexpr const char* CONDITION = "Condition.csv";
+        static constexpr const char* DANGO_PUZZLE = "DangoPuzzle.csv";
     };
     struct Keys {
         static constexpr const char* ID = "id";

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data/Common.h"
+#include "data/CsvRepair.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -29,54 +28,89 @@ bool CsvData::init(const std::string& name) {
         if (!fullPath.empty()) text = files.getStringFromFile(fullPath);
         engine::log("%s:デフォルトデータ", fileName.c_str());
     }
+    lines = splitLines(text);
+    setCsvData(lines);
+    rebuildKeyIndex();
+    const bool repaired = fromSaved && repairFromDefault(writable + fileName, text);
+    reportUnreadable();
+    // A saved copy in another form than save() writes (carriage returns, say) is rewritten at
+    // the next save; one in that form is not. A repaired one is written at once, so that the
+    // next start does not find the damage again.
+    changed = repaired || !fromSaved || serialize() != text;
+    if (repaired) save();
+    return true;
+}
+
+std::vector<std::string> CsvData::splitLines(const std::string& text) {
+    std::vector<std::string> cleaned;
     for (const std::string& rawLine : Vesk::Common::splitString(text, "\n")) {
         std::string line = Vesk::Common::replaceString(rawLine, "\r", "");
         line = Vesk::Common::replaceString(line, "\\n", "\n");
         line = Vesk::Common::replaceString(line, "\r", "");
-        lines.push_back(std::move(line));
+        cleaned.push_back(std::move(line));
     }
-    setCsvData(lines);
+    return cleaned;
+}
+
+void CsvData::rebuildKeyIndex() {
     columnCount = static_cast<int>(keys.size());
     keyIndex.clear();
     for (int i = 0; i < columnCount; ++i) keyIndex.emplace(keys[static_cast<size_t>(i)], i);
-    reportUnreadable();
-    // A saved copy in another form than save() writes (carriage returns, say) is rewritten at
-    // the next save; one in that form is not.
-    changed = !fromSaved || serialize() != text;
-    return true;
 }
 
 bool CsvData::readSavedCopy(const std::string& path, std::string& text) const {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return false;
-    bool readable = fs::is_regular_file(status);
-    if (readable) {
-        std::ifstream in(path, std::ios::binary);
-        if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        readable = in && !in.bad();
-    }
-    if (!readable) {
+    auto& files = engine::FileUtils::getInstance();
+    using Read = engine::FileUtils::BoundedRead;
+    const Read read = files.readFileUpTo(path, SAVED_COPY_LIMIT, text);
+    if (read == Read::ABSENT) return false;
+    if (read == Read::UNREADABLE || read == Read::TOO_LARGE) {
         text.clear();
-        for (int n = 1;; ++n) {
-            const std::string aside = path + ".unreadable-" + std::to_string(n);
-            if (fs::exists(fs::symlink_status(aside, error))) continue;
-            fs::rename(path, aside, error);
-            if (error) {
-                engine::log("%s: the saved copy cannot be read and cannot be kept aside (%s); the default copy is used",
-                            path.c_str(), error.message().c_str());
-            } else {
-                engine::log("%s: the saved copy cannot be read; kept aside as %s, the default copy is used", path.c_str(),
-                            aside.c_str());
-            }
-            return false;
+        const bool tooLarge = read == Read::TOO_LARGE;
+        std::string problem;
+        const std::string aside = files.keepAside(path, tooLarge ? "oversized" : "unreadable", problem);
+        const std::string what = tooLarge ? "is larger than " + std::to_string(SAVED_COPY_LIMIT) + " bytes"
+                                          : std::string("cannot be read");
+        if (aside.empty()) {
+            engine::log("%s: the saved copy %s and cannot be kept aside (%s); the default copy is used", path.c_str(),
+                        what.c_str(), problem.c_str());
+        } else {
+            engine::log("%s: the saved copy %s; kept aside%s as %s, the default copy is used", path.c_str(), what.c_str(),
+                        tooLarge ? " unread" : "", aside.c_str());
         }
+        return false;
     }
     if (text.empty()) {
         engine::log("%s: the saved copy is empty; the default copy is used", path.c_str());
         return false;
     }
+    return true;
+}
+
+bool CsvData::repairFromDefault(const std::string& path, const std::string& text) {
+    auto& files = engine::FileUtils::getInstance();
+    const std::string defaultPath = files.fullPathForFilename(fileName);
+    if (defaultPath.empty()) return false;
+    CsvRepair::Table defaults;
+    const std::vector<std::string> defaultLines = splitLines(files.getStringFromFile(defaultPath));
+    defaults.keys = subCsvLine(defaultLines.front());
+    // A default without a header gives nothing to check against.
+    if (defaults.keys == std::vector<std::string>{""}) return false;
+    for (size_t i = 1; i < defaultLines.size(); ++i) defaults.rows.push_back(subCsvLine(defaultLines[i]));
+    CsvRepair::Result result = CsvRepair::check(fileName, {keys, rows}, defaults);
+    if (!result.damaged) return false;
+
+    // The damaged bytes go aside before the repair replaces them, so that nothing is lost if the
+    // app ends in between: the next start then finds the damage again.
+    const std::string aside = files.asideName(path, "damaged");
+    const bool kept = files.writeStringToFile(text, aside);
+    keys = std::move(result.repaired.keys);
+    rows = std::move(result.repaired.rows);
+    rebuildKeyIndex();
+    rebuildRowIndex();
+    const std::string where = kept ? "kept aside as " + aside : std::string("it could not be kept aside");
+    engine::log("%s: the saved copy is damaged (%s); %s, repaired from the default copy: %d of %d rows keep their "
+                "progress, the rest read as not done",
+                path.c_str(), result.findings.c_str(), where.c_str(), result.rowsKept, result.rowsTotal);
     return true;
 }
 
@@ -281,20 +315,39 @@ std::string CsvData::serialize() const {
     return out;
 }
 
-bool CsvData::save() const {
+bool CsvData::save() const { return saveTogether({this}); }
+
+bool CsvData::saveTogether(const std::vector<const CsvData*>& tables) {
     auto& files = engine::FileUtils::getInstance();
-    std::string writable = files.getWritablePath();
+    const std::string writable = files.getWritablePath();
     if (writable.empty()) {
-        engine::log("%s: no writable folder; not saved", fileName.c_str());
-        return false;
+        for (const CsvData* table : tables) engine::log("%s: no writable folder; not saved", table->fileName.c_str());
+        return tables.empty();
     }
-    std::string path = writable + fileName;
-    std::error_code error;
-    if (!changed && std::filesystem::exists(path, error)) return true;
-    if (!files.writeStringToFile(serialize(), path)) {
-        engine::log("%s: could not be saved; the previous copy stays", path.c_str());
-        return false;
+    std::vector<const CsvData*> due;
+    std::vector<std::string> texts;
+    for (const CsvData* table : tables) {
+        std::error_code error;
+        if (!table->changed && std::filesystem::exists(writable + table->fileName, error)) continue;
+        due.push_back(table);
+        texts.push_back(table->serialize());
     }
-    changed = false;
-    return true;
+    std::vector<engine::FileUtils::Replacement> replacements;
+    for (size_t i = 0; i < due.size(); ++i) {
+        const std::string& text = texts[i];
+        replacements.push_back({writable + due[i]->fileName, [&text](const engine::FileUtils::PieceWriter& write) {
+                                    return write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+                                }});
+    }
+    const std::vector<bool> replaced = files.replaceFiles(replacements);
+    bool allSaved = true;
+    for (size_t i = 0; i < due.size(); ++i) {
+        if (replaced[i]) {
+            due[i]->changed = false;
+        } else {
+            engine::log("%s: could not be saved; the previous copy stays", replacements[i].fullPath.c_str());
+            allSaved = false;
+        }
+    }
+    return allSaved;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // One CSV table in memory: header keys and rows of text cells, rows found by their first cell.
-// The saved copy in the writable folder wins over the default copy among the resources. A saved
-// copy that exists but cannot be read is kept aside as "<name>.unreadable-<n>" (logged) and the
-// default copy is used; an empty one is logged and the default copy used.
+// The saved copy in the writable folder wins over the default copy among the resources, for what
+// of it is intact: it is checked against the default copy first (CsvRepair), and a damaged one is
+// kept aside as "<name>.damaged-<n>", repaired from the default (what it lost reads as not done),
+// written back at once and logged in one line. A saved copy that exists but cannot be read is
+// kept aside as "<name>.unreadable-<n>", one larger than SAVED_COPY_LIMIT as
+// "<name>.oversized-<n>" unread, each logged, and the default copy is used; an empty one is logged
+// and the default copy used.
 //
 // Format: lines split at "\n" (carriage returns dropped), cells split at "," with no quoting;
 // a line feed inside a cell is stored as a backslash and "n". Saving writes line feeds only and
@@ -17,6 +21,9 @@
 
 class CsvData : public engine::Ref {
 public:
+    // The largest saved copy read: a hundred times the largest shipped table.
+    static constexpr size_t SAVED_COPY_LIMIT = 4 * 1024 * 1024;
+
     // Owned by the caller (not autoreleased). Never null: a table found nowhere is empty.
     static CsvData* create(const std::string& fileName);
 
@@ -55,6 +62,10 @@ public:
     // write failed, which is logged and leaves the old file. A table unchanged since it was read
     // from its saved copy or last written is not written again, unless the file has gone.
     bool save() const;
+    // Saves the tables as one save: each as save() would, the files synced, then all renamed,
+    // then the folder synced once (FileUtils::replaceFiles). False when any could not be written;
+    // that one keeps its old file and stops none of the others.
+    static bool saveTogether(const std::vector<const CsvData*>& tables);
     // Whether the table differs from what its saved copy holds: set by every change of a cell,
     // cleared by a successful save; a table read from the defaults or from a saved copy that is
     // not in the normalised form counts as changed.
@@ -78,9 +89,15 @@ protected:
 
 private:
     void rebuildRowIndex();
+    void rebuildKeyIndex();
     void reportUnreadable() const;
     // The saved copy's bytes; false when there is none to use (absent, empty or set aside).
     bool readSavedCopy(const std::string& path, std::string& text) const;
+    // Checks the table, read from the saved copy at path (whose bytes are `text`), against the
+    // default copy; a damaged one is kept aside and replaced by its repair. Whether it was.
+    bool repairFromDefault(const std::string& path, const std::string& text);
+    // The file's text as cleaned lines.
+    static std::vector<std::string> splitLines(const std::string& text);
 
     int columnCount = 0;
     std::string fileName;

@@ -1,5 +1,7 @@
 #include "data/CsvManager.h"
 
+#include <vector>
+
 #include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 
@@ -56,7 +58,7 @@ CsvData* CsvManager::getCsvData(const std::string& fileName) {
 }
 
 bool CsvManager::saveAll() {
-    bool allSaved = true;
-    for (const auto& entry : csvMap) allSaved = entry.second->save() && allSaved;
-    return allSaved;
+    std::vector<const CsvData*> tables;
+    for (const auto& entry : csvMap) tables.push_back(entry.second);
+    return CsvData::saveTogether(tables);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The registry of the progress tables: each is loaded at its first request and kept for the
 // life of the process, so every record naming a file works on the same table. saveAll writes
-// every loaded table that changed since it was read or last written, whole. The registry's start
-// removes what saves killed before their rename left in the writable folder.
+// every loaded table that changed since it was read or last written, whole, as one save (each
+// file synced, all renamed, the folder synced once). The registry's start removes what saves
+// killed before their rename left in the writable folder.
 
 #include <string>
 

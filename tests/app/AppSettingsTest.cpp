@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/AppSettings.h"
@@ -79,6 +82,24 @@ TEST_F(AppSettingsTest, WritableFolderFileOverridesSingleKeys) {
     EXPECT_TRUE(AppSettings::getInstance()->loadFile(host));
     EXPECT_EQ(settings->getHttpConnectTimeout(), 5);
     EXPECT_EQ(settings->getSoundUrl(), "https://local.example.invalid/s.zip");
+}
+
+// What stands in the writable folder under the settings' name never holds or stops a start: a
+// FIFO is not opened to wait for a writer, a huge file is not read.
+TEST_F(AppSettingsTest, AWritableSettingsFileThatIsNoFileOrHugeIsIgnoredWithALogLine) {
+    const std::string local = _writable.path() + AppSettings::FILE_NAME;
+    ASSERT_EQ(::mkfifo(local.c_str(), 0600), 0);
+    const std::string defaultSound = AppSettings::getInstance()->getSoundUrl();
+    EXPECT_TRUE(Log::contains("settings: cannot read " + local)) << testing::PrintToString(Log::lines());
+    AppSettings::destroyInstance();
+    std::filesystem::remove(local);
+
+    Log::clear();
+    _writable.write(AppSettings::FILE_NAME, "{\"download\": {\"sound\": \"" + std::string(AppSettings::FILE_LIMIT, 'x') + "\"}}");
+    EXPECT_EQ(AppSettings::getInstance()->getSoundUrl(), defaultSound);
+    EXPECT_TRUE(Log::contains("settings: " + local + " is larger than " + std::to_string(AppSettings::FILE_LIMIT) +
+                              " bytes; ignored"))
+        << testing::PrintToString(Log::lines());
 }
 
 TEST_F(AppSettingsTest, BrokenFilesAndBadValuesFallBackWithALogLine) {

@@ -151,10 +151,29 @@ TEST_F(DataTest, AnEmptySavedCopyFallsBackToTheDefault) {
     EXPECT_EQ(load("Item.csv")->getCount(), 1);
 }
 
-TEST_F(DataTest, AGarbledSavedTableLoadsIsReportedAndStaysUntilTheNextSave) {
+TEST_F(DataTest, AGarbledSavedTableReadsWhatItLostAsNotDone) {
     const std::string tail = std::string("\n\xff\xfe\x01,,,,\n,1,1\n10") + std::string(1, '\0') + "0";
     const std::string garbled = "id,isGet,isUse\n1001,1,0\n1002,1" + tail;
     writeDefault("Item.csv", datatest::itemTable());
+    writeSaved("Item.csv", garbled);
+    auto table = load("Item.csv");
+    EXPECT_EQ(table->getValue("1001", "isGet"), "1");
+    EXPECT_EQ(table->getValue("1002", "isGet"), "0");
+    EXPECT_EQ(table->getValue("1002", "isUse"), "0");
+    EXPECT_EQ(table->getValue("1210", "isGet"), "0");
+    EXPECT_EQ(table->getCount(), 210);
+    EXPECT_TRUE(engine::Log::contains("Item.csv: the saved copy is damaged (208 rows missing, 1 row cut or garbled (first at "
+                                      "line 3), 3 rows the default does not have (first at line 4))"))
+        << testing::PrintToString(engine::Log::lines());
+    EXPECT_EQ(saved("Item.csv.damaged-1"), garbled);
+    EXPECT_EQ(saved("Item.csv"), table->serialize());
+}
+
+// Without a default copy there is nothing to repair from: the rows are read as they are and the
+// ones the header does not fit are logged.
+TEST_F(DataTest, AGarbledSavedTableWithoutADefaultIsReportedAndStaysUntilTheNextSave) {
+    const std::string tail = std::string("\n\xff\xfe\x01,,,,\n,1,1\n10") + std::string(1, '\0') + "0";
+    const std::string garbled = "id,isGet,isUse\n1001,1,0\n1002,1" + tail;
     writeSaved("Item.csv", garbled);
     auto table = load("Item.csv");
     EXPECT_EQ(table->getValue("1001", "isGet"), "1");

@@ -32,8 +32,8 @@ TEST_F(DataTest, FirstStartWritesTheJapaneseHintsNormalisedBeforeAnyOtherTable) 
     EXPECT_EQ(filesIn(writable.path()), std::set<std::string>{"Hint_Japanese.csv"});
     EXPECT_EQ(saved("Hint_Japanese.csv"), "id,text,conditionId,conditionKey,isOpen\n3001,あ,2001,isComplate,0\n");
 
-    // Later starts read that copy and write it back unchanged, whatever the default says now.
-    writeDefault("Hint_Japanese.csv", "id,text\n3001,changed");
+    // Later starts read that copy and write it back unchanged, whatever text the default has now.
+    writeDefault("Hint_Japanese.csv", "id,text,conditionId,conditionKey,isOpen\n3001,changed,2001,isComplate,0");
     CsvManager::destroyInstance();
     CsvManager::getInstance();
     EXPECT_EQ(saved("Hint_Japanese.csv"), "id,text,conditionId,conditionKey,isOpen\n3001,あ,2001,isComplate,0\n");
@@ -150,4 +150,36 @@ TEST_F(DataTest, SaveAllWritesOnlyTheTablesThatChanged) {
     conditions->appendRow({"2002", "0"});
     ASSERT_TRUE(registry->saveAll());
     EXPECT_EQ(saved("Condition.csv"), "id,isComplate\n2001,1\n2002,0");
+}
+
+// One save of several tables syncs each file and the folder once, and a table that cannot be
+// written leaves its old file whole while the others are replaced: the log names it.
+TEST_F(DataTest, OneSaveSyncsEachTableAndTheFolderOnce) {
+    writeDefault("Item.csv", "id,isGet\n1001,0");
+    writeDefault("Condition.csv", "id,isComplate\n2001,0");
+    writeDefault("DangoPuzzle.csv", "id,clear,hint\n1,0,0");
+    CsvManager* registry = CsvManager::getInstance();
+    for (const char* table : {"Item.csv", "Condition.csv", "DangoPuzzle.csv"}) registry->getCsvData(table);
+    ASSERT_TRUE(registry->saveAll());
+    registry->getCsvData("Item.csv")->setValue("1001", "isGet", "1");
+    registry->getCsvData("Condition.csv")->setValue("2001", "isComplate", "1");
+    registry->getCsvData("DangoPuzzle.csv")->setValue("1", "clear", "1");
+    const auto before = engine::FileUtils::syncCount();
+    ASSERT_TRUE(registry->saveAll());
+    const auto after = engine::FileUtils::syncCount();
+    EXPECT_EQ(after.files - before.files, 3u);
+    EXPECT_EQ(after.folders - before.folders, 1u);
+    EXPECT_EQ(after.replaced - before.replaced, 3u);
+
+    registry->getCsvData("Item.csv")->setValue("1001", "isGet", "0");
+    registry->getCsvData("Condition.csv")->setValue("2001", "isComplate", "0");
+    std::filesystem::remove(writable.path() + "Condition.csv");
+    writable.write("Condition.csv/blocked", "");
+    engine::Log::clear();
+    EXPECT_FALSE(registry->saveAll());
+    EXPECT_TRUE(engine::Log::contains(writable.path() + "Condition.csv: could not be saved; the previous copy stays"));
+    EXPECT_EQ(saved("Item.csv"), "id,isGet\n1001,0");
+    EXPECT_EQ(saved("DangoPuzzle.csv"), "id,clear,hint\n1,1,0");
+    EXPECT_EQ(filesIn(writable.path()),
+              (std::set<std::string>{"Hint_Japanese.csv", "Item.csv", "Condition.csv", "DangoPuzzle.csv"}));
 }

@@ -70,11 +70,44 @@ TEST_F(UserDefaultTest, AFileThatDoesNotParseIsKeptAsideAndTheStoreStartsEmpty) 
     UserDefault& store = UserDefault::getInstance();
     EXPECT_EQ(store.getIntegerForKey("touch"), 0);
     EXPECT_TRUE(engine::Log::contains("does not parse"));
-    EXPECT_EQ(writable.read(std::string(UserDefault::FILE_NAME) + ".corrupt"), "{ not json");
+    EXPECT_EQ(writable.read(std::string(UserDefault::FILE_NAME) + ".corrupt-1"), "{ not json");
     store.setIntegerForKey("touch", 5);
     ASSERT_TRUE(store.flush());
     UserDefault::destroyInstance();
     EXPECT_EQ(UserDefault::getInstance().getIntegerForKey("touch"), 5);
+}
+
+// Each damaged store a start meets is kept under its own number; none replaces an earlier one.
+TEST_F(UserDefaultTest, EveryDamagedStoreIsKeptAsideUnderItsOwnNumber) {
+    const std::string name = UserDefault::FILE_NAME;
+    const std::string huge = "{\"a\": {\"string\": \"" + std::string(UserDefault::FILE_LIMIT, 'x') + "\"}}";
+    const struct {
+        std::string content;
+        const char* keptAs;
+        const char* logged;
+    } starts[] = {
+        {"{ not json", ".corrupt-1", "does not parse; kept aside as "},
+        {"[1, 2]", ".corrupt-2", "does not parse; kept aside as "},
+        {huge, ".oversized-1", "is larger than the limit; kept aside as "},
+        {std::string(200000, '['), ".corrupt-3", "does not parse; kept aside as "},
+    };
+    for (const auto& start : starts) {
+        writable.write(name, start.content);
+        engine::Log::clear();
+        EXPECT_EQ(UserDefault::getInstance().getIntegerForKey("touch"), 0) << start.keptAs;
+        EXPECT_TRUE(engine::Log::contains(start.logged + writable.path() + name + start.keptAs))
+            << testing::PrintToString(engine::Log::lines());
+        UserDefault::destroyInstance();
+    }
+    EXPECT_EQ(writable.read(name + ".corrupt-1"), "{ not json");
+    EXPECT_EQ(writable.read(name + ".corrupt-2"), "[1, 2]");
+    EXPECT_EQ(std::filesystem::file_size(writable.path() + name + ".oversized-1"), huge.size());
+    // A folder in the store's place is kept aside too, so that the store can be written again.
+    std::filesystem::create_directories(writable.path() + name + "/inner");
+    UserDefault::getInstance().setIntegerForKey("touch", 2);
+    EXPECT_TRUE(std::filesystem::is_directory(writable.path() + name + ".unreadable-1/inner"));
+    UserDefault::destroyInstance();
+    EXPECT_EQ(UserDefault::getInstance().getIntegerForKey("touch"), 2);
 }
 
 TEST_F(UserDefaultTest, EntriesOfTheWrongShapeAreSkippedNotFatal) {
