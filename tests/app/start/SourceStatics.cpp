@@ -133,13 +133,8 @@ public:
     Reader(const std::vector<Token>& tokens, std::string path) : t(tokens), file(std::move(path)) {}
 
     std::vector<SourceStatics::Found> read() {
-        while (i < t.size()) {
-            if (is(t[i], "}")) {
-                ++i;  // a stray close: the scope it ends is not ours to track
-                continue;
-            }
-            scope(false);
-        }
+        // The file's scope; a stray close ends it, and the reading goes on after it.
+        while (i < t.size()) scope(false);
         return found;
     }
 

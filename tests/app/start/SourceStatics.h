@@ -3,9 +3,10 @@
 // member, a variable at namespace scope (named, anonymous or global) and a function's static local,
 // unless it is const or constexpr. A reading of the source text, not a compiler: comments, strings
 // and preprocessor lines are skipped, and the declarations are told apart by their shape, as the
-// game writes them (one name per declarator, `T x = ...`, `T x{...}` or `T x;`). At namespace
-// scope `T x(...)` reads as a function declaration, as C++ reads it, unless its first argument is
-// a literal or a CONSTANT's name.
+// game writes them (`T x = ...`, `T x{...}`, `T x;`, `T a, *b;`). At namespace scope `T x(...)`
+// reads as a function declaration, as C++ reads it, unless its first argument is a literal or a
+// CONSTANT's name. A reference and a variable declared after a class body (`struct {...} x;`)
+// are not read.
 //
 // Names: "Class::member" (with its namespaces and enclosing classes) for a class's static member,
 // wherever it is declared or defined; "path: name" for a file's own variable and
