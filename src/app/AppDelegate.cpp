@@ -2,6 +2,7 @@
 
 #include "app/DownloadManager.h"
 #include "app/NativeLauncher.h"
+#include "app/StartState.h"
 #include "data/Constants.h"
 #include "data/CsvManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,6 +22,9 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // The game's process-long state at its start values: nothing to do in a new process; a second
+    // start in one process (a test, the host run twice) then starts as a new process does.
+    StartState::reset();
     engine::Director* director = engine::Director::getInstance();
     // A view the host supplied is kept as it is.
     if (!director->getOpenGLView()) {

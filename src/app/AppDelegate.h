@@ -17,7 +17,8 @@ public:
 
     // RGBA 8 bits each, a 24-bit depth and an 8-bit stencil buffer.
     void initGLContextAttrs() override;
-    // Screen and search paths, sprite sheets, the splash scene, the asset packs. Never fails.
+    // The start state (StartState), screen and search paths, sprite sheets, the splash scene,
+    // the asset packs. Never fails.
     bool applicationDidFinishLaunching() override;
     // Stops the frame loop, cancels the notification, saves, pauses the music, saves the play
     // scene's counters when it runs.

@@ -254,8 +254,10 @@ void ObjectLayer::touchBlock(float seconds) {
     main->addChild(block, TOUCH_BLOCK_Z);
 }
 
+void ObjectLayer::seedDrift() { driftRandom().seed(DRIFT_SEED); }
+
 void ObjectLayer::show() {
-    driftRandom().seed(DRIFT_SEED);
+    seedDrift();
     if (!sceneRoot) return;
     for (const char* name : {"1", "2"}) {
         engine::Node* node = sceneRoot->getChildByName(name);

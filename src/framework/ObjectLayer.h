@@ -88,6 +88,8 @@ public:
     Direction currentDirection = 0;
     // The scene file's root when the subclass records it (rooms); only show reads it.
     engine::Node* sceneRoot = nullptr;
+    // The drift's generator back at its seed, as every show and a start of the app put it.
+    static void seedDrift();
 
 protected:
     ObjectLayer() = default;

@@ -23,16 +23,6 @@ protected:
         for (const char* sound : {SM::BICYCLE_BELL, SM::INK, SM::WATER_CLOSE, SM::CLEANER, SM::DOOR_OPEN_LIGHT})
             writableFile(std::string(SoundManager::SOUND_FOLDER) + sound);
     }
-    void TearDown() override {
-        resetLocks();
-        DayTownTest::TearDown();
-    }
-    // The lock entries are process statics: a restart within a case keeps them, the next case
-    // starts from the defaults.
-    static void resetLocks() {
-        BikeInput16::currentPassword = BikeInput16::DEFAULT_PASSWORDS;
-        ToolboxInput15::currentPasswords = ToolboxInput15::DEFAULT_PASSWORDS;
-    }
     // The play scene in the town by day, the room on top; `got`: items picked up before.
     GameScene* startTown(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
         return DayTownTest::startTown(progress, true, got);

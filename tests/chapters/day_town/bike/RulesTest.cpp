@@ -1,6 +1,7 @@
 // Rules of the group that the play-through does not reach: a scene file that lacks a node, the
 // group's pick-ups each in reach until taken (and the saddle that waits for the cleaner), a
-// second drop during the mole's trade, and the lock statics across a new game and a restart.
+// second drop during the mole's trade, and the lock statics across a new game (kept) and a
+// restart (back at their start).
 
 #include <algorithm>
 #include <filesystem>
@@ -140,17 +141,23 @@ TEST_F(RulesTest, ASecondDropDuringTheMolesTradeTradesNothingMore) {
     EXPECT_TRUE(used(SWEET_POTATO));
 }
 
-TEST_F(RulesTest, TheLocksKeepTheirEntriesAcrossANewGameAndARestart) {
+TEST_F(RulesTest, TheLocksKeepTheirEntriesAcrossANewGameButNotARestart) {
     openTown<Bike16>();
     ASSERT_TRUE(tapIn("Bike16", "touch", 0.2));
     ASSERT_TRUE(press("BikeInput16", 2, 3));
     back();
+    // A new game in the same run: the entry is the class's, and a new game leaves it.
     ProgressManager::getInstance()->resetAllData();
-    restart();
     openTown<Bike16>();
     ASSERT_TRUE(tapIn("Bike16", "touch", 0.2));
     EXPECT_EQ(titleIn("BikeInput16", "2"), BikeInput16::PATTERN[1][3]);
     EXPECT_EQ(BikeInput16::currentPassword[1], BikeInput16::PATTERN[1][3]);
+    // The app started again: never saved, the entry is at its start, as in a new process.
+    restart();
+    openTown<Bike16>();
+    ASSERT_TRUE(tapIn("Bike16", "touch", 0.2));
+    EXPECT_EQ(titleIn("BikeInput16", "2"), BikeInput16::DEFAULT_PASSWORDS[1]);
+    EXPECT_EQ(BikeInput16::currentPassword, BikeInput16::DEFAULT_PASSWORDS);
     restart();
     ToolboxInput15::currentPasswords = {9, 9, 9, 9};
     openTown<Toolbox15>({{BLOWER}, {}});

@@ -1,7 +1,8 @@
 // The game ended mid-way through the group's timed steps: what the next start reads is what
 // reached the disk. The departure is recorded before it plays, so a start after a kill in the
 // middle of it finds the bus gone and plays nothing; a lock solved just before the kill leaves its
-// container to record its opening at the next visit. The bench lock's digits live in memory only.
+// container to record its opening at the next visit. The bench lock's digits live in memory only:
+// a start shows them at their start.
 
 #include "BusFixture.h"
 #include "chapters/day_town/BusStation15.h"
@@ -16,10 +17,6 @@ namespace {
 
 class RestartTest : public BusTest {
 protected:
-    void TearDown() override {
-        SuitcaseBenchInput15::currentPasswords = SuitcaseBenchInput15::DEFAULT_PASSWORDS;
-        BusTest::TearDown();
-    }
     // Whether the condition's row on disk is marked done.
     bool savedComplete(int condition) const {
         const std::string text = writable.read(CsvConstants::FileName::CONDITION);
@@ -54,16 +51,22 @@ TEST_F(RestartTest, AKillRightAfterTheTrashSolveOpensTheBinAtTheNextVisit) {
     EXPECT_TRUE(takeable("TrashView14", "item"));
 }
 
-TEST_F(RestartTest, TheBenchDigitsOutliveTheLockButNotASolve) {
+TEST_F(RestartTest, TheBenchDigitsOutliveTheLockButNotARestartOrASolve) {
     openDay<SuitcaseBench15>({{SuitcaseBenchInput15::TRAP_BAIT}, {}});
     ASSERT_TRUE(tapIn("SuitcaseBench15", "touch", 0.3));
     enterDigits("SuitcaseBenchInput15", {3, 0, 0, 0});
     back(0.5);
-    // A new scene (a new game keeps the digits too: the reset does not touch them).
+    // The lock again in the same run: the digits are the class's (a new game keeps them too: its
+    // reset does not touch them).
+    ASSERT_TRUE(tapIn("SuitcaseBench15", "touch", 0.3));
+    EXPECT_EQ(digitShown("SuitcaseBenchInput15", 1), 3);
+    back(0.5);
+    // The app started again: in memory only, the digits are at their start, as in a new process.
     kill();
     openDay<SuitcaseBench15>({{SuitcaseBenchInput15::TRAP_BAIT}, {}});
     ASSERT_TRUE(tapIn("SuitcaseBench15", "touch", 0.3));
-    EXPECT_EQ(digitShown("SuitcaseBenchInput15", 1), 3);
+    EXPECT_EQ(digitShown("SuitcaseBenchInput15", 1), 0);
+    EXPECT_EQ(SuitcaseBenchInput15::currentPasswords, SuitcaseBenchInput15::DEFAULT_PASSWORDS);
     enterDigits("SuitcaseBenchInput15", SuitcaseBenchInput15::CORRECT_PASSWORDS);
     seconds(0.5);
     EXPECT_TRUE(complete(SuitcaseBench15::LOCK_CONDITION));

@@ -1,7 +1,7 @@
 // The bed wall's rules across the chapter: every one-time pick-up stays reachable until it is
 // taken, whatever the chapter did before; the digit lock's entry is the class's, so it outlives
-// the close-up and a restart of the play scene in the middle of the chapter, while the progress
-// comes back from the files on disk.
+// the close-up but not the app's end (a new start shows it at its start), while the progress comes
+// back from the files on disk.
 //
 // Pick-ups of the bed wall, their holders and what could seal them:
 // | item | holder (reached from)                         | sealing step, and why play cannot seal it first |
@@ -27,13 +27,7 @@ namespace {
 constexpr int SWIM_RING_WITH_AIR = 1048;
 constexpr const char* LOCK = "BedDrawerLeftInputTop10";
 
-class RulesTest : public BedWallTest {
-protected:
-    void TearDown() override {
-        BedDrawerLeftInputTop10::currentPasswords = BedDrawerLeftInputTop10::DEFAULT_PASSWORDS;
-        BedWallTest::TearDown();
-    }
-};
+class RulesTest : public BedWallTest {};
 
 TEST_F(RulesTest, EveryPickUpOfTheBedWallIsStillTakenAfterTheStepsThatComeLater) {
     // The latest state: the man woken, the ring blown up and used on the parasol, the glasses
@@ -67,30 +61,38 @@ TEST_F(RulesTest, EveryPickUpOfTheBedWallIsStillTakenAfterTheStepsThatComeLater)
     }
 }
 
-TEST_F(RulesTest, TheLocksEntryOutlivesTheCloseUpAndARestartAndTheSolveIsReadBackFromDisk) {
+TEST_F(RulesTest, TheLocksEntryOutlivesTheCloseUpNotARestartAndTheSolveIsReadBackFromDisk) {
     ItemManager::getInstance()->getItem(BINOCULARS)->obtainItem();
     startDay();
-    pushOver<BedView10>();
-    ASSERT_TRUE(tapIn("BedView10", "left", 0.3));
-    ASSERT_TRUE(tapIn("BedDrawerViewLeft10", "touch", 0.3));
-    ASSERT_TRUE(tapIn("BedDrawerLeft10", "touch1", 0.3));
+    const auto openLock = [this] {
+        pushOver<BedView10>();
+        ASSERT_TRUE(tapIn("BedView10", "left", 0.3));
+        ASSERT_TRUE(tapIn("BedDrawerViewLeft10", "touch", 0.3));
+        ASSERT_TRUE(tapIn("BedDrawerLeft10", "touch1", 0.3));
+    };
+    openLock();
     for (int n = 0; n < 7; ++n) ASSERT_TRUE(pressIn(LOCK, "1", 0.05));
     ASSERT_TRUE(pressIn(LOCK, "2", 0.05));
     for (int i = 0; i < 4; ++i) back(0.3);
     ASSERT_EQ(depth(), 1u);
+    openLock();
+    EXPECT_EQ(titleIn(LOCK, "1"), "7") << "the entry is the class's: it outlives the close-up";
+    EXPECT_EQ(titleIn(LOCK, "2"), "1");
+    for (int i = 0; i < 4; ++i) back(0.3);
+    ASSERT_EQ(depth(), 1u);
 
-    // The app ends and starts again: the play scene is built anew on what reached the disk.
+    // The app ends and starts again: the play scene is built anew on what reached the disk, and
+    // the entry, never saved, is at its start as in a new process.
     kill();
     startDay();
     ASSERT_TRUE(roomIsHotelByDay());
     EXPECT_TRUE(got(BINOCULARS)) << "read back from the item table";
-    pushOver<BedView10>();
-    ASSERT_TRUE(tapIn("BedView10", "left", 0.3));
-    ASSERT_TRUE(tapIn("BedDrawerViewLeft10", "touch", 0.3));
-    ASSERT_TRUE(tapIn("BedDrawerLeft10", "touch1", 0.3));
-    EXPECT_EQ(titleIn(LOCK, "1"), "7") << "the entry is the class's, kept in memory";
-    EXPECT_EQ(titleIn(LOCK, "2"), "1");
-    for (int n = 0; n < 9; ++n) ASSERT_TRUE(pressIn(LOCK, "2", 0.05));
+    openLock();
+    EXPECT_EQ(titleIn(LOCK, "1"), "0") << "a new process starts the entry afresh";
+    EXPECT_EQ(titleIn(LOCK, "2"), "0");
+    EXPECT_EQ(titleIn(LOCK, "3"), "0");
+    for (int n = 0; n < 7; ++n) ASSERT_TRUE(pressIn(LOCK, "1", 0.05));
+    for (int n = 0; n < 10; ++n) ASSERT_TRUE(pressIn(LOCK, "2", 0.05));
     for (int n = 0; n < 3; ++n) ASSERT_TRUE(pressIn(LOCK, "3", 0.05));
     seconds(0.35);
     ASSERT_TRUE(complete(LOCK_SOLVED));

@@ -27,20 +27,6 @@ constexpr float PI = 3.14159265f;
 
 class ClockTest : public HotelDayTest {
 protected:
-    void SetUp() override {
-        HotelDayTest::SetUp();
-        resetStatics();
-    }
-    void TearDown() override {
-        resetStatics();
-        HotelDayTest::TearDown();
-    }
-    // The statics as the program starts.
-    static void resetStatics() {
-        ClockView10::BatteryList = {false, false};
-        Clock10::currentShortNeedleAngle = Clock10::DEFAULT_SHORT_NEEDLE_ANGLE;
-        Clock10::currentLongNeedleAngle = Clock10::DEFAULT_LONG_NEEDLE_ANGLE;
-    }
     // The clock close-up pushed as its holder (the left bedside drawer) pushes it.
     void openClock(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
         openOverDay<ClockView10>(progress, got);
@@ -170,7 +156,6 @@ TEST_F(ClockTest, TheAnswerFromEitherSideRingsTheClockOnce0Point3SecondsAfterThe
     for (bool clockwise : {true, false}) {
         SCOPED_TRACE(clockwise ? "clockwise" : "anticlockwise");
         restart();
-        resetStatics();
         openFace();
         // The short needle from 300 to 210, the long one from 0 to 90, each the chosen way round.
         if (clockwise) {
@@ -260,9 +245,9 @@ TEST_F(ClockTest, LeftMidChapterTheBatteryPlacesAreReadAgainFromTheUsedItems) {
     openCompartment();
     useOn(BATTERY_1, VIEW, "touch", true, [] { return used(BATTERY_1); });
     seconds(1.0);
+    // A new process: the statics as the program starts them (the kill's start resets them).
     kill();
-    // A new process: the statics as the program starts.
-    resetStatics();
+    EXPECT_EQ(ClockView10::BatteryList, std::vector<bool>({false, false}));
     startDay();
     pushOver<ClockView10>();
     openCompartment();
