@@ -89,6 +89,24 @@ protected:
         for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
     }
 
+    // One control only (a piece of a row, a drop target): on the screen and taken at its centre.
+    static void expectTakeable(float band, engine::ui::Widget* widget) {
+        layoutcheck::Report report;
+        layoutcheck::checkControl(band, widget, report);
+        for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
+        for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
+    }
+
+    // A mini-game's tutorial pages tapped through on its dark overlay.
+    void readPages(GameLayer* miniGame) {
+        for (int page = 0; miniGame && page < 12; ++page) {
+            engine::ui::ImageView* overlay = miniGame->getBlackOverlay();
+            if (!overlay || !overlay->isVisible() || !overlay->isTouchEnabled() || overlay->getOpacity() == 0) break;
+            tap(engine::Driver::worldCentre(overlay));
+            seconds(1.5);
+        }
+    }
+
     static bool shown(const engine::Node* node) {
         for (; node; node = node->getParent())
             if (!node->isVisible()) return false;
@@ -330,13 +348,7 @@ protected:
             game->addObjectLayer(layer);
             seconds(2.0);
             auto* miniGame = dynamic_cast<GameLayer*>(layer);
-            for (int page = 0; miniGame && page < 12; ++page) {
-                engine::ui::ImageView* overlay = miniGame->getBlackOverlay();
-                if (!overlay || !overlay->isVisible() || !overlay->isTouchEnabled() || overlay->getOpacity() == 0)
-                    break;
-                tap(engine::Driver::worldCentre(overlay));
-                seconds(1.5);
-            }
+            readPages(miniGame);
             seconds(1.5);
             // A level choice that opens over the game in replay mode: the first level is taken.
             for (const char* panel : {"alart", "level"}) {
@@ -354,6 +366,34 @@ protected:
                 expectReachable(band, 2);
             }
             if (miniGame) expectApart(miniGame, game, sceneOnly);
+        }
+    }
+
+    // The hexagon puzzle's board filled piece by piece in its solution order (each piece dropped
+    // so that its first hexagon lands on its cell): before every drop, each piece still in the row
+    // lies on the screen and a finger on it takes it, not a piece already on the board, the bar's
+    // menu or the header's buttons.
+    void checkHexagonRow(float band) {
+        GameScene* game = start({}, {HaxagonPuzzle::PIECE_ITEM});
+        ASSERT_NE(game, nullptr);
+        HaxagonPuzzle* puzzle = HaxagonPuzzle::create();
+        ASSERT_NE(puzzle, nullptr);
+        game->addObjectLayer(puzzle);
+        seconds(2.0);
+        readPages(puzzle);
+        ASSERT_EQ(puzzle->getPieces().size(), static_cast<size_t>(HaxagonPuzzle::MAX_PIECES));
+        for (engine::ui::ImageView* piece : puzzle->getPieces()) {
+            SCOPED_TRACE(piece->getName() + " next");
+            for (engine::ui::ImageView* waiting : puzzle->getPieces())
+                if (puzzle->getStatuses().at(waiting->getName()).name.empty()) expectTakeable(band, waiting);
+            engine::ui::ImageView* cell = puzzle->getCells()[static_cast<size_t>(
+                puzzle->getStatuses().at(piece->getName()).cells.front())];
+            // The piece rides 80 above the finger and stands 100 above its first hexagon.
+            const engine::Vec2 drop = cell->getParent()->convertToWorldSpace(cell->getPosition()) + engine::Vec2(0, 20);
+            const engine::Driver::Result dragged = engine::Driver().drag(engine::Driver::worldCentre(piece), drop, 8);
+            ASSERT_TRUE(dragged) << dragged.message;
+            frames(1);
+            ASSERT_FALSE(puzzle->getStatuses().at(piece->getName()).name.empty()) << "it snapped onto its cell";
         }
     }
 };

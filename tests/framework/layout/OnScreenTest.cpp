@@ -31,6 +31,8 @@ TEST_F(OnScreenTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(0.0f); }
 
 TEST_F(OnScreenTest, EachMiniGameLeavesItsButtonsAndTheBarsMenuReachable) { checkMiniGames(0.0f); }
 
+TEST_F(OnScreenTest, EveryPieceOfTheHexagonRowCanBeTakenWhileTheBoardFills) { checkHexagonRow(0.0f); }
+
 // The chapters' close-ups and locks, a folder of scene files at a time.
 class CloseUpsOnScreenTest : public LayoutTest, public testing::WithParamInterface<Folder> {};
 

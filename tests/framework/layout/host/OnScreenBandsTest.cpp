@@ -83,6 +83,10 @@ TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderB
     checkMiniGames(GetParam().band, true);
 }
 
+// The row under the header moves down with the band while the board stays: the pieces still in
+// the row keep clear of those put on the board's top cells.
+TEST_P(OnScreenBandsTest, EveryPieceOfTheHexagonRowCanBeTakenWhileTheBoardFills) { checkHexagonRow(screen.band); }
+
 // Each close-up and lock of the night town and both hotels, a scene-file folder at a time.
 struct CloseUpScreen {
     Screen screen;
