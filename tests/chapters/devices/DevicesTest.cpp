@@ -5,6 +5,7 @@
 // where a finger finds it.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "../WholeGame.h"
@@ -19,6 +20,9 @@ struct Screen {
     float band;
     bool tablet;
 };
+
+// The test's name says the screen; so does CTest's list.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 class DevicesTest : public WholeGamePlay<testsupport::OnHostScreen<chapterplay::KeptStateTest>>,
                     public testing::WithParamInterface<Screen> {
