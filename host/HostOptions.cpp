@@ -46,6 +46,12 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& options,
                 return false;
             }
             out = argv[++i];
+            // An empty folder or file name would fall back to a default (the player's own data
+            // folder) or name nothing: a slip of the shell, refused.
+            if (out.empty()) {
+                error = arg + " needs a value, not \"\"";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -119,7 +125,7 @@ std::string HostOptions::usage() {
            "  --jvm              start a Java VM with the stand-in host classes; without it every host call\n"
            "                     finds no VM and answers false or 0, as a failed lookup does (each such log\n"
            "                     line is printed once, with its count at the end)\n"
-           "  --script FILE      play a script instead of the default run\n"
+           "  --script FILE      play a script instead of the default run: a regular file of at most 64 MiB\n"
            "  --quiet, -q        print only the host's own lines, script output (dump, state), the state at\n"
            "                     the end and errors; not the game's log nor the closing tree\n"
            "  --log FILE         also write the whole output (log, tree, state, errors) to FILE\n"
@@ -152,9 +158,13 @@ std::string HostOptions::usage() {
            "                            selected; an error when no slot shows it or the tap does not select it\n"
            "  open ITEM                 select it, then tap its slot again: its item close-up opens (an error\n"
            "                            when it does not)\n"
-           "  stroke A B [C ...]        one touch through the waypoints, each a node path (its centre) or X Y:\n"
+           "  stroke A B [C ...]        one touch through the waypoints, each a node path (its centre), X Y, or\n"
+           "                            PATH@DX,DY: the node's centre moved by DX, DY in the node's own units,\n"
+           "                            so a board a tablet shows smaller or elsewhere takes the same stroke;\n"
            "                            down at A, through each next one in moves of at most 10 points, one a\n"
            "                            frame, up at the last (a phone pattern, a line in the drawing game)\n"
+           "  menu                      tap the inventory bar's menu button, on any device (the bar's path\n"
+           "                            names its scene file, ItemListLayer or ItemListLayer_Tablet)\n"
            "  drag-item ITEM PATH [STEPS] | drag-item ITEM X Y [STEPS]\n"
            "                            drag item ITEM from its slot onto the node at PATH (its centre) or the\n"
            "                            point, in STEPS moves (default 10), and let go; a drop the target takes\n"
@@ -163,9 +173,12 @@ std::string HostOptions::usage() {
            "                            press on the centre of the node at FROM, move onto the centre of the\n"
            "                            node at TO (moved by DX, DY when given) in STEPS moves (default 10),\n"
            "                            lift: a piece dragged or a stroke drawn in a mini-game\n"
-           "A tap, touch or drag that is not delivered (the node is covered, a scene transition runs), an\n"
-           "expect that does not hold, an id that is not in its table and a path that leads nowhere are\n"
-           "script errors naming the line and the reason.\n"
+           "A point lies on the 640x1385 design area, edges included, and an offset is at most its size: a\n"
+           "number off it, or not a finite number, is refused when the script is read, a point worked out\n"
+           "from a node when its line runs. A tap, touch or drag that is not delivered (the node is covered,\n"
+           "a scene transition runs), an expect that does not hold, an id that is not in its table and a\n"
+           "path that leads nowhere are script errors naming the line and the reason; a line of output\n"
+           "longer than 1000 bytes is cut, with how many bytes were left out.\n"
            "\n"
            "Without a script: the splash (on a Chinese device with no script stored, its question answered\n"
            "Yes: Simplified), the title (its follow pop-up closed where it shows), the tap into the play\n"

@@ -25,7 +25,16 @@ void HostOutput::toFile(const std::string& text) {
     _file.flush();
 }
 
-void HostOutput::logLine(const std::string& line) {
+std::string HostOutput::cut(const std::string& line) {
+    if (line.size() <= MAX_LINE_BYTES) return line;
+    size_t keep = MAX_LINE_BYTES;
+    // Back to the start of a UTF-8 character.
+    while (keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
+    return line.substr(0, keep) + " [... " + std::to_string(line.size() - keep) + " more bytes cut]";
+}
+
+void HostOutput::logLine(const std::string& whole) {
+    const std::string line = cut(whole);
     if (line.rfind(NO_VM, 0) == 0) {
         auto [it, first] = _repeats.emplace(line, 0);
         if (first) _repeatOrder.push_back(line);
@@ -43,7 +52,8 @@ void HostOutput::flushLog() {
     _mark = end;
 }
 
-void HostOutput::note(const std::string& line) {
+void HostOutput::note(const std::string& whole) {
+    const std::string line = cut(whole);
     _out << "tarnwick: " << line << "\n";
     toFile("tarnwick: " + line + "\n");
 }
@@ -58,7 +68,8 @@ void HostOutput::tree(const std::string& text) {
     toFile(text);
 }
 
-void HostOutput::error(const std::string& line) {
+void HostOutput::error(const std::string& whole) {
+    const std::string line = cut(whole);
     _err << "tarnwick: " << line << "\n";
     toFile("tarnwick: " + line + "\n");
 }

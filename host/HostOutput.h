@@ -3,10 +3,14 @@
 // asks to print, and errors. The console gets everything but, in quiet mode, the engine's log and
 // the closing tree; the log file, when there is one, gets everything.
 //
+// A line longer than MAX_LINE_BYTES (an error that echoes a huge script line, the log lines the
+// driver wrote about it) is cut there, with a mark that says how much was left out.
+//
 // A host call that finds no Java VM is logged at every try (the reward poll tries every half
 // second): each such line is printed the first time only, and the end of the run gives one line
 // with its count.
 
+#include <cstddef>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -18,6 +22,10 @@ namespace host {
 class HostOutput {
 public:
     static constexpr const char* NO_VM = "JniBridge: no Java VM for ";
+    static constexpr size_t MAX_LINE_BYTES = 1000;
+
+    // The line, or its first MAX_LINE_BYTES (no character split) and " [... N more bytes cut]".
+    static std::string cut(const std::string& line);
 
     HostOutput(std::ostream& out, std::ostream& err, bool quiet);
     // False with `error` set when the file cannot be written.

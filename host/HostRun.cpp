@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -105,6 +106,7 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out,
         case ScriptCommand::Kind::DRAG_ITEM: return PlayScript::runItemCommand(driver, c, error);
         case ScriptCommand::Kind::STROKE: return PlayScript::runStroke(driver, c, error);
         case ScriptCommand::Kind::DRAG_PATH: return PlayScript::runDragPath(driver, c, error);
+        case ScriptCommand::Kind::MENU: return PlayScript::runMenu(driver, error);
     }
     return true;
 }
@@ -254,9 +256,21 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
     }
     std::vector<ScriptCommand> commands;
     if (!options.scriptFile.empty()) {
-        // A folder opens as a stream that reads nothing: it would pass as an empty script.
-        if (fs::is_directory(options.scriptFile, ec)) {
+        // A folder opens as a stream that reads nothing: it would pass as an empty script. A device
+        // or a pipe may never end (/dev/zero) or wait for a writer, and a file past the limit would
+        // be read whole into memory: neither is read.
+        const fs::file_status status = fs::status(options.scriptFile, ec);
+        if (fs::is_directory(status)) {
             out.error("the script " + options.scriptFile + " is a folder, not a file");
+            return SCRIPT_ERROR;
+        }
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            out.error("the script " + options.scriptFile + " is not a regular file (a device, a pipe or a socket)");
+            return SCRIPT_ERROR;
+        }
+        if (const std::uintmax_t size = fs::file_size(options.scriptFile, ec); !ec && size > PlayScript::MAX_SCRIPT_BYTES) {
+            out.error("the script " + options.scriptFile + " has " + std::to_string(size) + " bytes, more than the " +
+                      std::to_string(PlayScript::MAX_SCRIPT_BYTES) + " a script may have");
             return SCRIPT_ERROR;
         }
         std::ifstream file(options.scriptFile);
@@ -341,7 +355,7 @@ int HostRun::main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     HostOptions options;
     std::string error;
     if (!HostOptions::parse(argc, argv, options, error)) {
-        err << "tarnwick: " << error << "\n" << HostOptions::usage();
+        err << "tarnwick: " << HostOutput::cut(error) << "\n" << HostOptions::usage();
         return USAGE_ERROR;
     }
     if (options.help) {

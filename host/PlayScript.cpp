@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/testing/Driver.h"
+#include "framework/FrameworkCommon.h"
 #include "framework/GameScene.h"
 #include "framework/SceneManager.h"
 #include "ui/ItemListLayer.h"
@@ -35,11 +36,55 @@ bool toInt(const std::string& text, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
+// A finite float: 1e39 is a finite double but no float.
 bool toFloat(const std::string& text, float& value) {
     double d = 0;
     if (!toDouble(text, d)) return false;
     value = static_cast<float>(d);
-    return true;
+    return std::isfinite(value);
+}
+
+// Whether the word is written as a number at all, finite or not ("1e39", "inf", "nan").
+bool isNumberWord(const std::string& text) {
+    double d = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, d);
+    return ptr == end && !text.empty() && (ec == std::errc() || ec == std::errc::result_out_of_range);
+}
+
+constexpr float SCREEN_WIDTH = FrameworkCommon::DESIGN_WIDTH;
+constexpr float SCREEN_HEIGHT = FrameworkCommon::DESIGN_HEIGHT;
+
+std::string number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string describePoint(float x, float y) { return "(" + number(x) + ", " + number(y) + ")"; }
+
+// A point a finger touches: "" when the words are one on the design area, else what is wrong.
+std::string readPoint(const std::string& wx, const std::string& wy, float& x, float& y) {
+    if (!toFloat(wx, x) || !toFloat(wy, y)) return "bad point";
+    if (!PlayScript::onScreen(x, y))
+        return "the point " + describePoint(x, y) + " lies off the " + number(SCREEN_WIDTH) + " x " +
+               number(SCREEN_HEIGHT) + " screen";
+    return "";
+}
+
+// An offset from a node's centre: at most the design area's size either way.
+std::string readOffset(const std::string& wx, const std::string& wy, float& x, float& y) {
+    if (!toFloat(wx, x) || !toFloat(wy, y)) return "bad offset";
+    if (std::fabs(x) > SCREEN_WIDTH || std::fabs(y) > SCREEN_HEIGHT)
+        return "the offset " + describePoint(x, y) + " is larger than the screen";
+    return "";
+}
+
+// A point worked out from a node when the line runs: "" when a finger can touch it.
+bool touchable(const engine::Vec2& point, const std::string& path, std::string& error) {
+    if (PlayScript::onScreen(point.x, point.y)) return true;
+    error = "the point " + describePoint(point.x, point.y) + " from \"" + path + "\" lies off the screen";
+    return false;
 }
 
 // The inventory commands. `mine` tells whether the line is one of them; the answer is "" for a good
@@ -59,7 +104,8 @@ std::string parseItemCommand(const std::vector<std::string>& w, ScriptCommand& c
     c.kind = ScriptCommand::Kind::DRAG_ITEM;
     c.count = PlayScript::DEFAULT_DRAG_STEPS;
     // ITEM X Y [STEPS] when the next two words are numbers, else ITEM PATH [STEPS].
-    if (args >= 3 && toFloat(w[2], c.x2) && toFloat(w[3], c.y2)) {
+    if (args >= 3 && isNumberWord(w[2]) && isNumberWord(w[3])) {
+        if (std::string problem = readPoint(w[2], w[3], c.x2, c.y2); !problem.empty()) return problem;
         if (args > 4) return "drag-item takes ITEM X Y [STEPS]";
         if (args == 4 && (!toInt(w[4], c.count) || c.count < 1)) return "bad step count \"" + w[4] + "\"";
         if (c.count > PlayScript::MAX_FRAMES) return "drag-item takes at most " + std::to_string(PlayScript::MAX_FRAMES) + " steps";
@@ -72,20 +118,31 @@ std::string parseItemCommand(const std::vector<std::string>& w, ScriptCommand& c
     return "";
 }
 
-// stroke A B [C ...]: each waypoint a node path or two numbers.
+// stroke A B [C ...]: each waypoint a node path, PATH@DX,DY or two numbers.
 std::string parseStroke(const std::vector<std::string>& w, ScriptCommand& c) {
     c.kind = ScriptCommand::Kind::STROKE;
     for (size_t i = 1; i < w.size(); ++i) {
         ScriptCommand::Waypoint point;
-        if (toFloat(w[i], point.x)) {
-            if (i + 1 >= w.size() || !toFloat(w[i + 1], point.y)) return "a stroke's point takes X Y, not only \"" + w[i] + "\"";
+        if (isNumberWord(w[i])) {
+            if (i + 1 >= w.size() || !isNumberWord(w[i + 1])) return "a stroke's point takes X Y, not only \"" + w[i] + "\"";
+            if (std::string problem = readPoint(w[i], w[i + 1], point.x, point.y); !problem.empty()) return problem;
             ++i;
+        } else if (const size_t at = w[i].rfind('@'); at != std::string::npos) {
+            const std::string offset = w[i].substr(at + 1);
+            const size_t comma = offset.find(',');
+            point.path = w[i].substr(0, at);
+            if (point.path.empty() || comma == std::string::npos)
+                return "a waypoint beside a node takes PATH@DX,DY, not \"" + w[i] + "\"";
+            if (std::string problem = readOffset(offset.substr(0, comma), offset.substr(comma + 1), point.x, point.y);
+                !problem.empty())
+                return problem;
+            point.offset = true;
         } else {
             point.path = w[i];
         }
         c.through.push_back(point);
     }
-    if (c.through.size() < 2) return "stroke takes at least two waypoints (node paths or X Y)";
+    if (c.through.size() < 2) return "stroke takes at least two waypoints (node paths, PATH@DX,DY or X Y)";
     return "";
 }
 
@@ -150,8 +207,22 @@ bool PlayScript::runDragPath(engine::Driver& driver, const ScriptCommand& c, std
         return false;
     }
     const engine::Vec2 to = engine::Driver::worldCentre(target) + engine::Vec2(c.x2, c.y2);
+    if (!touchable(to, c.toPath, error)) return false;
     return delivered(driver.drag(c.path, to, static_cast<unsigned>(c.count)), error);
 }
+
+bool PlayScript::runMenu(engine::Driver& driver, std::string& error) {
+    ItemListLayer* bar = playSceneBar(error);
+    if (!bar) return false;
+    const std::string path = engine::Driver::pathOf(bar->menu);
+    if (path.empty()) {
+        error = "the inventory bar's menu button is not in the running scene";
+        return false;
+    }
+    return delivered(driver.tap(path), error);
+}
+
+bool PlayScript::onScreen(float x, float y) { return x >= 0 && x <= SCREEN_WIDTH && y >= 0 && y <= SCREEN_HEIGHT; }
 
 bool PlayScript::runStroke(engine::Driver& driver, const ScriptCommand& c, std::string& error) {
     std::vector<engine::Vec2> points;
@@ -165,7 +236,16 @@ bool PlayScript::runStroke(engine::Driver& driver, const ScriptCommand& c, std::
             error = "no node at \"" + waypoint.path + "\"";
             return false;
         }
-        points.push_back(engine::Driver::worldCentre(node));
+        if (!waypoint.offset) {
+            points.push_back(engine::Driver::worldCentre(node));
+            continue;
+        }
+        // In the node's own units: the offset scales with the node and every node above it.
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 point =
+            node->convertToWorldSpace(engine::Vec2(size.width / 2 + waypoint.x, size.height / 2 + waypoint.y));
+        if (!touchable(point, waypoint.path, error)) return false;
+        points.push_back(point);
     }
     std::vector<int> moves;
     long total = 0;
@@ -227,12 +307,13 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
             c.path = w[1];
         } else if (name == "touch") {
             if (args != 2) return fail("touch takes X Y");
-            if (!toFloat(w[1], c.x1) || !toFloat(w[2], c.y1)) return fail("bad point");
+            if (std::string problem = readPoint(w[1], w[2], c.x1, c.y1); !problem.empty()) return fail(problem);
             c.kind = ScriptCommand::Kind::TOUCH;
         } else if (name == "drag") {
             if (args != 4 && args != 5) return fail("drag takes X1 Y1 X2 Y2 [STEPS]");
-            if (!toFloat(w[1], c.x1) || !toFloat(w[2], c.y1) || !toFloat(w[3], c.x2) || !toFloat(w[4], c.y2))
-                return fail("bad point");
+            std::string problem = readPoint(w[1], w[2], c.x1, c.y1);
+            if (problem.empty()) problem = readPoint(w[3], w[4], c.x2, c.y2);
+            if (!problem.empty()) return fail(problem);
             c.count = DEFAULT_DRAG_STEPS;
             if (args == 5 && (!toInt(w[5], c.count) || c.count < 1)) return fail("bad step count \"" + w[5] + "\"");
             if (c.count > MAX_FRAMES) return fail("drag takes at most " + std::to_string(MAX_FRAMES) + " steps");
@@ -246,7 +327,7 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
             c.count = DEFAULT_DRAG_STEPS;
             size_t stepsAt = 3;
             if (args >= 4) {
-                if (!toFloat(w[3], c.x2) || !toFloat(w[4], c.y2)) return fail("bad offset");
+                if (std::string problem = readOffset(w[3], w[4], c.x2, c.y2); !problem.empty()) return fail(problem);
                 c.offset = true;
                 stepsAt = 5;
             }
@@ -256,11 +337,12 @@ bool PlayScript::parse(const std::string& text, std::vector<ScriptCommand>& comm
             } else if (args > stepsAt) {
                 return fail("drag-path takes FROM TO [STEPS] or FROM TO DX DY [STEPS]");
             }
-        } else if (name == "background" || name == "foreground" || name == "dump" || name == "state") {
+        } else if (name == "background" || name == "foreground" || name == "dump" || name == "state" || name == "menu") {
             if (args != 0) return fail(name + " takes no arguments");
             c.kind = name == "background"   ? ScriptCommand::Kind::BACKGROUND
                      : name == "foreground" ? ScriptCommand::Kind::FOREGROUND
                      : name == "dump"       ? ScriptCommand::Kind::DUMP
+                     : name == "menu"       ? ScriptCommand::Kind::MENU
                                             : ScriptCommand::Kind::STATE;
         } else if (name == "stroke") {
             if (std::string problem = parseStroke(w, c); !problem.empty()) return fail(problem);

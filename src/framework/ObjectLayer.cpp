@@ -224,9 +224,14 @@ bool ObjectLayer::isFingerOnTarget(engine::ui::Widget* widget) {
     GameScene* game = FrameworkCommon::runningGameScene();
     ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
     if (!bar || !bar->isSlotTouch) return true;
-    if (!widget) return false;
-    const engine::Vec2& last = GameManager::getInstance()->touchPoint;
-    engine::Vec2 point(last.x, last.y - TOUCH_OFFSET_Y);
+    // A widget out of the tree is nowhere on the screen.
+    const engine::Node* parent = widget ? widget->getParent() : nullptr;
+    if (!parent) return false;
+    // The box lies in the parent's space, which is the layer's (the screen lowered by 200) only
+    // while nothing between moves: a view lifted or scaled on a tablet or with bands moves the box
+    // with the picture, so the finger is taken into that space.
+    const engine::Vec2& finger = GameManager::getInstance()->touchPoint;
+    const engine::Vec2 point = parent->convertToNodeSpace(finger);
     // The box ignores the anchor point on purpose: scene files are authored to suit.
     const engine::Vec2& origin = widget->getPosition();
     const engine::Size& size = widget->getContentSize();
@@ -234,7 +239,8 @@ bool ObjectLayer::isFingerOnTarget(engine::ui::Widget* widget) {
     float height = size.height * widget->getScaleY();
     bool inside = point.x > origin.x && point.x < origin.x + width && point.y > origin.y && point.y < origin.y + height;
     if (!inside) return false;
-    bar->dropOffset = engine::Vec2(origin.x + width / 2 - point.x, origin.y + height / 2 - point.y);
+    // The bar flies the icon across the screen to the box's centre as the player sees it.
+    bar->dropOffset = parent->convertToWorldSpace(engine::Vec2(origin.x + width / 2, origin.y + height / 2)) - finger;
     return true;
 }
 

@@ -67,7 +67,8 @@ public:
     // A bonus collectible (item id = location): visible while not got and the story is cleared.
     void setBonusGameItem(BonusListLayer::LocationType location, engine::ui::Widget* widget);
     // The drop test of canMix: a plain tap passes; a drag from an inventory slot passes only
-    // strictly inside the widget's box (position to position + size x scale).
+    // strictly inside the widget's box (position to position + size x scale, the anchor ignored),
+    // the finger taken into the widget's parent's space, so the box moves with its view.
     bool isFingerOnTarget(engine::ui::Widget* widget);
     // A transparent, swallowing block over the whole screen for the given time; it removes itself.
     void touchBlock(float seconds);

@@ -20,7 +20,6 @@
 #include "framework/GameScene.h"
 #include "framework/SoundManager.h"
 #include "minigames/MiniGameHelper.h"
-#include "ui/ItemListLayer.h"
 
 namespace {
 
@@ -186,17 +185,10 @@ void HaxagonPuzzle::setup() {
             engine::log("%s: piece \"%s\" lacks \"image\" or \"puzzle\"", file.c_str(), piece->getName().c_str());
             continue;
         }
-        if (tablet) {
-            // On a tablet the row lines up with the inventory bar's slots.
-            ItemListLayer* bar = game ? game->getItemListLayer() : nullptr;
-            const size_t slot = static_cast<size_t>(k - 1);
-            if (bar && slot < bar->itemBtns.size() && bar->itemBtns[slot]) {
-                piece->setScale(bar->itemBtns[slot]->getScale());
-                piece->setPosition(bar->itemBtns[slot]->getPosition());
-            } else {
-                engine::log("HaxagonPuzzle: no inventory slot %d to place %s by", k, piece->getName().c_str());
-            }
-        }
+        // The row keeps its scene-file places on every device, clear of the header's buttons and
+        // the bar's menu: the bar's slots would put the first pieces above the screen's top and
+        // under the restart button on a tablet. A tablet shows the row smaller, as a piece put back.
+        if (tablet) piece->setScale(TABLET_ROW_SCALE);
         image->setColor(GRAY);
         puzzle->setColor(WHITE);
         Status status;

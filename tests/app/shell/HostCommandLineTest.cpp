@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostOptions.h"
+#include "HostOutput.h"
 #include "HostState.h"
 #include "PlayScript.h"
 
@@ -67,6 +68,11 @@ TEST(HostCommandLineTest, BadOptionsAreNamed) {
         {{"--frame", "0x100"}, "bad frame size \"0x100\""},
         {{"--band", "tall"}, "bad band height \"tall\""},
         {{"--data"}, "--data needs a value"},
+        // An empty folder would play on the player's own default folder; an empty file is none.
+        {{"--data", ""}, "--data needs a value, not \"\""},
+        {{"--script", ""}, "--script needs a value, not \"\""},
+        {{"--log", ""}, "--log needs a value, not \"\""},
+        {{"--resources", ""}, "--resources needs a value, not \"\""},
         {{"--fast"}, "unknown option \"--fast\""},
     };
     for (const auto& [args, message] : cases) {
@@ -120,6 +126,78 @@ TEST(HostCommandLineTest, ScriptErrorsNameTheLine) {
         {"\n\ndump now\n", "line 3: dump takes no arguments"},
     };
     expectRefused(cases);
+}
+
+// A finger touches the screen: every command that takes a point refuses one off the 640 x 1385
+// design area or not a finite float (1e39 is a double but no float), and an offset larger than
+// the area; the edges are on it.
+TEST(HostCommandLineTest, PointsLieOnTheScreen) {
+    const std::string off = " lies off the 640 x 1385 screen";
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"touch 1e39 5\n", "line 1: bad point"},
+        {"touch nan 5\n", "line 1: bad point"},
+        {"touch 5 inf\n", "line 1: bad point"},
+        {"touch -0.5 5\n", "line 1: the point (-0.5, 5)" + off},
+        {"touch 640.5 5\n", "line 1: the point (640.5, 5)" + off},
+        {"touch 5 1386\n", "line 1: the point (5, 1386)" + off},
+        {"drag 1 2 3 4000\n", "line 1: the point (3, 4000)" + off},
+        {"drag -1 2 3 4\n", "line 1: the point (-1, 2)" + off},
+        {"drag-item 1008 1e39 5\n", "line 1: bad point"},
+        {"drag-item 1008 700 5 3\n", "line 1: the point (700, 5)" + off},
+        {"stroke a/b 10 -20\n", "line 1: the point (10, -20)" + off},
+        {"stroke 1e39 2 a/b\n", "line 1: bad point"},
+        {"stroke a/b inf 2\n", "line 1: bad point"},
+        {"drag-path a b 641 0\n", "line 1: the offset (641, 0) is larger than the screen"},
+        {"drag-path a b 0 1e39\n", "line 1: bad offset"},
+        {"stroke a/b c@0,1386\n", "line 1: the offset (0, 1386) is larger than the screen"},
+        {"stroke a/b c@nan,0\n", "line 1: bad offset"},
+        {"stroke a/b c@1\n", "line 1: a waypoint beside a node takes PATH@DX,DY, not \"c@1\""},
+        {"stroke a/b @1,2\n", "line 1: a waypoint beside a node takes PATH@DX,DY, not \"@1,2\""},
+        {"stroke a/b c@1,x\n", "line 1: bad offset"},
+    };
+    expectRefused(refused);
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(PlayScript::parse("touch 0 0\ntouch 640 1385\ndrag-path a b -640 1385\n"
+                                  "stroke a/b c/d@-10,20.5 320 692.5\n",
+                                  c, error))
+        << error;
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_FLOAT_EQ(c[1].y1, 1385.0f);
+    EXPECT_FLOAT_EQ(c[2].x2, -640.0f);
+    ASSERT_EQ(c[3].through.size(), 3u);
+    EXPECT_FALSE(c[3].through[0].offset);
+    EXPECT_EQ(c[3].through[1].path, "c/d");
+    EXPECT_TRUE(c[3].through[1].offset);
+    EXPECT_FLOAT_EQ(c[3].through[1].x, -10.0f);
+    EXPECT_FLOAT_EQ(c[3].through[1].y, 20.5f);
+    EXPECT_TRUE(c[3].through[2].path.empty());
+}
+
+TEST(HostCommandLineTest, MenuTakesNoArguments) {
+    std::vector<ScriptCommand> c;
+    std::string error;
+    ASSERT_TRUE(PlayScript::parse("menu\n", c, error)) << error;
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::MENU);
+    expectRefused({{"menu GameScene/header\n", "line 1: menu takes no arguments"}});
+}
+
+// An echo of a huge line is cut where it is printed, with how much was left out; a character
+// split across the cut stays whole.
+TEST(HostCommandLineTest, LongLinesAreCutWithAMark) {
+    using host::HostOutput;
+    EXPECT_EQ(HostOutput::cut("short"), "short");
+    const std::string exact(HostOutput::MAX_LINE_BYTES, 'a');
+    EXPECT_EQ(HostOutput::cut(exact), exact);
+    const std::string huge(10'000'000, 'b');
+    EXPECT_EQ(HostOutput::cut(huge),
+              std::string(HostOutput::MAX_LINE_BYTES, 'b') + " [... " +
+                  std::to_string(huge.size() - HostOutput::MAX_LINE_BYTES) + " more bytes cut]");
+    // "é" is two bytes; the cut falls between them.
+    std::string accented(HostOutput::MAX_LINE_BYTES - 1, 'c');
+    accented += "\xc3\xa9tail";
+    EXPECT_EQ(HostOutput::cut(accented), std::string(HostOutput::MAX_LINE_BYTES - 1, 'c') + " [... 6 more bytes cut]");
 }
 
 TEST(HostCommandLineTest, QuietAndLogFileOptions) {
@@ -208,7 +286,8 @@ TEST(HostCommandLineTest, HelpDocumentsEveryCommandAndOption) {
     for (const char* word :
          {"  wait SECONDS", "  frames N", "  tap PATH", "  touch X Y", "  drag X1 Y1", "  background | foreground",
           "  dump", "  state", "  expect condition", "  expect item", "  expect top", "  expect visible",
-          "  expect hidden", "  select ITEM", "  open ITEM", "  drag-item ITEM", "--data DIR", "--resources DIR",
+          "  expect hidden", "  select ITEM", "  open ITEM", "  drag-item ITEM", "  drag-path FROM TO", "  stroke A B",
+          "PATH@DX,DY", "  menu", "--data DIR", "--resources DIR",
           "--language CODE", "--frame WxH", "--tablet", "--band H", "--jvm", "--script FILE", "--quiet", "--log FILE",
           "--help"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
@@ -218,6 +297,10 @@ TEST(HostCommandLineTest, HelpDocumentsEveryCommandAndOption) {
     EXPECT_NE(help.find("make the paths for tap and expect"), std::string::npos);
     EXPECT_NE(help.find("the frame loop stops"), std::string::npos);
     EXPECT_NE(help.find("where progress is kept"), std::string::npos);
+    EXPECT_NE(help.find("A point lies on the 640x1385 design area"), std::string::npos);
+    EXPECT_NE(help.find("longer than " + std::to_string(host::HostOutput::MAX_LINE_BYTES) + " bytes is cut"),
+              std::string::npos);
+    EXPECT_NE(help.find("at most " + std::to_string(PlayScript::MAX_SCRIPT_BYTES >> 20) + " MiB"), std::string::npos);
 }
 
 TEST(HostCommandLineTest, StateWritesRunsOfIds) {

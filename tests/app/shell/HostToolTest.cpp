@@ -1,6 +1,7 @@
-// The host as a tester's tool: the writable folder it is given, script input it cannot carry out,
-// the checks and the state of a script, quiet output and the log file, and res/ found from a build
-// folder outside the source tree.
+// The host as a tester's tool: the writable folder it is given, script input it cannot carry out
+// (no regular file, too large, points off the screen, a huge line echoed), the checks and the
+// state of a script, quiet output and the log file, and res/ found from a build folder outside
+// the source tree.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "HostRun.h"
 #include "HostState.h"
+#include "PlayScript.h"
 #include "ShellFixture.h"
 
 using namespace shelltest;
@@ -123,6 +125,82 @@ TEST_F(HostToolTest, ScriptThatIsAFolderIsAnError) {
         << result.err;
     options.scriptFile = writable.path() + "absent.txt";
     EXPECT_EQ(run(options).code, host::HostRun::SCRIPT_ERROR);
+}
+
+// A script that never ends (a device), that waits for a writer (a pipe) or that would be read
+// whole into memory past the limit is refused before anything is read or played.
+TEST_F(HostToolTest, ScriptThatIsNoRegularFileOrTooLargeIsRefusedUnread) {
+    const std::string fifo = writable.path() + "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = writable.path() + "large.txt";
+    {
+        std::ofstream file(large);
+        file << "wait 1\n";
+    }
+    // Sparse: one byte past the limit without writing it.
+    std::filesystem::resize_file(large, host::PlayScript::MAX_SCRIPT_BYTES + 1);
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "the script /dev/zero is not a regular file (a device, a pipe or a socket)"},
+        {fifo, "the script " + fifo + " is not a regular file (a device, a pipe or a socket)"},
+        {large, "the script " + large + " has " + std::to_string(host::PlayScript::MAX_SCRIPT_BYTES + 1) +
+                    " bytes, more than the " + std::to_string(host::PlayScript::MAX_SCRIPT_BYTES) + " a script may have"},
+    };
+    for (const Case& c : cases) {
+        host::HostOptions options;
+        options.scriptFile = c.script;
+        const Output result = run(options);
+        EXPECT_EQ(result.code, host::HostRun::SCRIPT_ERROR) << c.script;
+        EXPECT_NE(result.err.find("tarnwick: " + c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out.find("--- running scene"), std::string::npos) << "nothing played for " << c.script;
+    }
+}
+
+// "--data ''" from a shell would have played on the player's own default folder.
+TEST_F(HostToolTest, EmptyDataFolderIsRefusedAndTheDefaultFolderLeftAlone) {
+    const std::string home = writable.path() + "xdg";
+    const std::string err = writable.path() + "err.txt";
+    EXPECT_EQ(shell("XDG_DATA_HOME='" + home + "' " + std::string(TARNWICK_HOST_EXECUTABLE) + " --data '' 2>'" + err +
+                    "' >/dev/null"),
+              host::HostRun::USAGE_ERROR);
+    EXPECT_NE(readFile(err).find("tarnwick: --data needs a value, not \"\""), std::string::npos) << readFile(err);
+    EXPECT_FALSE(std::filesystem::exists(home)) << "the default data folder was made";
+}
+
+// A 10 MB line in an error: the error and the driver's log line about it are cut, not printed
+// whole (twice, in the driver's message).
+TEST_F(HostToolTest, AnErrorEchoingAHugeLineIsCut) {
+    const std::string huge(10'000'000, 'x');
+    const Output tapped = runScript("wait 1\ntap TitleScene/" + huge + "\n");
+    EXPECT_EQ(tapped.code, host::HostRun::SCRIPT_ERROR);
+    EXPECT_LT(tapped.err.size(), 4096u);
+    EXPECT_NE(tapped.err.find("script.txt: line 2: "), std::string::npos) << tapped.err.substr(0, 300);
+    EXPECT_NE(tapped.err.find(" more bytes cut]"), std::string::npos);
+    EXPECT_LT(tapped.out.size(), 1'000'000u) << "the log printed the driver's line whole";
+
+    TearDown();
+    SetUp();
+    const Output unknown = runScript("jump" + huge + "\n");
+    EXPECT_EQ(unknown.code, host::HostRun::SCRIPT_ERROR);
+    EXPECT_LT(unknown.err.size(), 4096u);
+    EXPECT_NE(unknown.err.find("line 1: unknown command \"jump"), std::string::npos) << unknown.err.substr(0, 300);
+}
+
+// A point worked out from a node, beside it, must still be one a finger can touch.
+TEST_F(HostToolTest, APointBesideANodeOffTheScreenStopsTheScript) {
+    const Output stroke = runScript("wait 12\nstroke TitleScene/fade TitleScene/fade@0,1385\n");
+    EXPECT_EQ(stroke.code, host::HostRun::SCRIPT_ERROR);
+    EXPECT_NE(stroke.err.find("script.txt: line 2: the point ("), std::string::npos) << stroke.err;
+    EXPECT_NE(stroke.err.find(") from \"TitleScene/fade\" lies off the screen"), std::string::npos) << stroke.err;
+
+    TearDown();
+    SetUp();
+    const Output drag = runScript("wait 12\ndrag-path TitleScene/fade TitleScene/fade -640 0\n");
+    EXPECT_EQ(drag.code, host::HostRun::SCRIPT_ERROR);
+    EXPECT_NE(drag.err.find(") from \"TitleScene/fade\" lies off the screen"), std::string::npos) << drag.err;
 }
 
 TEST_F(HostToolTest, ChecksPassOnTheRunningGameAndStateIsPrinted) {

@@ -26,15 +26,17 @@ inline std::string shipped(const std::string& script) {
     return std::string(TARNWICK_SOURCE_DIR) + "/scripts/play/" + script;
 }
 
-// Runs the script file through the host; its output.
-inline std::string runFile(const std::string& file, const std::string& writable) {
-    host::HostOptions options;
+// Runs the script file through the host; its output. `device` may set the screen (the tablet flag,
+// the band and the Java VM that reports them, its stand-in jar under `executableFolder`/java).
+inline std::string runFile(const std::string& file, const std::string& writable, host::HostOptions device = {},
+                           const std::string& executableFolder = TARNWICK_SOURCE_DIR) {
+    host::HostOptions options = device;
     options.dataFolder = writable;
     options.resourceRoot = TARNWICK_SOURCE_DIR;
     options.scriptFile = file;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(host::HostRun::run(options, TARNWICK_SOURCE_DIR, out, err), host::HostRun::OK) << err.str();
+    EXPECT_EQ(host::HostRun::run(options, executableFolder, out, err), host::HostRun::OK) << err.str();
     EXPECT_EQ(err.str(), "");
     for (const std::string& line : engine::Log::lines()) EXPECT_FALSE(isErrorLine(line)) << line;
     return out.str();

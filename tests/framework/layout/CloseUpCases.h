@@ -1,12 +1,9 @@
 #pragma once
-// Every close-up and lock of the night town (the tutorial room's too), of the hotel at night, of
-// the hotel by day, of the town by day, of the beach, of the evening town and of the evening beach,
-// the hotel by day, of the town by day, of the beach, of the evening town and of the evening hotel,
-// the hotel by day, of the town by day, of the beach and of the evening rooms,
-// the hotel by day, of the town by day, of the beach, of the evening town and of the evening
-// beach's right and left views,
-// grouped by the scene-file folder it reads, each with the progress that shows its main widgets
-// when the fresh start does not.
+// Every close-up and lock of the story's chapters (the tutorial room's too) and of the evening
+// rooms, grouped by the scene-file folder it reads, each with the progress that shows its main
+// widgets when the fresh start does not, and for a state no progress records (a lid opened, a
+// blind raised) the player's touches that bring it. The layout checks take each one's controls
+// and its drop targets.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/testing/Driver.h"
 #include "chapters/beach/BananaBoat20.h"
 #include "chapters/beach/Bar20.h"
 #include "chapters/beach/BarBell20.h"
@@ -472,6 +470,9 @@ struct CloseUpCase {
     std::vector<int> got = {};
     // Controls of the close-up itself the state shows at least.
     int controls = 1;
+    // The player's own touches once it is on top, for a state no progress records (a lid opened,
+    // a blind raised).
+    std::function<void(ObjectLayer*)> prepare = {};
 };
 
 template <typename T>
@@ -490,6 +491,39 @@ CloseUpCase withWaiter(const char* name, const char* place, playtest::Progress p
                 return T::create();
             },
             std::move(progress), std::move(got), controls};
+}
+
+// A close-up brought into its state by touches (see CloseUpCase::prepare).
+template <typename T>
+CloseUpCase played(const char* name, Folder folder, std::function<void(ObjectLayer*)> prepare,
+                   playtest::Progress progress = {}, std::vector<int> got = {}, int controls = 1) {
+    return {name, folder, [] { return T::create(); }, std::move(progress), std::move(got), controls, std::move(prepare)};
+}
+
+// Taps on paths below the close-up's front view, a second apart.
+inline std::function<void(ObjectLayer*)> tapping(std::vector<std::string> paths) {
+    return [paths](ObjectLayer* layer) {
+        for (const std::string& path : paths) {
+            const engine::Driver::Result tapped =
+                engine::Driver().tap(engine::Driver::pathOf(layer->views.at(0)) + "/" + path);
+            EXPECT_TRUE(tapped) << tapped.message;
+            engine::Driver().advance(1.0);
+        }
+    };
+}
+
+// The blind at the path below the close-up's front view dragged up past the distance where it
+// rises by itself.
+inline std::function<void(ObjectLayer*)> raising(std::string path) {
+    return [path](ObjectLayer* layer) {
+        const std::string blind = engine::Driver::pathOf(layer->views.at(0)) + "/" + path;
+        const engine::Node* node = engine::Driver::find(blind);
+        ASSERT_NE(node, nullptr) << blind;
+        const engine::Driver::Result dragged =
+            engine::Driver().drag(blind, engine::Driver::worldCentre(node) + engine::Vec2(0, 260), 20);
+        EXPECT_TRUE(dragged) << dragged.message;
+        engine::Driver().advance(1.5);
+    };
 }
 
 // A close-up that only shows a picture: nothing of its own takes a tap, the bars stay in reach.
@@ -592,12 +626,14 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<Cleaner2>("Cleaner2", F::VIEW2),
         closeUp<SuitcaseWoman2>("SuitcaseWoman2", F::VIEW2),
         closeUp<Rope2>("Rope2", F::VIEW2),
+        closeUp<Rope2>("Rope2 bond got", F::VIEW2, {}, {1017}),
         closeUp<GuitarCaseInput2>("GuitarCaseInput2", F::VIEW2),
         closeUp<PianoInput2>("PianoInput2", F::VIEW2),
         closeUp<TrashInput2>("TrashInput2", F::VIEW2),
         closeUp<TelephoneBox3>("TelephoneBox3", F::VIEW3),
         closeUp<Cow3>("Cow3", F::VIEW3),
         closeUp<Manhole3>("Manhole3", F::VIEW3),
+        closeUp<Manhole3>("Manhole3 rabbit out", F::VIEW3, {{}, {2099}}, {1004}),
         closeUp<Bus3>("Bus3", F::VIEW3),
         picture<Watch3>("Watch3", F::VIEW3),
         closeUp<TelephoneBoxKey3>("TelephoneBoxKey3", F::VIEW3),
@@ -657,6 +693,8 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<Balcony10>("Balcony10", F::VIEW10),
         closeUp<BalconyLookdown10>("BalconyLookdown10", F::VIEW10, {}, {}, 5),
         closeUp<ClockView10>("ClockView10", F::VIEW10),
+        played<ClockView10>("ClockView10 compartment open", F::VIEW10, tapping({"touch", "touch"}), {},
+                            {1051, 1052}),
         closeUp<ClockView10>("ClockView10 batteries in", F::VIEW10, {{1051, 1052}, {2134, 2106}}, {1051, 1052}),
         closeUp<Clock10>("Clock10", F::VIEW10, {{1051, 1052}, {2134, 2106}}, {1051, 1052}, 2),
         closeUp<TelephoneView11>("TelephoneView11", F::VIEW11),
@@ -678,7 +716,9 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<BedDrawerRight10>("BedDrawerRight10", F::VIEW10),
         closeUp<Toaster10>("Toaster10", F::VIEW10),
         closeUp<BlindLeftView10>("BlindLeftView10", F::VIEW10),
+        played<BlindLeftView10>("BlindLeftView10 raised", F::VIEW10, raising("blind"), {}, {1058}),
         closeUp<BlindRightView10>("BlindRightView10", F::VIEW10),
+        played<BlindRightView10>("BlindRightView10 raised", F::VIEW10, raising("blind"), {}, {1058}),
         picture<BlindLeft10>("BlindLeft10", F::VIEW10),
         picture<BlindRight10>("BlindRight10", F::VIEW10),
         closeUp<Door9>("Door9", F::VIEW9),
@@ -712,6 +752,7 @@ inline std::vector<CloseUpCase> closeUpCases(Folder folder) {
         closeUp<Bathrobe12>("Bathrobe12 shaken", F::VIEW12, {{}, {2109}}),
         closeUp<WashbasinKey12>("WashbasinKey12", F::VIEW12, {{}, {2109}}),
         closeUp<Blind12>("Blind12", F::VIEW12),
+        played<Blind12>("Blind12 raised", F::VIEW12, raising("blind"), {}, {1058}),
         closeUp<BlindBinoculars12>("BlindBinoculars12", F::VIEW12, {}, {1058}),
         closeUp<Leaf12>("Leaf12", F::VIEW12, {}, {1056}),
         closeUp<Door12>("Door12", F::VIEW12, {{1056}, {}}),

@@ -7,11 +7,22 @@
 #include <utility>
 #include <vector>
 
+#include "app/ClearScene.h"
 #include "app/NativeLauncher.h"
+#include "app/TitleScene.h"
+#include "chapters/beach/Opening5.h"
+#include "chapters/day_town/Opening4.h"
+#include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "chapters/evening_hotel/HotelEvening25_28.h"
+#include "chapters/hotel_day/Opening3.h"
+#include "chapters/hotel_night/Opening2.h"
 #include "chapters/night_town/Cardboard2.h"
 #include "chapters/night_town/TutorialSentence.h"
 #include "framework/FrameLayer.h"
 #include "framework/GameLayer.h"
+#include "framework/GameManager.h"
+#include "framework/PictureOpening.h"
+#include "framework/SceneManager.h"
 #include "framework/layout/CloseUpCases.h"
 #include "framework/layout/ScreenCheck.h"
 #include "framework/play/PlayFixture.h"
@@ -45,6 +56,8 @@ protected:
     // The bonus stage: the story cleared, the how-to-move page seen.
     static constexpr int STORY_CLEARED = 2002;
     static constexpr int HOW_TO_MOVE_SEEN = 2003;
+    // The night town's first opening seen.
+    static constexpr int NIGHT_OPENING_SEEN = 2124;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -87,6 +100,24 @@ protected:
         EXPECT_GE(report.checked, atLeast);
         for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
         for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
+    }
+
+    // One control only (a piece of a row, a drop target): on the screen and taken at its centre.
+    static void expectTakeable(float band, engine::ui::Widget* widget) {
+        layoutcheck::Report report;
+        layoutcheck::checkControl(band, widget, report);
+        for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
+        for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
+    }
+
+    // A mini-game's tutorial pages tapped through on its dark overlay.
+    void readPages(GameLayer* miniGame) {
+        for (int page = 0; miniGame && page < 12; ++page) {
+            engine::ui::ImageView* overlay = miniGame->getBlackOverlay();
+            if (!overlay || !overlay->isVisible() || !overlay->isTouchEnabled() || overlay->getOpacity() == 0) break;
+            tap(engine::Driver::worldCentre(overlay));
+            seconds(1.5);
+        }
     }
 
     static bool shown(const engine::Node* node) {
@@ -240,8 +271,90 @@ protected:
         expectReachable(band, 2, game->header);
     }
 
+    // The first and last ids of the item table: every item a player may hold.
+    static constexpr int FIRST_ITEM = 1001;
+    static constexpr int LAST_ITEM = 1210;
+
+    // The close-up's drop targets: every shown widget's drop box (as the drop test takes it: from
+    // its position, size x scale, in its parent's space) probed at its centre as a drag from a slot
+    // lets go there, with each item held in turn. Where the close-up takes one, that point lies
+    // on the screen, where the player sees the widget, and no control of the bars lies over it.
+    static void expectDropTargetsReachable(float band, ObjectLayer* layer, GameScene* game) {
+        ItemListLayer* bar = game->getItemListLayer();
+        std::vector<engine::ui::Widget*> widgets;
+        collectWidgets(layer, widgets);
+        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        const ItemManager::ItemType held = bar->currentItemType;
+        const engine::Vec2 finger = GameManager::getInstance()->touchPoint;
+        bar->isSlotTouch = true;
+        for (engine::ui::Widget* widget : widgets) {
+            const engine::Size size(widget->getContentSize().width * widget->getScaleX(),
+                                    widget->getContentSize().height * widget->getScaleY());
+            if (size.width <= 0 || size.height <= 0) continue;
+            const engine::Vec2 point = widget->getParent()->convertToWorldSpace(
+                widget->getPosition() + engine::Vec2(size.width / 2, size.height / 2));
+            GameManager::getInstance()->touchPoint = point;
+            int taken = 0;
+            for (int id = FIRST_ITEM; id <= LAST_ITEM && !taken; ++id) {
+                bar->currentItemType = id;
+                if (layer->canMix()) taken = id;
+            }
+            if (!taken) continue;
+            // The drop may have met another target's box: the widget is one only when the close-up
+            // takes nothing there once the widget's own box is moved away (its children kept in
+            // their places on the screen).
+            bar->currentItemType = taken;
+            const engine::Vec2 away(100000, 100000);
+            const engine::Vec2 place = widget->getPosition();
+            const engine::Vec2 back(-away.x / widget->getScaleX(), -away.y / widget->getScaleY());
+            std::vector<std::pair<engine::Node*, engine::Vec2>> children;
+            for (engine::Node* child : widget->getChildren()) children.emplace_back(child, child->getPosition());
+            widget->setPosition(place + away);
+            for (const auto& [child, at] : children) child->setPosition(at + back);
+            const bool elsewhere = layer->canMix();
+            for (const auto& [child, at] : children) child->setPosition(at);
+            widget->setPosition(place);
+            if (elsewhere) continue;
+            const std::string what = layoutcheck::label(widget) + " (item " + std::to_string(taken) + ") at (" +
+                                     std::to_string(point.x) + "," + std::to_string(point.y) + ")";
+            // Taken all over the picture the player sees, a little in from its edges.
+            const layoutcheck::Box seen = layoutcheck::worldBox(widget);
+            const float inX = std::min(2.0f, (seen.right - seen.left) / 4);
+            const float inY = std::min(2.0f, (seen.top - seen.bottom) / 4);
+            for (const engine::Vec2& corner : {engine::Vec2(seen.left + inX, seen.bottom + inY),
+                                               engine::Vec2(seen.right - inX, seen.bottom + inY),
+                                               engine::Vec2(seen.left + inX, seen.top - inY),
+                                               engine::Vec2(seen.right - inX, seen.top - inY)}) {
+                GameManager::getInstance()->touchPoint = corner;
+                EXPECT_TRUE(layer->canMix()) << "a drop on " << what << " is refused at (" << corner.x << ","
+                                             << corner.y << ") of its picture " << layoutcheck::describe(seen);
+            }
+            EXPECT_TRUE(point.x >= 0 && point.x <= layoutcheck::SCREEN_WIDTH && point.y >= band &&
+                        point.y <= layoutcheck::SCREEN_HEIGHT - band)
+                << "the drop on " << what << " lies off the screen";
+            for (const engine::EventListenerTouchOneByOne* listener : dispatcher->getTouchClaimersAt(point)) {
+                if (!listener->isSwallowTouches()) continue;
+                for (const engine::Node* n = listener->getAssociatedNode(); n; n = n->getParent())
+                    EXPECT_FALSE(n == game->header || n == game->footer)
+                        << "the drop on " << what << " lies under " << layoutcheck::label(listener->getAssociatedNode());
+                break;
+            }
+        }
+        bar->currentItemType = held;
+        bar->isSlotTouch = false;
+        GameManager::getInstance()->touchPoint = finger;
+    }
+
+    // Every shown widget below the node.
+    static void collectWidgets(engine::Node* node, std::vector<engine::ui::Widget*>& widgets) {
+        if (!node->isVisible()) return;
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(node)) widgets.push_back(widget);
+        for (engine::Node* child : node->getChildren()) collectWidgets(child, widgets);
+    }
+
     // Each close-up and lock of the folder pushed over its room, with the case's progress, in the
-    // play scene: its own controls and the bars over it, all on the screen and in reach.
+    // play scene: its own controls, its drop targets and the bars over it, all on the screen and
+    // in reach.
     void checkCloseUps(float band, Folder folder) {
         for (const CloseUpCase& c : closeUpCases(folder)) {
             SCOPED_TRACE(c.name);
@@ -293,6 +406,10 @@ protected:
             game->addObjectLayer(layer);
             seconds(1.5);
             ASSERT_EQ(game->getCurrentObjectLayer(), layer) << "the close-up stays on top";
+            if (c.prepare) {
+                c.prepare(layer);
+                ASSERT_EQ(game->getCurrentObjectLayer(), layer) << "the close-up stays on top of its own touches";
+            }
             std::vector<engine::ui::Widget*> own;
             layoutcheck::collectControls(layer, own);
             EXPECT_GE(static_cast<int>(own.size()), c.controls) << "the close-up's own controls shown";
@@ -301,6 +418,7 @@ protected:
             expectReachable(band, c.controls, layer);
             expectReachable(band, 1, game->header);
             expectReachable(band, 1, game->footer);
+            expectDropTargetsReachable(band, layer, game);
         }
     }
 
@@ -330,13 +448,7 @@ protected:
             game->addObjectLayer(layer);
             seconds(2.0);
             auto* miniGame = dynamic_cast<GameLayer*>(layer);
-            for (int page = 0; miniGame && page < 12; ++page) {
-                engine::ui::ImageView* overlay = miniGame->getBlackOverlay();
-                if (!overlay || !overlay->isVisible() || !overlay->isTouchEnabled() || overlay->getOpacity() == 0)
-                    break;
-                tap(engine::Driver::worldCentre(overlay));
-                seconds(1.5);
-            }
+            readPages(miniGame);
             seconds(1.5);
             // A level choice that opens over the game in replay mode: the first level is taken.
             for (const char* panel : {"alart", "level"}) {
@@ -354,6 +466,154 @@ protected:
                 expectReachable(band, 2);
             }
             if (miniGame) expectApart(miniGame, game, sceneOnly);
+        }
+    }
+
+    // Each chapter's opening on the play scene of its chapter (those after the first started by a
+    // tap on their first panel): once it runs, its skip button, faded in, lies on the screen in
+    // reach.
+    void checkOpenings(float band) {
+        struct Case {
+            const char* name;
+            Progress progress;
+            int seen;
+            bool tapToStart;
+        };
+        const Case cases[] = {
+            {"Opening1", {}, NIGHT_OPENING_SEEN, false},
+            {"Opening2", {{HOTEL_PEN}, {}}, Opening2::OPENING_SEEN, true},
+            {"Opening3", {{HOTEL_PEN}, {HOTEL_DAY_REACHED}}, Opening3::OPENING_SEEN, true},
+            {"Opening4", {{HOTEL_PEN, HOTEL_TELEPHONE}, {HOTEL_DAY_REACHED}}, Opening4::OPENING_SEEN, true},
+            {"Opening5", {{HOTEL_PEN, HOTEL_TELEPHONE, BEACH_ITEM}, {HOTEL_DAY_REACHED}}, Opening5::OPENING_SEEN, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            restart();
+            configureHost();
+            setProgress(c.progress, false);
+            for (int id : OPENINGS_DONE)
+                if (id != c.seen) ProgressManager::getInstance()->getCondition(id)->complate();
+            GameScene* game = startPlay();
+            ASSERT_NE(game, nullptr);
+            seconds(1.5);
+            auto* opening = dynamic_cast<PictureOpening*>(game->getCurrentObjectLayer());
+            ASSERT_NE(opening, nullptr) << "the chapter starts on its opening";
+            if (c.tapToStart) {
+                const engine::Driver::Result started = engine::Driver().tap(engine::Driver::worldCentre(opening->views.at(0)));
+                ASSERT_TRUE(started) << started.message;
+            }
+            seconds(PictureOpening::SKIP_WAIT + PictureOpening::SKIP_FADE_IN + 0.2);
+            auto* skip = dynamic_cast<engine::ui::Widget*>(findNamed(opening, "skip"));
+            ASSERT_NE(skip, nullptr);
+            ASSERT_TRUE(shown(skip) && skip->isTouchEnabled() && skip->getOpacity() == 255)
+                << "the skip button is up once the opening runs";
+            expectTakeable(band, skip);
+        }
+    }
+
+    // The clear scene: its message once it takes taps, then the bonus notice its tap opens (not
+    // every collectible found).
+    void checkClearScene(float band) {
+        restart();
+        configureHost();
+        auto* clear = dynamic_cast<ClearScene*>(fwtest::FrameworkTest::start(SceneManager::CLEAR));
+        ASSERT_NE(clear, nullptr);
+        seconds(14.0);
+        ASSERT_TRUE(clear->getMessage()->isTouchEnabled()) << "the message takes taps by now";
+        expectTakeable(band, clear->getMessage());
+        tap(engine::Driver::worldCentre(clear->getMessage()));
+        seconds(1.0);
+        FrameLayer* notice = nullptr;
+        for (engine::Node* child : clear->getChildren())
+            if (auto* frame = dynamic_cast<FrameLayer*>(child)) notice = frame;
+        ASSERT_NE(notice, nullptr) << "the bonus notice";
+        expectReachable(band, 1, notice);
+    }
+
+    // The title of the cleared story: its select panel, the restart question its first button
+    // opens, and the mini-games' panel its third opens, each with its way back.
+    void checkTitlePanels(float band) {
+        struct Case {
+            const char* open;
+            const char* panel;
+            int controls;
+        };
+        for (const Case& c : {Case{nullptr, "select", 3}, Case{"select/1", "restart", 2},
+                              Case{"select/3", "minigame", TitleScene::MINIGAME_COUNT + 1}}) {
+            SCOPED_TRACE(c.panel);
+            restart();
+            configureHost();
+            ProgressManager::getInstance()->getCondition(STORY_CLEARED)->complate();
+            ASSERT_NE(dynamic_cast<TitleScene*>(fwtest::FrameworkTest::start(SceneManager::TITLE)), nullptr);
+            seconds(8.0);
+            const engine::Driver::Result toSelect = engine::Driver().tap("TitleScene/fade");
+            ASSERT_TRUE(toSelect) << toSelect.message;
+            seconds(1.1);
+            if (c.open) {
+                const engine::Driver::Result opened = engine::Driver().tap(std::string("TitleScene/") + c.open);
+                ASSERT_TRUE(opened) << opened.message;
+                seconds(2.1);
+            }
+            engine::Node* panel = engine::Driver::find(std::string("TitleScene/") + c.panel);
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(shown(panel));
+            expectReachable(band, c.controls, panel);
+        }
+    }
+
+    // The bonus stage's two rooms pushed over the evening town, as its ice shop and its fence do,
+    // each facing each way: their own spots and the bars, all on the screen and in reach.
+    void checkEveningRooms(float band) {
+        struct Case {
+            const char* name;
+            std::function<ObjectLayer*()> create;
+        };
+        const Case cases[] = {{"HotelEvening25_28", [] { return HotelEvening25_28::create(); }},
+                              {"BeachEvening_29_33", [] { return BeachEvening_29_33::create(); }}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            GameScene* game = start({{HOTEL_PEN, HOTEL_TELEPHONE, BEACH_ITEM}, {HOTEL_DAY_REACHED, STORY_CLEARED, HOW_TO_MOVE_SEEN}});
+            ASSERT_NE(game, nullptr);
+            ObjectLayer* room = c.create();
+            ASSERT_NE(room, nullptr);
+            game->addObjectLayer(room);
+            seconds(1.5);
+            ASSERT_EQ(game->getCurrentObjectLayer(), room);
+            for (int wall = 0; wall < 4; ++wall) {
+                SCOPED_TRACE("wall " + std::to_string(wall));
+                expectReachable(band, 2);
+                ASSERT_TRUE(shown(game->rightButton)) << "a room turns";
+                tap(engine::Driver::worldCentre(game->rightButton));
+                seconds(1.5);
+            }
+        }
+    }
+
+    // The hexagon puzzle's board filled piece by piece in its solution order (each piece dropped
+    // so that its first hexagon lands on its cell): before every drop, each piece still in the row
+    // lies on the screen and a finger on it takes it, not a piece already on the board, the bar's
+    // menu or the header's buttons.
+    void checkHexagonRow(float band) {
+        GameScene* game = start({}, {HaxagonPuzzle::PIECE_ITEM});
+        ASSERT_NE(game, nullptr);
+        HaxagonPuzzle* puzzle = HaxagonPuzzle::create();
+        ASSERT_NE(puzzle, nullptr);
+        game->addObjectLayer(puzzle);
+        seconds(2.0);
+        readPages(puzzle);
+        ASSERT_EQ(puzzle->getPieces().size(), static_cast<size_t>(HaxagonPuzzle::MAX_PIECES));
+        for (engine::ui::ImageView* piece : puzzle->getPieces()) {
+            SCOPED_TRACE(piece->getName() + " next");
+            for (engine::ui::ImageView* waiting : puzzle->getPieces())
+                if (puzzle->getStatuses().at(waiting->getName()).name.empty()) expectTakeable(band, waiting);
+            engine::ui::ImageView* cell = puzzle->getCells()[static_cast<size_t>(
+                puzzle->getStatuses().at(piece->getName()).cells.front())];
+            // The piece rides 80 above the finger and stands 100 above its first hexagon.
+            const engine::Vec2 drop = cell->getParent()->convertToWorldSpace(cell->getPosition()) + engine::Vec2(0, 20);
+            const engine::Driver::Result dragged = engine::Driver().drag(engine::Driver::worldCentre(piece), drop, 8);
+            ASSERT_TRUE(dragged) << dragged.message;
+            frames(1);
+            ASSERT_FALSE(puzzle->getStatuses().at(piece->getName()).name.empty()) << "it snapped onto its cell";
         }
     }
 };

@@ -1,10 +1,12 @@
 // Every control a player needs lies on the screen and takes the taps meant for it: the play scene
-// built from the shipped scene files, in each chapter's room facing each way, with the menu and
-// the panels it opens, the tutorial offer, an item close-up and each mini-game (story and replay),
-// each close-up and lock of the night town, the hotel at night and the hotel by day pushed over its room,
-// its tree walked for touch-enabled widgets that are shown. Without
-// a host the band outside the design area is 0, so the screen is the whole 640 x 1385 design area;
-// the host/ folder runs the same checks with the host's band heights and the tablet flag.
+// built from the shipped scene files, in each chapter's room facing each way (and the evening
+// hotel and beach pushed over the evening town), with the menu and the panels it opens, the
+// tutorial offer, an item close-up, each mini-game (story and replay) and the hexagon puzzle's
+// row as its board fills, each chapter opening's skip, the clear scene's message and bonus
+// notice, the title's select, restart and mini-game panels, and each close-up and lock of every
+// chapter pushed over its room, with its drop targets where the player sees them. Without a host
+// the band outside the design area is 0, so the screen is the whole 640 x 1385 design area; the
+// host/ folder runs the same checks with the host's band heights and the tablet flag.
 
 #include <string>
 
@@ -30,6 +32,16 @@ TEST_F(OnScreenTest, TheTutorialOfferTakesItsTaps) { checkFirstStart(0.0f); }
 TEST_F(OnScreenTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(0.0f); }
 
 TEST_F(OnScreenTest, EachMiniGameLeavesItsButtonsAndTheBarsMenuReachable) { checkMiniGames(0.0f); }
+
+TEST_F(OnScreenTest, TheChapterOpeningsSkipButtonIsInReach) { checkOpenings(0.0f); }
+
+TEST_F(OnScreenTest, TheClearScenesMessageAndBonusNoticeTakeTheirTaps) { checkClearScene(0.0f); }
+
+TEST_F(OnScreenTest, TheTitlesSelectRestartAndMiniGamePanelsTakeTheirTaps) { checkTitlePanels(0.0f); }
+
+TEST_F(OnScreenTest, TheEveningHotelAndBeachPushedOverTheTownShowEveryWallInReach) { checkEveningRooms(0.0f); }
+
+TEST_F(OnScreenTest, EveryPieceOfTheHexagonRowCanBeTakenWhileTheBoardFills) { checkHexagonRow(0.0f); }
 
 // The chapters' close-ups and locks, a folder of scene files at a time.
 class CloseUpsOnScreenTest : public LayoutTest, public testing::WithParamInterface<Folder> {};

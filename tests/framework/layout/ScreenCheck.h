@@ -73,56 +73,60 @@ struct Report {
     std::vector<std::string> covered;
 };
 
+// One control: on the screen (a band of `band` hidden beyond the top and the bottom edge) and
+// reached by a touch at its centre.
+inline void checkControl(float band, engine::ui::Widget* widget, Report& report) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    ++report.checked;
+    const Box box = worldBox(widget);
+    // A surface dragged about (a sight's field) at least the screen's size cannot lie inside
+    // it; it is met wherever the finger lands on its part on the screen.
+    // So is a close-up's own view taking a tap anywhere on it (a chest whose open drawer a tap
+    // beside it shuts), drawn lower than the close-up on a phone: its part on the screen is met.
+    const bool frontView = widget->getName() == "front" && box.right - box.left >= SCREEN_WIDTH;
+    const bool surface = frontView || (dynamic_cast<engine::ui::ScrollView*>(widget) &&
+                                       box.right - box.left >= SCREEN_WIDTH &&
+                                       box.top - box.bottom >= SCREEN_HEIGHT - 2 * band);
+    Box shown = box;
+    if (surface) {
+        shown = {std::max(box.left, 0.0f), std::max(box.bottom, band), std::min(box.right, SCREEN_WIDTH),
+                 std::min(box.top, SCREEN_HEIGHT - band)};
+    }
+    const bool outside = shown.left < -EDGE_SLACK || shown.bottom < band - EDGE_SLACK ||
+                         shown.right > SCREEN_WIDTH + EDGE_SLACK || shown.top > SCREEN_HEIGHT - band + EDGE_SLACK;
+    if (outside || (surface && (shown.right <= shown.left || shown.top <= shown.bottom)))
+        report.offScreen.push_back(label(widget) + ": " + describe(box));
+    // A control with no area takes no touch of its own; the box check above is all it gets.
+    if (box.right - box.left <= 0 || box.top - box.bottom <= 0) return;
+    const engine::Vec2 centre((shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2);
+    const std::vector<engine::EventListenerTouchOneByOne*> claimers = dispatcher->getTouchClaimersAt(centre);
+    // A panel's own buttons lying over its middle are what the player taps there.
+    const bool reached = std::any_of(claimers.begin(), claimers.end(), [widget](const auto* listener) {
+        for (const engine::Node* n = listener->getAssociatedNode(); n; n = n->getParent())
+            if (n == widget) return true;
+        return false;
+    });
+    if (!reached) {
+        std::string by = "nothing";
+        if (!claimers.empty() && claimers.back()->isSwallowTouches()) {
+            const engine::Node* cover = claimers.back()->getAssociatedNode();
+            by = cover ? std::string(cover->describe().type) + " \"" + cover->getName() + "\" " + label(cover) +
+                             " " + describe(worldBox(cover))
+                       : "a listener of fixed priority";
+        }
+        std::ostringstream fault;
+        fault << label(widget) << " at (" << centre.x << "," << centre.y << "): taken by " << by;
+        report.covered.push_back(fault.str());
+    }
+}
+
 // band: the height hidden beyond each of the top and bottom edges; root: where the controls are
 // looked for (the running scene when null).
 inline Report check(float band, engine::Node* root = nullptr) {
     Report report;
     std::vector<engine::ui::Widget*> controls;
     collectControls(root ? root : engine::Driver::runningScene(), controls);
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::ui::Widget* widget : controls) {
-        ++report.checked;
-        const Box box = worldBox(widget);
-        // A surface dragged about (a sight's field) at least the screen's size cannot lie inside
-        // it; it is met wherever the finger lands on its part on the screen.
-        // So is a close-up's own view taking a tap anywhere on it (a chest whose open drawer a tap
-        // beside it shuts), drawn lower than the close-up on a phone: its part on the screen is met.
-        const bool frontView = widget->getName() == "front" && box.right - box.left >= SCREEN_WIDTH;
-        const bool surface = frontView || (dynamic_cast<engine::ui::ScrollView*>(widget) &&
-                                           box.right - box.left >= SCREEN_WIDTH &&
-                                           box.top - box.bottom >= SCREEN_HEIGHT - 2 * band);
-        Box shown = box;
-        if (surface) {
-            shown = {std::max(box.left, 0.0f), std::max(box.bottom, band), std::min(box.right, SCREEN_WIDTH),
-                     std::min(box.top, SCREEN_HEIGHT - band)};
-        }
-        const bool outside = shown.left < -EDGE_SLACK || shown.bottom < band - EDGE_SLACK ||
-                             shown.right > SCREEN_WIDTH + EDGE_SLACK || shown.top > SCREEN_HEIGHT - band + EDGE_SLACK;
-        if (outside || (surface && (shown.right <= shown.left || shown.top <= shown.bottom)))
-            report.offScreen.push_back(label(widget) + ": " + describe(box));
-        // A control with no area takes no touch of its own; the box check above is all it gets.
-        if (box.right - box.left <= 0 || box.top - box.bottom <= 0) continue;
-        const engine::Vec2 centre((shown.left + shown.right) / 2, (shown.bottom + shown.top) / 2);
-        const std::vector<engine::EventListenerTouchOneByOne*> claimers = dispatcher->getTouchClaimersAt(centre);
-        // A panel's own buttons lying over its middle are what the player taps there.
-        const bool reached = std::any_of(claimers.begin(), claimers.end(), [widget](const auto* listener) {
-            for (const engine::Node* n = listener->getAssociatedNode(); n; n = n->getParent())
-                if (n == widget) return true;
-            return false;
-        });
-        if (!reached) {
-            std::string by = "nothing";
-            if (!claimers.empty() && claimers.back()->isSwallowTouches()) {
-                const engine::Node* cover = claimers.back()->getAssociatedNode();
-                by = cover ? std::string(cover->describe().type) + " \"" + cover->getName() + "\" " + label(cover) +
-                                 " " + describe(worldBox(cover))
-                           : "a listener of fixed priority";
-            }
-            std::ostringstream fault;
-            fault << label(widget) << " at (" << centre.x << "," << centre.y << "): taken by " << by;
-            report.covered.push_back(fault.str());
-        }
-    }
+    for (engine::ui::Widget* widget : controls) checkControl(band, widget, report);
     return report;
 }
 

@@ -5,7 +5,9 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/night_town/KarsunNight1_4.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
 #include "framework/FrameLayer.h"
 #include "framework/play/PlayFixture.h"
 
@@ -125,6 +127,58 @@ TEST_F(ObjectLayerTest, DropPassesOnlyStrictlyInsideTheBox) {
             EXPECT_EQ(bar->dropOffset, engine::Vec2(-1, -1));
         }
     }
+}
+
+// A close-up that lifts and shrinks its view (a tablet, a band) moves the picture of its target:
+// the drop is tested where the player sees it, the box still taken from the position with the
+// anchor ignored, and the icon flies to the box's centre on the screen.
+TEST_F(ObjectLayerTest, DropIsTestedWhereTheMovedViewShowsTheTarget) {
+    GameScene* game = play();
+    RecordingLayer* closeUp = RecordingLayer::create();
+    game->addObjectLayer(closeUp);
+    auto* view = engine::ui::Widget::create();
+    view->setContentSize(engine::Size(640, 736));
+    view->setAnchorPoint(engine::Vec2(0, 0));
+    view->setScale(0.5f);
+    view->setPosition(engine::Vec2(40, 60));
+    closeUp->addChild(view);
+    auto* target = engine::ui::ImageView::create();
+    target->setContentSize(engine::Size(50, 40));
+    target->setScale(2.0f);
+    target->setPosition(engine::Vec2(100, 100));  // in the view 100..200 x 100..180
+    view->addChild(target);
+    ItemListLayer* bar = game->getItemListLayer();
+    bar->isSlotTouch = true;
+    // On the screen (the layer node raised by 200): x 40 + 0.5 * (100..200), y 260 + 0.5 * (100..180).
+    struct Case {
+        float x, y;
+        bool passes;
+    };
+    const Case cases[] = {
+        {115, 330, true}, {90.5f, 310.5f, true}, {139.5f, 349.5f, true}, {90, 330, false}, {140, 330, false},
+        {115, 310, false}, {115, 350, false},
+        // Where the box lay before the view moved: nothing the player sees is there.
+        {150, 340, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        bar->dropOffset = engine::Vec2(-1, -1);
+        GameManager::getInstance()->touchPoint = engine::Vec2(c.x, c.y);
+        EXPECT_EQ(closeUp->isFingerOnTarget(target), c.passes);
+        if (c.passes) {
+            EXPECT_FLOAT_EQ(bar->dropOffset.x, 115 - c.x);
+            EXPECT_FLOAT_EQ(bar->dropOffset.y, 330 - c.y);
+        } else {
+            EXPECT_EQ(bar->dropOffset, engine::Vec2(-1, -1));
+        }
+    }
+    // A target taken out of the tree lies nowhere on the screen.
+    engine::RefPtr<engine::ui::ImageView> kept(target);
+    target->removeFromParent();
+    GameManager::getInstance()->touchPoint = engine::Vec2(115, 330);
+    EXPECT_FALSE(closeUp->isFingerOnTarget(target));
+    bar->isSlotTouch = false;
+    EXPECT_TRUE(closeUp->isFingerOnTarget(target)) << "a plain tap still passes";
 }
 
 TEST_F(ObjectLayerTest, FifteenthPickUpIsRefusedAndCanBeTriedAgain) {

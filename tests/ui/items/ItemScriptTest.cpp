@@ -89,5 +89,17 @@ TEST_F(ItemScriptTest, ADragOntoAPointAndTheErrorsNameTheItem) {
     EXPECT_EQ(run("select 1005\n"), "line 1: the tap on the slot of item 1005 did not select it");
 }
 
+// The menu command taps the bar's own button by its path: the menu opens, and a cover over the
+// button refuses the tap as it would a player's.
+TEST_F(ItemScriptTest, TheMenuCommandTapsTheBarsMenuButton) {
+    begin({});
+    std::string error;
+    ASSERT_TRUE(PlayScript::runMenu(driver, error)) << error;
+    seconds(1.0);
+    EXPECT_NE(engine::Driver::findByName("MenuLayer"), nullptr) << "the menu opened";
+    EXPECT_FALSE(PlayScript::runMenu(driver, error)) << "the open menu lies over the button";
+    EXPECT_NE(error.find("covered by"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace itemtest

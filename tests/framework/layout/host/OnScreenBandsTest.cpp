@@ -1,7 +1,7 @@
 // The reachability checks of ../OnScreenTest.cpp with the band heights and the tablet flag a host
 // reports: phones from the full design area (0) through 18:9 (52.5), the edge of the thin-band
-// placement (79, 80), 16:9 (124.5) to 200, and tablets at 0 and 16:10 (192.5); the close-ups
-// and locks of the night town and the hotels on each of them.
+// placement (79, 80), 16:9 (124.5) to 200, and tablets at 0 and 16:10 (192.5); every chapter's
+// close-ups and locks, with their drop targets, on each of them.
 
 #include <jni.h>
 
@@ -82,6 +82,18 @@ TEST_P(OnScreenBandsTest, TheItemCloseUpTakesItsOwnTaps) { checkItemView(screen.
 TEST_P(OnScreenBandsTest, EachMiniGameLeavesTheBarsReachableAndClearOfItsHeaderButtons) {
     checkMiniGames(GetParam().band, true);
 }
+
+// The row under the header moves down with the band while the board stays: the pieces still in
+// the row keep clear of those put on the board's top cells.
+TEST_P(OnScreenBandsTest, TheChapterOpeningsSkipButtonIsInReach) { checkOpenings(screen.band); }
+
+TEST_P(OnScreenBandsTest, TheClearScenesMessageAndBonusNoticeTakeTheirTaps) { checkClearScene(screen.band); }
+
+TEST_P(OnScreenBandsTest, TheTitlesSelectRestartAndMiniGamePanelsTakeTheirTaps) { checkTitlePanels(screen.band); }
+
+TEST_P(OnScreenBandsTest, TheEveningHotelAndBeachPushedOverTheTownShowEveryWallInReach) { checkEveningRooms(screen.band); }
+
+TEST_P(OnScreenBandsTest, EveryPieceOfTheHexagonRowCanBeTakenWhileTheBoardFills) { checkHexagonRow(screen.band); }
 
 // Each close-up and lock of the night town and both hotels, a scene-file folder at a time.
 struct CloseUpScreen {
