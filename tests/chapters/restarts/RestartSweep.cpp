@@ -288,7 +288,8 @@ std::vector<std::string> RestartSweep::play(const Restart& restart) {
     // The hint after the restart.
     const GamePoint& start = run.atStart;
     const GamePoint& there = reference->points[resume];
-    if (there.scene.rfind("play", 0) != 0) return failures;
+    // Off the play scene, or in a mini-game replayed from the title (no story step), no hint is asked.
+    if (there.scene.rfind("play", 0) != 0 || (!there.stack.empty() && there.stack.front().game)) return failures;
     const std::string hintName = "the hint after the restart, " + std::to_string(start.hint);
     if (start.hint == 0) {
         if (there.hint != 0) failures.push_back(where + ": no hint after the restart; the script's point had " + std::to_string(there.hint));

@@ -1,4 +1,5 @@
-// The app ended at every step of every shipped script: for each line that changes progress, the
+// The app ended at every step of every shipped script (the mini-games replayed from the title too:
+// their levels are kept in the store): for each line that changes progress, the
 // data folder as a kill leaves it at each frame of the sequence the line starts (every distinct
 // state the disk passes through while the script waits, input blocked), and at each `state` with
 // the room on top; a new process started on it, the player back where the script stood, and the
@@ -37,6 +38,7 @@ std::vector<Shard> shards() {
         {"night_town.txt", "", 4},       {"hotel_night.txt", "night_town_end", 2},
         {"hotel_day.txt", "hotel_night_end", 3}, {"day_town.txt", "hotel_day_end", 4},
         {"beach.txt", "day_town_end", 4},        {"evening.txt", "story_cleared", 5},
+        {"replay.txt", "evening_end", 1},
     };
     std::vector<Shard> all;
     for (const Script& s : scripts)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -31,13 +32,22 @@ using host::ScriptCommand;
 
 namespace {
 
-// A node by name below `root`, depth first, without the driver's log line when there is none.
-engine::Node* findQuietly(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
+// The first node below `root` (itself included, depth first) that passes the test, without the
+// driver's log line when there is none.
+engine::Node* findWhere(engine::Node* root, const std::function<bool(engine::Node*)>& test) {
+    if (!root || test(root)) return root;
     for (engine::Node* child : root->getChildren())
-        if (engine::Node* found = findQuietly(child, name)) return found;
+        if (engine::Node* found = findWhere(child, test)) return found;
     return nullptr;
+}
+
+engine::Node* findQuietly(engine::Node* root, const std::string& name) {
+    return findWhere(root, [&name](engine::Node* node) { return node->getName() == name; });
+}
+
+template <typename T>
+T* findOfType(engine::Node* root) {
+    return static_cast<T*>(findWhere(root, [](engine::Node* node) { return dynamic_cast<T*>(node) != nullptr; }));
 }
 
 // A shown node by name below `root` (itself and every node above it shown).
@@ -50,14 +60,6 @@ const engine::Node* findShown(const engine::Node* root, const std::string& name)
     return nullptr;
 }
 
-template <typename T>
-T* findFirst(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* typed = dynamic_cast<T*>(node)) return typed;
-    for (engine::Node* child : node->getChildren())
-        if (T* found = findFirst<T>(child)) return found;
-    return nullptr;
-}
 
 bool inTransition() { return engine::Director::getInstance()->isInTransition(); }
 
@@ -169,8 +171,15 @@ bool ResumedRun::enter() {
     // The tutorial offer of a game whose tutorial was not left: the script took it (unless it is
     // where the script stood).
     if (target.stack.empty()) return true;
+    auto offerShown = [] {
+        GameScene* scene = playScene();
+        return scene ? findOfType<FrameLayer>(scene) : nullptr;
+    };
+    // The offer comes a second after the play scene, unless a room does.
+    stepUntil([&] { return offerShown() || (playScene() && !playScene()->getObjectLayers().empty()); }, 5.0);
+    game = playScene();
     if (game && game->getObjectLayers().empty()) {
-        if (auto* offer = findFirst<FrameLayer>(game); offer && offer->getYesButton()) {
+        if (FrameLayer* offer = offerShown(); offer && offer->getYesButton()) {
             note("the tutorial offer, answered Yes");
             const engine::Driver::Result result = engine::Driver().tap(engine::Driver::worldCentre(offer->getYesButton()));
             if (!result) return fail("the tutorial offer's Yes: " + result.message);
@@ -460,7 +469,7 @@ bool inputBlocked() {
 // The path of the tutorial's coach-mark panel on screen; "" when none shows.
 std::string shownCoachMark() {
     GameScene* game = playScene();
-    auto* mark = game ? findFirst<TutorialSentence>(game) : nullptr;
+    auto* mark = game ? findOfType<TutorialSentence>(game) : nullptr;
     if (!mark) return "";
     for (int i = 1; i <= TutorialSentence::PANELS; ++i)
         if (findShown(mark, std::to_string(i))) return "GameScene/TutorialSentence/" + std::to_string(i);

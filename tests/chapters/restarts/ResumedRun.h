@@ -114,6 +114,7 @@ private:
     // The calls still to make, each tried from the room until it can be made.
     void callWaiters();
     void lookAtHintStep();
+    // The action again, then the script's own waits after it.
     bool replay(size_t action);
     // The player's own actions on the top since it came on top, done again until the top shows
     // what it showed where the script stood (a drawer that shut when its close-up was left, a
