@@ -86,7 +86,22 @@ bool done(const engine::Driver::Result& result, std::string& error) {
     return result.ok;
 }
 
-bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out, std::string& error) {
+bool isWait(const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::WAIT || c.kind == ScriptCommand::Kind::FRAMES; }
+
+// A wait one frame at a time, the hook told after each: the frames Driver::advance would run.
+bool runWatchedWait(engine::Driver& driver, const ScriptCommand& c, size_t index, ScriptHook& hook) {
+    const auto frames =
+        c.kind == ScriptCommand::Kind::WAIT ? static_cast<unsigned>(std::llround(c.seconds * 60.0)) : static_cast<unsigned>(c.count);
+    for (unsigned frame = 1; frame <= frames; ++frame) {
+        driver.step();
+        hook.waitFrame(c, index, frame);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool HostRun::runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out, std::string& error) {
     auto* app = engine::Application::getInstance();
     switch (c.kind) {
         case ScriptCommand::Kind::WAIT: driver.advance(c.seconds); return true;
@@ -110,8 +125,6 @@ bool runCommand(engine::Driver& driver, const ScriptCommand& c, HostOutput& out,
     }
     return true;
 }
-
-}  // namespace
 
 std::string HostRun::findResourceRoot(const std::string& start) {
     std::error_code ec;
@@ -241,7 +254,7 @@ std::string HostRun::resourceRootFor(const HostOptions& options, const std::stri
 }
 
 int HostRun::run(const HostOptions& options, const std::string& executableFolder, std::ostream& console,
-                 std::ostream& err) {
+                 std::ostream& err, ScriptHook* hook) {
     HostOutput out(console, err, options.quiet);
     std::string error;
     if (!options.logFile.empty() && !out.openLogFile(options.logFile, error)) {
@@ -331,9 +344,14 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
         }
     } else {
         engine::Driver driver;
-        for (const ScriptCommand& c : commands) {
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const ScriptCommand& c = commands[i];
+            const ScriptHook::Next next = hook ? hook->before(c, i) : ScriptHook::Next::RUN;
+            if (next == ScriptHook::Next::END) break;
+            if (next == ScriptHook::Next::SKIP) continue;
             error.clear();
-            const bool ran = runCommand(driver, c, out, error);
+            const bool ran = hook && isWait(c) ? runWatchedWait(driver, c, i, *hook) : runCommand(driver, c, out, error);
+            if (hook) hook->after(c, i, ran);
             out.flushLog();
             if (!ran) {
                 out.error(options.scriptFile + ": line " + std::to_string(c.line) + ": " + error);

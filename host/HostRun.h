@@ -12,8 +12,16 @@
 #include <string>
 
 #include "HostOptions.h"
+#include "ScriptHook.h"
+
+namespace engine {
+class Driver;
+}
 
 namespace host {
+
+class HostOutput;
+struct ScriptCommand;
 
 class HostRun {
 public:
@@ -25,8 +33,13 @@ public:
 
     static int main(int argc, char** argv, std::ostream& out, std::ostream& err);
     // `executableFolder` finds the resource root and the stand-in jar when options leave them.
+    // `hook`, when given, watches the script's commands (a test's look between them).
     static int run(const HostOptions& options, const std::string& executableFolder, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, ScriptHook* hook = nullptr);
+
+    // One command of a script on the running game (a test replays a player's action with it);
+    // false with `error` when it did not land or a check failed.
+    static bool runCommand(engine::Driver& driver, const ScriptCommand& command, HostOutput& out, std::string& error);
 
     // The default run; false with `error` when a step did not come. `note` prints one line of the
     // host's own after the log so far, so that the output keeps the order of events.

@@ -74,7 +74,7 @@ engine::ui::Widget* ItemViewLayer::createItem(ItemManager::ItemType type) {
     if (in({1007, 1008, 1073, 1074})) return Cutter::createWithItemType(type);
     if (in({ItemIds::RIFLE, ItemIds::RIFLE_WITH_SCOPE})) return Sniper::createWithItemType(type);
     if (in({1024, 1156})) return MusicNote::createWithItemType(type);
-    if (in({1026, 1028, 1029, 1030})) return WingPen::createWithItemType(type);
+    if (in({1026, 1028, 1029, 1030, 1031})) return WingPen::createWithItemType(type);
     if (in({1034})) return Remocon::createWithItemType(type);
     if (in({1043})) return SmartPhone::createWithItemType(type);
     if (in({1047})) return Ukiwa::createWithItemType(type);

@@ -144,6 +144,23 @@ TEST_F(CombinationTest, TheRepairedPenTakesTheInkInTheSameCloseUp) {
     EXPECT_EQ(shown()->getItemType(), 1032);
 }
 
+// The repaired pen (1031) opened from the bar, as after the app ended between the repair and the
+// ink: the ink fills it whichever of the two is opened.
+class RepairedPenTest : public ItemsTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(RepairedPenTest, TheInkFillsTheRepairedPenWhicheverIsOpenedFromTheBar) {
+    const auto [opened, dropped] = GetParam();
+    begin({1031, 1026});
+    open(opened);
+    select(dropped);
+    ASSERT_TRUE(dragSlot(dropped, engine::Vec2(320, 692)));
+    seconds(0.72);
+    EXPECT_EQ(removals, (std::vector<int>{1031, 1026}));
+    EXPECT_TRUE(got(1032));
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, RepairedPenTest, ::testing::Values(std::pair{1031, 1026}, std::pair{1026, 1031}));
+
 struct AssemblyCase {
     const char* name;
     std::vector<int> parts;
