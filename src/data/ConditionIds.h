@@ -2,8 +2,8 @@
 // Every condition id the game names, one name each, after the step the player has done: a lock's
 // solve is <LOCK>_SOLVED and the container it shuts, opened afterwards, <CONTAINER>_OPENED; a
 // chapter opening seen is <CHAPTER>_OPENING_SEEN. A step of the same kind as another chapter's
-// carries its chapter (DAY_, EVENING_, ...). Classes and tests name conditions only from here; the
-// id check in tests/data keeps every numeric id in this header and ItemIds.h.
+// carries its chapter (DAY_, EVENING_, ...). Classes and tests take their condition ids from here;
+// tests/data/IdNamesTest.cpp finds any numeric id written elsewhere in src/.
 
 #include "data/ProgressManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Every item id the game names, one name each, after what the player holds: the item's picture, or
 // what it is where pictures are shared. An item of the same picture as another chapter's carries
-// its chapter (DAY_, BEACH_, EVENING_; HOTEL_ for either hotel). Classes and tests name ids only
-// from here; the id check in tests/data keeps every numeric id in this header and ConditionIds.h.
+// its chapter (DAY_, BEACH_, EVENING_; HOTEL_ for either hotel). Classes and tests take their item
+// ids from here; tests/data/IdNamesTest.cpp finds any numeric id written elsewhere in src/.
 
 #include "data/ItemManager.h"
 
@@ -25,7 +25,7 @@ struct ItemIds {
     static constexpr ItemManager::ItemType CUTTER = 1009;
     static constexpr ItemManager::ItemType NEEDLE = 1010;
     static constexpr ItemManager::ItemType MAGIC_HAND = 1011;
-    // The hexagon puzzle's pieces.
+    // Needed by the hexagon puzzle, which uses it up.
     static constexpr ItemManager::ItemType DISH_BROKEN = 1012;
     static constexpr ItemManager::ItemType CHICKEN = 1013;
     static constexpr ItemManager::ItemType STICK = 1014;
