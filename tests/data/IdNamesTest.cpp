@@ -23,7 +23,6 @@ struct NotAnId {
     const char* why;
 };
 constexpr NotAnId NOT_IDS[] = {
-    {"src/app/AppSettings.cpp", 1024, "_maxPackBytes", "the pack size limit in bytes"},
     {"src/chapters/evening_beach/BeachEvening_29_33.h", 2242, "CLOSING_TAG", "the closing wait's action tag"},
 };
 
@@ -151,10 +150,17 @@ TEST(IdNamesScan, FindsNumericIdsAndSecondNamesAndNothingElse) {
 TEST(IdNamesScan, LeavesTheNumbersThatAreNoIds) {
     const idscan::Catalogue items = fixtureItems();
     const idscan::Catalogue conditions = fixtureConditions();
-    EXPECT_TRUE(findings("src/app/AppSettings.cpp", "_maxPackBytes = 512L * 1024 * 1024;", items, conditions).empty());
-    // The same number elsewhere, or on another line of that file, is an id.
-    EXPECT_EQ(findings("src/app/Other.cpp", "_maxPackBytes = 1024;", items, conditions).size(), 1u);
-    EXPECT_EQ(findings("src/app/AppSettings.cpp", "isGot(1024);", items, conditions).size(), 1u);
+    // Sizes in bytes: no id is multiplied.
+    EXPECT_TRUE(findings("src/a.h", "size_t limit = 4 * 1024 * 1024, b = 1024 *2, c = 3*1024;", items, conditions)
+                    .empty());
+    // The one number of the list, in its file and on its line.
+    const std::string tag = "static constexpr int CLOSING_TAG = 2242;";
+    EXPECT_TRUE(findings("src/chapters/evening_beach/BeachEvening_29_33.h", tag, items, conditions).empty());
+    EXPECT_EQ(findings("src/chapters/evening_beach/Other.h", tag, items, conditions).size(), 1u);
+    EXPECT_EQ(findings("src/chapters/evening_beach/BeachEvening_29_33.h", "isComplete(2242);", items, conditions).size(),
+              1u);
+    // A sum or a difference can hold an id.
+    EXPECT_EQ(findings("src/a.h", "int d = 1082 + 1, e = n - 2115;", items, conditions).size(), 2u);
 }
 
 // Enabled once the classes name their ids from the headers; until then it lists what is left.

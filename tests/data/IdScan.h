@@ -66,7 +66,16 @@ struct Number {
     std::string code;  // the line without comments and literals
 };
 
-// Every integer literal of the code that falls among the ids: no part of a name, a float or a hex number.
+// Whether the number at [from, to) of the line is a factor: no id is ever multiplied (1024 * 1024).
+inline bool factor(const std::string& line, size_t from, size_t to) {
+    size_t before = line.find_last_not_of(" \t", from == 0 ? std::string::npos : from - 1);
+    size_t after = line.find_first_not_of(" \t", to);
+    return (from > 0 && before != std::string::npos && line[before] == '*') ||
+           (after != std::string::npos && line[after] == '*');
+}
+
+// Every integer literal of the code that falls among the ids: no part of a name, a float, a hex
+// number or a product.
 inline std::vector<Number> idNumbers(const std::string& text) {
     static const std::regex number(R"((^|[^\w.])(\d+)(?![\w.]))");
     std::vector<Number> found;
@@ -75,7 +84,9 @@ inline std::vector<Number> idNumbers(const std::string& text) {
     for (int n = 1; std::getline(lines, line); ++n) {
         for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it) {
             const long value = std::stol((*it)[2].str());
-            if (kindOf(value) != Kind::NONE) found.push_back({n, value, line});
+            const size_t from = static_cast<size_t>(it->position(2));
+            if (kindOf(value) != Kind::NONE && !factor(line, from, from + (*it)[2].length()))
+                found.push_back({n, value, line});
         }
     }
     return found;
