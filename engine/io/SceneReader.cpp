@@ -1,6 +1,7 @@
 #include "engine/io/SceneReader.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "engine/core/Sprite.h"
-#include "engine/io/SceneFileReader.h"
+#include "engine/io/SceneFileCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -166,9 +167,10 @@ bool deeperThanTheLimit(const SceneFileNode& root) {
 }  // namespace
 
 Node* SceneReader::createNodeWithFile(const std::string& file) {
-    std::unique_ptr<SceneFileNode> description = SceneFileReader::readFile(file);
+    std::shared_ptr<const SceneFileNode> description = SceneFileCache::getInstance().tree(file);
     if (!description) return nullptr;
-    return createNode(*description, file);
+    // The reader holds a file to the depth limit already.
+    return build(*description, file);
 }
 
 Node* SceneReader::createNode(const SceneFileNode& description, const std::string& file) {
