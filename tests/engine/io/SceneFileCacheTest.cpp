@@ -16,6 +16,7 @@
 #include "engine/io/SceneFileCache.h"
 #include "engine/io/SceneFileReader.h"
 #include "engine/io/SceneReader.h"
+#include "engine/io/TextureCache.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
@@ -240,10 +241,12 @@ TEST_F(SceneFileCacheTest, ABuildFromTheTreeIsTheBuildFromTheFile) {
     first->getChildren().at(0)->setPosition(Vec2(5, 5));
     first->getChildren().at(0)->removeAllChildren();
 
+    // The missing pictures are logged once per texture cache: a fresh one logs them again.
+    TextureCache::destroyInstance();
     Log::clear();
     Node* second = SceneReader::createNodeWithFile("Every.csb");
     EXPECT_EQ(describeTree(second), fromTheFile);
-    EXPECT_EQ(Log::lines(), fileLog) << "the same lines (missing pictures) at every build";
+    EXPECT_EQ(Log::lines(), fileLog) << "the lines of a build from the file";
     EXPECT_EQ(SceneFileCache::getInstance().size(), 1u);
 }
 
