@@ -7,7 +7,8 @@
 // search paths, the resource root or the writable folder change, and, for the names concerned,
 // when a file in a searched folder is written, removed or renamed through FileUtils. Whoever
 // changes files there by other means calls noteFileChanged. Absolute names are not remembered.
-// Caches of what files hold (the scene-file trees) hear of the same changes through a listener.
+// Caches of what files hold (the scene files' trees, the pictures logged missing) hear of the
+// same changes through a listener.
 
 #include <functional>
 #include <mutex>
