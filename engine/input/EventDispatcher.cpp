@@ -106,7 +106,9 @@ void EventDispatcher::detach(EventListener* listener) {
             if (list.empty()) _byNode.erase(it);
         }
     }
-    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
+    // Registered once, so found once; from the end, where a layer just closed added its own.
+    auto found = std::find(_listeners.rbegin(), _listeners.rend(), listener);
+    if (found != _listeners.rend()) _listeners.erase(std::next(found).base());
     listener->releaseRef();
 }
 
@@ -116,7 +118,16 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-    for (EventListener* listener : listenersOfTargets(node, recursive)) detach(listener);
+    if (recursive) {
+        for (EventListener* listener : listenersOfTargets(node, recursive)) detach(listener);
+        return;
+    }
+    // One node (every node's cleanup asks for its own): its list taken whole, no copy made.
+    auto it = _byNode.find(node);
+    if (it == _byNode.end()) return;
+    std::vector<EventListener*> own = std::move(it->second);
+    _byNode.erase(it);
+    for (EventListener* listener : own) detach(listener);
 }
 
 void EventDispatcher::removeAllEventListeners() {
@@ -126,11 +137,22 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    for (EventListener* listener : listenersOfTargets(node, recursive)) listener->_paused = true;
+    setPaused(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    for (EventListener* listener : listenersOfTargets(node, recursive)) listener->_paused = false;
+    setPaused(node, recursive, false);
+}
+
+void EventDispatcher::setPaused(Node* node, bool recursive, bool paused) {
+    if (recursive) {
+        for (EventListener* listener : listenersOfTargets(node, recursive)) listener->_paused = paused;
+        return;
+    }
+    // Every node's enter and exit asks for its own: read in place.
+    auto it = _byNode.find(node);
+    if (it == _byNode.end()) return;
+    for (EventListener* listener : it->second) listener->_paused = paused;
 }
 
 std::vector<EventListener*> EventDispatcher::listenersOfTargets(Node* node, bool recursive) const {

@@ -82,6 +82,7 @@ public:
 private:
     // The listeners attached to the node (and, when recursive, to its subtree), copied.
     std::vector<EventListener*> listenersOfTargets(Node* node, bool recursive) const;
+    void setPaused(Node* node, bool recursive, bool paused);
     struct ActiveTouch {
         RefPtr<Touch> touch;
         std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;

@@ -78,6 +78,26 @@ std::string temporaryTarget(const std::string& name) {
     return name.substr(0, mark);
 }
 
+struct ChangeListeners {
+    std::mutex mutex;
+    std::vector<FileUtils::ChangeListener> listeners;
+};
+
+ChangeListeners& changeListeners() {
+    static ChangeListeners registry;
+    return registry;
+}
+
+void tellListeners(const std::string& changed) {
+    std::vector<FileUtils::ChangeListener> listeners;
+    {
+        ChangeListeners& registry = changeListeners();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        listeners = registry.listeners;
+    }
+    for (FileUtils::ChangeListener listener : listeners) listener(changed);
+}
+
 // Every sync of the process, for the benchmarks' count: the instance comes and goes with tests.
 std::atomic<unsigned long> fileSyncs{0};
 std::atomic<unsigned long> folderSyncs{0};
@@ -101,6 +121,14 @@ FileUtils& FileUtils::getInstance() {
 
 void FileUtils::destroyInstance() {
     instanceSlot().reset();
+    tellListeners("");
+}
+
+void FileUtils::addChangeListener(ChangeListener listener) {
+    if (!listener) return;
+    ChangeListeners& registry = changeListeners();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.listeners.push_back(listener);
 }
 
 FileUtils::FileUtils() {
@@ -137,9 +165,12 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 }
 
 void FileUtils::forgetLookups() {
-    std::lock_guard<std::mutex> lock(_lookupMutex);
-    _lookups.clear();
-    ++_lookupGeneration;
+    {
+        std::lock_guard<std::mutex> lock(_lookupMutex);
+        _lookups.clear();
+        ++_lookupGeneration;
+    }
+    tellListeners("");
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const {
@@ -178,6 +209,7 @@ void FileUtils::noteFileChanged(const std::string& path) const {
     if (path.empty()) return;
     std::string changed = (isAbsolutePath(path) ? fs::path(path) : fs::path(_resourceRoot) / path).lexically_normal().string();
     while (changed.size() > 1 && changed.back() == '/') changed.pop_back();
+    tellListeners(changed);
     // The names under which the change can be seen: the changed path less a searched folder.
     std::vector<std::string> names;
     auto seenFrom = [&](const std::string& folder) {

@@ -7,6 +7,8 @@
 // search paths, the resource root or the writable folder change, and, for the names concerned,
 // when a file in a searched folder is written, removed or renamed through FileUtils. Whoever
 // changes files there by other means calls noteFileChanged. Absolute names are not remembered.
+// Caches of what files hold (the scene files' trees, the pictures logged missing) hear of the
+// same changes through a listener.
 
 #include <functional>
 #include <mutex>
@@ -37,6 +39,13 @@ public:
     // replaced, removed or renamed: the names that may now resolve differently are looked up
     // afresh. FileUtils' own writes, removals and renames call it.
     void noteFileChanged(const std::string& path) const;
+    // A cache of file contents forgets with the lookups: the listener is told each changed path
+    // (absolute, normal, a file or a folder; changes outside the searched folders too) and ""
+    // when everything is to be forgotten (the search paths, the resource root or the writable
+    // folder changed, or the instance went). It is called on the changing thread, outside
+    // FileUtils' lock, and stays for the process.
+    using ChangeListener = void (*)(const std::string& changed);
+    static void addChangeListener(ChangeListener listener);
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;
     // Creates the folder and any missing parents.

@@ -13,11 +13,13 @@
 // ParticleConfig     an emitter's settings from a particle list
 // SceneFileNode      the description of one scene-file node
 // SceneFileReader    reads and validates scene files (schema: SceneFileFormat.md)
+// SceneFileCache     the scene files' trees, read once per process
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/ParticleConfig.h"
 #include "engine/io/PlistReader.h"
 #include "engine/io/PlistValue.h"
+#include "engine/io/SceneFileCache.h"
 #include "engine/io/SceneFileNode.h"
 #include "engine/io/SceneFileReader.h"
 #include "engine/io/SpriteFrame.h"

@@ -1,6 +1,7 @@
 #include "engine/io/SceneReader.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "engine/core/Sprite.h"
-#include "engine/io/SceneFileReader.h"
+#include "engine/io/SceneFileCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -97,20 +98,24 @@ Node* createTyped(const SceneFileNode& d, const std::string& file) {
     return nullptr;
 }
 
+bool isScrollType(Type type) { return type == Type::ScrollView || type == Type::ListView; }
+
+// createTyped made the node of the description's type, so the type says which class it is.
 void applySize(Node* node, const SceneFileNode& d) {
-    if (auto* list = dynamic_cast<ui::ScrollView*>(node)) {
-        if (d.size) list->setViewSize(*d.size);
-        Size inner = d.innerSize ? *d.innerSize : (d.size ? *d.size : list->getViewSize());
-        list->setInnerContainerSize(inner);
-        list->setDirection(direction(d.direction));
-        list->setBounceEnabled(d.bounce);
-        list->setClippingEnabled(d.clipping);
+    if (isScrollType(d.type)) {
+        auto* scroll = static_cast<ui::ScrollView*>(node);
+        if (d.size) scroll->setViewSize(*d.size);
+        Size inner = d.innerSize ? *d.innerSize : (d.size ? *d.size : scroll->getViewSize());
+        scroll->setInnerContainerSize(inner);
+        scroll->setDirection(direction(d.direction));
+        scroll->setBounceEnabled(d.bounce);
+        scroll->setClippingEnabled(d.clipping);
         return;
     }
     if (!d.size) return;
-    if (auto* text = dynamic_cast<ui::Text*>(node)) {
+    if (d.type == Type::Text) {
         // A text's size is its text area.
-        text->setTextAreaSize(*d.size);
+        static_cast<ui::Text*>(node)->setTextAreaSize(*d.size);
         return;
     }
     node->setContentSize(*d.size);
@@ -136,15 +141,14 @@ Node* build(const SceneFileNode& d, const std::string& file) {
     node->setOpacity(static_cast<uint8_t>(d.opacity));
     node->setColor(d.color);
     node->setLocalZOrder(d.z);
-    if (auto* widget = dynamic_cast<ui::Widget*>(node)) widget->setTouchEnabled(d.touchEnabled);
+    if (d.isWidget()) static_cast<ui::Widget*>(node)->setTouchEnabled(d.touchEnabled);
 
-    auto* list = dynamic_cast<ui::ListView*>(node);
+    auto* list = d.type == Type::ListView ? static_cast<ui::ListView*>(node) : nullptr;
     for (const SceneFileNode& childDescription : d.children) {
         Node* child = build(childDescription, file);
         if (!child) continue;
-        auto* item = dynamic_cast<ui::Widget*>(child);
-        if (list && item) {
-            list->pushBackCustomItem(item);
+        if (list && childDescription.isWidget()) {
+            list->pushBackCustomItem(static_cast<ui::Widget*>(child));
         } else {
             node->addChild(child, childDescription.z);
         }
@@ -166,9 +170,10 @@ bool deeperThanTheLimit(const SceneFileNode& root) {
 }  // namespace
 
 Node* SceneReader::createNodeWithFile(const std::string& file) {
-    std::unique_ptr<SceneFileNode> description = SceneFileReader::readFile(file);
+    std::shared_ptr<const SceneFileNode> description = SceneFileCache::getInstance().tree(file);
     if (!description) return nullptr;
-    return createNode(*description, file);
+    // The reader holds a file to the depth limit already.
+    return build(*description, file);
 }
 
 Node* SceneReader::createNode(const SceneFileNode& description, const std::string& file) {

@@ -1,6 +1,8 @@
 #include "engine/io/TextureCache.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -14,7 +16,18 @@ std::unique_ptr<TextureCache>& instanceSlot() {
     static std::unique_ptr<TextureCache> instance;
     return instance;
 }
+
+// The file changes FileUtils told of, on any thread: a picture missing before one may be there
+// after it, or go missing anew.
+std::atomic<unsigned long> fileChanges{0};
+
+void countFileChange(const std::string&) { ++fileChanges; }
 }  // namespace
+
+TextureCache::TextureCache() : _missingSince(fileChanges.load()) {
+    static std::once_flag listening;
+    std::call_once(listening, [] { FileUtils::addChangeListener(&countFileChange); });
+}
 
 TextureCache& TextureCache::getInstance() {
     auto& slot = instanceSlot();
@@ -34,7 +47,7 @@ std::string TextureCache::keyFor(const std::string& file) const {
 Texture2D* TextureCache::addImage(const std::string& file) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
-        log("TextureCache: file not found: %s", file.c_str());
+        logMissing(file);
         return nullptr;
     }
     if (Texture2D* cached = _textures.at(path)) return cached;
@@ -42,6 +55,15 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (!texture) return nullptr;
     _textures.insert(path, texture);
     return texture;
+}
+
+void TextureCache::logMissing(const std::string& file) {
+    const unsigned long changes = fileChanges.load();
+    if (changes != _missingSince) {
+        _loggedMissing.clear();
+        _missingSince = changes;
+    }
+    if (_loggedMissing.insert(file).second) log("TextureCache: file not found: %s", file.c_str());
 }
 
 void TextureCache::addImageAsync(const std::string& file, Callback callback) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/base/Map.h"
 #include "engine/io/Texture2D.h"
@@ -20,7 +21,8 @@ public:
     static void destroyInstance();
 
     // The texture for a file found through FileUtils (or an absolute path), loaded on first use.
-    // Null, with a log line, when the file does not exist.
+    // Null when the file does not exist, logged once per name until FileUtils hears of a change
+    // of files, not at every build of a screen that shows the picture.
     Texture2D* addImage(const std::string& file);
     // Loads on a later frame: posts a main-thread task that adds the image and calls back with
     // the texture, or with null for a missing file.
@@ -39,11 +41,15 @@ public:
     size_t getTextureCount() const { return _textures.size(); }
 
 private:
-    TextureCache() = default;
+    TextureCache();
     // The cache key for a name: its full path when the file is found, else the name itself.
     std::string keyFor(const std::string& file) const;
+    void logMissing(const std::string& file);
 
     Map<std::string, Texture2D*> _textures;
+    // The missing names logged since the file change counted in _missingSince.
+    std::unordered_set<std::string> _loggedMissing;
+    unsigned long _missingSince = 0;
 };
 
 }  // namespace engine

@@ -240,6 +240,43 @@ TEST_F(TouchDispatch, ListenersGoWithTheirNodesCleanupAndBadRegistrationsAreLogg
     EXPECT_TRUE(journal.empty());
 }
 
+// A node's own listeners are paused, resumed and removed without touching the others or their
+// order; the recursive forms take the subtree.
+TEST_F(TouchDispatch, ANodesOwnListenersComeAndGoAndTheRestKeepTheirOrder) {
+    EventListenerTouchOneByOne* second = recorder("second", false, false);
+    dispatcher->addEventListenerWithFixedPriority(recorder("first", false, false), 1);
+    dispatcher->addEventListenerWithFixedPriority(second, 1);
+    dispatcher->addEventListenerWithFixedPriority(recorder("third", false, false), 1);
+    Node* panel = nodeWith("panel", scene, false);
+    dispatcher->addEventListenerWithSceneGraphPriority(recorder("panel again", false, false), panel);
+    Node* button = nodeWith("button", panel, false);
+    auto began = [this] {
+        journal.clear();
+        dispatcher->touchBegan(0, Vec2(10, 10));
+        dispatcher->touchCancelled(0, Vec2(10, 10));
+        return journal;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(began(), (Lines{"button:began", "panel:began", "panel again:began", "first:began", "second:began",
+                              "third:began"}));
+
+    dispatcher->removeEventListener(second);
+    dispatcher->pauseEventListenersForTarget(panel);
+    EXPECT_EQ(began(), (Lines{"button:began", "first:began", "third:began"}));
+    dispatcher->pauseEventListenersForTarget(panel, true);
+    EXPECT_EQ(began(), (Lines{"first:began", "third:began"}));
+    dispatcher->resumeEventListenersForTarget(panel);
+    EXPECT_EQ(began(), (Lines{"panel:began", "panel again:began", "first:began", "third:began"}));
+    dispatcher->resumeEventListenersForTarget(panel, true);
+
+    dispatcher->removeEventListenersForTarget(panel);
+    EXPECT_FALSE(dispatcher->hasEventListenersForTarget(panel));
+    EXPECT_TRUE(dispatcher->hasEventListenersForTarget(button));
+    EXPECT_EQ(began(), (Lines{"button:began", "first:began", "third:began"}));
+    dispatcher->removeEventListenersForTarget(panel, true);
+    EXPECT_EQ(began(), (Lines{"first:began", "third:began"}));
+}
+
 TEST_F(TouchDispatch, ContactListenersOfTheRunningSceneAreListed) {
     auto* mine = EventListenerPhysicsContact::create();
     dispatcher->addEventListenerWithSceneGraphPriority(mine, scene);

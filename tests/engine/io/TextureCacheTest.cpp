@@ -123,6 +123,39 @@ TEST_F(TextureCacheTest, AddImageFindsFilesThroughSearchPathsAndAbsolutePaths) {
     EXPECT_EQ(cache.getTextureCount(), 1u);
 }
 
+// Pictures are not shipped, so a screen built again and again would log each of its pictures at
+// every build: a missing name is logged once, and again only after files changed.
+TEST_F(TextureCacheTest, AMissingPictureIsLoggedOnceUntilFilesChange) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string line = "TextureCache: file not found: ui/missing.png";
+    for (int build = 0; build < 3; ++build) EXPECT_EQ(cache.addImage("ui/missing.png"), nullptr);
+    EXPECT_EQ(cache.addImage("ui/other.png"), nullptr);
+    EXPECT_EQ(Log::count(line), 1u) << logText();
+    EXPECT_EQ(Log::count("ui/other.png"), 1u) << logText();
+
+    // A change elsewhere: the picture may be there now, and is logged again while it is not.
+    resource("saved.txt", "");
+    EXPECT_EQ(cache.addImage("ui/missing.png"), nullptr);
+    EXPECT_EQ(Log::count(line), 2u) << logText();
+
+    // Put there behind FileUtils' back and noted: found, nothing more logged.
+    const std::string full = resource("ui/missing.png", png(8, 4));
+    ASSERT_NE(cache.addImage("ui/missing.png"), nullptr);
+    EXPECT_EQ(Log::count(line), 2u) << logText();
+
+    // Removed through FileUtils: missing again, and said so once.
+    cache.removeAllTextures();
+    ASSERT_TRUE(FileUtils::getInstance().removeFile(full));
+    EXPECT_EQ(cache.addImage("ui/missing.png"), nullptr);
+    EXPECT_EQ(cache.addImage("ui/missing.png"), nullptr);
+    EXPECT_EQ(Log::count(line), 3u) << logText();
+
+    // A new cache, as in a new process, logs afresh.
+    TextureCache::destroyInstance();
+    EXPECT_EQ(TextureCache::getInstance().addImage("ui/missing.png"), nullptr);
+    EXPECT_EQ(Log::count(line), 4u) << logText();
+}
+
 TEST_F(TextureCacheTest, AsyncLoadCompletesOnlyWhenTheQueueRuns) {
     resource("bg.png", png(64, 32));
     TextureCache& cache = TextureCache::getInstance();
