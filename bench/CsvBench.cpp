@@ -6,8 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "data/ConditionIds.h"
 #include "data/CsvManager.h"
 #include "data/DataHooks.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -86,7 +88,7 @@ struct FullSizeGame {
 // The usual save: one condition changed since the last one.
 void BM_SaveAll(benchmark::State& state) {
     FullSizeGame game;
-    Condition* condition = ProgressManager::getInstance()->getCondition(2010);
+    Condition* condition = ProgressManager::getInstance()->getCondition(ConditionIds::LINE_DRAWING_TUTORIAL_SEEN);
     CsvManager::getInstance()->saveAll();
     bool complete = false;
     for (auto _ : state) {
@@ -126,7 +128,7 @@ BENCHMARK(BM_GetHintWalksTheWholeTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicros
 
 void BM_ItemIsGet(benchmark::State& state) {
     FullSizeGame game;
-    Item* item = ItemManager::getInstance()->getItem(1150);
+    Item* item = ItemManager::getInstance()->getItem(ItemIds::EVENING_KNIFE);
     for (auto _ : state) benchmark::DoNotOptimize(item->isGet());
 }
 BENCHMARK(BM_ItemIsGet);

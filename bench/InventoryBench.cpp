@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/Constants.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int ITEM = 1020;
 constexpr unsigned MOVES = 10;
 // The drop's 0.7 s and one frame for the button to settle.
 constexpr unsigned AFTER_DROP = 43;
@@ -43,7 +43,9 @@ public:
         layer->addChild(layer->target);
         return layer;
     }
-    bool canMix() override { return ItemManager::getInstance()->getCurrentItemType() == ITEM && isFingerOnTarget(target); }
+    bool canMix() override {
+        return ItemManager::getInstance()->getCurrentItemType() == ItemIds::SCOPE && isFingerOnTarget(target);
+    }
     void mix() override { ++mixes; }
     engine::ui::ImageView* target = nullptr;
     long mixes = 0;
@@ -58,18 +60,19 @@ void BM_DragAndDropCycle(benchmark::State& state) {
     files.setWritablePath(writable);
     for (const auto& path : Constants::SearchPath::LIST) files.addSearchPath(path);
     for (int id : {2001, 2124, 2125, 2126, 2127, 2128}) ProgressManager::getInstance()->getCondition(id)->complate();
-    ItemManager::getInstance()->getItem(ITEM)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::SCOPE)->obtainItem();
     engine::Director::getInstance()->runWithScene(SceneManager::getInstance()->scene(SceneManager::GAME));
     engine::Driver driver;
     driver.advance(3.0);
     auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
     Target* target = Target::create();
-    if (!game || !target || game->getItemListLayer()->slotOf(ITEM) < 0) {
+    if (!game || !target || game->getItemListLayer()->slotOf(ItemIds::SCOPE) < 0) {
         state.SkipWithError("no play scene with the item in its bar");
         return;
     }
     game->addObjectLayer(target);
-    engine::ui::Button* slot = game->getItemListLayer()->itemBtns[static_cast<size_t>(game->getItemListLayer()->slotOf(ITEM))];
+    engine::ui::Button* slot =
+        game->getItemListLayer()->itemBtns[static_cast<size_t>(game->getItemListLayer()->slotOf(ItemIds::SCOPE))];
     const engine::Vec2 from = engine::Driver::worldCentre(slot);
     for (auto _ : state) {
         driver.drag(from, engine::Vec2(250, 450), MOVES);

@@ -2,6 +2,7 @@
 
 #include "app/AdManager.h"
 #include "app/NativeLauncher.h"
+#include "data/ConditionIds.h"
 #include "data/Constants.h"
 #include "data/CsvConstants.h"
 #include "data/CsvData.h"
@@ -45,7 +46,7 @@ bool ClearScene::init() {
     GameManager::getInstance()->buttonsHidden = false;
     NativeLauncher::hideHeaderBanner();
     NativeLauncher::hideFooterBanner();
-    ProgressManager::getInstance()->complateCondition(ProgressManager::STORY_CLEARED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::STORY_CLEARED);
     ProgressManager::getInstance()->resetGingerBread();
     CsvManager::getInstance()->saveAll();
     runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([] {

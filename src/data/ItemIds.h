@@ -229,15 +229,4 @@ struct ItemIds {
         static constexpr ItemManager::ItemType LAST_COLLECTIBLE = 1210;
         static constexpr ItemManager::ItemType LAST_BONUS = 1299;
     };
-
-    // Old names of the ids above, kept while classes still use them; each goes with its last use.
-    static constexpr ItemManager::ItemType KEY = NIGHT_PHONE_BOX_KEY;
-    static constexpr ItemManager::ItemType BINOCULARS = BEACH_BINOCULARS;
-    static constexpr ItemManager::ItemType AIRPOMP_HANDLE = BEACH_AIR_PUMP_HANDLE;
-    static constexpr ItemManager::ItemType BEACH_KEY = HEART_BOX_KEY;
-    static constexpr ItemManager::ItemType PANCAKE = DOUGHNUTS;
-    static constexpr ItemManager::ItemType UNDER_PILLOW = PAINTS;
-    static constexpr ItemManager::ItemType PHONE_BOX_KEY = EVENING_PHONE_BOX_KEY;
-    static constexpr ItemManager::ItemType UKIWA_BIG = EVENING_SWIM_RING;
-    static constexpr ItemManager::ItemType BONBE = GAS_CYLINDER;
 };

@@ -1,9 +1,11 @@
 #include "data/ItemManager.h"
 
 #include "data/Common.h"
+#include "data/ConditionIds.h"
 #include "data/CsvConstants.h"
 #include "data/CsvManager.h"
 #include "data/DataHooks.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Log.h"
 
@@ -47,8 +49,8 @@ const char* fixedItemFileName(int type) {
         "Scoop.png", "Nipper.png", "DriverHandle.png", "DriverScrew.png", "Driver.png",             // 1161
     };
     static_assert(sizeof(NAMES) / sizeof(NAMES[0]) == 165);
-    if (type < 1001 || type > 1165) return "";
-    return NAMES[type - 1001];
+    if (type < ItemIds::Range::FIRST || type > ItemIds::Range::LAST_TUTORIAL) return "";
+    return NAMES[type - ItemIds::Range::FIRST];
 }
 }  // namespace
 
@@ -77,7 +79,7 @@ bool ItemManager::init() {
 }
 
 Item* ItemManager::getItem(ItemType type) {
-    long index = static_cast<long>(type) - 1001;
+    long index = static_cast<long>(type) - ItemIds::Range::FIRST;
     if (index < 0 || index >= static_cast<long>(items.size())) {
         engine::log("ItemManager::getItem: item %d is not in the item list", type);
         return Item::createWithId(Vesk::Common::to_string(type));
@@ -88,10 +90,14 @@ Item* ItemManager::getItem(ItemType type) {
 std::string ItemManager::getItemFileName(ItemType type) {
     // The three pictures that follow progress are decided afresh at every call.
     if (type == 0) return "ERROR";
-    if (type == 1043) return ProgressManager::isComplete(2110) ? "Phone_password.png" : "Phone_lock.png";
-    if (type == 1145) return getItem(1146)->isUse() ? "Cardboard_open.png" : "Cardboard.png";
-    if (type == 1156) return getItem(1129)->isUse() ? "MusicNote.png" : "MusicNote_.png";
-    if (type >= 1201 && type <= 1210) return "Bonus.png";
+    if (type == ItemIds::SMART_PHONE)
+        return ProgressManager::isComplete(ConditionIds::BALCONY_DOOR_UNLOCKED) ? "Phone_password.png"
+                                                                                : "Phone_lock.png";
+    if (type == ItemIds::CARDBOARD_BOX)
+        return getItem(ItemIds::EVENING_CUTTER)->isUse() ? "Cardboard_open.png" : "Cardboard.png";
+    if (type == ItemIds::EVENING_MUSIC_NOTE)
+        return getItem(ItemIds::PENCIL)->isUse() ? "MusicNote.png" : "MusicNote_.png";
+    if (type >= ItemIds::Range::FIRST_BONUS && type <= ItemIds::Range::LAST_COLLECTIBLE) return "Bonus.png";
     return fixedItemFileName(type);
 }
 

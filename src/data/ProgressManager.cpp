@@ -10,9 +10,11 @@
 #include "chapters/night_town/CounterJuiceInput.h"
 #include "chapters/night_town/TableView1.h"
 #include "data/Common.h"
+#include "data/ConditionIds.h"
 #include "data/CsvConstants.h"
 #include "data/CsvManager.h"
 #include "data/DataHooks.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/SentenceManager.h"
 #include "engine/base/Log.h"
@@ -85,7 +87,7 @@ bool ProgressManager::init() {
 }
 
 Condition* ProgressManager::getCondition(ConditionType t) {
-    long index = static_cast<long>(t) - 2001;
+    long index = static_cast<long>(t) - ConditionIds::Range::FIRST;
     if (index < 0 || index >= static_cast<long>(conditions.size())) {
         engine::log("ProgressManager::getCondition: condition %d is not in the condition list", t);
         return Condition::createWithId(Vesk::Common::to_string(t));
@@ -155,7 +157,7 @@ Hint* ProgressManager::getHint() {
                 if (n < 2000) {
                     if (!hasKey) engine::log("hint %s: no condition key for condition %d", id.c_str(), n);
                     bool askGet = hasKey && k == CsvConstants::Keys::Item::IS_GET;
-                    if (askGet && heldCount == FULL_BAR && n < 1200) itemFullFlg = true;
+                    if (askGet && heldCount == FULL_BAR && n < (ItemIds::Range::FIRST_BONUS - 1)) itemFullFlg = true;
                     passed = flag(itemTable, n, askGet ? isGetColumn : isUseColumn);
                 } else if (n < 3000) {
                     passed = flag(conditionTable, n, isComplateColumn);
@@ -184,7 +186,7 @@ bool ProgressManager::isComplete(ConditionType condition) {
     return getInstance()->getCondition(condition)->isComplate();
 }
 
-bool ProgressManager::isStoryCleared() { return isComplete(STORY_CLEARED); }
+bool ProgressManager::isStoryCleared() { return isComplete(ConditionIds::STORY_CLEARED); }
 
 Hint* ProgressManager::changeHint(Hint* hint) {
     if (!hint) return nullptr;
@@ -203,35 +205,45 @@ Hint* ProgressManager::changeHint(Hint* hint) {
     // With a full bar a hint asking to pick something up cannot be followed: tell which held
     // item to use first. First rule that holds wins.
     int substitute = 0;
-    if (isHeld(1113) && isUsed(1140)) substitute = 3274;
-    else if (isComplete(2230) && isHeld(1123)) substitute = 3256;
-    else if (isUsed(1140) && isHeld(1135) && isComplete(2239)) substitute = 3322;
-    else if (isComplete(2244) && isHeld(1114)) substitute = 3276;
-    else if (isUsed(1140) && isHeld(1162)) substitute = 3258;
-    else if (isUsed(1132) && isHeld(1130)) substitute = 3316;
-    else if (isComplete(2243) && isHeld(1125)) substitute = 3294;
-    else if (isHeld(1152)) substitute = 3247;
-    else if (isComplete(2230) && isHeld(1153)) substitute = 3254;
-    else if (isHeld(1149) && isUsed(1157)) substitute = 3249;
-    else if (isComplete(2230) && isHeld(1118)) substitute = 3266;
-    else if (isGot(1117) && isHeld(1142)) substitute = 3267;
-    else if (isHeld(1143)) substitute = 3268;
-    else if (isComplete(2230) && isHeld(1116)) substitute = 3263;
-    else if (isHeld(1141)) substitute = 3270;
-    else if (isUsed(1141) && isHeld(1155)) substitute = 3297;
-    else if (isGot(1145) && isGot(1146) && isUsed(1146)) substitute = 3302;
-    else if (isGot(1128) && isHeld(1127)) substitute = 3290;
-    else if (isHeld(1124) && isUsed(1157)) substitute = 3251;
-    else if (isGot(1150) && !isComplete(2243) && isUsed(1140)) substitute = 3261;
-    else if (isGot(1150) && !isComplete(2242) && isUsed(1140)) substitute = 3237;
-    else if (isHeld(1126) && isComplete(2230)) substitute = 3287;
-    else if (isHeld(1129) && isGot(1156)) substitute = 3291;
-    else if (isHeld(1156) && isUsed(1129)) substitute = 3292;
-    else if (isGot(1154) && isGot(1144) && isComplete(2243) && !isComplete(2235)) substitute = 3285;
-    else if (isGot(1154) && isHeld(1144) && isComplete(2243)) substitute = 3286;
-    else if (!isGot(1139) && isGot(1138) && isGot(1154)) substitute = 3324;
-    else if (isHeld(1139) && isComplete(2244)) substitute = 3325;
-    else if (!isComplete(2236) && isGot(1134)) substitute = 3308;
+    if (isHeld(ItemIds::EVENING_MONEY) && isUsed(ItemIds::MOP_TIP)) substitute = 3274;
+    else if (isComplete(ConditionIds::ICE_CONES_SOLVED) && isHeld(ItemIds::FIRE_EXTINGUISHER)) substitute = 3256;
+    else if (isUsed(ItemIds::MOP_TIP) && isHeld(ItemIds::FLAT_SCREWDRIVER) && isComplete(ConditionIds::SHELL_ON_SAND))
+        substitute = 3322;
+    else if (isComplete(ConditionIds::CYCLIST_FELL) && isHeld(ItemIds::EVENING_DRINK)) substitute = 3276;
+    else if (isUsed(ItemIds::MOP_TIP) && isHeld(ItemIds::EVENING_NIPPER)) substitute = 3258;
+    else if (isUsed(ItemIds::TOOTHBRUSH_WITH_PASTE) && isHeld(ItemIds::WORM)) substitute = 3316;
+    else if (isComplete(ConditionIds::ELEPHANT_NET_CUT) && isHeld(ItemIds::PAINTS)) substitute = 3294;
+    else if (isHeld(ItemIds::EVENING_SWIM_RING)) substitute = 3247;
+    else if (isComplete(ConditionIds::ICE_CONES_SOLVED) && isHeld(ItemIds::GAS_CYLINDER)) substitute = 3254;
+    else if (isHeld(ItemIds::EVENING_BANANA) && isUsed(ItemIds::TUKTUK_KEY)) substitute = 3249;
+    else if (isComplete(ConditionIds::ICE_CONES_SOLVED) && isHeld(ItemIds::ICE_DISHER)) substitute = 3266;
+    else if (isGot(ItemIds::ICE_CONE) && isHeld(ItemIds::ICE_DISHER_WITH_ICE)) substitute = 3267;
+    else if (isHeld(ItemIds::ICE_CREAM)) substitute = 3268;
+    else if (isComplete(ConditionIds::ICE_CONES_SOLVED) && isHeld(ItemIds::FLOWER)) substitute = 3263;
+    else if (isHeld(ItemIds::EVENING_PHONE_BOX_KEY)) substitute = 3270;
+    else if (isUsed(ItemIds::EVENING_PHONE_BOX_KEY) && isHeld(ItemIds::EVENING_SCISSORS)) substitute = 3297;
+    else if (isGot(ItemIds::CARDBOARD_BOX) && isGot(ItemIds::EVENING_CUTTER) && isUsed(ItemIds::EVENING_CUTTER))
+        substitute = 3302;
+    else if (isGot(ItemIds::SHARPENER) && isHeld(ItemIds::PENCIL_BROKEN)) substitute = 3290;
+    else if (isHeld(ItemIds::BANANA_PEEL) && isUsed(ItemIds::TUKTUK_KEY)) substitute = 3251;
+    else if (isGot(ItemIds::EVENING_KNIFE) && !isComplete(ConditionIds::ELEPHANT_NET_CUT) && isUsed(ItemIds::MOP_TIP))
+        substitute = 3261;
+    else if (isGot(ItemIds::EVENING_KNIFE) && !isComplete(ConditionIds::EVENING_HAMMOCK_CUT) &&
+             isUsed(ItemIds::MOP_TIP))
+        substitute = 3237;
+    else if (isHeld(ItemIds::EVENING_EMPTY_PAPER) && isComplete(ConditionIds::ICE_CONES_SOLVED)) substitute = 3287;
+    else if (isHeld(ItemIds::PENCIL) && isGot(ItemIds::EVENING_MUSIC_NOTE)) substitute = 3291;
+    else if (isHeld(ItemIds::EVENING_MUSIC_NOTE) && isUsed(ItemIds::PENCIL)) substitute = 3292;
+    else if (isGot(ItemIds::EVENING_BOND) && isGot(ItemIds::BRUSH_BROKEN) &&
+             isComplete(ConditionIds::ELEPHANT_NET_CUT) && !isComplete(ConditionIds::TRUNK_GLUED))
+        substitute = 3285;
+    else if (isGot(ItemIds::EVENING_BOND) && isHeld(ItemIds::BRUSH_BROKEN) &&
+             isComplete(ConditionIds::ELEPHANT_NET_CUT))
+        substitute = 3286;
+    else if (!isGot(ItemIds::EVENING_FORK) && isGot(ItemIds::FORK_BROKEN) && isGot(ItemIds::EVENING_BOND))
+        substitute = 3324;
+    else if (isHeld(ItemIds::EVENING_FORK) && isComplete(ConditionIds::CYCLIST_FELL)) substitute = 3325;
+    else if (!isComplete(ConditionIds::PARASOL_FLOAT_BURST) && isGot(ItemIds::PORCUPINEFISH_BIG)) substitute = 3308;
     if (substitute == 0) return hint;
     return Hint::createWithId(Vesk::Common::to_string(substitute));
 }
@@ -304,7 +316,7 @@ void ProgressManager::resetGingerBread() {
     auto& hooks = DataHooks::getInstance();
     if (DataHooks::installed(hooks.setConcentPlace, "ProgressManager::resetGingerBread (concent place)"))
         hooks.setConcentPlace("");
-    getCondition(2003)->reset();
+    getCondition(ConditionIds::HOW_TO_MOVE_SHOWN)->reset();
 
     CsvManager* registry = CsvManager::getInstance();
     CsvData* items = registry->getCsvData(CsvConstants::FileName::ITEM);
@@ -314,15 +326,16 @@ void ProgressManager::resetGingerBread() {
         items->setValue(id, CsvConstants::Keys::Item::IS_USE, "0");
     };
     for (const std::string& id : itemIds)
-        if (Vesk::Common::stoi(id) > 1200) clearItem(id);
+        if (Vesk::Common::stoi(id) > (ItemIds::Range::FIRST_BONUS - 1)) clearItem(id);
     for (const std::string& id : itemIds) {
         int n = Vesk::Common::stoi(id);
-        if (n >= 1113 && n <= 1162) clearItem(id);
+        if (n >= ItemIds::Range::FIRST_EVENING && n <= ItemIds::Range::LAST_EVENING) clearItem(id);
     }
     CsvData* conditionTable = registry->getCsvData(CsvConstants::FileName::CONDITION);
     for (const std::string& id : conditionTable->getValues(CsvConstants::Keys::ID))
-        if (Vesk::Common::stoi(id) > 2200) conditionTable->setValue(id, CsvConstants::Keys::Condition::IS_COMPLATE, "0");
-    getCondition(2130)->reset();
-    getCondition(2133)->reset();
+        if (Vesk::Common::stoi(id) > (ConditionIds::Range::FIRST_EVENING - 1))
+            conditionTable->setValue(id, CsvConstants::Keys::Condition::IS_COMPLATE, "0");
+    getCondition(ConditionIds::MASSAGE_DONE)->reset();
+    getCondition(ConditionIds::MASSAGE_FIGURE_GONE)->reset();
     registry->saveAll();
 }

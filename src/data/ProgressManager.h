@@ -34,8 +34,6 @@ public:
     void resetAllData();
     void resetGingerBread();
 
-    // The story is cleared: the bonus stage is open.
-    static constexpr ConditionType STORY_CLEARED = 2002;
 
     // The one home of the short progress questions the game asks everywhere.
     static bool isComplete(ConditionType condition);

@@ -2,6 +2,7 @@
 
 #include "app/NativeLauncher.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/DataManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -70,7 +71,7 @@ void Animator::showMovie(const std::string& name, float duration) {
                                                  if (animator->moviePlayer) animator->moviePlayer->removeFromParent();
                                                  animator->moviePlayer = nullptr;
                                              })));
-    if (ProgressManager::isComplete(2001)) {
+    if (ProgressManager::isComplete(ConditionIds::TUTORIAL_DONE)) {
         main->runAction(engine::Sequence::create(engine::DelayTime::create(HOST_NOTICE_DELAY),
                                                  engine::CallFunc::create([duration] {
                                                      NativeLauncher::createView(duration);

@@ -1,7 +1,9 @@
 #include "framework/GameManager.h"
 
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -158,10 +160,10 @@ void GameManager::showParticle(const engine::Vec2& point, const std::string& fil
 }
 
 int GameManager::getStage() {
-    if (!ProgressManager::isUsed(1032)) return 1;
-    if (!ProgressManager::isComplete(2084)) return 2;
-    if (!ProgressManager::isUsed(1061)) return 3;
-    if (!ProgressManager::isUsed(1082)) return 4;
+    if (!ProgressManager::isUsed(ItemIds::WING_PEN_INK)) return 1;
+    if (!ProgressManager::isComplete(ConditionIds::DRAWER_CLOCK_SOLVED)) return 2;
+    if (!ProgressManager::isUsed(ItemIds::HANDSET)) return 3;
+    if (!ProgressManager::isUsed(ItemIds::NIPPER)) return 4;
     if (!ProgressManager::isStoryCleared()) return 5;
     return 6;
 }

@@ -29,10 +29,12 @@
 #include "chapters/night_town/Opening1.h"
 #include "chapters/night_town/TutorialRoom.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ConditionIds.h"
 #include "data/Constants.h"
 #include "data/CsvManager.h"
 #include "data/DataManager.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "data/ProgressManager.h"
@@ -62,16 +64,6 @@ int GameScene::miniGame = 0;
 
 namespace {
 
-constexpr int TUTORIAL_DONE = 2001;
-constexpr int STORY_CLEARED = ProgressManager::STORY_CLEARED;
-constexpr int HOW_TO_MOVE_SHOWN = 2003;
-constexpr int HOTEL_DAY_REACHED = 2084;
-constexpr int FIRST_OPENING_DONE = 2124;
-constexpr int OVER_THERE_DONE = 2244;
-constexpr int BEACH_ITEM = 1082;
-constexpr int DAY_TOWN_ITEM = 1061;
-constexpr int HOTEL_NIGHT_ITEM = 1032;
-constexpr int TUTORIAL_ITEM = 1164;
 constexpr int TUTORIAL_OFFER_SENTENCE = 34;
 constexpr const char* TUTORIAL_PICTURES = "Tutorial.plist";
 constexpr float SWITCH_VOLUME = 0.5f;
@@ -136,8 +128,8 @@ GameScene::~GameScene() {
 bool GameScene::init() {
     if (!Vesk::Scene::init()) return false;
 
-    ProgressManager::getInstance()->complateCondition(2239);
-    for (int id : {1136, 1119}) {
+    ProgressManager::getInstance()->complateCondition(ConditionIds::SHELL_ON_SAND);
+    for (int id : {ItemIds::FORK_HANDLE, ItemIds::EVENING_FISHING_ROD_TIP}) {
         Item* item = ItemManager::getInstance()->getItem(id);
         item->obtainItem();
         item->use();
@@ -179,7 +171,7 @@ bool GameScene::init() {
     schedule([this](float seconds) { rewardUpdate(seconds); }, REWARD_POLL, REWARD_KEY);
     CsvManager::getInstance()->saveAll();
 
-    if (!complete(TUTORIAL_DONE)) {
+    if (!complete(ConditionIds::TUTORIAL_DONE)) {
         showFrameLayer();
     } else {
         auto* manager = GameManager::getInstance();
@@ -242,10 +234,10 @@ void GameScene::afterStart() {
         engine::DelayTime::create(ADS_STEP), engine::CallFunc::create([this] {
             setVisibleAds();
             auto* memo = MemoManager::getInstance();
-            if (!complete(HOW_TO_MOVE_SHOWN) && complete(STORY_CLEARED) && miniGame == 0) {
+            if (!complete(ConditionIds::HOW_TO_MOVE_SHOWN) && complete(ConditionIds::STORY_CLEARED) && miniGame == 0) {
                 SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
                 if (HowToMoveRoom* overlay = HowToMoveRoom::create()) addChild(overlay);
-            } else if (!complete(FIRST_OPENING_DONE)) {
+            } else if (!complete(ConditionIds::NIGHT_TOWN_OPENING_SEEN)) {
                 memo->memoEnabled = false;
             } else if (!getFlg()) {
                 SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME1, SoundManager::BGM_GAME1_VOLUME);
@@ -261,18 +253,21 @@ ObjectLayer* GameScene::getCurrentObjectLayer() const {
 }
 
 ObjectLayer* GameScene::getOpening() {
-    if (!complete(2124)) return Opening1::create();
-    if (used(HOTEL_NIGHT_ITEM) && !complete(2125)) return Opening2::create();
-    if (complete(HOTEL_DAY_REACHED) && !complete(2126)) return Opening3::create();
-    if (used(DAY_TOWN_ITEM) && !complete(2127)) return Opening4::create();
-    if (used(BEACH_ITEM) && !complete(2128)) return Opening5::create();
+    if (!complete(ConditionIds::NIGHT_TOWN_OPENING_SEEN)) return Opening1::create();
+    if (used(ItemIds::WING_PEN_INK) && !complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN)) return Opening2::create();
+    if (complete(ConditionIds::DRAWER_CLOCK_SOLVED) && !complete(ConditionIds::HOTEL_DAY_OPENING_SEEN))
+        return Opening3::create();
+    if (used(ItemIds::HANDSET) && !complete(ConditionIds::DAY_TOWN_OPENING_SEEN)) return Opening4::create();
+    if (used(ItemIds::NIPPER) && !complete(ConditionIds::BEACH_OPENING_SEEN)) return Opening5::create();
     return nullptr;
 }
 
 bool GameScene::getFlg() {
-    return UnfinishedSteps::pending() || !complete(2124) || (used(HOTEL_NIGHT_ITEM) && !complete(2125)) ||
-           (complete(HOTEL_DAY_REACHED) && !complete(2126)) || (used(DAY_TOWN_ITEM) && !complete(2127)) ||
-           (used(BEACH_ITEM) && !complete(2128));
+    return UnfinishedSteps::pending() || !complete(ConditionIds::NIGHT_TOWN_OPENING_SEEN) ||
+           (used(ItemIds::WING_PEN_INK) && !complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN)) ||
+           (complete(ConditionIds::DRAWER_CLOCK_SOLVED) && !complete(ConditionIds::HOTEL_DAY_OPENING_SEEN)) ||
+           (used(ItemIds::HANDSET) && !complete(ConditionIds::DAY_TOWN_OPENING_SEEN)) ||
+           (used(ItemIds::NIPPER) && !complete(ConditionIds::BEACH_OPENING_SEEN));
 }
 
 void GameScene::setupDefaultRoom() {
@@ -282,7 +277,7 @@ void GameScene::setupDefaultRoom() {
     auto addFront = [this](BaseLayer* scroll, int z) {
         if (scroll) layer->addChild(scroll, z);
     };
-    if (complete(STORY_CLEARED)) {
+    if (complete(ConditionIds::STORY_CLEARED)) {
         backGround->loadTexture("sky_evening.png");
         addObjectLayer(KarsunEvening21_24::create());
         hotelEveningBack = HotelEvening25_28_BackScroll::create();
@@ -295,24 +290,24 @@ void GameScene::setupDefaultRoom() {
         addBack(karsunEveningBack);
         karsunEveningFront = KarsunEvening21_24_FrontScroll::create();
         addFront(karsunEveningFront, 0);
-    } else if (used(BEACH_ITEM)) {
+    } else if (used(ItemIds::NIPPER)) {
         backGround->loadTexture("sky_morning.png");
         addObjectLayer(Beach17_20::create());
         beachFront = Beach17_20_FrontScroll::create();
         addFront(beachFront, 0);
-    } else if (used(DAY_TOWN_ITEM)) {
+    } else if (used(ItemIds::HANDSET)) {
         backGround->loadTexture("sky_morning.png");
         addObjectLayer(KarsunDaytime13_16::create());
         karsunDaytimeBack = KarsunDaytime13_16_BackScroll::create();
         addBack(karsunDaytimeBack);
         karsunDaytimeFront = KarsunDaytime13_16_FrontScroll::create();
         addFront(karsunDaytimeFront, 0);
-    } else if (complete(HOTEL_DAY_REACHED)) {
+    } else if (complete(ConditionIds::DRAWER_CLOCK_SOLVED)) {
         backGround->loadTexture("sky_morning.png");
         addObjectLayer(HotelDaytime9_12::create());
         hotelDaytimeBack = HotelDaytime9_12_BackScroll::create();
         addBack(hotelDaytimeBack);
-    } else if (used(HOTEL_NIGHT_ITEM)) {
+    } else if (used(ItemIds::WING_PEN_INK)) {
         backGround->loadTexture("sky_night.png");
         addObjectLayer(HotelNight5_8::create());
         hotelNightBack = HotelNight5_8_BackScroll::create();
@@ -335,7 +330,7 @@ void GameScene::setupTutorial() {
     addObjectLayer(room);
     if (room) room->setCascadeColorEnabled(true);
     layer->setCascadeColorEnabled(true);
-    itemListLayer->addItem(TUTORIAL_ITEM, false);
+    itemListLayer->addItem(ItemIds::DRIVER_SCREW, false);
     leftButton->setVisible(false);
     rightButton->setVisible(false);
     itemListLayer->menu->setVisible(false);
@@ -369,7 +364,7 @@ void GameScene::showFrameLayer() {
             // The scene has nothing else to tap while the offer shows: closing it is declining it.
             auto decline = [answered] {
                 SoundManager::getInstance()->soundEffect(SoundManager::fileName::NO_BTN, 1.0f);
-                ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+                ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_DONE);
                 SceneManager::getInstance()->sceneWithFade(SceneManager::GAME);
                 answered();
             };
@@ -388,7 +383,7 @@ void GameScene::addObjectLayer(ObjectLayer* objectLayer) {
     objectLayers.pushBack(objectLayer);
     AdManager::getInstance()->showPanelView();
     bool silent = GameManager::getInstance()->buttonsHidden ||
-                  (!complete(STORY_CLEARED) && isSilentBeforeClear(objectLayer));
+                  (!complete(ConditionIds::STORY_CLEARED) && isSilentBeforeClear(objectLayer));
     if (!silent) SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
     setBtnVisble(objectLayer);
     size_t depth = objectLayers.size();
@@ -474,7 +469,7 @@ void GameScene::load() {
 }
 
 void GameScene::startScroll() {
-    if (!complete(TUTORIAL_DONE)) return;
+    if (!complete(ConditionIds::TUTORIAL_DONE)) return;
     if (karsunNightBack || karsunNightFront) {
         if (karsunNightBack) karsunNightBack->scroll();
         if (karsunNightFront) karsunNightFront->scroll();
@@ -509,7 +504,7 @@ void GameScene::setupButtons() {
 
     setWidgetEvent(backButton, [this] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
-        if (complete(OVER_THERE_DONE) && objectLayers.size() == 3 && is<OverThere21>(objectLayers.at(1))) {
+        if (complete(ConditionIds::CYCLIST_FELL) && objectLayers.size() == 3 && is<OverThere21>(objectLayers.at(1))) {
             removeObjectLayer(2);
         } else {
             removeObjectLayer();
@@ -521,7 +516,7 @@ void GameScene::setupButtons() {
         scrollDirection = LEFT;
         top->switchThePoint(3);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
-        leftButton->setVisible(complete(TUTORIAL_DONE));
+        leftButton->setVisible(complete(ConditionIds::TUTORIAL_DONE));
         rightButton->setVisible(true);
     });
     setWidgetEvent(rightButton, [this] {
@@ -531,7 +526,7 @@ void GameScene::setupButtons() {
         top->switchThePoint(1);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::SWITCHNG, SWITCH_VOLUME);
         leftButton->setVisible(true);
-        rightButton->setVisible(complete(TUTORIAL_DONE));
+        rightButton->setVisible(complete(ConditionIds::TUTORIAL_DONE));
     });
 }
 
@@ -555,7 +550,7 @@ void GameScene::adjusumentBarSize() {
 
 void GameScene::setBtnVisble(ObjectLayer* objectLayer) {
     if (!objectLayer) return;
-    if (!complete(TUTORIAL_DONE)) {
+    if (!complete(ConditionIds::TUTORIAL_DONE)) {
         bool tutorialRoom = is<TutorialRoom>(objectLayer);
         int direction = objectLayer->getCurrentDirection();
         setBtnVisble(tutorialRoom && direction == 1, tutorialRoom && direction == 0 && TutorialSentence::count >= 2,
@@ -584,7 +579,7 @@ void GameScene::showButtons() {
 
 void GameScene::setVisibleAds() {
     if (getFlg()) return;
-    bool opened = complete(FIRST_OPENING_DONE);
+    bool opened = complete(ConditionIds::NIGHT_TOWN_OPENING_SEEN);
     footer->setVisible(opened && miniGame == 0);
     header->setVisible(opened);
 }

@@ -6,6 +6,7 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "data/Common.h"
+#include "data/ConditionIds.h"
 #include "data/Item.h"
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int TUTORIAL_DONE = 2001;
 constexpr int FULL_INVENTORY = 14;
 constexpr int INVENTORY_FULL_SENTENCE = 4;
 constexpr float PICK_UP_BLOCK = 0.2f;
@@ -94,7 +94,7 @@ void ObjectLayer::close(std::function<void()> callback) {
 }
 
 float ObjectLayer::turnDistance() const {
-    if (!ProgressManager::isComplete(TUTORIAL_DONE)) return TUTORIAL_TURN_DISTANCE;
+    if (!ProgressManager::isComplete(ConditionIds::TUTORIAL_DONE)) return TUTORIAL_TURN_DISTANCE;
     int stage = GameManager::getInstance()->getStage();
     engine::Vector<ObjectLayer*> stack;
     if (GameScene* game = FrameworkCommon::runningGameScene()) stack = game->getObjectLayers();
@@ -287,7 +287,7 @@ void ObjectLayer::adjusumentBarSize(const std::string& name) {
     if (views.at(0)->getScale() > ratio) ratio = views.at(0)->getScale();
     auto& files = engine::FileUtils::getInstance();
     std::string prefix = files.getWritablePath() + "texture/" + name;
-    bool tutorialDone = ProgressManager::isComplete(TUTORIAL_DONE);
+    bool tutorialDone = ProgressManager::isComplete(ConditionIds::TUTORIAL_DONE);
     for (auto* view : views) {
         auto* top = dynamic_cast<engine::ui::ImageView*>(view->getChildByName("obj_top"));
         auto* bottom = dynamic_cast<engine::ui::ImageView*>(view->getChildByName("object_bottom"));

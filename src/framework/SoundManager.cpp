@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/DataManager.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -67,10 +69,10 @@ std::string SoundManager::fullPath(const char* sound) {
 
 const char* SoundManager::getStageTune() {
     if (ProgressManager::isStoryCleared()) return fileName::BGM_GAME6;
-    if (ProgressManager::isUsed(1082)) return fileName::BGM_GAME5;
-    if (ProgressManager::isUsed(1061)) return fileName::BGM_GAME4;
-    if (ProgressManager::isComplete(2084)) return fileName::BGM_GAME3;
-    if (ProgressManager::isUsed(1032)) return fileName::BGM_GAME2;
+    if (ProgressManager::isUsed(ItemIds::NIPPER)) return fileName::BGM_GAME5;
+    if (ProgressManager::isUsed(ItemIds::HANDSET)) return fileName::BGM_GAME4;
+    if (ProgressManager::isComplete(ConditionIds::DRAWER_CLOCK_SOLVED)) return fileName::BGM_GAME3;
+    if (ProgressManager::isUsed(ItemIds::WING_PEN_INK)) return fileName::BGM_GAME2;
     return fileName::BGM_GAME1;
 }
 

@@ -2,6 +2,8 @@
 
 #include "chapters/beach/Hand17.h"
 #include "chapters/day_town/BusStation15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "framework/GameScene.h"
 #include "ui/BonusListLayer.h"
@@ -9,12 +11,12 @@
 
 void UnfinishedSteps::finishRecords() {
     Remocon::finishBatteries();
-    if (ProgressManager::isUsed(BusStation15::AIR_PUMP) && !ProgressManager::isComplete(BusStation15::BUS_GONE))
-        ProgressManager::getInstance()->complateCondition(BusStation15::BUS_GONE);
+    if (ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP) && !ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT))
+        ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
 }
 
 bool UnfinishedSteps::endingPending() {
-    return ProgressManager::isUsed(Hand17::RING) && !ProgressManager::isStoryCleared();
+    return ProgressManager::isUsed(ItemIds::RING) && !ProgressManager::isStoryCleared();
 }
 
 bool UnfinishedSteps::stageEndPending() {

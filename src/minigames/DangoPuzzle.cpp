@@ -4,8 +4,10 @@
 
 #include "app/NativeLauncher.h"
 #include "data/Common.h"
+#include "data/ConditionIds.h"
 #include "data/CsvData.h"
 #include "data/CsvManager.h"
+#include "data/ItemIds.h"
 #include "data/ObjectConstants.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -115,7 +117,7 @@ bool DangoPuzzle::init() {
     SceneManager::getInstance()->setGravity(engine::Vec2(0, 0), 1.0f);
 
     setWidgetEvent(blackOverlay, [this] {
-        tutorial([] { ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION); });
+        tutorial([] { ProgressManager::getInstance()->complateCondition(ConditionIds::DANGO_TUTORIAL_SEEN); });
     });
     setWidgetEvent(back, [this] { backOnce(); });
     setWidgetEvent(next_, [this] {
@@ -458,7 +460,7 @@ void DangoPuzzle::clearAnimation() {
     const float block = level == LAST_STORY_LEVEL ? LAST_STORY_CLEAR_BLOCK : STORY_CLEAR_BLOCK;
     manager->createTouchBlockLayer(block);
     manager->hiddenButtons(block);
-    ItemManager::getInstance()->removeItem(STORY_ITEM);
+    ItemManager::getInstance()->removeItem(ItemIds::RIFLE_WITH_SCOPE);
     runAction(engine::Sequence::create(engine::DelayTime::create(STORY_NEXT_DELAY), engine::CallFunc::create([this] {
                                            if (level >= LAST_STORY_LEVEL) {
                                                close();
@@ -477,7 +479,8 @@ void DangoPuzzle::close() {
     showClearLabel();
     runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY), engine::CallFunc::create([this] {
                                            if (!bonus) {
-                                               ProgressManager::getInstance()->complateCondition(STORY_CONDITION);
+                                               ProgressManager::getInstance()->complateCondition(
+                                                   ConditionIds::COUNTER_JUICE_SOLVED);
                                                if (ItemManager::getInstance()->getCurrentItemCount() >= FULL_INVENTORY) {
                                                    auto* sentences = SentenceManager::getInstance();
                                                    if (FrameLayer* warning = FrameLayer::createWithText(

@@ -36,9 +36,6 @@ public:
     static constexpr const char* LAYER_NAME = "DangoPuzzle.csb";
     static constexpr const char* TABLE = "DangoPuzzle.csv";
     static constexpr const char* DATA_TABLE = "DangoPuzzle_Data.csv";
-    static constexpr ProgressManager::ConditionType TUTORIAL_CONDITION = 2006;
-    static constexpr ProgressManager::ConditionType STORY_CONDITION = 2007;
-    static constexpr ItemManager::ItemType STORY_ITEM = 1022;
     static constexpr SentenceManager::SentenceType FIRST_PAGE_SENTENCE = 74;
     // A board's caption is sentence level + LABEL_SENTENCE_OFFSET.
     static constexpr int LABEL_SENTENCE_OFFSET = 73;

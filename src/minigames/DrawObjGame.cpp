@@ -5,6 +5,7 @@
 #include "app/NativeLauncher.h"
 #include "data/Common.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Color4B.h"
@@ -89,7 +90,7 @@ DrawObjGame::~DrawObjGame() {
 bool DrawObjGame::init() {
     if (!GameLayer::init()) return false;
     maxLevel = MAX_LEVEL;
-    if (!startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, false, [this] {
+    if (!startMiniGame(LAYER_NAME, ConditionIds::LINE_DRAWING_TUTORIAL_SEEN, FIRST_PAGE_SENTENCE, false, [this] {
             removeTutorialLayer();
             drawing = true;
         })) {
@@ -117,7 +118,7 @@ bool DrawObjGame::init() {
         showLevelSelect();
     }
     if (level == 1) {
-        startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION),
+        startTutorial(ProgressManager::isComplete(ConditionIds::LINE_DRAWING_TUTORIAL_SEEN),
                       [this] { drawing = contact = true; });
     }
     bindSkip(buttonsY, [this] {
@@ -468,7 +469,7 @@ void DrawObjGame::clearAnimation() {
                                        })));
 }
 
-void DrawObjGame::close() { closeStory(SOLVED_CONDITION); }
+void DrawObjGame::close() { closeStory(ConditionIds::LINE_DRAWING_SOLVED); }
 
 void DrawObjGame::showLevelSelect() {
     drawing = false;

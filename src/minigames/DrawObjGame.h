@@ -20,8 +20,6 @@ public:
     static constexpr const char* LAYER_NAME = "DrawObjGame.csb";
     static constexpr const char* LEVEL_KEY = "DrawObjGame";
     static constexpr const char* LEVEL_FILE_PREFIX = "DrawObjGame_";
-    static constexpr ProgressManager::ConditionType TUTORIAL_CONDITION = 2010;
-    static constexpr ProgressManager::ConditionType SOLVED_CONDITION = 2011;
     static constexpr SentenceManager::SentenceType FIRST_PAGE_SENTENCE = 69;
     static constexpr int MAX_LEVEL = 12;
     static constexpr int LAST_STORY_LEVEL = 4;

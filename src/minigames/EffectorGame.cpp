@@ -5,6 +5,8 @@
 #include "app/NativeLauncher.h"
 #include "data/Common.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ObjectConstants.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -73,7 +75,7 @@ int EffectorGame::numberOf(const engine::Node* effector) { return Vesk::Common::
 bool EffectorGame::init() {
     if (!GameLayer::init()) return false;
     fileName = LAYER_NAME;
-    if (!startMiniGame(fileName, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, false)) return false;
+    if (!startMiniGame(fileName, ConditionIds::EFFECTOR_TUTORIAL_SEEN, FIRST_PAGE_SENTENCE, false)) return false;
     engine::Node* scene = views.at(0)->getParent();
     base = findNode<engine::ui::Widget>(scene, "base", fileName);
     nextButton = findNode<engine::ui::Widget>(scene, "next", fileName);
@@ -93,7 +95,7 @@ bool EffectorGame::init() {
     maxLevel = MAX_LEVEL;
     setWidgetEvent(blackOverlay, [this] {
         tutorial([this] {
-            ProgressManager::getInstance()->complateCondition(TUTORIAL_CONDITION);
+            ProgressManager::getInstance()->complateCondition(ConditionIds::EFFECTOR_TUTORIAL_SEEN);
             removeTutorialLayer();
         });
     });
@@ -117,7 +119,7 @@ bool EffectorGame::init() {
         hideRetryScreen();
     });
     selectButton->setVisible(false);
-    startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION), [] {});
+    startTutorial(ProgressManager::isComplete(ConditionIds::EFFECTOR_TUTORIAL_SEEN), [] {});
     setup();
     if (NativeLauncher::isTablet()) base->setPositionY(base->getPositionY() + TABLET_BOARD_UP);
     return true;
@@ -276,7 +278,7 @@ void EffectorGame::clearAnimation() {
     auto* manager = GameManager::getInstance();
     manager->beginIgnoringInteractionEvents(block);
     manager->hiddenButtons(block);
-    ItemManager::getInstance()->removeItem(EFFECTOR_ITEM);
+    ItemManager::getInstance()->removeItem(ItemIds::EFFECTOR);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
     MiniGameHelper::writeClearMarks(level, !hintButton->isVisible());
     runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_NEXT_DELAY), engine::CallFunc::create([this] {
@@ -308,7 +310,7 @@ void EffectorGame::clearAnimation() {
 }
 
 void EffectorGame::close() {
-    if (!bonus) ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
+    if (!bonus) ProgressManager::getInstance()->complateCondition(ConditionIds::EFFECTOR_GAME_SOLVED);
     engine::RefPtr<EffectorGame> self(this);
     SceneManager::getInstance()->fade([self] { MiniGameHelper::popIfTop(self.get()); });
 }

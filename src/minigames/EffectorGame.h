@@ -25,9 +25,6 @@ class EffectorGame : public GameLayer {
 public:
     static constexpr const char* LAYER_NAME = "EffectorGame.csb";
     static constexpr const char* BOARD_PREFIX = "EffectorGame";
-    static constexpr ProgressManager::ConditionType TUTORIAL_CONDITION = 2004;
-    static constexpr ProgressManager::ConditionType SOLVED_CONDITION = 2005;
-    static constexpr ItemManager::ItemType EFFECTOR_ITEM = 1001;
     static constexpr SentenceManager::SentenceType FIRST_PAGE_SENTENCE = 64;
     static constexpr SentenceManager::SentenceType RETRY_SENTENCE = 50;
     static constexpr int MAX_LEVEL = 12;

@@ -6,7 +6,9 @@
 #include "app/NativeLauncher.h"
 #include "data/Common.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -87,7 +89,7 @@ HaxagonPuzzle::~HaxagonPuzzle() {
 bool HaxagonPuzzle::init() {
     if (!GameLayer::init()) return false;
     fileName = LAYER_NAME;
-    if (!startMiniGame(fileName, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, false)) return false;
+    if (!startMiniGame(fileName, ConditionIds::HEXAGON_TUTORIAL_SEEN, FIRST_PAGE_SENTENCE, false)) return false;
     engine::Node* scene = views.at(0)->getParent();
     base = findNode<engine::ui::ImageView>(scene, BASE, fileName);
     complate = findNode<engine::ui::ImageView>(scene, COMPLATE, fileName);
@@ -107,10 +109,10 @@ bool HaxagonPuzzle::init() {
     setup();
     adjusumentBarSize("HaxagonPuzzle");
     show();
-    startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION), [] {});
+    startTutorial(ProgressManager::isComplete(ConditionIds::HEXAGON_TUTORIAL_SEEN), [] {});
     hintButton->setPositionY(hintButton->getPositionY() -
                              (NativeLauncher::isTablet() ? HINT_DOWN_TABLET : HINT_DOWN_PHONE));
-    hintButton->setVisible(ProgressManager::isGot(HaxagonPuzzle::PIECE_ITEM));
+    hintButton->setVisible(ProgressManager::isGot(ItemIds::DISH_BROKEN));
     return true;
 }
 
@@ -149,7 +151,7 @@ void HaxagonPuzzle::setup() {
     root->setName(ROOT);
     base->addChild(root);
     // Without the third piece there is no hint to give.
-    hintButton->setVisible(ProgressManager::isGot(HaxagonPuzzle::PIECE_ITEM));
+    hintButton->setVisible(ProgressManager::isGot(ItemIds::DISH_BROKEN));
 
     cells.clear();
     for (int n = 1; n <= CELL_COUNT; ++n) {
@@ -214,7 +216,7 @@ void HaxagonPuzzle::setup() {
         setTouchEvent(piece, piece);
         std::sort(status.cells.begin(), status.cells.end());
         statuses[piece->getName()] = status;
-        if (k == ITEM_PIECE && !ProgressManager::isGot(HaxagonPuzzle::PIECE_ITEM)) piece->setVisible(false);
+        if (k == ITEM_PIECE && !ProgressManager::isGot(ItemIds::DISH_BROKEN)) piece->setVisible(false);
     }
 }
 
@@ -432,8 +434,8 @@ void HaxagonPuzzle::clearAnimation() {
 void HaxagonPuzzle::close() {
     GameManager::getInstance()->endIgnoringInteractionEvents();
     if (!bonus) {
-        ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
-        ItemManager::getInstance()->removeItem(PIECE_ITEM);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::HEXAGON_SOLVED);
+        ItemManager::getInstance()->removeItem(ItemIds::DISH_BROKEN);
     }
     MiniGameHelper::popIfTop(this);
 }

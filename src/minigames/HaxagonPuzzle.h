@@ -20,9 +20,6 @@ class HaxagonPuzzle : public GameLayer {
 public:
     static constexpr const char* LAYER_NAME = "HaxagonPuzzle.csb";
     static constexpr const char* KEY = "HaxagonPuzzle";
-    static constexpr ProgressManager::ConditionType TUTORIAL_CONDITION = 2088;
-    static constexpr ProgressManager::ConditionType SOLVED_CONDITION = 2089;
-    static constexpr ItemManager::ItemType PIECE_ITEM = 1012;
     static constexpr SentenceManager::SentenceType FIRST_PAGE_SENTENCE = 76;
     static constexpr int MAX_LEVEL = 12;
     static constexpr int FIRST_LEVEL = 10;

@@ -4,6 +4,7 @@
 
 #include "data/Common.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/ObjectConstants.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -60,7 +61,7 @@ bool TowerOfHanoi::init() {
     if (!GameLayer::init()) return false;
     maxLevel = MAX_LEVEL;
     fileName = LAYER_NAME;
-    if (!startMiniGame(fileName, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, false)) return false;
+    if (!startMiniGame(fileName, ConditionIds::HANOI_TUTORIAL_SEEN, FIRST_PAGE_SENTENCE, false)) return false;
     engine::Node* scene = views.at(0)->getParent();
     base = findNode<engine::ui::ImageView>(scene, BASE, fileName);
     levelPanel = findNode<engine::ui::Widget>(scene, LEVEL, fileName);
@@ -105,7 +106,7 @@ bool TowerOfHanoi::init() {
             titled->setTitleText(sentences->getSentence(caption));
         }
     }
-    startTutorial(ProgressManager::isComplete(TUTORIAL_CONDITION), [] {});
+    startTutorial(ProgressManager::isComplete(ConditionIds::HANOI_TUTORIAL_SEEN), [] {});
     return true;
 }
 
@@ -288,7 +289,7 @@ void TowerOfHanoi::clearAnimation() {
 
 void TowerOfHanoi::close() {
     GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (!bonus) ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
+    if (!bonus) ProgressManager::getInstance()->complateCondition(ConditionIds::HANOI_SOLVED);
     MiniGameHelper::popIfTop(this);
 }
 

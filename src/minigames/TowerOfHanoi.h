@@ -20,8 +20,6 @@ public:
     static constexpr const char* HINT_BOARD = "TowerOfHanoi1_Hint.csb";
     static constexpr const char* DISC_PICTURE = "TowerOfHanoi_parts.png";
     static constexpr const char* DISC_FONT = "mgenplus-1c-regular.ttf";
-    static constexpr ProgressManager::ConditionType TUTORIAL_CONDITION = 2008;
-    static constexpr ProgressManager::ConditionType SOLVED_CONDITION = 2009;
     static constexpr SentenceManager::SentenceType FIRST_PAGE_SENTENCE = 67;
     static constexpr SentenceManager::SentenceType LEVEL_TITLE_BEFORE_FIRST = 18;
     static constexpr SentenceManager::SentenceType CLOSE_SENTENCE = 33;

@@ -5,6 +5,7 @@
 
 #include "app/NativeLauncher.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Color4F.h"
 #include "engine/base/Create.h"
@@ -105,7 +106,7 @@ bool YadokariWalk::init() {
     if (!GameLayer::init()) return false;
     maxLevel = MAX_LEVEL;
     tablet = NativeLauncher::isTablet();
-    if (!startMiniGame(LAYER_NAME, TUTORIAL_CONDITION, FIRST_PAGE_SENTENCE, false, [this] {
+    if (!startMiniGame(LAYER_NAME, ConditionIds::CRAB_PATH_TUTORIAL_SEEN, FIRST_PAGE_SENTENCE, false, [this] {
             removeTutorialLayer();
             if (me) me->setTouchEnabled(true);
         })) {
@@ -528,7 +529,7 @@ void YadokariWalk::clearAnimation() {
                                        })));
 }
 
-void YadokariWalk::close() { closeStory(SOLVED_CONDITION); }
+void YadokariWalk::close() { closeStory(ConditionIds::CRAB_PATH_SOLVED); }
 
 void YadokariWalk::showLevelSelect() {
     const int stored = getStoredLevel();

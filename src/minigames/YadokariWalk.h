@@ -22,8 +22,6 @@ public:
     static constexpr const char* LAYER_NAME = "YadokariWalk.csb";
     static constexpr const char* LEVEL_KEY = "YadokariWalk";
     static constexpr const char* LEVEL_FILE_PREFIX = "YadokariWalk_";
-    static constexpr ProgressManager::ConditionType TUTORIAL_CONDITION = 2012;
-    static constexpr ProgressManager::ConditionType SOLVED_CONDITION = 2013;
     static constexpr SentenceManager::SentenceType FIRST_PAGE_SENTENCE = 72;
     // The instruction card of level n shows sentence CARD_SENTENCE + n.
     static constexpr SentenceManager::SentenceType CARD_SENTENCE = 71;

@@ -1,11 +1,17 @@
 #include "ui/Airpomp.h"
 
+#include "data/ItemIds.h"
+
 namespace {
 constexpr ItemLayer::Pair PAIRS[] = {
-    {1106, 1107, 1108, 1106, 1107},
-    {1107, 1106, 1108, 1106, 1107},
-    {1065, 1066, 1067, 1065, 1066},
-    {1066, 1065, 1067, 1065, 1066},
+    {ItemIds::BEACH_AIR_PUMP_HANDLE, ItemIds::BEACH_AIR_PUMP_TIP, ItemIds::BEACH_AIR_PUMP,
+     ItemIds::BEACH_AIR_PUMP_HANDLE, ItemIds::BEACH_AIR_PUMP_TIP},
+    {ItemIds::BEACH_AIR_PUMP_TIP, ItemIds::BEACH_AIR_PUMP_HANDLE, ItemIds::BEACH_AIR_PUMP,
+     ItemIds::BEACH_AIR_PUMP_HANDLE, ItemIds::BEACH_AIR_PUMP_TIP},
+    {ItemIds::DAY_AIR_PUMP_HANDLE, ItemIds::DAY_AIR_PUMP_TIP, ItemIds::DAY_AIR_PUMP, ItemIds::DAY_AIR_PUMP_HANDLE,
+     ItemIds::DAY_AIR_PUMP_TIP},
+    {ItemIds::DAY_AIR_PUMP_TIP, ItemIds::DAY_AIR_PUMP_HANDLE, ItemIds::DAY_AIR_PUMP, ItemIds::DAY_AIR_PUMP_HANDLE,
+     ItemIds::DAY_AIR_PUMP_TIP},
 };
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/CsvData.h"
 #include "data/CsvManager.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -88,7 +89,9 @@ int BonusListLayer::getGingerCount() {
     int count = 0;
     for (const std::string& id : table->getValues(CsvConstants::Keys::ID)) {
         int number = Vesk::Common::stoi(id);
-        if (number >= 1201 && number <= 1299 && Item::createWithId(id)->isGet()) ++count;
+        if (number >= ItemIds::Range::FIRST_BONUS && number <= ItemIds::Range::LAST_BONUS &&
+            Item::createWithId(id)->isGet())
+            ++count;
     }
     return count;
 }

@@ -1,5 +1,6 @@
 #include "ui/Cardboard.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -23,33 +24,35 @@ bool Cardboard::initWithItemType(ItemType type) {
     root = loadRoot(LAYER_NAME);
     loadItemPicture(itemType);
     setWidgetEvent(this, [this] {
-        engine::log("item is use %d", ProgressManager::isUsed(CUTTER) ? 1 : 0);
-        engine::log("flower is get %d", ProgressManager::isGot(BONUS) ? 1 : 0);
+        engine::log("item is use %d", ProgressManager::isUsed(ItemIds::EVENING_CUTTER) ? 1 : 0);
+        engine::log("flower is get %d", ProgressManager::isGot(ItemIds::CARDBOARD_FLOWER) ? 1 : 0);
         if (canMix()) {
             mix();
-        } else if (ProgressManager::isUsed(CUTTER) && !ProgressManager::isGot(BONUS)) {
-            changeTexture(BONUS, [this] { revealBonus(); });
+        } else if (ProgressManager::isUsed(ItemIds::EVENING_CUTTER) &&
+                   !ProgressManager::isGot(ItemIds::CARDBOARD_FLOWER)) {
+            changeTexture(ItemIds::CARDBOARD_FLOWER, [this] { revealBonus(); });
         }
     });
     action = find(root, "action", LAYER_NAME);
     return action != nullptr;
 }
 
-bool Cardboard::canMix() { return selectedItem() == CUTTER && itemType == 1145; }
+bool Cardboard::canMix() { return selectedItem() == ItemIds::EVENING_CUTTER && itemType == ItemIds::CARDBOARD_BOX; }
 
 void Cardboard::mix() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(LENGTH);
-    useUp({CUTTER});
+    useUp({ItemIds::EVENING_CUTTER});
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUTTER, 1.0f, 2.0f);
-    action->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
-                                               engine::MoveTo::create(1.0f, CUT_END), engine::FadeOut::create(1.0f),
-                                               engine::CallFunc::create([this] { changeTexture(1145, nullptr); })));
+    action->runAction(
+        engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
+                                 engine::MoveTo::create(1.0f, CUT_END), engine::FadeOut::create(1.0f),
+                                 engine::CallFunc::create([this] { changeTexture(ItemIds::CARDBOARD_BOX, nullptr); })));
 }
 
 void Cardboard::revealBonus() {
-    useUp({1145});
+    useUp({ItemIds::CARDBOARD_BOX});
     auto* game = FrameworkCommon::runningGameScene();
-    if (game && game->getBonusListLayer()) game->getBonusListLayer()->addGinger(BONUS);
+    if (game && game->getBonusListLayer()) game->getBonusListLayer()->addGinger(ItemIds::CARDBOARD_FLOWER);
     // The close-up's bonus panel: the root of its scene file is this item's grandparent.
     engine::Node* closeUpRoot = getParent() ? getParent()->getParent() : nullptr;
     auto* panel = closeUpRoot ? dynamic_cast<engine::ui::ImageView*>(closeUpRoot->getChildByName("layer")) : nullptr;

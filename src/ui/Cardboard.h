@@ -7,8 +7,6 @@
 class Cardboard : public ItemLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cardboard.csb";
-    static constexpr ItemType CUTTER = 1146;
-    static constexpr ItemType BONUS = 1207;
 
     static Cardboard* createWithItemType(ItemType type);
     bool initWithItemType(ItemType type);

@@ -1,11 +1,15 @@
 #include "ui/Cutter.h"
 
+#include "data/ItemIds.h"
+
 namespace {
 constexpr ItemLayer::Pair PAIRS[] = {
-    {1008, 1007, 1009, 1008, 1007},
-    {1007, 1008, 1009, 1008, 1007},
-    {1074, 1073, 1075, 1074, 1073},
-    {1073, 1074, 1075, 1074, 1073},
+    {ItemIds::CUTTER_BLADE, ItemIds::CUTTER_HANDLE, ItemIds::CUTTER, ItemIds::CUTTER_BLADE, ItemIds::CUTTER_HANDLE},
+    {ItemIds::CUTTER_HANDLE, ItemIds::CUTTER_BLADE, ItemIds::CUTTER, ItemIds::CUTTER_BLADE, ItemIds::CUTTER_HANDLE},
+    {ItemIds::DAY_CUTTER_BLADE, ItemIds::DAY_CUTTER_HANDLE, ItemIds::DAY_CUTTER, ItemIds::DAY_CUTTER_BLADE,
+     ItemIds::DAY_CUTTER_HANDLE},
+    {ItemIds::DAY_CUTTER_HANDLE, ItemIds::DAY_CUTTER_BLADE, ItemIds::DAY_CUTTER, ItemIds::DAY_CUTTER_BLADE,
+     ItemIds::DAY_CUTTER_HANDLE},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/Driver.h"
 
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "framework/GameManager.h"
 #include "framework/SoundManager.h"
@@ -21,22 +22,22 @@ bool Driver::initWithItemType(ItemType type) {
     handle = find<engine::ui::Widget>(root, "handle", LAYER_NAME);
     driver = find<engine::ui::Widget>(root, "driver", LAYER_NAME);
     if (!screw || !handle || !driver) return false;
-    screw->setOpacity(itemType == 1164 ? 255 : 0);
-    handle->setOpacity(itemType == 1163 ? 255 : 0);
-    driver->setOpacity(itemType == 1165 ? 255 : 0);
+    screw->setOpacity(itemType == ItemIds::DRIVER_SCREW ? 255 : 0);
+    handle->setOpacity(itemType == ItemIds::DRIVER_HANDLE ? 255 : 0);
+    driver->setOpacity(itemType == ItemIds::DRIVER ? 255 : 0);
     loadPicture("Driver.jpg");
     bindTap();
     return true;
 }
 
-bool Driver::canMix() { return selectedItem() == 1164 && itemType == 1163; }
+bool Driver::canMix() { return selectedItem() == ItemIds::DRIVER_SCREW && itemType == ItemIds::DRIVER_HANDLE; }
 
 void Driver::mix() {
     driver->runAction(engine::FadeIn::create(1.0f));
-    useUp({1164, 1163});
-    give(1165);
+    useUp({ItemIds::DRIVER_SCREW, ItemIds::DRIVER_HANDLE});
+    give(ItemIds::DRIVER);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX, 0.7f);
-    itemType = 1165;
+    itemType = ItemIds::DRIVER;
     GameManager::getInstance()->beginIgnoringInteractionEvents(0.5f);
     GameManager::getInstance()->hiddenButtons(0.5f);
     if (TutorialSentence::count == 4) TutorialSentence::count = 5;

@@ -1,15 +1,21 @@
 #include "ui/FishingRod.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
-        {1111, 1097, 1098, [] { return ProgressManager::isGot(1091) && ProgressManager::isComplete(2118); }},
-        {1154, 1121, 1122,
+        {ItemIds::BEACH_BOND, ItemIds::BEACH_FISHING_ROD_BROKEN, ItemIds::BEACH_FISHING_ROD,
          [] {
-             return ProgressManager::isComplete(2235) && ProgressManager::isComplete(2234) &&
-                    ProgressManager::isGot(1139);
+             return ProgressManager::isGot(ItemIds::HEEL) && ProgressManager::isComplete(ConditionIds::SURFBOARD_GLUED);
+         }},
+        {ItemIds::EVENING_BOND, ItemIds::EVENING_FISHING_ROD_BROKEN, ItemIds::EVENING_FISHING_ROD,
+         [] {
+             return ProgressManager::isComplete(ConditionIds::TRUNK_GLUED) &&
+                    ProgressManager::isComplete(ConditionIds::MOP_GLUED) &&
+                    ProgressManager::isGot(ItemIds::EVENING_FORK);
          }},
     };
     return GLUES;
@@ -21,9 +27,10 @@ FishingRod* FishingRod::createWithItemType(ItemType type) { return finishItem(ne
 bool FishingRod::initWithItemType(ItemType type) {
     if (!ItemLayer::init()) return false;
     itemType = type;
-    swapStage(1120, 1121);
+    swapStage(ItemIds::EVENING_FISHING_ROD_HANDLE, ItemIds::EVENING_FISHING_ROD_BROKEN);
     loadItemPicture(itemType);
-    assembleOnOpening({1096, 1095, 1097, false, 1.0f});
+    assembleOnOpening({ItemIds::BEACH_FISHING_ROD_HANDLE, ItemIds::BEACH_FISHING_ROD_TIP,
+                       ItemIds::BEACH_FISHING_ROD_BROKEN, false, 1.0f});
     bindTap();
     return true;
 }

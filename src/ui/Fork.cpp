@@ -1,14 +1,17 @@
 #include "ui/Fork.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
-        {1154, 1138, 1139,
+        {ItemIds::EVENING_BOND, ItemIds::FORK_BROKEN, ItemIds::EVENING_FORK,
          [] {
-             return ProgressManager::isComplete(2235) && ProgressManager::isComplete(2234) &&
-                    ProgressManager::isGot(1122);
+             return ProgressManager::isComplete(ConditionIds::TRUNK_GLUED) &&
+                    ProgressManager::isComplete(ConditionIds::MOP_GLUED) &&
+                    ProgressManager::isGot(ItemIds::EVENING_FISHING_ROD);
          }},
     };
     return GLUES;
@@ -20,7 +23,7 @@ Fork* Fork::createWithItemType(ItemType type) { return finishItem(new Fork(), ty
 bool Fork::initWithItemType(ItemType type) {
     if (!ItemLayer::init()) return false;
     itemType = type;
-    swapStage(1137, 1138);
+    swapStage(ItemIds::FORK_TIP, ItemIds::FORK_BROKEN);
     loadItemPicture(itemType);
     bindTap();
     return true;

@@ -1,11 +1,17 @@
 #include "ui/Heel.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
-        {1111, 1090, 1091, [] { return ProgressManager::isGot(1098) && ProgressManager::isComplete(2118); }},
+        {ItemIds::BEACH_BOND, ItemIds::HEEL_SET, ItemIds::HEEL,
+         [] {
+             return ProgressManager::isGot(ItemIds::BEACH_FISHING_ROD) &&
+                    ProgressManager::isComplete(ConditionIds::SURFBOARD_GLUED);
+         }},
     };
     return GLUES;
 }
@@ -15,7 +21,7 @@ Heel* Heel::createWithItemType(ItemType type) { return finishItem(new Heel(), ty
 
 bool Heel::initWithItemType(ItemType type) {
     if (!initItem(type, true)) return false;
-    assembleOnOpening({1088, 1089, 1090, true, 2.0f});
+    assembleOnOpening({ItemIds::HEEL_BROKEN, ItemIds::BEACH_HEEL_PARTS, ItemIds::HEEL_SET, true, 2.0f});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/HowToMoveRoom.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/io/SceneReader.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int HOW_TO_MOVE_SHOWN = 2003;
 constexpr int CAPTION = 56;
 
 }  // namespace
@@ -23,7 +23,7 @@ bool HowToMoveRoom::init() {
     auto* touchWidget = engine::SceneReader::findNode<engine::ui::Widget>(root, "touch", LAYER_NAME);
     if (!touchWidget) return false;
     bindTouch(touchWidget);
-    ProgressManager::getInstance()->complateCondition(HOW_TO_MOVE_SHOWN);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::HOW_TO_MOVE_SHOWN);
     return true;
 }
 

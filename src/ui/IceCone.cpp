@@ -1,7 +1,10 @@
 #include "ui/IceCone.h"
 
+#include "data/ItemIds.h"
+
 namespace {
-constexpr ItemLayer::Pair PAIRS[] = {{1142, 1117, 1143, 1117, 1142}};
+constexpr ItemLayer::Pair PAIRS[] = {{ItemIds::ICE_DISHER_WITH_ICE, ItemIds::ICE_CONE, ItemIds::ICE_CREAM,
+                                      ItemIds::ICE_CONE, ItemIds::ICE_DISHER_WITH_ICE}};
 }  // namespace
 
 IceCone* IceCone::createWithItemType(ItemType type) { return finishItem(new IceCone(), type); }

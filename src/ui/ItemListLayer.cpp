@@ -5,6 +5,7 @@
 #include "data/Constants.h"
 #include "data/CsvConstants.h"
 #include "data/CsvManager.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -89,14 +90,15 @@ void ItemListLayer::setItems() {
 
 std::string ItemListLayer::thumbnailName(ItemManager::ItemType type) {
     std::string name = ItemManager::getInstance()->getItemFileName(type);
-    const char* insert = (type >= 1163 && type <= 1165) ? ".jpg" : " 2";
+    const char* insert =
+        (type >= ItemIds::Range::FIRST_TUTORIAL && type <= ItemIds::Range::LAST_TUTORIAL) ? ".jpg" : " 2";
     if (name.size() < 4) return name + insert;
     return name.insert(name.size() - 4, insert);
 }
 
 void ItemListLayer::addItem(ItemManager::ItemType type, bool open) {
     // An id outside the table has no row to mark; showing it would put a slot on nothing.
-    if (type < 1001 || type - 1001 >= static_cast<int>(items.size())) {
+    if (type < ItemIds::Range::FIRST || type - ItemIds::Range::FIRST >= static_cast<int>(items.size())) {
         engine::log("ItemListLayer::addItem: item %d has no row in the item table", type);
         return;
     }

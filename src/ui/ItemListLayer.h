@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vector.h"
@@ -33,8 +34,8 @@ public:
     static constexpr const char* TABLET_LAYER_NAME = "ItemListLayer_Tablet.csb";
     static constexpr int SLOT_COUNT = 14;
     // Ids above this never enter the bar through a refill (the tutorial's parts, the bonus).
-    static constexpr int LAST_BAR_ITEM = 1162;
-    static constexpr int LAST_TUTORIAL_ITEM = 1165;
+    static constexpr int LAST_BAR_ITEM = ItemIds::Range::LAST_EVENING;
+    static constexpr int LAST_TUTORIAL_ITEM = ItemIds::Range::LAST_TUTORIAL;
     static constexpr uint8_t UNSELECTED_OPACITY = 64;
     static constexpr uint8_t SELECTED_OPACITY = 255;
     // More than this far down or sideways starts a drag.

@@ -39,7 +39,7 @@ constexpr float EASE_RATE = 2.0f;
 constexpr float POP_TIME = 0.1f;
 constexpr float FIRST_STEP = 0.1f;
 constexpr float SECOND_STEP = 0.2f;
-constexpr int FIRST_BONUS = 1200;
+constexpr int FIRST_BONUS = ItemIds::Range::FIRST_BONUS - 1;
 constexpr int TUTORIAL_LOCKED_STEP = 4;
 
 bool any(ItemManager::ItemType type, std::initializer_list<int> types) {
@@ -71,24 +71,32 @@ ItemViewLayer* ItemViewLayer::createWithItemType(ItemManager::ItemType type) {
 
 engine::ui::Widget* ItemViewLayer::createItem(ItemManager::ItemType type) {
     auto in = [type](std::initializer_list<int> types) { return any(type, types); };
-    if (in({1007, 1008, 1073, 1074})) return Cutter::createWithItemType(type);
+    if (in({ItemIds::CUTTER_HANDLE, ItemIds::CUTTER_BLADE, ItemIds::DAY_CUTTER_HANDLE, ItemIds::DAY_CUTTER_BLADE}))
+        return Cutter::createWithItemType(type);
     if (in({ItemIds::RIFLE, ItemIds::RIFLE_WITH_SCOPE})) return Sniper::createWithItemType(type);
-    if (in({1024, 1156})) return MusicNote::createWithItemType(type);
-    if (in({1026, 1028, 1029, 1030, 1031})) return WingPen::createWithItemType(type);
-    if (in({1034})) return Remocon::createWithItemType(type);
-    if (in({1043})) return SmartPhone::createWithItemType(type);
-    if (in({1047})) return Ukiwa::createWithItemType(type);
-    if (in({1053, 1054, 1055})) return BrokenGlass::createWithItemType(type);
-    if (in({1065, 1066, 1106, 1107})) return Airpomp::createWithItemType(type);
-    if (in({1088, 1089, 1090})) return Heel::createWithItemType(type);
-    if (in({1095, 1096, 1097, 1119, 1120, 1121})) return FishingRod::createWithItemType(type);
-    if (in({1117})) return IceCone::createWithItemType(type);
-    if (in({1127, 1128})) return Pencil::createWithItemType(type);
-    if (in({1131})) return ToothBrush::createWithItemType(type);
-    if (in({1133})) return Porcupinefish::createWithItemType(type);
-    if (in({1136, 1137, 1138})) return Fork::createWithItemType(type);
-    if (in({1145})) return Cardboard::createWithItemType(type);
-    if (in({1163, 1164, 1165})) return Driver::createWithItemType(type);
+    if (in({ItemIds::EMPTY_PAPER, ItemIds::EVENING_MUSIC_NOTE})) return MusicNote::createWithItemType(type);
+    if (in({ItemIds::INK, ItemIds::WING_PEN_HANDLE, ItemIds::PEN_TIP, ItemIds::WING_PEN_BROKEN, ItemIds::WING_PEN}))
+        return WingPen::createWithItemType(type);
+    if (in({ItemIds::REMOCON})) return Remocon::createWithItemType(type);
+    if (in({ItemIds::SMART_PHONE})) return SmartPhone::createWithItemType(type);
+    if (in({ItemIds::SWIM_RING})) return Ukiwa::createWithItemType(type);
+    if (in({ItemIds::BEACH_CHAIR_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::FIREPLACE_GLASS}))
+        return BrokenGlass::createWithItemType(type);
+    if (in({ItemIds::DAY_AIR_PUMP_HANDLE, ItemIds::DAY_AIR_PUMP_TIP, ItemIds::BEACH_AIR_PUMP_HANDLE,
+            ItemIds::BEACH_AIR_PUMP_TIP}))
+        return Airpomp::createWithItemType(type);
+    if (in({ItemIds::HEEL_BROKEN, ItemIds::BEACH_HEEL_PARTS, ItemIds::HEEL_SET})) return Heel::createWithItemType(type);
+    if (in({ItemIds::BEACH_FISHING_ROD_TIP, ItemIds::BEACH_FISHING_ROD_HANDLE, ItemIds::BEACH_FISHING_ROD_BROKEN,
+            ItemIds::EVENING_FISHING_ROD_TIP, ItemIds::EVENING_FISHING_ROD_HANDLE,
+            ItemIds::EVENING_FISHING_ROD_BROKEN}))
+        return FishingRod::createWithItemType(type);
+    if (in({ItemIds::ICE_CONE})) return IceCone::createWithItemType(type);
+    if (in({ItemIds::PENCIL_BROKEN, ItemIds::SHARPENER})) return Pencil::createWithItemType(type);
+    if (in({ItemIds::TOOTHBRUSH})) return ToothBrush::createWithItemType(type);
+    if (in({ItemIds::PORCUPINEFISH})) return Porcupinefish::createWithItemType(type);
+    if (in({ItemIds::FORK_HANDLE, ItemIds::FORK_TIP, ItemIds::FORK_BROKEN})) return Fork::createWithItemType(type);
+    if (in({ItemIds::CARDBOARD_BOX})) return Cardboard::createWithItemType(type);
+    if (in({ItemIds::DRIVER_HANDLE, ItemIds::DRIVER_SCREW, ItemIds::DRIVER})) return Driver::createWithItemType(type);
     return engine::ui::ImageView::create(ItemManager::getInstance()->getItemFileName(type));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/MusicNote.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "framework/GameManager.h"
 #include "framework/SoundManager.h"
@@ -16,7 +17,8 @@ bool MusicNote::initWithItemType(ItemType type) { return initItem(type, true); }
 
 bool MusicNote::canMix() {
     ItemType selected = selectedItem();
-    return (selected == 1032 && itemType == 1024) || (selected == 1129 && itemType == 1156);
+    return (selected == ItemIds::WING_PEN_INK && itemType == ItemIds::EMPTY_PAPER) ||
+           (selected == ItemIds::PENCIL && itemType == ItemIds::EVENING_MUSIC_NOTE);
 }
 
 void MusicNote::mix() {
@@ -26,13 +28,13 @@ void MusicNote::mix() {
     runAction(engine::Sequence::create(engine::TintTo::create(TINT, 0, 0, 0), engine::DelayTime::create(HOLD),
                                        engine::CallFunc::create([this] {
                                            std::string oldPicture = getRenderFile();
-                                           if (itemType == 1024) {
+                                           if (itemType == ItemIds::EMPTY_PAPER) {
                                                // The ink pen writes and stays.
-                                               useUp({1024});
-                                               give(1033);
-                                               itemType = 1033;
+                                               useUp({ItemIds::EMPTY_PAPER});
+                                               give(ItemIds::MUSIC_NOTE);
+                                               itemType = ItemIds::MUSIC_NOTE;
                                            } else {
-                                               useUp({1129});
+                                               useUp({ItemIds::PENCIL});
                                            }
                                            loadItemPicture(itemType);
                                            SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET,

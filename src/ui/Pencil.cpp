@@ -1,5 +1,6 @@
 #include "ui/Pencil.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "framework/GameManager.h"
 #include "framework/SoundManager.h"
@@ -19,7 +20,7 @@ bool Pencil::initWithItemType(ItemType type) {
     if (!ItemLayer::init()) return false;
     root = loadRoot(LAYER_NAME);
     itemType = type;
-    if (itemType == 1128) {
+    if (itemType == ItemIds::SHARPENER) {
         loadItemPicture(itemType);
     } else {
         loadPicture("Pencil.png");
@@ -28,13 +29,14 @@ bool Pencil::initWithItemType(ItemType type) {
     action = find<engine::ui::Widget>(root, "action", LAYER_NAME);
     if (!broken || !action) return false;
     bindTap();
-    broken->setVisible(itemType == 1127);
+    broken->setVisible(itemType == ItemIds::PENCIL_BROKEN);
     return true;
 }
 
 bool Pencil::canMix() {
     ItemType selected = selectedItem();
-    return (selected == 1128 && itemType == 1127) || (selected == 1127 && itemType == 1128);
+    return (selected == ItemIds::SHARPENER && itemType == ItemIds::PENCIL_BROKEN) ||
+           (selected == ItemIds::PENCIL_BROKEN && itemType == ItemIds::SHARPENER);
 }
 
 void Pencil::mix() {
@@ -42,15 +44,15 @@ void Pencil::mix() {
     GameManager::getInstance()->hiddenButtons(LENGTH);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX, 1.0f, 2.5f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::SHARPENER, 1.0f, 0.5f);
-    useUp({1128, 1127});
-    give(1129);
+    useUp({ItemIds::SHARPENER, ItemIds::PENCIL_BROKEN});
+    give(ItemIds::PENCIL);
     action->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::CallFunc::create([this] {
                                                    broken->setVisible(false);
-                                                   if (itemType == 1128) {
+                                                   if (itemType == ItemIds::SHARPENER) {
                                                        removeTexture(getRenderFile());
-                                                       loadItemPicture(1129);
+                                                       loadItemPicture(ItemIds::PENCIL);
                                                    }
-                                                   itemType = 1129;
+                                                   itemType = ItemIds::PENCIL;
                                                }),
                                                engine::DelayTime::create(1.0f), engine::FadeOut::create(1.0f)));
 }

@@ -4,6 +4,7 @@
 
 #include "chapters/hotel_night/TvBoard5.h"
 #include "data/Common.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -13,9 +14,6 @@
 const std::array<int, Remocon::SEQUENCE_LENGTH> Remocon::CORRECT_ARRAY = {3, 8, 1, 6, 4};
 
 namespace {
-constexpr ItemLayer::ItemType REMOTE = ItemIds::REMOCON;
-constexpr ItemLayer::ItemType BATTERY_A = ItemIds::BATTERY_A;
-constexpr ItemLayer::ItemType BATTERY_B = ItemIds::BATTERY_B;
 constexpr float BATTERY_FADE = 1.0f;
 constexpr float BATTERY_BLOCK = 1.5f;
 constexpr float CLOSE_DELAY = 1.5f;
@@ -44,12 +42,14 @@ bool Remocon::initWithItemType(ItemType type) {
 }
 
 int Remocon::getBatteryCount() {
-    return (ProgressManager::isUsed(BATTERY_B) ? 1 : 0) + (ProgressManager::isUsed(BATTERY_A) ? 1 : 0);
+    return (ProgressManager::isUsed(ItemIds::BATTERY_B) ? 1 : 0) +
+           (ProgressManager::isUsed(ItemIds::BATTERY_A) ? 1 : 0);
 }
 
 bool Remocon::canMix() {
     ItemType selected = selectedItem();
-    return (selected == BATTERY_B || selected == BATTERY_A) && itemType == REMOTE && cover->isVisible();
+    return (selected == ItemIds::BATTERY_B || selected == ItemIds::BATTERY_A) && itemType == ItemIds::REMOCON &&
+           cover->isVisible();
 }
 
 void Remocon::onTap() {
@@ -95,8 +95,8 @@ void Remocon::mix() {
 }
 
 void Remocon::finishBatteries() {
-    if (getBatteryCount() == 2 && !ProgressManager::isComplete(BATTERIES_IN))
-        ProgressManager::getInstance()->complateCondition(BATTERIES_IN);
+    if (getBatteryCount() == 2 && !ProgressManager::isComplete(ConditionIds::REMOCON_BATTERIES_IN))
+        ProgressManager::getInstance()->complateCondition(ConditionIds::REMOCON_BATTERIES_IN);
 }
 
 void Remocon::setupButton(engine::ui::Widget* button) {
@@ -121,5 +121,5 @@ void Remocon::update(float dt) {
 }
 
 void Remocon::action() {
-    cutSceneTo(REMOTE, [] { return TvBoard5::create(); });
+    cutSceneTo(ItemIds::REMOCON, [] { return TvBoard5::create(); });
 }

@@ -32,7 +32,6 @@ public:
     // use records it in the same frame; a start finds it missing only when the app ended between
     // the two saves.
     static void finishBatteries();
-    static constexpr int BATTERIES_IN = 2129;
 
     engine::Node* root = nullptr;
     std::array<int, SEQUENCE_LENGTH> lastPresses{};

@@ -5,6 +5,7 @@
 #include "app/NativeLauncher.h"
 #include "chapters/hotel_night/Door6.h"
 #include "data/Common.h"
+#include "data/ConditionIds.h"
 #include "data/ObjectConstants.h"
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
@@ -16,9 +17,6 @@
 const std::array<int, SmartPhone::POINT_COUNT> SmartPhone::PASSWORD = {7, 4, 1, 5, 9, 6, 3, 2, 8};
 
 namespace {
-constexpr int LOCK_SOLVED = 2111;
-constexpr int DOOR_UNLOCKED = 2110;
-constexpr int LINE_DRAWING_SOLVED = 2011;
 constexpr float TABLET_RAISE = 30.0f;
 constexpr float BAR_UNIT = 0.01f;
 constexpr float RING_FADE = 0.2f;
@@ -40,7 +38,7 @@ bool SmartPhone::initWithItemType(ItemType type) {
     label->setFontName(SentenceManager::getInstance()->getFontName());
     label->setString(SentenceManager::getInstance()->getSentence(PROMPT_SENTENCE));
     loadItemPicture(itemType);
-    bool locked = !ProgressManager::isComplete(LOCK_SOLVED);
+    bool locked = !ProgressManager::isComplete(ConditionIds::PHONE_LOCK_SOLVED);
     lockDisp->setVisible(locked);
     if (locked) {
         for (int k = 1; k <= POINT_COUNT; ++k) {
@@ -107,12 +105,12 @@ float SmartPhone::getAngle(const engine::Vec2& a, const engine::Vec2& b) {
 
 void SmartPhone::onPhoneTouch(engine::ui::Widget::TouchEventType type) {
     const engine::Vec2 finger = GameManager::getInstance()->touchPoint;
-    bool unlocked = ProgressManager::isComplete(LOCK_SOLVED);
+    bool unlocked = ProgressManager::isComplete(ConditionIds::PHONE_LOCK_SOLVED);
     switch (type) {
         case engine::ui::Widget::TouchEventType::BEGAN: swipeStart = finger; return;
         case engine::ui::Widget::TouchEventType::MOVED:
             if (unlocked) {
-                if (ProgressManager::isComplete(DOOR_UNLOCKED)) return;
+                if (ProgressManager::isComplete(ConditionIds::BALCONY_DOOR_UNLOCKED)) return;
                 float d = swipeStart.y - finger.y;
                 if (d < -KEY_OPEN_DISTANCE) {
                     openKey();
@@ -155,7 +153,7 @@ void SmartPhone::drawTo(const engine::Vec2& finger) {
         password[static_cast<size_t>(getPatternCount() - 1)] = next->getTag();
     }
     if (getPatternCount() == POINT_COUNT) {
-        if (password == PASSWORD && ProgressManager::isComplete(LINE_DRAWING_SOLVED)) {
+        if (password == PASSWORD && ProgressManager::isComplete(ConditionIds::LINE_DRAWING_SOLVED)) {
             unlock();
         } else {
             showErrorMessage();
@@ -199,7 +197,7 @@ void SmartPhone::unlock() {
     label->runAction(engine::FadeOut::create(1.0f));
     for (engine::ui::Widget* button : buttons)
         button->runAction(engine::Sequence::create(engine::FadeOut::create(1.0f), engine::Hide::create()));
-    ProgressManager::getInstance()->complateCondition(LOCK_SOLVED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::PHONE_LOCK_SOLVED);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
     GameManager::getInstance()->beginIgnoringInteractionEvents(1.0f);
     if (lastButton) barOf(lastButton)->setScaleX(BAR_UNIT);
@@ -209,7 +207,7 @@ void SmartPhone::unlock() {
 void SmartPhone::openKey() {
     key->runAction(engine::FadeOut::create(1.0f));
     ItemManager::getInstance()->removeItem(itemType);
-    ProgressManager::getInstance()->complateCondition(DOOR_UNLOCKED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::BALCONY_DOOR_UNLOCKED);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PEN_KNOCK, 1.0f);
     loadItemPicture(itemType);
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { action(); })));

@@ -21,29 +21,30 @@ bool Sniper::initWithItemType(ItemType type) {
     setWidgetEvent(this, [this] {
         if (canMix()) {
             mix();
-        } else if (!ProgressManager::isUsed(CORK)) {
+        } else if (!ProgressManager::isUsed(ItemIds::CORK)) {
             big->setVisible(!big->isVisible());
         }
     });
-    bullet->setOpacity(ProgressManager::isUsed(CORK) ? 255 : 0);
-    scope->setOpacity(ProgressManager::isUsed(SCOPE) ? 255 : 0);
+    bullet->setOpacity(ProgressManager::isUsed(ItemIds::CORK) ? 255 : 0);
+    scope->setOpacity(ProgressManager::isUsed(ItemIds::SCOPE) ? 255 : 0);
     return true;
 }
 
 bool Sniper::canMix() {
     ItemType selected = selectedItem();
-    if (selected == SCOPE) return itemType == ItemIds::RIFLE && !big->isVisible();
-    if (selected == CORK) return (itemType == ItemIds::RIFLE || itemType == ItemIds::RIFLE_WITH_SCOPE) && big->isVisible();
+    if (selected == ItemIds::SCOPE) return itemType == ItemIds::RIFLE && !big->isVisible();
+    if (selected == ItemIds::CORK)
+        return (itemType == ItemIds::RIFLE || itemType == ItemIds::RIFLE_WITH_SCOPE) && big->isVisible();
     return false;
 }
 
 void Sniper::mix() {
-    if (selectedItem() == CORK) {
+    if (selectedItem() == ItemIds::CORK) {
         bullet->setOpacity(255);
         engine::Node* closeView = big;
         cork->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(0.5f),
                                                  engine::CallFunc::create([closeView] { closeView->setOpacity(0); })));
-        useUp({CORK});
+        useUp({ItemIds::CORK});
         GameManager::getInstance()->beginIgnoringInteractionEvents(1.5f);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX, 1.0f, 0.5f);
         return;
@@ -52,6 +53,6 @@ void Sniper::mix() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(1.0f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX, 1.0f, 0.5f);
     // The close-up keeps the rifle's picture with the scope drawn over it.
-    useUp({SCOPE, ItemIds::RIFLE});
+    useUp({ItemIds::SCOPE, ItemIds::RIFLE});
     give(ItemIds::RIFLE_WITH_SCOPE);
 }

@@ -8,8 +8,6 @@
 class Sniper : public ItemLayer {
 public:
     static constexpr const char* LAYER_NAME = "Sniper.csb";
-    static constexpr ItemType CORK = ItemIds::CORK;
-    static constexpr ItemType SCOPE = ItemIds::SCOPE;
 
     static Sniper* createWithItemType(ItemType type);
     bool initWithItemType(ItemType type);

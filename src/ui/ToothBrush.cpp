@@ -1,9 +1,11 @@
 #include "ui/ToothBrush.h"
 
+#include "data/ItemIds.h"
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr ItemLayer::Pair PAIRS[] = {{1160, 1131, 1132, 1160, 1131}};
+constexpr ItemLayer::Pair PAIRS[] = {{ItemIds::EVENING_TOOTHPASTE, ItemIds::TOOTHBRUSH, ItemIds::TOOTHBRUSH_WITH_PASTE,
+                                      ItemIds::EVENING_TOOTHPASTE, ItemIds::TOOTHBRUSH}};
 }  // namespace
 
 ToothBrush* ToothBrush::createWithItemType(ItemType type) { return finishItem(new ToothBrush(), type); }

@@ -1,6 +1,7 @@
 #include "ui/TutorialLayer.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ConditionIds.h"
 #include "data/Constants.h"
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int TUTORIAL_DONE = 2001;
 constexpr int FIRST_CAPTION = 44;
 constexpr int SKIP_SENTENCE = 48;
 constexpr float SKIP_DELAY = 2.0f;
@@ -28,7 +28,7 @@ bool TutorialLayer::init() {
     if (!BaseLayer::init(engine::Color4B(0, 0, 0, 0))) return false;
     const std::string file = Constants::TutorialLayer::NAME;
     // The pages count as seen once they are made, read or skipped.
-    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_DONE);
     pictureHolders = {Constants::TutorialLayer::SWIPE, Constants::TutorialLayer::MEMO, Constants::TutorialLayer::HINT};
     if (!loadPages(file, pictureHolders)) return false;
     if (!FrameworkCommon::isJapanese()) localize();

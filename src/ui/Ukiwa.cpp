@@ -1,5 +1,6 @@
 #include "ui/Ukiwa.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "framework/GameManager.h"
 #include "framework/SoundManager.h"
@@ -14,7 +15,7 @@ Ukiwa* Ukiwa::createWithItemType(ItemType type) { return finishItem(new Ukiwa(),
 
 bool Ukiwa::initWithItemType(ItemType type) { return initItem(type, true); }
 
-bool Ukiwa::canMix() { return selectedItem() == 1049 && itemType == 1047; }
+bool Ukiwa::canMix() { return selectedItem() == ItemIds::AIR_PUMP && itemType == ItemIds::SWIM_RING; }
 
 void Ukiwa::mix() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::AIRPOMP, 1.0f, 1.0f);
@@ -23,9 +24,9 @@ void Ukiwa::mix() {
     std::string oldPicture = getRenderFile();
     runAction(engine::Sequence::create(engine::TintTo::create(TINT, 0, 0, 0), engine::DelayTime::create(HOLD),
                                        engine::CallFunc::create([this, oldPicture] {
-                                           useUp({1047, 1049});
-                                           give(1048);
-                                           itemType = 1048;
+                                           useUp({ItemIds::SWIM_RING, ItemIds::AIR_PUMP});
+                                           give(ItemIds::INFLATED_SWIM_RING);
+                                           itemType = ItemIds::INFLATED_SWIM_RING;
                                            loadItemPicture(itemType);
                                            removeTexture(oldPicture);
                                            SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_MIX,

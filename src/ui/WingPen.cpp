@@ -1,19 +1,22 @@
 #include "ui/WingPen.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "framework/SoundManager.h"
 
 namespace {
 const std::vector<ItemLayer::Glue>& glues() {
     static const std::vector<ItemLayer::Glue> GLUES = {
-        {1017, 1030, 1031, [] { return ProgressManager::isComplete(2093); }},
+        {ItemIds::BOND, ItemIds::WING_PEN_BROKEN, ItemIds::WING_PEN,
+         [] { return ProgressManager::isComplete(ConditionIds::HEEL_GLUED); }},
     };
     return GLUES;
 }
 // The ink fills the repaired pen, whichever of the two is opened.
 constexpr ItemLayer::Pair INK_PAIRS[] = {
-    {1026, 1031, 1032, 1031, 1026},
-    {1031, 1026, 1032, 1031, 1026},
+    {ItemIds::INK, ItemIds::WING_PEN, ItemIds::WING_PEN_INK, ItemIds::WING_PEN, ItemIds::INK},
+    {ItemIds::WING_PEN, ItemIds::INK, ItemIds::WING_PEN_INK, ItemIds::WING_PEN, ItemIds::INK},
 };
 }  // namespace
 
@@ -21,7 +24,7 @@ WingPen* WingPen::createWithItemType(ItemType type) { return finishItem(new Wing
 
 bool WingPen::initWithItemType(ItemType type) {
     if (!initItem(type, true)) return false;
-    assembleOnOpening({1029, 1028, 1030, false, 1.0f});
+    assembleOnOpening({ItemIds::PEN_TIP, ItemIds::WING_PEN_HANDLE, ItemIds::WING_PEN_BROKEN, false, 1.0f});
     return true;
 }
 

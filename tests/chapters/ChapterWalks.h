@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "support/PlayWalk.h"
 
 namespace chapterwalks {
@@ -72,23 +74,21 @@ inline void expectHotelNight(const std::vector<Milestone>& walk, std::string& re
 // The hotel by day, from its opening to the handset fitted to the telephone (1061) and the day
 // town's opening.
 inline void expectHotelDay(const std::vector<Milestone>& walk, std::string& record) {
-    static constexpr int HANDSET = 1061;
     ASSERT_GE(walk.size(), 28u);
     EXPECT_EQ(walk.front().top, "Opening3") << "the chapter starts with its opening";
     const Milestone& end = walk.back();
     EXPECT_EQ(end.top, "Opening4") << "the day town opens the next chapter";
-    EXPECT_TRUE(end.used.count(HANDSET)) << "the handset fitted to the telephone";
+    EXPECT_TRUE(end.used.count(ItemIds::HANDSET)) << "the handset fitted to the telephone";
     for (int condition : {2034, 2036, 2038, 2104, 2105, 2107, 2134})
         EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
     // Every row of the chapter is a step of the script, done in row order; past the telephone the
     // day town's first hint.
     record = playwalk::expectChapterWalk(
-        walk, 3100, 3129, [](const Milestone& m) { return m.used.count(HANDSET) > 0; }, 3130, "day town");
+        walk, 3100, 3129, [](const Milestone& m) { return m.used.count(ItemIds::HANDSET) > 0; }, 3130, "day town");
 }
 
 // The day town, from its opening to the fence cut with the nipper (1082) and the beach's opening.
 inline void expectDayTown(const std::vector<Milestone>& walk, std::string& record) {
-    static constexpr int NIPPER = 1082;
     // The rows the game swaps for a stand-in while the waiter stands elsewhere: the steak needs
     // him at the centre table (3039 calls him back), the counter's bell, the milk and the pizza
     // on the left table at the counter (3037).
@@ -98,7 +98,7 @@ inline void expectDayTown(const std::vector<Milestone>& walk, std::string& recor
     EXPECT_EQ(walk.front().top, "Opening4") << "the chapter starts with its opening";
     const Milestone& end = walk.back();
     EXPECT_EQ(end.top, "Opening5") << "the beach opens the next chapter";
-    EXPECT_TRUE(end.used.count(NIPPER)) << "the fence cut with the nipper";
+    EXPECT_TRUE(end.used.count(ItemIds::NIPPER)) << "the fence cut with the nipper";
     EXPECT_TRUE(end.conditions.count(2115)) << "the bus has left";
     for (int condition : {2042, 2044, 2046, 2048, 2050, 2052, 2054, 2058, 2060, 2062})
         EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
@@ -106,7 +106,8 @@ inline void expectDayTown(const std::vector<Milestone>& walk, std::string& recor
     // Every row of the chapter is a step of the script, done in row order; past the fence the
     // beach's first hint.
     record = playwalk::expectChapterWalk(
-        walk, 3130, 3169, [](const Milestone& m) { return m.used.count(NIPPER) > 0; }, 3170, "beach", waiterStandIns);
+        walk, 3130, 3169, [](const Milestone& m) { return m.used.count(ItemIds::NIPPER) > 0; }, 3170, "beach",
+        waiterStandIns);
     EXPECT_NE(record.find("hint 3037 (for 3144)"), std::string::npos)
         << "before the counter's bell the hint calls the waiter there\n" << record;
 }
@@ -114,12 +115,11 @@ inline void expectDayTown(const std::vector<Milestone>& walk, std::string& recor
 // The beach, from its opening to the ring in the host's hand (1102), the story cleared (2002) and
 // the title; past the end no hint is given.
 inline void expectBeach(const std::vector<Milestone>& walk, std::string& record) {
-    static constexpr int STORY_CLEARED = 2002;
     ASSERT_GE(walk.size(), 40u);
     EXPECT_EQ(walk.front().top, "Opening5") << "the chapter starts with its opening";
     const Milestone& end = walk.back();
     EXPECT_EQ(end.top, "TitleScene") << "the clear scene leads back to the title";
-    EXPECT_TRUE(end.conditions.count(STORY_CLEARED)) << "the story is cleared";
+    EXPECT_TRUE(end.conditions.count(ConditionIds::STORY_CLEARED)) << "the story is cleared";
     EXPECT_TRUE(end.used.count(1102)) << "the ring in the host's hand";
     for (int condition : {2064, 2066, 2068, 2070, 2072, 2074, 2076, 2078, 2080, 2082})
         EXPECT_TRUE(end.conditions.count(condition)) << "c" << condition << ": every lock of the chapter solved";
@@ -128,7 +128,7 @@ inline void expectBeach(const std::vector<Milestone>& walk, std::string& record)
 
     // Every row of the chapter is a step of the script, done in row order; past the ring no hint.
     record = playwalk::expectChapterWalk(
-        walk, 3170, 3228, [](const Milestone& m) { return m.conditions.count(STORY_CLEARED) > 0; }, 0,
+        walk, 3170, 3228, [](const Milestone& m) { return m.conditions.count(ConditionIds::STORY_CLEARED) > 0; }, 0,
         "the story");
 }
 
@@ -139,7 +139,6 @@ inline void expectBeach(const std::vector<Milestone>& walk, std::string& record)
 inline void expectEveningHints(const std::vector<Milestone>& walk, std::string& record) {
     constexpr int FIRST_HINT = 3229;
     constexpr int LAST_HINT = 3325;
-    constexpr int TENTH_COLLECTIBLE = 1206;
     const playwalk::Rows rows = playwalk::hintRows();
     int firstRow = 0;
     int lastRow = 0;
@@ -150,7 +149,7 @@ inline void expectEveningHints(const std::vector<Milestone>& walk, std::string& 
     }
     const std::vector<HintCondition>& last = rows.at(lastRow);
     EXPECT_EQ(last.size(), 1u);
-    EXPECT_TRUE(!last.empty() && last.front().id == TENTH_COLLECTIBLE && last.front().key == "isGet");
+    EXPECT_TRUE(!last.empty() && last.front().id == ItemIds::LEFT_CHEST_FLOWER && last.front().key == "isGet");
     playwalk::expectStepsInRowOrder(walk, rows, FIRST_HINT, LAST_HINT, {lastRow});
 
     std::ostringstream out;
@@ -189,8 +188,8 @@ inline void expectEveningHints(const std::vector<Milestone>& walk, std::string& 
 // at a time and never lost, the tenth ending the stage in the clear scene after the closing
 // sequence and every lock, the clear scene's reset, the stage started again; and its hint walk.
 inline void expectEvening(const std::vector<Milestone>& walk, std::string& record) {
-    constexpr int FIRST = 1201;
-    constexpr int LAST = 1210;
+    constexpr int FIRST = ItemIds::Range::FIRST_BONUS;
+    constexpr int LAST = ItemIds::Range::LAST_COLLECTIBLE;
     ASSERT_GE(walk.size(), 50u);
     EXPECT_EQ(walk.front().top, "KarsunEvening21_24") << "the title's continue enters the evening town";
 

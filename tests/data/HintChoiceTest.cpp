@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "DataFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 using datatest::DataTest;
 using datatest::HintRow;
@@ -40,29 +42,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"nothing holds", {{3001, "1001", "isGet"}, {3002, "1002", "isGet"}}, [] {}, 3001},
         WalkCase{"the second condition holding passes the hint",
-                 {{3001, "1001|2001", "isGet|isComplate"}, {3002, "1002", "isGet"}}, [] { complete(2001); }, 3002},
-        WalkCase{"isGet asks for picked up", {{3001, "1001", "isGet"}, {3002, "1002", "isGet"}}, [] { got(1001); },
+                 {{3001, "1001|2001", "isGet|isComplate"}, {3002, "1002", "isGet"}},
+                 [] { complete(ConditionIds::TUTORIAL_DONE); },
                  3002},
-        WalkCase{"any other key asks for used", {{3001, "1001", "isUse"}, {3002, "1002", "isGet"}},
-                 [] { got(1001); }, 3001},
-        WalkCase{"used passes an isUse condition", {{3001, "1001", "isUse"}, {3002, "1002", "isGet"}},
-                 [] { used(1001); }, 3002},
+        WalkCase{"isGet asks for picked up",
+                 {{3001, "1001", "isGet"}, {3002, "1002", "isGet"}},
+                 [] { got(ItemIds::EFFECTOR); },
+                 3002},
+        WalkCase{"any other key asks for used",
+                 {{3001, "1001", "isUse"}, {3002, "1002", "isGet"}},
+                 [] { got(ItemIds::EFFECTOR); },
+                 3001},
+        WalkCase{"used passes an isUse condition",
+                 {{3001, "1001", "isUse"}, {3002, "1002", "isGet"}},
+                 [] { used(ItemIds::EFFECTOR); },
+                 3002},
         WalkCase{"a hint number asks whether that hint was given",
                  {{3001, "3002", "isOpen"}, {3002, "1002", "isGet"}},
-                 [] { Hint::createWithId("3002")->releaseHint(); }, 3002},
+                 [] { Hint::createWithId("3002")->releaseHint(); },
+                 3002},
         WalkCase{"a missing item reads as holding", {{3001, "1999", "isGet"}, {3002, "1002", "isGet"}}, [] {}, 3002},
-        WalkCase{"a missing condition reads as holding", {{3001, "2999", "isComplate"}, {3002, "1002", "isGet"}},
-                 [] {}, 3002},
+        WalkCase{"a missing condition reads as holding",
+                 {{3001, "2999", "isComplate"}, {3002, "1002", "isGet"}},
+                 [] {},
+                 3002},
         WalkCase{"the substitutes are never chosen by the walk",
                  {{3036, "1001", "isGet"}, {3037, "1001", "isGet"}, {3039, "1001", "isGet"}, {3001, "1001", "isGet"}},
-                 [] {}, 3001},
+                 [] {},
+                 3001},
         WalkCase{"every hint passed gives the last one, unrefined",
                  {{3001, "2001", "isComplate"}, {3029, "2001", "isComplate"}, {3036, "1001", "isGet"}},
-                 [] { complete(2001); }, 3029},
-        WalkCase{"a repeated id reads its first row", {{3001, "1001", "isGet"}, {3001, "1005", "isGet"}, {3002, "1002", "isGet"}},
-                 [] { got(1001); }, 3002},
+                 [] { complete(ConditionIds::TUTORIAL_DONE); },
+                 3029},
+        WalkCase{"a repeated id reads its first row",
+                 {{3001, "1001", "isGet"}, {3001, "1005", "isGet"}, {3002, "1002", "isGet"}},
+                 [] { got(ItemIds::EFFECTOR); },
+                 3002},
         WalkCase{"fewer keys than numbers: the item is asked for used",
-                 {{3001, "2001|1001", "isComplate"}, {3002, "1002", "isGet"}}, [] { got(1001); }, 3001}),
+                 {{3001, "2001|1001", "isComplate"}, {3002, "1002", "isGet"}},
+                 [] { got(ItemIds::EFFECTOR); },
+                 3001}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 namespace {
@@ -120,7 +139,7 @@ TEST_P(FullBarTrigger, RulesApplyOnlyWithAFullBarAndAPickUpAsTheLastCondition) {
     writeProgressDefaults({GetParam().hint});
     enterPlayScene();
     heldCount = GetParam().heldCount;
-    held(1152);
+    held(ItemIds::EVENING_SWIM_RING);
     EXPECT_EQ(chosen(), GetParam().expected) << GetParam().what;
 }
 

@@ -1,4 +1,6 @@
 #include "DataFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 using datatest::DataTest;
 
@@ -32,11 +34,11 @@ TEST_F(DataTest, ThreePicturesFollowProgressAtEveryCall) {
     EXPECT_EQ(items->getItemFileName(1043), "Phone_lock.png");
     EXPECT_EQ(items->getItemFileName(1145), "Cardboard.png");
     EXPECT_EQ(items->getItemFileName(1156), "MusicNote_.png");
-    ProgressManager::getInstance()->getCondition(2110)->complate();
-    items->getItem(1146)->obtainItem();
+    ProgressManager::getInstance()->getCondition(ConditionIds::BALCONY_DOOR_UNLOCKED)->complate();
+    items->getItem(ItemIds::EVENING_CUTTER)->obtainItem();
     EXPECT_EQ(items->getItemFileName(1145), "Cardboard.png");
-    items->getItem(1146)->use();
-    items->getItem(1129)->use();
+    items->getItem(ItemIds::EVENING_CUTTER)->use();
+    items->getItem(ItemIds::PENCIL)->use();
     EXPECT_EQ(items->getItemFileName(1043), "Phone_password.png");
     EXPECT_EQ(items->getItemFileName(1145), "Cardboard_open.png");
     EXPECT_EQ(items->getItemFileName(1156), "MusicNote.png");
@@ -45,16 +47,16 @@ TEST_F(DataTest, ThreePicturesFollowProgressAtEveryCall) {
 TEST_F(DataTest, TheItemListFollowsTheTableAndIsBuiltOnce) {
     writeProgressDefaults({});
     ItemManager* items = ItemManager::getInstance();
-    Item* first = items->getItem(1001);
-    EXPECT_EQ(first, items->getItem(1001));
+    Item* first = items->getItem(ItemIds::EFFECTOR);
+    EXPECT_EQ(first, items->getItem(ItemIds::EFFECTOR));
     EXPECT_EQ(first->getItemId(), 1001);
-    EXPECT_EQ(items->getItem(1210)->getItemId(), 1210);
+    EXPECT_EQ(items->getItem(ItemIds::HAMMOCK_FLOWER)->getItemId(), ItemIds::HAMMOCK_FLOWER);
     // A reset rewrites the cached table; the same records see it.
     first->obtainItem();
     ProgressManager::getInstance()->resetGingerBread();
     engine::AutoreleasePool::getInstance().clear();
-    EXPECT_TRUE(items->getItem(1001)->isGet());
-    EXPECT_EQ(items->getItem(1001), first);
+    EXPECT_TRUE(items->getItem(ItemIds::EFFECTOR)->isGet());
+    EXPECT_EQ(items->getItem(ItemIds::EFFECTOR), first);
 }
 
 namespace {
@@ -79,8 +81,8 @@ void installBar(BarLog& log) {
 }
 
 void useEveryFacade(ItemManager* items, std::vector<int>& answers, engine::Vec2& position) {
-    items->addItem(1005);
-    items->removeItem(1005);
+    items->addItem(ItemIds::NIGHT_PHONE_BOX_KEY);
+    items->removeItem(ItemIds::NIGHT_PHONE_BOX_KEY);
     items->removeForItemListLayer(1006);
     items->resetCurrentItemType();
     items->setVisible(1007, false);
@@ -120,7 +122,7 @@ TEST_F(DataTest, OffThePlaySceneTheBarOperationsDoNothing) {
     EXPECT_EQ(answers, (std::vector<int>{0, 0}));
     EXPECT_EQ(position, engine::Vec2::ZERO);
     EXPECT_TRUE(engine::Log::contains("ItemManager::hidden: ignored, the play scene is not running"));
-    EXPECT_FALSE(ItemManager::getInstance()->getItem(1005)->isGet());
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(ItemIds::NIGHT_PHONE_BOX_KEY)->isGet());
 
     // With no hooks at all the same holds.
     DataHooks::destroyInstance();
@@ -132,7 +134,7 @@ TEST_F(DataTest, AnUnsetBarHookIsLoggedOnThePlayScene) {
     writeProgressDefaults({});
     DataHooks::getInstance().isPlaySceneRunning = [] { return true; };
     engine::Log::clear();
-    ItemManager::getInstance()->addItem(1005);
+    ItemManager::getInstance()->addItem(ItemIds::NIGHT_PHONE_BOX_KEY);
     EXPECT_TRUE(engine::Log::contains("ItemManager::addItem: no hook installed"));
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 0);
 }

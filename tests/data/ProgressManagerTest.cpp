@@ -1,4 +1,6 @@
 // Conditions, giving a hint and the two resets.
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "minigames/TowerOfHanoi.h"
 
 #include "DataFixture.h"
@@ -30,13 +32,14 @@ protected:
 }  // namespace
 
 TEST_F(Progress, CompletingAConditionIsOnTheDeviceWhenTheCallReturns) {
-    items()->getItem(1001)->obtainItem();
-    progress()->complateCondition(2005);
-    EXPECT_TRUE(progress()->getCondition(2005)->isComplate());
-    EXPECT_FALSE(progress()->getCondition(2006)->isComplate());
+    items()->getItem(ItemIds::EFFECTOR)->obtainItem();
+    progress()->complateCondition(ConditionIds::EFFECTOR_GAME_SOLVED);
+    EXPECT_TRUE(progress()->getCondition(ConditionIds::EFFECTOR_GAME_SOLVED)->isComplate());
+    EXPECT_FALSE(progress()->getCondition(ConditionIds::DANGO_TUTORIAL_SEEN)->isComplate());
     EXPECT_NE(saved("Condition.csv").find("\n2005,1\n"), std::string::npos);
     EXPECT_NE(saved("Item.csv").find("\n1001,1,0\n"), std::string::npos);
-    EXPECT_EQ(progress()->getCondition(2005), progress()->getCondition(2005));
+    EXPECT_EQ(progress()->getCondition(ConditionIds::EFFECTOR_GAME_SOLVED),
+              progress()->getCondition(ConditionIds::EFFECTOR_GAME_SOLVED));
 }
 
 TEST_F(Progress, RecordsOutsideTheListsAreLoggedAndReadAsMissingRows) {
@@ -49,7 +52,7 @@ TEST_F(Progress, RecordsOutsideTheListsAreLoggedAndReadAsMissingRows) {
     EXPECT_TRUE(item->isGet());
     EXPECT_TRUE(engine::Log::contains("item 1000 is not in the item list"));
     EXPECT_TRUE(items()->getItem(1211)->isUse());
-    EXPECT_FALSE(items()->getItem(1210)->isUse());
+    EXPECT_FALSE(items()->getItem(ItemIds::HAMMOCK_FLOWER)->isUse());
 }
 
 TEST_F(Progress, TheHintButtonMarksShowsAndSavesTheCurrentHint) {
@@ -104,7 +107,7 @@ TEST_F(Progress, ANewGameClearsProgressAndClassStateButKeepsSettings) {
     store.setIntegerForKey("YadokariWalk", 7);
     store.setIntegerForKey("DrawObjGame", 9);
     for (int id = 1001; id <= 1210; ++id) items()->getItem(id)->obtainItem();
-    items()->getItem(1050)->use();
+    items()->getItem(ItemIds::HAMMER)->use();
     for (int id = 2001; id <= 2245; ++id) progress()->getCondition(id)->complate();
     Hint::createWithId("3002")->releaseHint();
     CsvData* japanese = CsvManager::getInstance()->getCsvData("Hint_Japanese.csv");
@@ -156,10 +159,10 @@ TEST_F(Progress, ANewGameClearsProgressAndClassStateButKeepsSettings) {
 
 TEST_F(Progress, ANewGameWithoutTheFrameworkHooksStillResetsTheData) {
     DataHooks::destroyInstance();
-    progress()->getCondition(2001)->complate();
+    progress()->getCondition(ConditionIds::TUTORIAL_DONE)->complate();
     engine::Log::clear();
     progress()->resetAllData();
-    EXPECT_FALSE(progress()->getCondition(2001)->isComplate());
+    EXPECT_FALSE(progress()->getCondition(ConditionIds::TUTORIAL_DONE)->isComplate());
     EXPECT_TRUE(engine::Log::contains("no hook installed"));
     EXPECT_EQ(saved("Condition.csv"), datatest::conditionTable());
 }

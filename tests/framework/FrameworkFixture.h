@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AdManager.h"
+#include "data/ConditionIds.h"
 #include "data/Constants.h"
 #include "data/CsvManager.h"
 #include "data/DataHooks.h"
@@ -96,8 +97,8 @@ protected:
     // The play scene past the tutorial offer and the first opening, so that nothing of the
     // scene's own start (the offer's dialog, an opening) covers what a test looks at.
     GameScene* startSettledPlay() {
-        ProgressManager::getInstance()->complateCondition(2001);
-        ProgressManager::getInstance()->complateCondition(2124);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_DONE);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::NIGHT_TOWN_OPENING_SEEN);
         return startPlay();
     }
 

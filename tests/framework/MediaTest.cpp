@@ -1,6 +1,7 @@
 #include "FrameworkFixture.h"
 
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/Item.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/TransitionFade.h"
@@ -70,7 +71,7 @@ TEST_F(MediaTest, HostHearsOfTheMovieOneSecondInOnlyAfterTheTutorialQuestion) {
         SCOPED_TRACE(answered);
         dropSingletons();
         SetUp();
-        if (answered) ProgressManager::getInstance()->getCondition(2001)->complate();
+        if (answered) ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->complate();
         startPlay();
         engine::Log::clear();
         Animator::getInstance()->showMovie("ending_movie.mp4", 20.0f);

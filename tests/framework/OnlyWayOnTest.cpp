@@ -8,6 +8,7 @@
 
 #include "app/ClearScene.h"
 #include "app/TitleScene.h"
+#include "data/ConditionIds.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "framework/FrameLayer.h"
@@ -74,7 +75,7 @@ TEST_F(OnlyWayOnTest, EveryButtonOfTheTitlePanelsLeadsOn) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        ProgressManager::getInstance()->complateCondition(2002);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::STORY_CLEARED);
         ASSERT_TRUE(ProgressManager::isStoryCleared());
         start(SceneManager::TITLE);
         engine::Driver driver;

@@ -1,6 +1,7 @@
 #include "FrameworkFixture.h"
 
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/Item.h"
 
 #include <regex>
@@ -94,7 +95,7 @@ TEST_F(SoundTest, AnyRequestButTheTwoSpecialTunesPlaysTheStageTune) {
         const char* played;
         bool loop;
     };
-    ProgressManager::getInstance()->getCondition(2002)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->complate();
     for (const Case& c : {Case{SoundManager::fileName::BGM_TITLE, SoundManager::fileName::BGM_GAME6, true},
                           Case{SoundManager::fileName::STAGE_CLEAR, SoundManager::fileName::BGM_GAME6, true},
                           Case{SoundManager::fileName::BGM_STAGE_CLEAR, SoundManager::fileName::BGM_STAGE_CLEAR, false},

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
 #include "engine/base/Vec2.h"
 #include "engine/io/UserDefault.h"
 #include "engine/testing/Driver.h"
@@ -74,7 +75,7 @@ protected:
     // Opens the game with the key at `level` (0: no key); replay with the story cleared.
     Game* open(int level, bool replay = false) {
         if (level > 0) storeLevel(level);
-        if (replay) complete(STORY_CLEARED);
+        if (replay) complete(ConditionIds::STORY_CLEARED);
         game = push(Game::create());
         return game;
     }

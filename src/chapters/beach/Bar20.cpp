@@ -8,6 +8,8 @@
 #include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/night_town/WaiterWalk.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -53,20 +55,21 @@ void Bar20::tapBar() {
 }
 
 void Bar20::loadLayer() {
-    const bool arrived = ProgressManager::isComplete(WAITER_ARRIVED);
-    shaker->setVisible(arrived && !ProgressManager::isGot(SHAKER));
+    const bool arrived = ProgressManager::isComplete(ConditionIds::BAR_WAITER_CAME);
+    shaker->setVisible(arrived && !ProgressManager::isGot(ItemIds::SHAKER));
     bonbe->setVisible(false);
     waiter->setOpacity(arrived ? 255 : 0);
-    safer->setVisible(!ProgressManager::isUsed(AIR_TANK));
-    if (ProgressManager::isComplete(BELL_RUNG) && !arrived) {
+    safer->setVisible(!ProgressManager::isUsed(ItemIds::AIR_TANK));
+    if (ProgressManager::isComplete(ConditionIds::BAR_BELL_RUNG) && !arrived) {
         // Recorded before the walk, so leaving during it finds him there on the next visit.
-        ProgressManager::getInstance()->complateCondition(WAITER_ARRIVED);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::BAR_WAITER_CAME);
         WaiterWalk::arrive(this, {waiter});
     }
 }
 
 bool Bar20::canMix() {
-    return !isLooking() && ItemManager::getInstance()->getCurrentItemType() == BINOCULARS && isFingerOnTarget(bar);
+    return !isLooking() && ItemManager::getInstance()->getCurrentItemType() == ItemIds::BEACH_BINOCULARS &&
+           isFingerOnTarget(bar);
 }
 
 void Bar20::mix() {

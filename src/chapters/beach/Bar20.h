@@ -11,11 +11,6 @@
 class Bar20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Bar20.csb";
-    static constexpr int BELL_RUNG = 2122;
-    static constexpr int WAITER_ARRIVED = 2123;
-    static constexpr ItemManager::ItemType AIR_TANK = ItemIds::AIR_TANK;
-    static constexpr ItemManager::ItemType SHAKER = ItemIds::SHAKER;
-    static constexpr ItemManager::ItemType BINOCULARS = ItemIds::BINOCULARS;
 
     static Bar20* create();
     bool init() override;

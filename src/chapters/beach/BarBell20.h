@@ -7,7 +7,6 @@
 class BarBell20 : public CallBellLayer {
 public:
     static constexpr const char* LAYER_NAME = "BarBell20.csb";
-    static constexpr int RUNG = 2122;
 
     static BarBell20* create();
     bool init() override;

@@ -1,5 +1,6 @@
 #include "chapters/beach/BarWaiter20.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 BarWaiter20* BarWaiter20::create() { return engine::finishCreate(new BarWaiter20()); }
@@ -7,7 +8,7 @@ BarWaiter20* BarWaiter20::create() { return engine::finishCreate(new BarWaiter20
 bool BarWaiter20::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{shaker, "shaker"}})) return false;
-    setItemEvent(SHAKER, shaker);
+    setItemEvent(ItemIds::SHAKER, shaker);
     endCloseUp();
     return true;
 }

@@ -8,7 +8,6 @@
 class BarWaiter20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BarWaiter20.csb";
-    static constexpr ItemManager::ItemType SHAKER = ItemIds::SHAKER;
 
     static BarWaiter20* create();
     bool init() override;

@@ -22,6 +22,7 @@
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/Venue17.h"
 #include "chapters/beach/WomanFoot20.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -29,24 +30,6 @@
 
 namespace {
 
-constexpr int HANOI_SOLVED = 2009;
-constexpr int CRAB_PATH_SOLVED = 2013;
-constexpr int HAMMOCK_CUT = 2056;
-constexpr int SAND_CUT = 2057;
-constexpr int SANTA_BAG_SOLVED = 2064;
-constexpr int TABLE_BELL_RUNG = 2117;
-constexpr int RALLY_WON = 2120;
-constexpr int TOOLBOX_DUG = 2121;
-constexpr int BAR_BELL_RUNG = 2122;
-constexpr int TENNIS_BALL = 1085;
-constexpr int CAMERA = 1086;
-constexpr int SCOOP = 1087;
-constexpr int HEEL_BROKEN = 1088;
-constexpr int ICE_PICK = 1094;
-constexpr int ROD_HANDLE = 1096;
-constexpr int SHAKER = 1101;
-constexpr int AIR_PUMP = 1108;
-constexpr int SCISSORS = 1110;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 bool got(int item) { return ProgressManager::isGot(item); }
@@ -184,37 +167,37 @@ void Beach17_20::loadLayer() {
     setShown(floor20, !got(ItemIds::SURFBOARD_BROKEN));
     setShown(surfboard_woman18, !used(ItemIds::SURFBOARD_BROKEN));
     setShown(bokushi17, used(ItemIds::WEDDING_BOOK));
-    setShown(cheers17, used(SHAKER));
-    setShown(close17, !used(ICE_PICK));
-    setShown(fishingRod17, !got(ROD_HANDLE));
-    setShown(hammock17, !complete(HAMMOCK_CUT));
-    setShown(mermaid_down17, !(used(ICE_PICK) && complete(SANTA_BAG_SOLVED)));
-    setShown(open17, used(ICE_PICK));
+    setShown(cheers17, used(ItemIds::SHAKER));
+    setShown(close17, !used(ItemIds::ICE_PICK));
+    setShown(fishingRod17, !got(ItemIds::BEACH_FISHING_ROD_HANDLE));
+    setShown(hammock17, !complete(ConditionIds::HAMMOCK_CUT));
+    setShown(mermaid_down17, !(used(ItemIds::ICE_PICK) && complete(ConditionIds::SANTA_BAG_LOCK_SOLVED)));
+    setShown(open17, used(ItemIds::ICE_PICK));
     setShown(police17, used(ItemIds::BEACH_CHALK));
     setShown(rakugaki17, !used(ItemIds::BEACH_CLEANER));
-    setShown(toolbox17, complete(TOOLBOX_DUG));
-    setShown(left_man17, complete(HAMMOCK_CUT));
+    setShown(toolbox17, complete(ConditionIds::SAND_TOOLBOX_DUG));
+    setShown(left_man17, complete(ConditionIds::HAMMOCK_CUT));
     setShown(right_woman17, used(ItemIds::HEEL));
     setShown(write17, used(ItemIds::BEACH_CHALK));
-    setShown(waiter18, complete(TABLE_BELL_RUNG) && !complete(BAR_BELL_RUNG));
-    setShown(fishing18, !used(SCISSORS));
+    setShown(waiter18, complete(ConditionIds::CAFE_BELL_RUNG) && !complete(ConditionIds::BAR_BELL_RUNG));
+    setShown(fishing18, !used(ItemIds::BEACH_SCISSORS));
     setShown(man18, !used(ItemIds::BEACH_CHALK));
-    setShown(girl_empty19, !complete(RALLY_WON));
-    setShown(girl19, !complete(RALLY_WON));
-    setShown(ball19, used(AIR_PUMP) && !complete(RALLY_WON));
-    setShown(scoop19, complete(RALLY_WON) && !got(SCOOP));
-    setShown(camera19, used(CAMERA));
-    setShown(shoose19, !got(HEEL_BROKEN));
-    if (ukiwa19) ukiwa19->setScaleX(complete(HANOI_SOLVED) ? -1.0f : 1.0f);
+    setShown(girl_empty19, !complete(ConditionIds::RALLY_WON));
+    setShown(girl19, !complete(ConditionIds::RALLY_WON));
+    setShown(ball19, used(ItemIds::BEACH_AIR_PUMP) && !complete(ConditionIds::RALLY_WON));
+    setShown(scoop19, complete(ConditionIds::RALLY_WON) && !got(ItemIds::SCOOP));
+    setShown(camera19, used(ItemIds::CAMERA));
+    setShown(shoose19, !got(ItemIds::HEEL_BROKEN));
+    if (ukiwa19) ukiwa19->setScaleX(complete(ConditionIds::HANOI_SOLVED) ? -1.0f : 1.0f);
     setShown(safer20, !used(ItemIds::AIR_TANK));
     setShown(bonbe20, false);
-    setShown(camera20, !got(CAMERA));
-    setShown(pug20, !used(TENNIS_BALL));
-    setShown(shaker20, complete(BAR_BELL_RUNG) && !got(SHAKER));
-    setShown(surf20, !got(ItemIds::SURFBOARD_BROKEN) && complete(SAND_CUT));
-    setShown(turtle20, !complete(SAND_CUT));
-    setShown(waiter20, complete(BAR_BELL_RUNG));
-    setShown(scissors18, !got(SCISSORS));
+    setShown(camera20, !got(ItemIds::CAMERA));
+    setShown(pug20, !used(ItemIds::TENNIS_BALL));
+    setShown(shaker20, complete(ConditionIds::BAR_BELL_RUNG) && !got(ItemIds::SHAKER));
+    setShown(surf20, !got(ItemIds::SURFBOARD_BROKEN) && complete(ConditionIds::TURTLE_ROPE_CUT));
+    setShown(turtle20, !complete(ConditionIds::TURTLE_ROPE_CUT));
+    setShown(waiter20, complete(ConditionIds::BAR_BELL_RUNG));
+    setShown(scissors18, !got(ItemIds::BEACH_SCISSORS));
     setShown(woman20, !used(ItemIds::HEEL));
-    setShown(yadokari20, complete(SAND_CUT) && !complete(CRAB_PATH_SOLVED));
+    setShown(yadokari20, complete(ConditionIds::TURTLE_ROPE_CUT) && !complete(ConditionIds::CRAB_PATH_SOLVED));
 }

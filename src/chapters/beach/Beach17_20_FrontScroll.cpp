@@ -1,5 +1,6 @@
 #include "chapters/beach/Beach17_20_FrontScroll.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -29,7 +30,8 @@ void Beach17_20_FrontScroll::scroll() {
         if (turn.to == figure.view) {
             bringIn(figures[i], -d, engine::Vec2(figure.homeX, 0), [item] { return !ProgressManager::isUsed(item); });
             // Coming from the back, the surfboard woman shows her stick as it stands.
-            if (figure.view == 1 && turn.left) stick->setVisible(ProgressManager::isComplete(BOARD_GLUED));
+            if (figure.view == 1 && turn.left)
+                stick->setVisible(ProgressManager::isComplete(ConditionIds::SURFBOARD_GLUED));
         } else if (turn.from == figure.view) {
             sendOut(figures[i], d);
         }
@@ -38,8 +40,9 @@ void Beach17_20_FrontScroll::scroll() {
 
 void Beach17_20_FrontScroll::load() {
     figures[1]->setOpacity(ProgressManager::isUsed(FIGURES[1].item) ? 0 : 255);
-    stick->setVisible(ProgressManager::isComplete(BOARD_GLUED));
+    stick->setVisible(ProgressManager::isComplete(ConditionIds::SURFBOARD_GLUED));
     figures[2]->setOpacity(ProgressManager::isUsed(FIGURES[2].item) ? 0 : 255);
-    bool manGone = ProgressManager::isUsed(FIGURES[0].item) || !ProgressManager::isComplete(OPENING_SEEN);
+    bool manGone =
+        ProgressManager::isUsed(FIGURES[0].item) || !ProgressManager::isComplete(ConditionIds::BEACH_OPENING_SEEN);
     figures[0]->setOpacity(manGone ? 0 : 255);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "data/ItemIds.h"
 #include "framework/ScrollLayer.h"
 
 class Beach17_20_FrontScroll : public ScrollLayer {
@@ -14,8 +15,6 @@ public:
     static constexpr const char* LAYER_NAME = "Beach17_20_FrontScroll.csb";
     // The figures travel half as far again as the scenery.
     static constexpr float SLIDE_SHARE = 1.5f;
-    static constexpr int OPENING_SEEN = 2128;
-    static constexpr int BOARD_GLUED = 2118;
 
     struct Figure {
         const char* name;
@@ -23,8 +22,9 @@ public:
         float homeX;
         int item;
     };
-    static constexpr std::array<Figure, 3> FIGURES = {
-        {{"man17", 0, 0.0f, 1099}, {"safer18", 1, 0.0f, 1093}, {"woman20", 2, 640.0f, 1091}}};
+    static constexpr std::array<Figure, 3> FIGURES = {{{"man17", 0, 0.0f, ItemIds::WEDDING_BOOK},
+                                                       {"safer18", 1, 0.0f, ItemIds::SURFBOARD_BROKEN},
+                                                       {"woman20", 2, 640.0f, ItemIds::HEEL}}};
 
     static Beach17_20_FrontScroll* create();
     bool init() override;

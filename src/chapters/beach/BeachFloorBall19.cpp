@@ -1,5 +1,6 @@
 #include "chapters/beach/BeachFloorBall19.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -18,7 +19,8 @@ bool BeachFloorBall19::init() {
 }
 
 bool BeachFloorBall19::canMix() {
-    return !pumping && ItemManager::getInstance()->getCurrentItemType() == AIR_PUMP && isFingerOnTarget(touchSpot);
+    return !pumping && ItemManager::getInstance()->getCurrentItemType() == ItemIds::BEACH_AIR_PUMP &&
+           isFingerOnTarget(touchSpot);
 }
 
 void BeachFloorBall19::mix() {
@@ -27,7 +29,7 @@ void BeachFloorBall19::mix() {
     GameManager::getInstance()->beginIgnoringInteractionEvents(BLOCK_TIME);
     GameManager::getInstance()->hiddenButtons(BLOCK_TIME);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
-    ItemManager::getInstance()->removeItem(AIR_PUMP);
+    ItemManager::getInstance()->removeItem(ItemIds::BEACH_AIR_PUMP);
     BeachFloorBall19* self = this;
     airpomp->runAction(engine::Sequence::create(engine::FadeIn::create(PUMP_FADE), engine::DelayTime::create(PUMP_WAIT),
                                                 engine::CallFunc::create([self] { self->pump(); })));

@@ -8,7 +8,6 @@
 class BeachFloorBall19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BeachFloorBall19.csb";
-    static constexpr int AIR_PUMP = 1108;
     // Input and the header and footer stay off past the first serve's shot of the beach view.
     static constexpr float BLOCK_TIME = 11.0f;
     static constexpr float PUMP_FADE = 1.0f;

@@ -1,5 +1,6 @@
 #include "chapters/beach/BeachFloorScoop19.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 BeachFloorScoop19* BeachFloorScoop19::create() { return engine::finishCreate(new BeachFloorScoop19()); }
@@ -7,7 +8,7 @@ BeachFloorScoop19* BeachFloorScoop19::create() { return engine::finishCreate(new
 bool BeachFloorScoop19::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{item, "item"}})) return false;
-    setItemEvent(SCOOP, item);
+    setItemEvent(ItemIds::SCOOP, item);
     endCloseUp();
     return true;
 }

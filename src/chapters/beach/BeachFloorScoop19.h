@@ -6,7 +6,6 @@
 class BeachFloorScoop19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BeachFloorScoop19.csb";
-    static constexpr int SCOOP = 1087;
 
     static BeachFloorScoop19* create();
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include "chapters/beach/BeachNetBinoculars19.h"
 #include "chapters/beach/DolphinJumps.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -28,7 +29,8 @@ bool BeachNet19::init() {
 }
 
 bool BeachNet19::canMix() {
-    return !zooming && ItemManager::getInstance()->getCurrentItemType() == BINOCULARS && isFingerOnTarget(touchSpot);
+    return !zooming && ItemManager::getInstance()->getCurrentItemType() == ItemIds::BEACH_BINOCULARS &&
+           isFingerOnTarget(touchSpot);
 }
 
 void BeachNet19::mix() {

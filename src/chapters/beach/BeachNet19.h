@@ -8,7 +8,6 @@
 class BeachNet19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BeachNet19.csb";
-    static constexpr int BINOCULARS = 1105;
     static constexpr float ZOOM_SCALE = 2.0f;
     static constexpr float ZOOM_TIME = 1.0f;
     static constexpr float ZOOM_RATE = 2.0f;

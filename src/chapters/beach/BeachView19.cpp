@@ -5,7 +5,9 @@
 #include "chapters/beach/BeachFloorScoop19.h"
 #include "chapters/beach/BeachNet19.h"
 #include "chapters/beach/DolphinJumps.h"
+#include "data/ConditionIds.h"
 #include "data/Constants.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -71,12 +73,12 @@ void BeachView19::junction() {
 }
 
 void BeachView19::loadLayer() {
-    const bool won = ProgressManager::isComplete(RALLY_WON);
-    const bool pumped = ProgressManager::isUsed(AIR_PUMP);
+    const bool won = ProgressManager::isComplete(ConditionIds::RALLY_WON);
+    const bool pumped = ProgressManager::isUsed(ItemIds::BEACH_AIR_PUMP);
     woman->setVisible(!won);
     wonPicture->setVisible(won);
     broken->setVisible(!pumped);
-    scoop->setVisible(!ProgressManager::isGot(SCOOP));
+    scoop->setVisible(!ProgressManager::isGot(ItemIds::SCOOP));
     ball->setVisible(pumped && !won);
     if (woman->isVisible() && pumped && !rallyStarted) {
         rallyStarted = true;
@@ -196,7 +198,7 @@ void BeachView19::win() {
     touchSpot->setVisible(true);
     ballOnly->runAction(engine::FadeOut::create(WIN_FADE));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BOMB2, HIT_VOLUME);
-    ProgressManager::getInstance()->complateCondition(RALLY_WON);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::RALLY_WON);
     wonPicture->setVisible(true);
     ready->setVisible(false);
 }

@@ -14,9 +14,6 @@
 class BeachView19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BeachView19.csb";
-    static constexpr int RALLY_WON = 2120;
-    static constexpr int AIR_PUMP = 1108;
-    static constexpr int SCOOP = 1087;
     static constexpr int WINNING_RETURNS = 4;
     static constexpr float SERVE_DELAY = 0.5f;
     // The return window: the flying ball's scale strictly between these.

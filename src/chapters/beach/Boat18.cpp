@@ -3,6 +3,7 @@
 #include "chapters/beach/BoatBox18.h"
 #include "chapters/beach/BoatSea18.h"
 #include "chapters/beach/BoatYarn18.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -19,7 +20,7 @@ bool Boat18::init() {
 }
 
 void Boat18::tapBoat() {
-    if (!ProgressManager::isUsed(FISHING_ROD)) {
+    if (!ProgressManager::isUsed(ItemIds::BEACH_FISHING_ROD)) {
         showNextLayer(BoatSea18::create());
     } else if (fishing->isVisible()) {
         showNextLayer(BoatYarn18::create());
@@ -27,7 +28,7 @@ void Boat18::tapBoat() {
 }
 
 void Boat18::loadLayer() {
-    const bool cut = ProgressManager::isUsed(SCISSORS);
+    const bool cut = ProgressManager::isUsed(ItemIds::BEACH_SCISSORS);
     box->setVisible(cut);
     fishing->setVisible(!cut);
 }

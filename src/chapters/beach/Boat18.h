@@ -9,8 +9,6 @@
 class Boat18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Boat18.csb";
-    static constexpr int FISHING_ROD = ItemIds::BEACH_FISHING_ROD;
-    static constexpr int SCISSORS = ItemIds::BEACH_SCISSORS;
 
     static Boat18* create();
     bool init() override;

@@ -1,14 +1,16 @@
 #include "chapters/beach/BoatBox18.h"
 
 #include "chapters/beach/BoatBoxInput18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
 BoatBox18::BoatBox18()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = KEY,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::HEART_BOX_KEY,
+                     .lockCondition = ConditionIds::BOAT_BOX_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::BOAT_BOX_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return BoatBoxInput18::create(); }}) {}
 
@@ -25,5 +27,5 @@ bool BoatBox18::init() {
 
 void BoatBox18::loadLayer() {
     LockedCloseUp::loadLayer();
-    man->setVisible(!ProgressManager::isUsed(HOTEL_SCISSORS));
+    man->setVisible(!ProgressManager::isUsed(ItemIds::HOTEL_SCISSORS));
 }

@@ -8,10 +8,6 @@
 class BoatBox18 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BoatBox18.csb";
-    static constexpr int KEY = 1109;
-    static constexpr int LOCK_SOLVED = 2070;
-    static constexpr int OPENED = 2071;
-    static constexpr int HOTEL_SCISSORS = ItemIds::HOTEL_SCISSORS;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static BoatBox18* create();

@@ -10,8 +10,6 @@
 class BoatBoxInput18 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "BoatBoxInput18.csb";
-    static constexpr int LOCK_CONDITION = 2070;
-    static constexpr int CHALK = ItemIds::BEACH_CHALK;
 
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;

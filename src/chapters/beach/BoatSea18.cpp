@@ -1,5 +1,6 @@
 #include "chapters/beach/BoatSea18.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -17,7 +18,8 @@ bool BoatSea18::init() {
 }
 
 bool BoatSea18::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == FISHING_ROD && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::BEACH_FISHING_ROD &&
+           isFingerOnTarget(touchWidget);
 }
 
 void BoatSea18::mix() {
@@ -33,9 +35,9 @@ void BoatSea18::mix() {
         engine::DelayTime::create(STEP), engine::CallFunc::create([caught] {
             caught->runAction(engine::FadeOut::create(CATCH_FADE));
             // The book first: using the rod refills the bar, which then holds the book too.
-            ItemManager::getInstance()->addItem(WEDDING_BOOK);
-            ItemManager::getInstance()->removeItem(FISHING_ROD);
+            ItemManager::getInstance()->addItem(ItemIds::WEDDING_BOOK);
+            ItemManager::getInstance()->removeItem(ItemIds::BEACH_FISHING_ROD);
         })));
 }
 
-void BoatSea18::loadLayer() { yarn->setVisible(!ProgressManager::isUsed(HOTEL_SCISSORS)); }
+void BoatSea18::loadLayer() { yarn->setVisible(!ProgressManager::isUsed(ItemIds::HOTEL_SCISSORS)); }

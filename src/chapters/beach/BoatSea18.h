@@ -8,9 +8,6 @@
 class BoatSea18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BoatSea18.csb";
-    static constexpr int FISHING_ROD = ItemIds::BEACH_FISHING_ROD;
-    static constexpr int WEDDING_BOOK = 1099;
-    static constexpr int HOTEL_SCISSORS = ItemIds::HOTEL_SCISSORS;
     static constexpr float BLOCK = 4.2f;
     static constexpr float SOUND_DELAY = 2.0f;
     static constexpr float RISE = 150.0f;

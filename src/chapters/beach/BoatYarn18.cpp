@@ -1,5 +1,6 @@
 #include "chapters/beach/BoatYarn18.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -16,13 +17,13 @@ bool BoatYarn18::init() {
 }
 
 bool BoatYarn18::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == SCISSORS && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::BEACH_SCISSORS && isFingerOnTarget(touchWidget);
 }
 
 void BoatYarn18::mix() {
     if (cutting) return;
     cutting = true;
-    ItemManager::getInstance()->removeItem(SCISSORS);
+    ItemManager::getInstance()->removeItem(ItemIds::BEACH_SCISSORS);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

@@ -8,7 +8,6 @@
 class BoatYarn18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BoatYarn18.csb";
-    static constexpr int SCISSORS = ItemIds::BEACH_SCISSORS;
     static constexpr float BLOCK = 6.0f;
     static constexpr float STEP = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;

@@ -4,6 +4,7 @@
 #include "chapters/beach/CameraManHand19.h"
 #include "chapters/beach/SandCastle19.h"
 #include "chapters/beach/UkiwaFloor19.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -22,4 +23,4 @@ bool CameraMan19::init() {
     return true;
 }
 
-void CameraMan19::loadLayer() { camera->setVisible(ProgressManager::isUsed(CAMERA)); }
+void CameraMan19::loadLayer() { camera->setVisible(ProgressManager::isUsed(ItemIds::CAMERA)); }

@@ -7,7 +7,6 @@
 class CameraMan19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "CameraMan19.csb";
-    static constexpr int CAMERA = 1086;
 
     static CameraMan19* create();
     bool init() override;

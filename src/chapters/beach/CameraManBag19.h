@@ -8,9 +8,6 @@
 class CameraManBag19 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "CameraManBag19.csb";
-    static constexpr int ROD_TIP = 1095;
-    static constexpr int LOCK_SOLVED = 2072;
-    static constexpr int OPENED = 2073;
     static constexpr float OPEN_DELAY = 1.0f;
 
     ~CameraManBag19() override;

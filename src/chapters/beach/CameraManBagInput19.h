@@ -9,7 +9,6 @@
 class CameraManBagInput19 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "CameraManBagInput19.csb";
-    static constexpr int LOCK_CONDITION = 2072;
 
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;

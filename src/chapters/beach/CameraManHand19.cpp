@@ -1,5 +1,6 @@
 #include "chapters/beach/CameraManHand19.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -17,10 +18,11 @@ bool CameraManHand19::init() {
     return true;
 }
 
-void CameraManHand19::loadLayer() { camera->setOpacity(ProgressManager::isUsed(CAMERA) ? 255 : 0); }
+void CameraManHand19::loadLayer() { camera->setOpacity(ProgressManager::isUsed(ItemIds::CAMERA) ? 255 : 0); }
 
 bool CameraManHand19::canMix() {
-    return !exchanging && ItemManager::getInstance()->getCurrentItemType() == CAMERA && isFingerOnTarget(touchSpot);
+    return !exchanging && ItemManager::getInstance()->getCurrentItemType() == ItemIds::CAMERA &&
+           isFingerOnTarget(touchSpot);
 }
 
 void CameraManHand19::mix() {
@@ -32,7 +34,7 @@ void CameraManHand19::mix() {
     camera->runAction(engine::Sequence::create(engine::FadeIn::create(CAMERA_FADE), engine::DelayTime::create(EXCHANGE_WAIT),
                                                engine::CallFunc::create([] {
                                                    // The camera leaves first, so a full bar has a slot for the binoculars.
-                                                   ItemManager::getInstance()->removeItem(CAMERA);
-                                                   ItemManager::getInstance()->addItem(BINOCULARS);
+                                                   ItemManager::getInstance()->removeItem(ItemIds::CAMERA);
+                                                   ItemManager::getInstance()->addItem(ItemIds::BEACH_BINOCULARS);
                                                })));
 }

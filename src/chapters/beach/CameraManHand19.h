@@ -7,8 +7,6 @@
 class CameraManHand19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "CameraManHand19.csb";
-    static constexpr int CAMERA = 1086;
-    static constexpr int BINOCULARS = 1105;
     static constexpr float BLOCK_TIME = 2.2f;
     static constexpr float SHUTTER_DELAY = 1.0f;
     static constexpr float CAMERA_FADE = 1.0f;

@@ -5,6 +5,7 @@
 #include "chapters/beach/ParasolClose17.h"
 #include "chapters/beach/ParasolUkiwa17.h"
 #include "chapters/beach/Table17.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -63,7 +64,7 @@ void Chair17::loadLayer() {
     cheers->setVisible(served);
     rakugaki->setVisible(!ProgressManager::isUsed(ItemIds::BEACH_CLEANER));
     str->setVisible(written);
-    man->setVisible(ProgressManager::isComplete(MAN_DOWN));
+    man->setVisible(ProgressManager::isComplete(ConditionIds::HAMMOCK_CUT));
     woman->setVisible(ProgressManager::isUsed(ItemIds::HEEL));
     center->setVisible(ProgressManager::isUsed(ItemIds::WEDDING_BOOK));
     police->setVisible(written);

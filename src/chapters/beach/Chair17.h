@@ -8,7 +8,6 @@
 class Chair17 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Chair17.csb";
-    static constexpr int MAN_DOWN = 2056;
 
     static Chair17* create();
     bool init() override;

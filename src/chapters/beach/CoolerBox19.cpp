@@ -1,13 +1,15 @@
 #include "chapters/beach/CoolerBox19.h"
 
 #include "chapters/beach/CoolerBoxInput19.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 CoolerBox19::CoolerBox19()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = KNIFE,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::BEACH_KNIFE,
+                     .lockCondition = ConditionIds::BEACH_COOLER_BOX_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::BEACH_COOLER_BOX_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return CoolerBoxInput19::create(); }}) {}
 

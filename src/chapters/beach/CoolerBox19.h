@@ -7,9 +7,6 @@
 class CoolerBox19 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBox19.csb";
-    static constexpr int KNIFE = 1092;
-    static constexpr int LOCK_SOLVED = 2074;
-    static constexpr int OPENED = 2075;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static CoolerBox19* create();

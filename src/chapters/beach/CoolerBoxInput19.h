@@ -9,8 +9,6 @@
 class CoolerBoxInput19 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBoxInput19.csb";
-    static constexpr int LOCK_CONDITION = 2074;
-    static constexpr int HEEL = 1091;
 
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;

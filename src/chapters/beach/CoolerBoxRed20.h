@@ -9,10 +9,7 @@
 class CoolerBoxRed20 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBoxRed20.csb";
-    static constexpr int LOCK_SOLVED = 2076;
-    static constexpr int OPENED = 2077;
     static constexpr float OPEN_DELAY = 1.0f;
-    static constexpr ItemManager::ItemType ITEM = ItemIds::TENNIS_BALL;
 
     static CoolerBoxRed20* create();
     void mix() override {}

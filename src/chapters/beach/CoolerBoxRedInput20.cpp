@@ -1,5 +1,6 @@
 #include "chapters/beach/CoolerBoxRedInput20.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -10,7 +11,7 @@ const std::vector<int> CoolerBoxRedInput20::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> CoolerBoxRedInput20::currentBarList = CoolerBoxRedInput20::DEFAULT_BAR_LIST;
 
 CoolerBoxRedInput20::CoolerBoxRedInput20()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::RED_COOLER_BOX_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES}) {}
 

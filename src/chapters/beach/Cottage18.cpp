@@ -4,6 +4,8 @@
 #include "chapters/beach/CottageKey18.h"
 #include "chapters/beach/Surfboard18.h"
 #include "chapters/beach/Ukiwa18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -26,7 +28,7 @@ bool Cottage18::init() {
     setWidgetEvent(touchWidget, [self] { self->tapDoor(); });
     setNextLayerEvent(ukiwa, [] { return Ukiwa18::create(); });
     setNextLayerEvent(surf, [] { return Surfboard18::create(); });
-    setItemEvent(AIR_TANK, item);
+    setItemEvent(ItemIds::AIR_TANK, item);
     // Never visible while the hut is shut.
     item->setVisible(false);
     if (tablet) {
@@ -42,7 +44,7 @@ bool Cottage18::init() {
 }
 
 void Cottage18::tapDoor() {
-    if (ProgressManager::isUsed(COTTAGE_KEY)) {
+    if (ProgressManager::isUsed(ItemIds::COTTAGE_KEY)) {
         open();
     } else {
         showNextLayer(CottageKey18::create());
@@ -52,16 +54,16 @@ void Cottage18::tapDoor() {
 void Cottage18::open() {
     touchWidget->setVisible(false);
     openWidget->setOpacity(255);
-    item->setVisible(!ProgressManager::isGot(AIR_TANK));
+    item->setVisible(!ProgressManager::isGot(ItemIds::AIR_TANK));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
 }
 
 void Cottage18::loadLayer() {
-    if (ProgressManager::isUsed(COTTAGE_KEY) && !ProgressManager::isComplete(OPENED)) {
+    if (ProgressManager::isUsed(ItemIds::COTTAGE_KEY) && !ProgressManager::isComplete(ConditionIds::COTTAGE_OPENED)) {
         // Recorded before the wait, so leaving meanwhile still finds the hut opened.
-        ProgressManager::getInstance()->complateCondition(OPENED);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::COTTAGE_OPENED);
         Cottage18* self = this;
         after(OPEN_DELAY, [self] { self->open(); });
     }
-    itemClose->setVisible(openWidget->getOpacity() == 0 && !ProgressManager::isGot(AIR_TANK));
+    itemClose->setVisible(openWidget->getOpacity() == 0 && !ProgressManager::isGot(ItemIds::AIR_TANK));
 }

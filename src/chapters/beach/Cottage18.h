@@ -11,9 +11,6 @@
 class Cottage18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cottage18.csb";
-    static constexpr int COTTAGE_KEY = 1112;
-    static constexpr int AIR_TANK = ItemIds::AIR_TANK;
-    static constexpr int OPENED = 2116;
     static constexpr float OPEN_DELAY = 1.0f;
     // Where the view goes: on a tablet lowered, shrunk and raised a little; on a phone lowered
     // by the band outside the design area.

@@ -1,5 +1,6 @@
 #include "chapters/beach/Diver20.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
@@ -20,13 +21,13 @@ bool Diver20::init() {
 }
 
 bool Diver20::canMix() {
-    return !given && ItemManager::getInstance()->getCurrentItemType() == AIR_TANK && isFingerOnTarget(touch);
+    return !given && ItemManager::getInstance()->getCurrentItemType() == ItemIds::AIR_TANK && isFingerOnTarget(touch);
 }
 
 void Diver20::mix() {
     if (given) return;
     given = true;
-    ItemManager::getInstance()->removeItem(AIR_TANK);
+    ItemManager::getInstance()->removeItem(ItemIds::AIR_TANK);
     GameManager* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

@@ -8,7 +8,6 @@
 class Diver20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Diver20.csb";
-    static constexpr ItemManager::ItemType AIR_TANK = ItemIds::AIR_TANK;
     static constexpr float BLOCK = 5.0f;
     static constexpr float TANK_FADE = 1.0f;
     static constexpr float TANK_HOLD = 1.0f;

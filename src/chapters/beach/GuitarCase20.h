@@ -9,10 +9,7 @@
 class GuitarCase20 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCase20.csb";
-    static constexpr int LOCK_SOLVED = 2080;
-    static constexpr int OPENED = 2081;
     static constexpr float OPEN_DELAY = 1.0f;
-    static constexpr ItemManager::ItemType ITEM = ItemIds::BEACH_BOND;
 
     static GuitarCase20* create();
     void mix() override {}

@@ -13,10 +13,6 @@ class GuitarCaseInput20 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCaseInput20.csb";
     static constexpr int KEY_COUNT = 3;
-    static constexpr int LOCK_CONDITION = 2080;
-    // The Santa bag's lock condition: the other use of the binoculars.
-    static constexpr int SANTA_BAG_SOLVED = 2064;
-    static constexpr ItemManager::ItemType BINOCULARS = ItemIds::BINOCULARS;
     // The order in which the dolphins "1" to "3" jump one at a time through the binoculars at the
     // net (view 19), which shows it.
     static const std::vector<int> CORRECT_ARRAY;

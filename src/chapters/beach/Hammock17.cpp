@@ -1,5 +1,6 @@
 #include "chapters/beach/Hammock17.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
@@ -36,9 +37,10 @@ bool Hammock17::canMix() {
 }
 
 void Hammock17::mix() {
-    if (ProgressManager::isComplete(HAMMOCK_CUT)) return;
-    if (ProgressManager::isComplete(ROPE_CUT)) ItemManager::getInstance()->removeItem(ItemIds::BEACH_KNIFE);
-    ProgressManager::getInstance()->complateCondition(HAMMOCK_CUT);
+    if (ProgressManager::isComplete(ConditionIds::HAMMOCK_CUT)) return;
+    if (ProgressManager::isComplete(ConditionIds::TURTLE_ROPE_CUT))
+        ItemManager::getInstance()->removeItem(ItemIds::BEACH_KNIFE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::HAMMOCK_CUT);
     cutAway();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
 }

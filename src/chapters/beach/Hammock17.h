@@ -10,8 +10,6 @@ public:
     static constexpr const char* LAYER_NAME = "Hammock17.csb";
     // The band pictures go by this name, not the class's.
     static constexpr const char* BAR_NAME = "Hanmock17";
-    static constexpr int HAMMOCK_CUT = 2056;
-    static constexpr int ROPE_CUT = 2057;
 
     static Hammock17* create();
     bool init() override;

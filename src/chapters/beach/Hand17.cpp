@@ -1,6 +1,7 @@
 #include "chapters/beach/Hand17.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -23,12 +24,12 @@ bool Hand17::init() {
 }
 
 bool Hand17::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == RING && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::RING && isFingerOnTarget(touchWidget);
 }
 
 void Hand17::mix() {
-    if (ended || ProgressManager::isUsed(RING)) return;
-    ItemManager::getInstance()->removeItem(RING);
+    if (ended || ProgressManager::isUsed(ItemIds::RING)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::RING);
     playEnding();
 }
 

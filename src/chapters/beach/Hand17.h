@@ -16,7 +16,6 @@ class Hand17 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Hand17.csb";
     static constexpr const char* MOVIE = "ending_movie.mp4";
-    static constexpr int RING = ItemIds::RING;
     static constexpr float BLOCK = 7.0f;
     static constexpr float RING_FADE = 1.0f;
     static constexpr float RING_HOLD = 1.0f;

@@ -9,8 +9,6 @@
 class HeartBox20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "HeartBox20.csb";
-    static constexpr ItemManager::ItemType KEY = ItemIds::BEACH_KEY;
-    static constexpr ItemManager::ItemType RING = ItemIds::RING;
     static constexpr float BLOCK = 6.0f;
     static constexpr float OPEN_AFTER = 6.0f;
     static constexpr float DOOR_DELAY = 2.5f;

@@ -1,5 +1,7 @@
 #include "chapters/beach/HeelFloor19.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -17,11 +19,11 @@ bool HeelFloor19::init() {
     return true;
 }
 
-void HeelFloor19::loadLayer() { half->setOpacity(ProgressManager::isGot(BROKEN_HEEL) ? 0 : 255); }
+void HeelFloor19::loadLayer() { half->setOpacity(ProgressManager::isGot(ItemIds::HEEL_BROKEN) ? 0 : 255); }
 
 bool HeelFloor19::canMix() {
-    return !digging && ItemManager::getInstance()->getCurrentItemType() == SCOOP && isFingerOnTarget(touchSpot) &&
-           half->getOpacity() == 255;
+    return !digging && ItemManager::getInstance()->getCurrentItemType() == ItemIds::SCOOP &&
+           isFingerOnTarget(touchSpot) && half->getOpacity() == 255;
 }
 
 void HeelFloor19::mix() {
@@ -44,7 +46,8 @@ void HeelFloor19::uncover() {
         self->item->runAction(engine::FadeOut::create(LEAVE_FADE));
         self->actionScoop->runAction(engine::FadeOut::create(LEAVE_FADE));
         // The second of the scoop's two uses spends it.
-        if (ProgressManager::isComplete(TOOLBOX_DUG)) ItemManager::getInstance()->removeItem(SCOOP);
-        ItemManager::getInstance()->addItem(BROKEN_HEEL);
+        if (ProgressManager::isComplete(ConditionIds::SAND_TOOLBOX_DUG))
+            ItemManager::getInstance()->removeItem(ItemIds::SCOOP);
+        ItemManager::getInstance()->addItem(ItemIds::HEEL_BROKEN);
     });
 }

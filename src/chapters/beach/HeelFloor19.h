@@ -8,9 +8,6 @@
 class HeelFloor19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "HeelFloor19.csb";
-    static constexpr int SCOOP = 1087;
-    static constexpr int BROKEN_HEEL = 1088;
-    static constexpr int TOOLBOX_DUG = 2121;
     static constexpr float BLOCK_TIME = 4.2f;
     static constexpr float SCOOP_FADE = 1.0f;
     static constexpr float SCOOP_WAIT = 1.0f;

@@ -2,6 +2,7 @@
 
 #include "chapters/beach/Hand17.h"
 #include "chapters/beach/HostTable17.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -38,7 +39,7 @@ void HostView17::tapTouch() {
 }
 
 void HostView17::loadLayer() {
-    bool couple = ProgressManager::isComplete(HAMMOCK_CUT);
+    bool couple = ProgressManager::isComplete(ConditionIds::HAMMOCK_CUT);
     bool heel = ProgressManager::isUsed(ItemIds::HEEL);
     host->setVisible(ProgressManager::isUsed(ItemIds::WEDDING_BOOK));
     man->setVisible(couple);

@@ -10,7 +10,6 @@ class HostView17 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "HostView17.csb";
     static constexpr const char* MAN_PICTURE = "HostView17_man 2.png";
-    static constexpr int HAMMOCK_CUT = 2056;
 
     static HostView17* create();
     ~HostView17() override;

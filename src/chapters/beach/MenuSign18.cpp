@@ -1,5 +1,6 @@
 #include "chapters/beach/MenuSign18.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -12,4 +13,4 @@ bool MenuSign18::init() {
     return true;
 }
 
-void MenuSign18::loadLayer() { obj->setVisible(!ProgressManager::isComplete(BELL_RUNG)); }
+void MenuSign18::loadLayer() { obj->setVisible(!ProgressManager::isComplete(ConditionIds::CAFE_BELL_RUNG)); }

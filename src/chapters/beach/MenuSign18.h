@@ -7,7 +7,6 @@
 class MenuSign18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "MenuSign18.csb";
-    static constexpr int BELL_RUNG = 2117;
 
     static MenuSign18* create();
     bool init() override;

@@ -3,12 +3,12 @@
 // tap on the first one. Condition 2128 is recorded under the black, just before it is popped, so
 // an app closed during the last seconds of the closing does not show it again.
 
+#include "data/ConditionIds.h"
 #include "framework/ChapterOpening.h"
 
 class Opening5 : public ChapterOpening {
 public:
     static constexpr const char* LAYER_NAME = "Opening5.csb";
-    static constexpr int OPENING_SEEN = 2128;
 
     static Opening5* create();
 
@@ -19,6 +19,6 @@ protected:
                           .bottomBar = "View20 4.png",
                           .afterFirst = "View19",
                           .afterSecond = "Chair17",
-                          .seenCondition = OPENING_SEEN,
+                          .seenCondition = ConditionIds::BEACH_OPENING_SEEN,
                           .seenAtPop = true}) {}
 };

@@ -3,6 +3,7 @@
 #include "chapters/beach/CoolerBoxRed20.h"
 #include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/ParasolUkiwa20.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -20,6 +21,6 @@ bool Parasol20::init() {
 }
 
 void Parasol20::loadLayer() {
-    pug->setVisible(!ProgressManager::isUsed(TENNIS_BALL));
-    camera->setVisible(!ProgressManager::isGot(CAMERA));
+    pug->setVisible(!ProgressManager::isUsed(ItemIds::TENNIS_BALL));
+    camera->setVisible(!ProgressManager::isGot(ItemIds::CAMERA));
 }

@@ -9,8 +9,6 @@
 class Parasol20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Parasol20.csb";
-    static constexpr ItemManager::ItemType TENNIS_BALL = ItemIds::TENNIS_BALL;
-    static constexpr ItemManager::ItemType CAMERA = ItemIds::CAMERA;
 
     static Parasol20* create();
     bool init() override;

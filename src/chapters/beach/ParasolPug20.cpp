@@ -1,5 +1,6 @@
 #include "chapters/beach/ParasolPug20.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -10,7 +11,7 @@ ParasolPug20* ParasolPug20::create() { return engine::finishCreate(new ParasolPu
 bool ParasolPug20::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{camera, "camera"}, {touch, "touch"}, {pug, "pug"}})) return false;
-    setItemEvent(CAMERA, camera);
+    setItemEvent(ItemIds::CAMERA, camera);
     ParasolPug20* self = this;
     setWidgetEvent(touch, [self] { self->bark(); });
     endCloseUp();
@@ -18,9 +19,9 @@ bool ParasolPug20::init() {
 }
 
 void ParasolPug20::loadLayer() {
-    const bool thrown = ProgressManager::isUsed(TENNIS_BALL);
+    const bool thrown = ProgressManager::isUsed(ItemIds::TENNIS_BALL);
     pug->setVisible(!thrown);
-    camera->setVisible(thrown && !ProgressManager::isGot(CAMERA));
+    camera->setVisible(thrown && !ProgressManager::isGot(ItemIds::CAMERA));
     touch->setVisible(!thrown);
 }
 

@@ -9,8 +9,6 @@
 class ParasolPug20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ParasolPug20.csb";
-    static constexpr ItemManager::ItemType TENNIS_BALL = ItemIds::TENNIS_BALL;
-    static constexpr ItemManager::ItemType CAMERA = ItemIds::CAMERA;
     // How long the pug takes no tap after a bark.
     static constexpr float BARK_REST = 1.0f;
 

@@ -1,6 +1,7 @@
 #include "chapters/beach/PitchingMachine18.h"
 
 #include "chapters/beach/ParasolPug20.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -24,7 +25,7 @@ bool PitchingMachine18::init() {
 }
 
 bool PitchingMachine18::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == TENNIS_BALL && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::TENNIS_BALL && isFingerOnTarget(touchWidget);
 }
 
 void PitchingMachine18::mix() {
@@ -73,7 +74,7 @@ void PitchingMachine18::showLanding() {
     // Made while the ball is not yet used: it still shows the pug on the parasol.
     engine::RefPtr<ObjectLayer> pug(ParasolPug20::create());
     game->addObjectLayer(pug.get());
-    ItemManager::getInstance()->removeItem(TENNIS_BALL);
+    ItemManager::getInstance()->removeItem(ItemIds::TENNIS_BALL);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PUG, 1.0f, PUG_SOUND_DELAY);
     // The way back belongs to the play scene: the machine is hidden below the pug meanwhile.
     game->runAction(engine::Sequence::create(engine::DelayTime::create(PUG_SHOWN), engine::CallFunc::create([pug] {

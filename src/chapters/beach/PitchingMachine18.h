@@ -11,7 +11,6 @@
 class PitchingMachine18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "PitchingMachine18.csb";
-    static constexpr int TENNIS_BALL = 1085;
     static constexpr int LAMPS = 4;
     static constexpr int LAMP_STEPS = 5;
     static constexpr float BLOCK = 18.5f;

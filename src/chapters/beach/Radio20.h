@@ -7,9 +7,6 @@
 class Radio20 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Radio20.csb";
-    static constexpr int ITEM = 1104;
-    static constexpr int LOCK_SOLVED = 2078;
-    static constexpr int OPENED = 2079;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static Radio20* create();

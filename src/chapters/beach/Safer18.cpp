@@ -1,5 +1,7 @@
 #include "chapters/beach/Safer18.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -18,17 +20,18 @@ bool Safer18::init() {
 
 bool Safer18::canMix() {
     const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
-    if (held == BOARD_PIECE) return isFingerOnTarget(touchWidget);
-    if (held == GLUE) return isFingerOnTarget(touchWidget) && !ProgressManager::isComplete(GLUED);
+    if (held == ItemIds::SURFBOARD_BROKEN) return isFingerOnTarget(touchWidget);
+    if (held == ItemIds::BEACH_BOND)
+        return isFingerOnTarget(touchWidget) && !ProgressManager::isComplete(ConditionIds::SURFBOARD_GLUED);
     return false;
 }
 
 void Safer18::mix() {
     if (busy) return;
     const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
-    if (held == GLUE) {
+    if (held == ItemIds::BEACH_BOND) {
         glue();
-    } else if (held == BOARD_PIECE) {
+    } else if (held == ItemIds::SURFBOARD_BROKEN) {
         if (bond->getOpacity() == 255) {
             fitPiece();
         } else {
@@ -46,16 +49,16 @@ static void blockFor(float seconds) {
 void Safer18::glue() {
     bond->runAction(engine::FadeTo::create(GLUE_FADE, 255));
     // The glue leaves the bar at its last use: the heel and the rod are its other two.
-    if (ProgressManager::isGot(HEEL) && ProgressManager::isGot(FISHING_ROD))
-        ItemManager::getInstance()->removeItem(GLUE);
-    ProgressManager::getInstance()->complateCondition(GLUED);
+    if (ProgressManager::isGot(ItemIds::HEEL) && ProgressManager::isGot(ItemIds::BEACH_FISHING_ROD))
+        ItemManager::getInstance()->removeItem(ItemIds::BEACH_BOND);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::SURFBOARD_GLUED);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
     blockFor(GLUE_BLOCK);
 }
 
 void Safer18::fitPiece() {
     busy = true;
-    ItemManager::getInstance()->removeItem(BOARD_PIECE);
+    ItemManager::getInstance()->removeItem(ItemIds::SURFBOARD_BROKEN);
     Safer18* self = this;
     parts->runAction(engine::Sequence::create(engine::FadeIn::create(STEP), engine::DelayTime::create(STEP),
                                               engine::CallFunc::create([self] { self->close(); })));
@@ -79,4 +82,4 @@ void Safer18::dropPiece() {
 
 void Safer18::close() { closeUnderFade(0.0f); }
 
-void Safer18::loadLayer() { bond->setOpacity(ProgressManager::isComplete(GLUED) ? 255 : 0); }
+void Safer18::loadLayer() { bond->setOpacity(ProgressManager::isComplete(ConditionIds::SURFBOARD_GLUED) ? 255 : 0); }

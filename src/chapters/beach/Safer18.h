@@ -9,11 +9,6 @@
 class Safer18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Safer18.csb";
-    static constexpr int GLUE = 1111;
-    static constexpr int BOARD_PIECE = 1093;
-    static constexpr int HEEL = 1091;
-    static constexpr int FISHING_ROD = 1098;
-    static constexpr int GLUED = 2118;
     static constexpr float GLUE_FADE = 1.0f;
     static constexpr float GLUE_BLOCK = 1.0f;
     static constexpr float STEP = 1.0f;

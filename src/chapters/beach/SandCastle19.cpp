@@ -1,5 +1,6 @@
 #include "chapters/beach/SandCastle19.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -12,4 +13,4 @@ bool SandCastle19::init() {
     return true;
 }
 
-void SandCastle19::loadLayer() { camera->setVisible(ProgressManager::isUsed(CAMERA)); }
+void SandCastle19::loadLayer() { camera->setVisible(ProgressManager::isUsed(ItemIds::CAMERA)); }

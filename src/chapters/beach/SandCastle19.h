@@ -7,7 +7,6 @@
 class SandCastle19 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "SandCastle19.csb";
-    static constexpr int CAMERA = 1086;
 
     static SandCastle19* create();
     bool init() override;

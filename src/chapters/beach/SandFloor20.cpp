@@ -1,5 +1,7 @@
 #include "chapters/beach/SandFloor20.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -22,7 +24,7 @@ bool SandFloor20::init() {
                          {safer, "safer"},
                          {yadokari, "yadokari"}}))
         return false;
-    setItemEvent(SURFBOARD, surf);
+    setItemEvent(ItemIds::SURFBOARD_BROKEN, surf);
     SandFloor20* self = this;
     setWidgetEvent(touch, [self] { self->tapFloor(); });
     endCloseUp();
@@ -38,14 +40,15 @@ void SandFloor20::tapFloor() {
 }
 
 bool SandFloor20::canMix() {
-    return !cutting && ItemManager::getInstance()->getCurrentItemType() == KNIFE && isFingerOnTarget(touch) &&
-           rope->isVisible();
+    return !cutting && ItemManager::getInstance()->getCurrentItemType() == ItemIds::BEACH_KNIFE &&
+           isFingerOnTarget(touch) && rope->isVisible();
 }
 
 void SandFloor20::mix() {
     if (cutting) return;
     cutting = true;
-    if (ProgressManager::isComplete(HAMMOCK_CUT)) ItemManager::getInstance()->removeItem(KNIFE);
+    if (ProgressManager::isComplete(ConditionIds::HAMMOCK_CUT))
+        ItemManager::getInstance()->removeItem(ItemIds::BEACH_KNIFE);
     GameManager* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(CUT_BLOCK);
     game->hiddenButtons(CUT_BLOCK);
@@ -60,17 +63,17 @@ void SandFloor20::mix() {
                                                    SoundManager::getInstance()->soundEffect(
                                                        SoundManager::fileName::KNIFE, 1.0f);
                                                })));
-    ProgressManager::getInstance()->complateCondition(ROPE_CUT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TURTLE_ROPE_CUT);
 }
 
 void SandFloor20::loadLayer() {
-    const bool solved = ProgressManager::isComplete(CRAB_SOLVED);
-    surf->setTouchEnabled(!ProgressManager::isGot(SURFBOARD) && solved);
+    const bool solved = ProgressManager::isComplete(ConditionIds::CRAB_PATH_SOLVED);
+    surf->setTouchEnabled(!ProgressManager::isGot(ItemIds::SURFBOARD_BROKEN) && solved);
     yadokari->setVisible(!solved);
-    turtle->setVisible(!ProgressManager::isComplete(ROPE_CUT));
-    bonbe->setVisible(!ProgressManager::isUsed(AIR_TANK));
-    camera->setVisible(ProgressManager::isUsed(TENNIS_BALL) && !ProgressManager::isGot(CAMERA));
-    pug->setVisible(!ProgressManager::isUsed(TENNIS_BALL));
-    rope->setVisible(!ProgressManager::isComplete(ROPE_CUT));
-    safer->setVisible(!ProgressManager::isUsed(AIR_TANK));
+    turtle->setVisible(!ProgressManager::isComplete(ConditionIds::TURTLE_ROPE_CUT));
+    bonbe->setVisible(!ProgressManager::isUsed(ItemIds::AIR_TANK));
+    camera->setVisible(ProgressManager::isUsed(ItemIds::TENNIS_BALL) && !ProgressManager::isGot(ItemIds::CAMERA));
+    pug->setVisible(!ProgressManager::isUsed(ItemIds::TENNIS_BALL));
+    rope->setVisible(!ProgressManager::isComplete(ConditionIds::TURTLE_ROPE_CUT));
+    safer->setVisible(!ProgressManager::isUsed(ItemIds::AIR_TANK));
 }

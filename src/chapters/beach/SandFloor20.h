@@ -12,15 +12,7 @@
 class SandFloor20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "SandFloor20.csb";
-    static constexpr ItemManager::ItemType KNIFE = ItemIds::BEACH_KNIFE;
-    static constexpr ItemManager::ItemType SURFBOARD = ItemIds::SURFBOARD_BROKEN;
-    static constexpr ItemManager::ItemType TENNIS_BALL = ItemIds::TENNIS_BALL;
-    static constexpr ItemManager::ItemType CAMERA = ItemIds::CAMERA;
-    static constexpr ItemManager::ItemType AIR_TANK = ItemIds::AIR_TANK;
-    static constexpr int ROPE_CUT = 2057;
-    static constexpr int CRAB_SOLVED = 2013;
     // The knife's other use.
-    static constexpr int HAMMOCK_CUT = 2056;
     static constexpr float CUT_BLOCK = 4.0f;
 
     static SandFloor20* create();

@@ -1,5 +1,6 @@
 #include "chapters/beach/SantaBagInput17.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
@@ -13,13 +14,14 @@ const std::vector<int> SantaBagInput17::CORRECT_BAR_LIST = {3, 1, 4, 2};
 std::vector<int> SantaBagInput17::currentBarList = SantaBagInput17::DEFAULT_BAR_LIST;
 
 SantaBagInput17::SantaBagInput17()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::SANTA_BAG_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
 SantaBagInput17* SantaBagInput17::create() { return engine::finishCreate(new SantaBagInput17()); }
 
 void SantaBagInput17::beforeCondition() {
-    if (ProgressManager::isComplete(GUITAR_CASE_SOLVED)) ItemManager::getInstance()->removeItem(ItemIds::BINOCULARS);
+    if (ProgressManager::isComplete(ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED))
+        ItemManager::getInstance()->removeItem(ItemIds::BEACH_BINOCULARS);
     BarLock::beforeCondition();
 }

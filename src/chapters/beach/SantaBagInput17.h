@@ -10,8 +10,6 @@
 class SantaBagInput17 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "SantaBagInput17.csb";
-    static constexpr int LOCK_CONDITION = 2064;
-    static constexpr int GUITAR_CASE_SOLVED = 2080;
     static constexpr int PICTURES = 4;
     // The state after the fourth: the empty one.
     static constexpr int WRAP_TO = 0;

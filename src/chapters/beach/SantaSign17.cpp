@@ -1,5 +1,6 @@
 #include "chapters/beach/SantaSign17.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -12,4 +13,4 @@ bool SantaSign17::init() {
     return true;
 }
 
-void SantaSign17::loadLayer() { obj->setVisible(ProgressManager::isComplete(TOOLBOX_DUG)); }
+void SantaSign17::loadLayer() { obj->setVisible(ProgressManager::isComplete(ConditionIds::SAND_TOOLBOX_DUG)); }

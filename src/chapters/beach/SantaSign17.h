@@ -7,7 +7,6 @@
 class SantaSign17 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "SantaSign17.csb";
-    static constexpr int TOOLBOX_DUG = 2121;
 
     static SantaSign17* create();
     bool init() override;

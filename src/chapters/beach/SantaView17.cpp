@@ -2,6 +2,7 @@
 
 #include "chapters/beach/SantaBagInput17.h"
 #include "chapters/beach/SantaSign17.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -11,9 +12,9 @@ SantaView17* SantaView17::create() { return engine::finishCreate(new SantaView17
 
 SantaView17::SantaView17()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = AIRPOMP_TIP,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::BEACH_AIR_PUMP_TIP,
+                     .lockCondition = ConditionIds::SANTA_BAG_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::SANTA_BAG_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return SantaBagInput17::create(); }}) {}
 
@@ -29,7 +30,7 @@ bool SantaView17::init() {
                          {str, "str"},
                          {sign, "sign"}}))
         return false;
-    setItemEvent(FISHING_ROD_HANDLE, fishingRod);
+    setItemEvent(ItemIds::BEACH_FISHING_ROD_HANDLE, fishingRod);
     setNextLayerEvent(sign, [] { return SantaSign17::create(); });
     endCloseUp();
     return true;
@@ -39,7 +40,7 @@ void SantaView17::loadLayer() {
     const bool ringBurst = ProgressManager::isUsed(ItemIds::ICE_PICK);
     mermaidChair->setVisible(ringBurst);
     drink->setVisible(ProgressManager::isUsed(ItemIds::SHAKER));
-    fishingRod->setVisible(!ProgressManager::isGot(FISHING_ROD_HANDLE) && mermaidChair->isVisible());
+    fishingRod->setVisible(!ProgressManager::isGot(ItemIds::BEACH_FISHING_ROD_HANDLE) && mermaidChair->isVisible());
     mermaid->setVisible(!ringBurst);
     rakugaki->setVisible(!ProgressManager::isUsed(ItemIds::BEACH_CLEANER));
     str->setVisible(ProgressManager::isUsed(ItemIds::BEACH_CHALK));

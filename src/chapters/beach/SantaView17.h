@@ -10,10 +10,6 @@
 class SantaView17 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SantaView17.csb";
-    static constexpr int AIRPOMP_TIP = 1107;
-    static constexpr int FISHING_ROD_HANDLE = 1096;
-    static constexpr int LOCK_SOLVED = 2064;
-    static constexpr int OPENED = 2065;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SantaView17* create();

@@ -9,10 +9,7 @@
 class SuitcaseDiver20 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseDiver20.csb";
-    static constexpr int LOCK_SOLVED = 2082;
-    static constexpr int OPENED = 2083;
     static constexpr float OPEN_DELAY = 1.0f;
-    static constexpr ItemManager::ItemType ITEM = ItemIds::AIRPOMP_HANDLE;
 
     static SuitcaseDiver20* create();
     void mix() override {}

@@ -1,5 +1,6 @@
 #include "chapters/beach/SuitcaseDiverInput20.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -10,7 +11,7 @@ const std::vector<int> SuitcaseDiverInput20::CORRECT_BAR_LIST = {3, 1, 2};
 std::vector<int> SuitcaseDiverInput20::currentBarList = SuitcaseDiverInput20::DEFAULT_BAR_LIST;
 
 SuitcaseDiverInput20::SuitcaseDiverInput20()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::DIVER_SUITCASE_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES}) {}
 

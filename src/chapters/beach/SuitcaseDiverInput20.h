@@ -9,7 +9,6 @@
 class SuitcaseDiverInput20 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseDiverInput20.csb";
-    static constexpr int LOCK_CONDITION = 2082;
     static constexpr int PICTURES = 3;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;

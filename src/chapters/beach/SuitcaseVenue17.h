@@ -7,9 +7,6 @@
 class SuitcaseVenue17 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseVenue17.csb";
-    static constexpr int ITEM = 1089;
-    static constexpr int LOCK_SOLVED = 2068;
-    static constexpr int OPENED = 2069;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SuitcaseVenue17* create();

@@ -1,5 +1,6 @@
 #include "chapters/beach/SuitcaseVenueInput17.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -9,7 +10,7 @@ const std::vector<int> SuitcaseVenueInput17::CORRECT_BAR_LIST = {4, 2, 3, 1};
 std::vector<int> SuitcaseVenueInput17::currentBarList = SuitcaseVenueInput17::DEFAULT_BAR_LIST;
 
 SuitcaseVenueInput17::SuitcaseVenueInput17()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::VENUE_SUITCASE_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES}) {}
 

@@ -1,5 +1,6 @@
 #include "chapters/beach/Surfboard18.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -12,4 +13,4 @@ bool Surfboard18::init() {
     return true;
 }
 
-void Surfboard18::loadLayer() { item->setVisible(!ProgressManager::isGot(AIR_TANK)); }
+void Surfboard18::loadLayer() { item->setVisible(!ProgressManager::isGot(ItemIds::AIR_TANK)); }

@@ -8,7 +8,6 @@
 class Surfboard18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Surfboard18.csb";
-    static constexpr int AIR_TANK = ItemIds::AIR_TANK;
 
     static Surfboard18* create();
     bool init() override;

@@ -4,6 +4,8 @@
 #include "chapters/beach/TableBell18.h"
 #include "chapters/beach/WaiterHand18.h"
 #include "chapters/night_town/WaiterWalk.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -21,21 +23,21 @@ bool Table18::init() {
         return TableBell18::create();
     });
     setNextLayerEvent(board, [] { return MenuSign18::create(); });
-    setItemEvent(SCISSORS, scissors);
+    setItemEvent(ItemIds::BEACH_SCISSORS, scissors);
     endCloseUp();
     return true;
 }
 
 void Table18::loadLayer() {
-    const bool here = ProgressManager::isComplete(WAITER_HERE);
-    icepick->setOpacity(!ProgressManager::isGot(ICE_PICK) && here ? 255 : 0);
-    const bool chalkUsed = ProgressManager::isUsed(CHALK);
+    const bool here = ProgressManager::isComplete(ConditionIds::CAFE_WAITER_CAME);
+    icepick->setOpacity(!ProgressManager::isGot(ItemIds::ICE_PICK) && here ? 255 : 0);
+    const bool chalkUsed = ProgressManager::isUsed(ItemIds::BEACH_CHALK);
     man->setVisible(!chalkUsed);
-    scissors->setVisible(chalkUsed && !ProgressManager::isGot(SCISSORS));
-    waiter->setOpacity(here && !ProgressManager::isComplete(WAITER_AT_BAR) ? 255 : 0);
-    if (ProgressManager::isComplete(BELL_RUNG) && !here) {
+    scissors->setVisible(chalkUsed && !ProgressManager::isGot(ItemIds::BEACH_SCISSORS));
+    waiter->setOpacity(here && !ProgressManager::isComplete(ConditionIds::BAR_BELL_RUNG) ? 255 : 0);
+    if (ProgressManager::isComplete(ConditionIds::CAFE_BELL_RUNG) && !here) {
         // Recorded before his walk, so leaving meanwhile still finds him there.
-        ProgressManager::getInstance()->complateCondition(WAITER_HERE);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::CAFE_WAITER_CAME);
         WaiterWalk::arrive(this, {waiter, icepick});
     }
 }

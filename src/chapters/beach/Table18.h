@@ -11,12 +11,6 @@
 class Table18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Table18.csb";
-    static constexpr int ICE_PICK = 1094;
-    static constexpr int CHALK = ItemIds::BEACH_CHALK;
-    static constexpr int SCISSORS = ItemIds::BEACH_SCISSORS;
-    static constexpr int BELL_RUNG = 2117;
-    static constexpr int WAITER_HERE = 2119;
-    static constexpr int WAITER_AT_BAR = 2122;
 
     static Table18* create();
     bool init() override;

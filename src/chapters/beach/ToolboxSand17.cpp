@@ -1,6 +1,7 @@
 #include "chapters/beach/ToolboxSand17.h"
 
 #include "chapters/beach/ToolboxSandInput17.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
@@ -13,9 +14,9 @@ ToolboxSand17* ToolboxSand17::create() { return engine::finishCreate(new Toolbox
 
 ToolboxSand17::ToolboxSand17()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = KEY,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::COTTAGE_KEY,
+                     .lockCondition = ConditionIds::SAND_TOOLBOX_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::SAND_TOOLBOX_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return ToolboxSandInput17::create(); },
                      .openSound = SoundManager::fileName::OPEN_RANGE}) {}
@@ -30,7 +31,7 @@ bool ToolboxSand17::init() {
 void ToolboxSand17::tapContainer() {
     if (canMix()) {
         mix();
-    } else if (!ProgressManager::isComplete(LOCK_SOLVED) && uncovered()) {
+    } else if (!ProgressManager::isComplete(ConditionIds::SAND_TOOLBOX_LOCK_SOLVED) && uncovered()) {
         showNextLayer(container.createLock());
     } else if (uncovered()) {
         open();
@@ -44,7 +45,7 @@ bool ToolboxSand17::canMix() {
 
 void ToolboxSand17::mix() {
     // The toolbox stays transparent until the dig's end: a second use meanwhile does nothing.
-    if (digging || ProgressManager::isComplete(TOOLBOX_DUG)) return;
+    if (digging || ProgressManager::isComplete(ConditionIds::SAND_TOOLBOX_DUG)) return;
     digging = true;
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(DIG_BLOCK);
@@ -58,10 +59,10 @@ void ToolboxSand17::mix() {
                                                    dig->runAction(engine::FadeOut::create(1.0f));
                                                })));
     if (ProgressManager::isGot(ItemIds::HEEL_BROKEN)) ItemManager::getInstance()->removeItem(ItemIds::SCOOP);
-    ProgressManager::getInstance()->complateCondition(TOOLBOX_DUG);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::SAND_TOOLBOX_DUG);
 }
 
 void ToolboxSand17::loadLayer() {
     LockedCloseUp::loadLayer();
-    toolbox->setOpacity(ProgressManager::isComplete(TOOLBOX_DUG) ? 255 : 0);
+    toolbox->setOpacity(ProgressManager::isComplete(ConditionIds::SAND_TOOLBOX_DUG) ? 255 : 0);
 }

@@ -10,10 +10,6 @@
 class ToolboxSand17 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "ToolboxSand17.csb";
-    static constexpr int KEY = 1112;
-    static constexpr int TOOLBOX_DUG = 2121;
-    static constexpr int LOCK_SOLVED = 2066;
-    static constexpr int OPENED = 2067;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float DIG_BLOCK = 3.0f;
 

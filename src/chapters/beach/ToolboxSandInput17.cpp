@@ -1,5 +1,6 @@
 #include "chapters/beach/ToolboxSandInput17.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -12,7 +13,7 @@ const std::vector<int> ToolboxSandInput17::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> ToolboxSandInput17::currentBarList = ToolboxSandInput17::DEFAULT_BAR_LIST;
 
 ToolboxSandInput17::ToolboxSandInput17()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::SAND_TOOLBOX_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 

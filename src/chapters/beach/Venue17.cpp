@@ -3,6 +3,7 @@
 #include "chapters/beach/HostView17.h"
 #include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/SuitcaseVenue17.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -30,7 +31,7 @@ bool Venue17::init() {
 }
 
 void Venue17::loadLayer() {
-    bool couple = ProgressManager::isComplete(HAMMOCK_CUT);
+    bool couple = ProgressManager::isComplete(ConditionIds::HAMMOCK_CUT);
     bool heel = ProgressManager::isUsed(ItemIds::HEEL);
     bool chalk = ProgressManager::isUsed(ItemIds::BEACH_CHALK);
     bokushi->setVisible(ProgressManager::isUsed(ItemIds::WEDDING_BOOK));

@@ -8,7 +8,6 @@
 class Venue17 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Venue17.csb";
-    static constexpr int HAMMOCK_CUT = 2056;
 
     static Venue17* create();
     bool init() override;

@@ -1,5 +1,6 @@
 #include "chapters/beach/WaiterHand18.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 WaiterHand18* WaiterHand18::create() { return engine::finishCreate(new WaiterHand18()); }
@@ -7,7 +8,7 @@ WaiterHand18* WaiterHand18::create() { return engine::finishCreate(new WaiterHan
 bool WaiterHand18::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{item, "item"}})) return false;
-    setItemEvent(ICE_PICK, item);
+    setItemEvent(ItemIds::ICE_PICK, item);
     endCloseUp();
     return true;
 }

@@ -6,7 +6,6 @@
 class WaiterHand18 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WaiterHand18.csb";
-    static constexpr int ICE_PICK = 1094;
 
     static WaiterHand18* create();
     bool init() override;

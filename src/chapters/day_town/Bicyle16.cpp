@@ -3,6 +3,8 @@
 #include "chapters/day_town/BicyleCage16.h"
 #include "chapters/day_town/BicyleSaddle16.h"
 #include "chapters/day_town/BicyleTire16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -20,6 +22,6 @@ bool Bicyle16::init() {
 }
 
 void Bicyle16::loadLayer() {
-    bus->setVisible(!ProgressManager::isComplete(BUS_LEFT));
-    cleaner->setVisible(!ProgressManager::isGot(CLEANER));
+    bus->setVisible(!ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT));
+    cleaner->setVisible(!ProgressManager::isGot(ItemIds::BOARD_CLEANER));
 }

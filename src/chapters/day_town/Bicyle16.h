@@ -8,8 +8,6 @@
 class Bicyle16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Bicyle16.csb";
-    static constexpr int CLEANER = 1068;
-    static constexpr int BUS_LEFT = 2115;
 
     static Bicyle16* create();
     bool init() override;

@@ -7,7 +7,6 @@
 class BicyleCage16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BicyleCage16.csb";
-    static constexpr int CLEANER = 1068;
 
     static BicyleCage16* create();
     bool init() override;

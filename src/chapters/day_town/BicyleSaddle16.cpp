@@ -1,5 +1,6 @@
 #include "chapters/day_town/BicyleSaddle16.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -21,14 +22,14 @@ bool BicyleSaddle16::init() {
 
 bool BicyleSaddle16::canMix() {
     // The bicycle leaves with its hub, so the saddle waits until the cleaner in the cage is taken.
-    return ItemManager::getInstance()->getCurrentItemType() == SADDLE && ProgressManager::isGot(CLEANER) &&
-           isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::SADDLE &&
+           ProgressManager::isGot(ItemIds::BOARD_CLEANER) && isFingerOnTarget(touchWidget);
 }
 
 void BicyleSaddle16::mix() {
     // Used up at once: a second drop while the saddle fades in fits nothing more.
-    if (ProgressManager::isUsed(SADDLE)) return;
-    ItemManager::getInstance()->removeItem(SADDLE);
+    if (ProgressManager::isUsed(ItemIds::SADDLE)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::SADDLE);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

@@ -8,8 +8,6 @@
 class BicyleSaddle16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BicyleSaddle16.csb";
-    static constexpr int SADDLE = 1080;
-    static constexpr int CLEANER = 1068;
     static constexpr float BLOCK = 5.0f;
     static constexpr float SADDLE_FADE = 1.0f;
     static constexpr float SADDLE_HOLD = 1.0f;

@@ -2,13 +2,15 @@
 
 #include "chapters/day_town/BikeInput16.h"
 #include "chapters/day_town/BikeSign16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 Bike16::Bike16()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = CORKSCREW,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::DAY_CORKSCREW,
+                     .lockCondition = ConditionIds::BIKE_BOX_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::BIKE_BOX_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return BikeInput16::create(); }}) {}
 
@@ -24,7 +26,7 @@ bool Bike16::init() {
 
 void Bike16::loadLayer() {
     LockedCloseUp::loadLayer();
-    const bool marked = ProgressManager::isUsed(RED_BRUSH);
+    const bool marked = ProgressManager::isUsed(ItemIds::DAY_RED_BRUSH);
     sign->setVisible(!marked);
     mark->setVisible(marked);
 }

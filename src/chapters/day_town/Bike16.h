@@ -8,10 +8,6 @@
 class Bike16 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Bike16.csb";
-    static constexpr int CORKSCREW = 1064;
-    static constexpr int RED_BRUSH = 1078;
-    static constexpr int LOCK_SOLVED = 2060;
-    static constexpr int OPENED = 2061;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static Bike16* create();

@@ -11,8 +11,6 @@
 class BikeInput16 : public SymbolLock {
 public:
     static constexpr const char* LAYER_NAME = "BikeInput16.csb";
-    static constexpr int LOCK_CONDITION = 2060;
-    static constexpr int BUS_LEFT = 2115;
     static constexpr float BLOCK_TIME = 2.3f;
 
     static const Pattern PATTERN;

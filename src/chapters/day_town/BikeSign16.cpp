@@ -1,5 +1,6 @@
 #include "chapters/day_town/BikeSign16.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -17,16 +18,16 @@ bool BikeSign16::init() {
     return true;
 }
 
-void BikeSign16::loadLayer() { mark->setOpacity(ProgressManager::isUsed(RED_BRUSH) ? 255 : 0); }
+void BikeSign16::loadLayer() { mark->setOpacity(ProgressManager::isUsed(ItemIds::DAY_RED_BRUSH) ? 255 : 0); }
 
 bool BikeSign16::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == RED_BRUSH && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::DAY_RED_BRUSH && isFingerOnTarget(touchWidget);
 }
 
 void BikeSign16::mix() {
     // Used up at once: a second drop while the mark is painted does nothing.
-    if (ProgressManager::isUsed(RED_BRUSH)) return;
-    ItemManager::getInstance()->removeItem(RED_BRUSH);
+    if (ProgressManager::isUsed(ItemIds::DAY_RED_BRUSH)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::DAY_RED_BRUSH);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

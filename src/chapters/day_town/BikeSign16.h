@@ -7,7 +7,6 @@
 class BikeSign16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BikeSign16.csb";
-    static constexpr int RED_BRUSH = 1078;
     static constexpr float BLOCK = 5.0f;
     static constexpr float MARK_DELAY = 2.5f;
     static constexpr float MARK_FADE = 2.0f;

@@ -1,5 +1,6 @@
 #include "chapters/day_town/BusBag15.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -11,7 +12,7 @@ bool BusBag15::init() {
     if (!requireWidgets({{item, "item"}, {openWidget, "open"}, {touchWidget, "touch"}})) return false;
     BusBag15* self = this;
     setWidgetEvent(touchWidget, [self] { self->open(); });
-    setItemEvent(HANDLE, item);
+    setItemEvent(ItemIds::DAY_AIR_PUMP_HANDLE, item);
     item->setVisible(false);
     endCloseUp();
     return true;
@@ -20,6 +21,6 @@ bool BusBag15::init() {
 void BusBag15::open() {
     touchWidget->setVisible(false);
     openWidget->setVisible(true);
-    item->setVisible(!ProgressManager::isGot(HANDLE));
+    item->setVisible(!ProgressManager::isGot(ItemIds::DAY_AIR_PUMP_HANDLE));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
 }

@@ -7,7 +7,6 @@
 class BusBag15 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BusBag15.csb";
-    static constexpr int HANDLE = 1065;
 
     static BusBag15* create();
     bool init() override;

@@ -4,6 +4,8 @@
 #include "chapters/day_town/BusStationSignView15.h"
 #include "chapters/day_town/PugView15.h"
 #include "chapters/day_town/WomanMap15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -33,13 +35,13 @@ bool BusStation15::init() {
 bool BusStation15::peopleWait() const { return people->getOpacity() == 255; }
 
 void BusStation15::loadLayer() {
-    const bool gone = ProgressManager::isComplete(BUS_GONE);
+    const bool gone = ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT);
     people->setOpacity(gone ? 0 : 255);
     sign->setVisible(gone);
     touchWidget->setVisible(gone);
-    if (ProgressManager::isUsed(AIR_PUMP) && !gone) {
+    if (ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP) && !gone) {
         // Recorded before the wait: no later redraw starts a second departure.
-        ProgressManager::getInstance()->complateCondition(BUS_GONE);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
         BusStation15* self = this;
         after(DEPARTURE_DELAY, [self] { self->depart(); });
     }

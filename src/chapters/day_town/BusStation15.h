@@ -16,8 +16,6 @@ class ImageView;
 class BusStation15 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BusStation15.csb";
-    static constexpr int BUS_GONE = 2115;
-    static constexpr int AIR_PUMP = 1067;
     static constexpr const char* BUS_PICTURE = "BusStation15_bus.png";
     static constexpr float DEPARTURE_DELAY = 3.0f;
     static constexpr float PEOPLE_WAIT = 3.5f;

@@ -1,5 +1,6 @@
 #include "chapters/day_town/Camera14.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -19,7 +20,7 @@ bool Camera14::init() {
     return true;
 }
 
-void Camera14::loadLayer() { touchWidget->setVisible(!ProgressManager::isGot(PUMP_TIP)); }
+void Camera14::loadLayer() { touchWidget->setVisible(!ProgressManager::isGot(ItemIds::DAY_AIR_PUMP_TIP)); }
 
 void Camera14::showPose(int pose) {
     for (int k = 1; k <= 3; ++k) poses[static_cast<size_t>(k - 1)]->setVisible(pose == k);

@@ -10,7 +10,6 @@
 class Camera14 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Camera14.csb";
-    static constexpr int PUMP_TIP = 1066;
     static constexpr int POSES = 4;
     static constexpr float SHUTTER_TIME = 0.5f;
     // The posing picture, 0 to 3.

@@ -1,5 +1,6 @@
 #include "chapters/day_town/Cardboard14.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -16,25 +17,25 @@ bool Cardboard14::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{open, "open"}, {action, "action"}, {item, "item"}, {touchWidget, "touch"}})) return false;
     setMixTapEvent(touchWidget);
-    setItemEvent(NIPPER, item);
+    setItemEvent(ItemIds::NIPPER, item);
     endCloseUp();
     return true;
 }
 
 void Cardboard14::loadLayer() {
-    const bool cut = ProgressManager::isUsed(CUTTER);
+    const bool cut = ProgressManager::isUsed(ItemIds::DAY_CUTTER);
     open->setVisible(cut);
-    item->setVisible(cut && !ProgressManager::isGot(NIPPER));
+    item->setVisible(cut && !ProgressManager::isGot(ItemIds::NIPPER));
 }
 
 bool Cardboard14::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == CUTTER && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::DAY_CUTTER && isFingerOnTarget(touchWidget);
 }
 
 void Cardboard14::mix() {
     // The cutter is used up at once: a second tap or drop during the cut does nothing.
-    if (ProgressManager::isUsed(CUTTER)) return;
-    ItemManager::getInstance()->removeItem(CUTTER);
+    if (ProgressManager::isUsed(ItemIds::DAY_CUTTER)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::DAY_CUTTER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(CUT_BLOCK);
     game->hiddenButtons(CUT_BLOCK);
@@ -44,6 +45,6 @@ void Cardboard14::mix() {
         engine::FadeIn::create(FADE_IN), engine::DelayTime::create(HOLD), engine::ScaleTo::create(SCALE_TIME, CUT_SCALE),
         engine::DelayTime::create(AFTER_SCALE), engine::FadeOut::create(FADE_OUT), engine::CallFunc::create([self] {
             self->open->setVisible(true);
-            self->item->setVisible(!ProgressManager::isGot(NIPPER));
+            self->item->setVisible(!ProgressManager::isGot(ItemIds::NIPPER));
         })));
 }

@@ -8,8 +8,6 @@
 class Cardboard14 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cardboard14.csb";
-    static constexpr int CUTTER = 1075;
-    static constexpr int NIPPER = 1082;
     static constexpr float CUT_BLOCK = 3.5f;
     static constexpr float SOUND_DELAY = 2.0f;
     static constexpr float FADE_IN = 1.0f;

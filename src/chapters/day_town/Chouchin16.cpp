@@ -1,5 +1,6 @@
 #include "chapters/day_town/Chouchin16.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -15,4 +16,4 @@ bool Chouchin16::init() {
     return true;
 }
 
-void Chouchin16::loadLayer() { bus->setVisible(!ProgressManager::isComplete(BUS_LEFT)); }
+void Chouchin16::loadLayer() { bus->setVisible(!ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT)); }

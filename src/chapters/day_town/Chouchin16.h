@@ -7,7 +7,6 @@
 class Chouchin16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Chouchin16.csb";
-    static constexpr int BUS_LEFT = 2115;
 
     static Chouchin16* create();
     ~Chouchin16() override;

@@ -1,13 +1,15 @@
 #include "chapters/day_town/CoolerBox14.h"
 
 #include "chapters/day_town/CoolerBoxInput14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 CoolerBox14::CoolerBox14()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = TOMATO,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::TOMATO,
+                     .lockCondition = ConditionIds::DAY_COOLER_BOX_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::DAY_COOLER_BOX_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return CoolerBoxInput14::create(); }}) {}
 
@@ -23,6 +25,6 @@ bool CoolerBox14::init() {
 
 void CoolerBox14::loadLayer() {
     LockedCloseUp::loadLayer();
-    up->setVisible(!ProgressManager::isUsed(TOMATO));
-    openCardboard->setVisible(ProgressManager::isUsed(CUTTER));
+    up->setVisible(!ProgressManager::isUsed(ItemIds::TOMATO));
+    openCardboard->setVisible(ProgressManager::isUsed(ItemIds::DAY_CUTTER));
 }

@@ -8,10 +8,6 @@
 class CoolerBox14 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBox14.csb";
-    static constexpr int TOMATO = 1079;
-    static constexpr int CUTTER = 1075;
-    static constexpr int LOCK_SOLVED = 2044;
-    static constexpr int OPENED = 2045;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static CoolerBox14* create();

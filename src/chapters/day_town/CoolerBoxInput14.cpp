@@ -1,6 +1,8 @@
 #include "chapters/day_town/CoolerBoxInput14.h"
 
 #include "data/Common.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -10,7 +12,7 @@
 const std::vector<int> CoolerBoxInput14::CORRECT_ARRAY = {4, 1, 6, 2, 5, 3};
 
 CoolerBoxInput14::CoolerBoxInput14()
-    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::DAY_COOLER_BOX_LOCK_SOLVED},
                         {.answer = &CORRECT_ARRAY, .count = KEY_COUNT, .keyPrefix = "touch_"}) {}
 
 CoolerBoxInput14* CoolerBoxInput14::create() { return engine::finishCreate(new CoolerBoxInput14()); }
@@ -36,7 +38,7 @@ void CoolerBoxInput14::playPress(engine::ui::Widget* key) {
 }
 
 bool CoolerBoxInput14::prerequisite() const {
-    return ProgressManager::isUsed(PIZZA_CUTTER) && ProgressManager::isGot(PIZZA_LIFT);
+    return ProgressManager::isUsed(ItemIds::PIZZA_CUTTER) && ProgressManager::isGot(ItemIds::PIZZA_LIFT);
 }
 
-void CoolerBoxInput14::beforeCondition() { ItemManager::getInstance()->removeItem(PIZZA_LIFT); }
+void CoolerBoxInput14::beforeCondition() { ItemManager::getInstance()->removeItem(ItemIds::PIZZA_LIFT); }

@@ -11,9 +11,6 @@ class CoolerBoxInput14 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBoxInput14.csb";
     static constexpr int KEY_COUNT = 6;
-    static constexpr int LOCK_CONDITION = 2044;
-    static constexpr int PIZZA_CUTTER = 1072;
-    static constexpr int PIZZA_LIFT = 1084;
     static constexpr float PRESS_SCALE = 1.1f;
     static constexpr float PRESS_STEP = 0.05f;
     static constexpr float KEY_OFF = 0.1f;

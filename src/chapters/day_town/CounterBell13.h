@@ -6,7 +6,6 @@
 class CounterBell13 : public CallBellLayer {
 public:
     static constexpr const char* LAYER_NAME = "CounterBell13.csb";
-    static constexpr int RUNG = 2114;
 
     static CounterBell13* create();
     bool init() override;

@@ -1,5 +1,6 @@
 #include "chapters/day_town/ElephantFoot14.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -23,7 +24,7 @@ bool ElephantFoot14::init() {
 }
 
 void ElephantFoot14::loadLayer() {
-    const bool squashed = ProgressManager::isUsed(TOMATO);
+    const bool squashed = ProgressManager::isUsed(ItemIds::TOMATO);
     up->setVisible(!squashed);
     ketchup->setVisible(squashed);
 }
@@ -42,8 +43,8 @@ void ElephantFoot14::tapFoot() {
 bool ElephantFoot14::canMix() {
     if (busy) return false;
     const int selected = ItemManager::getInstance()->getCurrentItemType();
-    if (selected == TOMATO && isFingerOnTarget(touchWidget)) return up->isVisible();
-    return selected == BRUSH && isFingerOnTarget(touchWidget) && ketchup->isVisible();
+    if (selected == ItemIds::TOMATO && isFingerOnTarget(touchWidget)) return up->isVisible();
+    return selected == ItemIds::DAY_BRUSH && isFingerOnTarget(touchWidget) && ketchup->isVisible();
 }
 
 void ElephantFoot14::mix() {
@@ -58,7 +59,7 @@ void ElephantFoot14::mix() {
 }
 
 void ElephantFoot14::squash() {
-    ItemManager::getInstance()->removeItem(TOMATO);
+    ItemManager::getInstance()->removeItem(ItemIds::TOMATO);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(TOMATO_BLOCK);
     game->hiddenButtons(TOMATO_BLOCK);
@@ -84,8 +85,8 @@ void ElephantFoot14::dip() {
         engine::FadeIn::create(FADE_IN), engine::DelayTime::create(HOLD), engine::CallFunc::create([self] {
             self->action->runAction(engine::FadeOut::create(BRUSH_FADE_OUT));
             ItemManager* items = ItemManager::getInstance();
-            items->removeItem(BRUSH);
-            items->addItem(RED_BRUSH);
+            items->removeItem(ItemIds::DAY_BRUSH);
+            items->addItem(ItemIds::DAY_RED_BRUSH);
             self->busy = false;
         })));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f, 1.0f);

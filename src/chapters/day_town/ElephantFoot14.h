@@ -9,9 +9,6 @@
 class ElephantFoot14 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ElephantFoot14.csb";
-    static constexpr int BRUSH = 1077;
-    static constexpr int RED_BRUSH = 1078;
-    static constexpr int TOMATO = 1079;
     static constexpr float TOGGLE_BLOCK = 0.2f;
     static constexpr float TOMATO_BLOCK = 2.0f;
     static constexpr float BRUSH_BLOCK = 2.2f;

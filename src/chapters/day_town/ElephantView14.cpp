@@ -2,6 +2,7 @@
 
 #include "chapters/day_town/ElephantFoot14.h"
 #include "chapters/day_town/SuitcaseYellowMan14.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -18,7 +19,7 @@ bool ElephantView14::init() {
 }
 
 void ElephantView14::loadLayer() {
-    const bool squashed = ProgressManager::isUsed(TOMATO);
+    const bool squashed = ProgressManager::isUsed(ItemIds::TOMATO);
     ketchup->setVisible(squashed);
     up->setVisible(!squashed);
 }

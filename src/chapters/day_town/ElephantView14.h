@@ -8,7 +8,6 @@
 class ElephantView14 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ElephantView14.csb";
-    static constexpr int TOMATO = 1079;
 
     static ElephantView14* create();
     bool init() override;

@@ -1,6 +1,7 @@
 #include "chapters/day_town/Fence16.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -24,13 +25,13 @@ bool Fence16::init() {
 }
 
 bool Fence16::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == CUTTER && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::NIPPER && isFingerOnTarget(touch);
 }
 
 void Fence16::mix() {
     // Once: the escape cannot start twice.
-    if (ProgressManager::isUsed(CUTTER)) return;
-    ItemManager::getInstance()->removeItem(CUTTER);
+    if (ProgressManager::isUsed(ItemIds::NIPPER)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::NIPPER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK_TIME);
     game->hiddenButtons(BLOCK_TIME);

@@ -7,7 +7,6 @@
 class Fence16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Fence16.csb";
-    static constexpr int CUTTER = 1082;
     static constexpr float BLOCK_TIME = 10.0f;
     static constexpr float ACTION_FADE_IN = 1.0f;
     static constexpr float CUT_AT = 2.0f;

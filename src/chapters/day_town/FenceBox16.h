@@ -7,9 +7,6 @@
 class FenceBox16 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FenceBox16.csb";
-    static constexpr int KEY = 1076;
-    static constexpr int LOCK_SOLVED = 2062;
-    static constexpr int OPENED = 2063;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static FenceBox16* create();

@@ -9,8 +9,6 @@
 class FenceBoxInput16 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "FenceBoxInput16.csb";
-    static constexpr int LOCK_CONDITION = 2062;
-    static constexpr int BUS_GONE = 2115;
     static constexpr int PICTURES = 12;
     // The state after the twelfth.
     static constexpr int WRAP_TO = 1;

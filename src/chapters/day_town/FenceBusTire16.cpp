@@ -1,6 +1,7 @@
 #include "chapters/day_town/FenceBusTire16.h"
 
 #include "chapters/day_town/BusStation15.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -23,13 +24,13 @@ bool FenceBusTire16::init() {
 }
 
 bool FenceBusTire16::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == AIR_PUMP && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::DAY_AIR_PUMP && isFingerOnTarget(touch);
 }
 
 void FenceBusTire16::mix() {
     // Once: a second drop during the sequence finds the pump used.
-    if (ProgressManager::isUsed(AIR_PUMP)) return;
-    ItemManager::getInstance()->removeItem(AIR_PUMP);
+    if (ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::DAY_AIR_PUMP);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK_TIME);
     game->hiddenButtons(BLOCK_TIME);

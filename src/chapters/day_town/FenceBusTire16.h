@@ -7,7 +7,6 @@
 class FenceBusTire16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FenceBusTire16.csb";
-    static constexpr int AIR_PUMP = 1067;
     // The whole sequence, the bus stop's departure included, takes no input.
     static constexpr float BLOCK_TIME = 22.5f;
     static constexpr float PUMP_FADE = 1.0f;

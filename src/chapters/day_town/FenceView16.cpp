@@ -3,6 +3,7 @@
 #include "chapters/day_town/Fence16.h"
 #include "chapters/day_town/FenceBox16.h"
 #include "chapters/day_town/FenceBusTire16.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -28,7 +29,7 @@ bool FenceView16::init() {
 }
 
 void FenceView16::loadLayer() {
-    const bool busGone = ProgressManager::isUsed(AIR_PUMP);
+    const bool busGone = ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP);
     bus->setVisible(!busGone);
     box->setVisible(busGone);
 }

@@ -10,7 +10,6 @@
 class FenceView16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FenceView16.csb";
-    static constexpr int AIR_PUMP = 1067;
     // The order of the blinks, each the picture "1" or "2".
     static constexpr std::array<int, 6> BLINKS = {1, 2, 2, 1, 2, 1};
     static constexpr double BLINK_START = 1.0;

@@ -7,8 +7,6 @@
 class GuitarCase13 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCase13.csb";
-    static constexpr int LOCK_SOLVED = 2042;
-    static constexpr int OPENED = 2043;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static GuitarCase13* create();

@@ -1,5 +1,6 @@
 #include "chapters/day_town/GuitarCaseInput13.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -12,7 +13,7 @@ const std::vector<int> GuitarCaseInput13::CORRECT_BAR_LIST = {3, 1, 4, 2};
 std::vector<int> GuitarCaseInput13::currentBarList = GuitarCaseInput13::DEFAULT_BAR_LIST;
 
 GuitarCaseInput13::GuitarCaseInput13()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::DAY_GUITAR_CASE_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES, .wrapTo = 1}) {}
 

@@ -25,27 +25,13 @@
 #include "chapters/day_town/Trap16.h"
 #include "chapters/day_town/TrashView14.h"
 #include "chapters/day_town/WomanFoot14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
 
-constexpr int BUS_GONE = 2115;
-constexpr int GIVEN_KEY = 1062;
-constexpr int SPANNER = 1063;
-constexpr int BOTTLE = 1064;
-constexpr int POSE_ITEM = 1066;
-constexpr int CAGE_CHALK = 1068;
-constexpr int SILVER_CHALK = 1069;
-constexpr int TIGER_MEAT = 1070;
-constexpr int CUTTER = 1075;
-constexpr int FENCE_KEY = 1076;
-constexpr int PHOTO = 1078;
-constexpr int COOLER_ITEM = 1079;
-constexpr int SADDLE_ITEM = 1080;
-constexpr int BANANA = 1081;
-constexpr int POTATO = 1083;
-constexpr int TUKTUK_ITEM = 1084;
 constexpr int LAST_POSE = 3;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
@@ -86,7 +72,7 @@ void KarsunDaytime13_16::setupFrontObjects() {
     setNextLayerEvent(monkey13, [] { return Monkey13::create(); });
     // The board until the silver bag's chalk is used on it, the restaurant after.
     setNextLayerEvent(restaurant13, []() -> ObjectLayer* {
-        if (used(SILVER_CHALK)) return Restaurant13::create();
+        if (used(ItemIds::CHALK)) return Restaurant13::create();
         return BoardView13::create();
     });
     setNextLayerEvent(guitarist13, [] { return Guitarist13::create(); });
@@ -173,44 +159,44 @@ void KarsunDaytime13_16::loadLayer() {
     engine::ui::Widget* right = wall(RIGHT);
     for (int k = 1; k <= POSES; ++k) {
         bool pose = Camera14::Pose == k - 1;
-        setShown(right->getChildByName("woman_" + std::to_string(k)), pose && !used(PHOTO));
-        setShown(right->getChildByName("item" + std::to_string(k)), pose && !got(POSE_ITEM));
+        setShown(right->getChildByName("woman_" + std::to_string(k)), pose && !used(ItemIds::DAY_RED_BRUSH));
+        setShown(right->getChildByName("item" + std::to_string(k)), pose && !got(ItemIds::DAY_AIR_PUMP_TIP));
     }
-    if (got(POSE_ITEM)) Camera14::Pose = LAST_POSE;
+    if (got(ItemIds::DAY_AIR_PUMP_TIP)) Camera14::Pose = LAST_POSE;
 
-    bool silverUsed = used(SILVER_CHALK);
-    bool busGone = complete(BUS_GONE);
+    bool silverUsed = used(ItemIds::CHALK);
+    bool busGone = complete(ConditionIds::DAY_BUS_LEFT);
     const std::string& waiter = Restaurant13::WaiterPosition;
-    setShown(str13, silverUsed || !used(CAGE_CHALK));
-    setShown(imo16, !got(POTATO));
-    setShown(bicycle_touch16, used(FENCE_KEY));
-    setShown(banana13, used(BANANA));
+    setShown(str13, silverUsed || !used(ItemIds::BOARD_CLEANER));
+    setShown(imo16, !got(ItemIds::SWEET_POTATO));
+    setShown(bicycle_touch16, used(ItemIds::DAY_PHONE_BOX_KEY));
+    setShown(banana13, used(ItemIds::BANANA));
     setShown(shaker13, waiter == "Counter" && silverUsed);
     setShown(waiter_center13, waiter == "Center" && silverUsed);
     setShown(waiter_right13, silverUsed);
-    setShown(woman_center13, !used(BOTTLE) && silverUsed);
-    setShown(woman_left13, used(BOTTLE));
-    setShown(open_cardboard14, used(CUTTER));
-    setShown(up14, !used(COOLER_ITEM));
-    setShown(cameraman14, !used(PHOTO));
-    setShown(woman_foot14, !used(PHOTO));
-    setShown(key15, !used(FENCE_KEY));
-    setShown(mogura15, used(GIVEN_KEY));
-    setShown(paper15, !used(GIVEN_KEY));
+    setShown(woman_center13, !used(ItemIds::DAY_CORKSCREW) && silverUsed);
+    setShown(woman_left13, used(ItemIds::DAY_CORKSCREW));
+    setShown(open_cardboard14, used(ItemIds::DAY_CUTTER));
+    setShown(up14, !used(ItemIds::TOMATO));
+    setShown(cameraman14, !used(ItemIds::DAY_RED_BRUSH));
+    setShown(woman_foot14, !used(ItemIds::DAY_RED_BRUSH));
+    setShown(key15, !used(ItemIds::DAY_PHONE_BOX_KEY));
+    setShown(mogura15, used(ItemIds::BLOWER));
+    setShown(paper15, !used(ItemIds::BLOWER));
     setShown(people15, !busGone);
-    setShown(spanner15, !got(SPANNER) && used(GIVEN_KEY));
-    setShown(man_telephone15, used(FENCE_KEY));
+    setShown(spanner15, !got(ItemIds::SPANNER) && used(ItemIds::BLOWER));
+    setShown(man_telephone15, used(ItemIds::DAY_PHONE_BOX_KEY));
     setShown(woman15, busGone);
-    setShown(banana_table16, !got(BANANA));
-    setShown(bicycle16, !used(SADDLE_ITEM));
+    setShown(banana_table16, !got(ItemIds::BANANA));
+    setShown(bicycle16, !used(ItemIds::SADDLE));
     setShown(bus16, !busGone);
-    setShown(mark16, used(PHOTO));
-    setShown(trap_close16, !used(SPANNER));
-    setShown(tiger16, used(TIGER_MEAT));
-    setShown(tuktuk13, used(TIGER_MEAT));
+    setShown(mark16, used(ItemIds::DAY_RED_BRUSH));
+    setShown(trap_close16, !used(ItemIds::SPANNER));
+    setShown(tiger16, used(ItemIds::STEAK));
+    setShown(tuktuk13, used(ItemIds::STEAK));
     setShown(man_aloha15, busGone);
     setShown(chouchin16, NativeLauncher::isTablet());
-    setShown(man16, !used(FENCE_KEY));
-    setShown(hand16, !used(FENCE_KEY));
-    setShown(item13, !got(TUKTUK_ITEM));
+    setShown(man16, !used(ItemIds::DAY_PHONE_BOX_KEY));
+    setShown(hand16, !used(ItemIds::DAY_PHONE_BOX_KEY));
+    setShown(item13, !got(ItemIds::PIZZA_LIFT));
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "data/ItemIds.h"
 #include "framework/ScrollLayer.h"
 
 class KarsunDaytime13_16_FrontScroll : public ScrollLayer {
@@ -20,7 +21,9 @@ public:
         // Shown while this item is not used.
         int item;
     };
-    static constexpr std::array<Figure, 3> FIGURES = {{{"tiger13", 0, 1070}, {"man16", 2, 1076}, {"woman15", 3, 1067}}};
+    static constexpr std::array<Figure, 3> FIGURES = {{{"tiger13", 0, ItemIds::STEAK},
+                                                       {"man16", 2, ItemIds::DAY_PHONE_BOX_KEY},
+                                                       {"woman15", 3, ItemIds::DAY_AIR_PUMP}}};
 
     static KarsunDaytime13_16_FrontScroll* create();
     ~KarsunDaytime13_16_FrontScroll() override;

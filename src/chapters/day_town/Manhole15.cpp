@@ -2,6 +2,8 @@
 
 #include "chapters/day_town/MoleHand15.h"
 #include "chapters/day_town/Toolbox15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -38,26 +40,26 @@ void Manhole15::tapHole() {
 }
 
 void Manhole15::loadLayer() {
-    const bool blown = ProgressManager::isUsed(BLOWER);
-    const bool keyUsed = ProgressManager::isUsed(PHONE_BOX_KEY);
+    const bool blown = ProgressManager::isUsed(ItemIds::BLOWER);
+    const bool keyUsed = ProgressManager::isUsed(ItemIds::DAY_PHONE_BOX_KEY);
     toolbox->setVisible(blown);
-    people->setVisible(!ProgressManager::isComplete(BUS_LEFT));
+    people->setVisible(!ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT));
     key->setVisible(!keyUsed);
     man->setVisible(keyUsed);
     paper->setVisible(!blown);
-    spanner->setOpacity(!ProgressManager::isGot(SPANNER) && toolbox->isVisible() ? 255 : 0);
+    spanner->setOpacity(!ProgressManager::isGot(ItemIds::SPANNER) && toolbox->isVisible() ? 255 : 0);
     lid->setScale(blown ? LID_SCALE : 1.0f);
     mogura->setOpacity(blown ? 255 : 0);
 }
 
 bool Manhole15::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == BLOWER && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::BLOWER && isFingerOnTarget(touchWidget);
 }
 
 void Manhole15::mix() {
     // Used up at once: a second drop during the cut-scene starts nothing more.
-    if (ProgressManager::isUsed(BLOWER)) return;
-    ItemManager::getInstance()->removeItem(BLOWER);
+    if (ProgressManager::isUsed(ItemIds::BLOWER)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::BLOWER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(SCENE_BLOCK);
     game->hiddenButtons(SCENE_BLOCK);
@@ -88,7 +90,7 @@ void Manhole15::open() {
     lid->runAction(engine::ScaleTo::create(LID_TIME, LID_SCALE));
     toolbox->setVisible(true);
     mogura->runAction(engine::Sequence::create(engine::DelayTime::create(MOLE_DELAY), engine::FadeIn::create(MOLE_FADE)));
-    spanner->setVisible(!ProgressManager::isGot(SPANNER));
+    spanner->setVisible(!ProgressManager::isGot(ItemIds::SPANNER));
     spanner->runAction(engine::Sequence::create(engine::DelayTime::create(MOLE_DELAY), engine::FadeIn::create(MOLE_FADE)));
     GameManager::getInstance()->beginIgnoringInteractionEvents(OPEN_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::MANHOLE, 1.0f);

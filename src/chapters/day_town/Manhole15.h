@@ -9,10 +9,6 @@
 class Manhole15 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Manhole15.csb";
-    static constexpr int BLOWER = 1062;
-    static constexpr int SPANNER = 1063;
-    static constexpr int PHONE_BOX_KEY = 1076;
-    static constexpr int BUS_LEFT = 2115;
     static constexpr float LID_SCALE = 0.9234f;
     static constexpr float SCENE_BLOCK = 10.0f;
     static constexpr float ACTION_FADE = 1.0f;

@@ -1,5 +1,6 @@
 #include "chapters/day_town/MoleHand15.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -17,14 +18,14 @@ bool MoleHand15::init() {
     return true;
 }
 
-void MoleHand15::loadLayer() { spanner->setOpacity(ProgressManager::isGot(SPANNER) ? 0 : 255); }
+void MoleHand15::loadLayer() { spanner->setOpacity(ProgressManager::isGot(ItemIds::SPANNER) ? 0 : 255); }
 
 bool MoleHand15::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == SWEET_POTATO && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::SWEET_POTATO && isFingerOnTarget(touchWidget);
 }
 
 void MoleHand15::mix() {
-    if (trading || ProgressManager::isGot(SPANNER)) return;
+    if (trading || ProgressManager::isGot(ItemIds::SPANNER)) return;
     trading = true;
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
@@ -34,8 +35,8 @@ void MoleHand15::mix() {
     // The sweet potato leaves the bar only once the spanner has faded.
     spanner->runAction(engine::Sequence::create(engine::FadeOut::create(SPANNER_FADE), engine::DelayTime::create(TRADE_DELAY),
                                                 engine::CallFunc::create([self] {
-                                                    ItemManager::getInstance()->removeItem(SWEET_POTATO);
-                                                    ItemManager::getInstance()->addItem(SPANNER);
+                                                    ItemManager::getInstance()->removeItem(ItemIds::SWEET_POTATO);
+                                                    ItemManager::getInstance()->addItem(ItemIds::SPANNER);
                                                     self->trading = false;
                                                 })));
 }

@@ -7,8 +7,6 @@
 class MoleHand15 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "MoleHand15.csb";
-    static constexpr int SPANNER = 1063;
-    static constexpr int SWEET_POTATO = 1083;
     static constexpr float BLOCK = 2.0f;
     static constexpr float SPANNER_FADE = 1.0f;
     static constexpr float TRADE_DELAY = 1.0f;

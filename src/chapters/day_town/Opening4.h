@@ -2,12 +2,12 @@
 // The opening of the town by day: the three picture panels of the chapter openings, started
 // only by a tap on the first one. Its end records condition 2127.
 
+#include "data/ConditionIds.h"
 #include "framework/ChapterOpening.h"
 
 class Opening4 : public ChapterOpening {
 public:
     static constexpr const char* LAYER_NAME = "Opening4.csb";
-    static constexpr int OPENING_SEEN = 2127;
 
     static Opening4* create();
 
@@ -18,5 +18,5 @@ protected:
                           .bottomBar = "View15 4.png",
                           .afterFirst = "View16",
                           .afterSecond = "BoardView13",
-                          .seenCondition = OPENING_SEEN}) {}
+                          .seenCondition = ConditionIds::DAY_TOWN_OPENING_SEEN}) {}
 };

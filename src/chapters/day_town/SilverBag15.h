@@ -8,9 +8,6 @@
 class SilverBag15 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SilverBag15.csb";
-    static constexpr int CHALK = 1069;
-    static constexpr int LOCK_SOLVED = 2054;
-    static constexpr int OPENED = 2055;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SilverBag15* create();

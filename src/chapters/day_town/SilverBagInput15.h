@@ -9,7 +9,6 @@
 class SilverBagInput15 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "SilverBagInput15.csb";
-    static constexpr int LOCK_CONDITION = 2054;
     static constexpr int PICTURES = 3;
     // The state after the third: the empty one.
     static constexpr int WRAP_TO = 0;

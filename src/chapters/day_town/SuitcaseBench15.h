@@ -7,9 +7,6 @@
 class SuitcaseBench15 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseBench15.csb";
-    static constexpr int LOCK_CONDITION = 2058;
-    static constexpr int OPENED_CONDITION = 2059;
-    static constexpr ItemManager::ItemType ITEM = 1071;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SuitcaseBench15* create();

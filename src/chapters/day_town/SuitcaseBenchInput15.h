@@ -9,8 +9,6 @@
 class SuitcaseBenchInput15 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseBenchInput15.csb";
-    static constexpr int LOCK_CONDITION = 2058;
-    static constexpr int TRAP_BAIT = 1070;
 
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;

@@ -1,13 +1,15 @@
 #include "chapters/day_town/SuitcaseYellow14.h"
 
 #include "chapters/day_town/SuitcaseYellowInput14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 SuitcaseYellow14::SuitcaseYellow14()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = ITEM,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::DAY_CUTTER_BLADE,
+                     .lockCondition = ConditionIds::DAY_YELLOW_SUITCASE_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::DAY_YELLOW_SUITCASE_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return SuitcaseYellowInput14::create(); }}) {}
 

@@ -7,9 +7,6 @@
 class SuitcaseYellow14 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseYellow14.csb";
-    static constexpr int ITEM = 1074;
-    static constexpr int LOCK_SOLVED = 2048;
-    static constexpr int OPENED = 2049;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SuitcaseYellow14* create();

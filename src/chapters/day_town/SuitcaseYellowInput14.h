@@ -9,7 +9,6 @@
 class SuitcaseYellowInput14 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseYellowInput14.csb";
-    static constexpr int LOCK_CONDITION = 2048;
     static constexpr int PICTURES = 4;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;
@@ -17,7 +16,6 @@ public:
     static std::vector<int> currentBarList;
 
     static SuitcaseYellowInput14* create();
-    static constexpr int BUS_LEFT = 2115;
 
 protected:
     bool prerequisite() const override;

@@ -1,13 +1,15 @@
 #include "chapters/day_town/SuitcaseYellowMan14.h"
 
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 SuitcaseYellowMan14::SuitcaseYellowMan14()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = ITEM,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::BLOWER,
+                     .lockCondition = ConditionIds::DAY_MAN_SUITCASE_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::DAY_MAN_SUITCASE_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return SuitcaseYellowManInput14::create(); }}) {}
 

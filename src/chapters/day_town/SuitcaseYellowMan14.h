@@ -7,9 +7,6 @@
 class SuitcaseYellowMan14 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseYellowMan14.csb";
-    static constexpr int ITEM = 1062;
-    static constexpr int LOCK_SOLVED = 2050;
-    static constexpr int OPENED = 2051;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SuitcaseYellowMan14* create();

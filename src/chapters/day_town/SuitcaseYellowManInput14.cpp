@@ -1,5 +1,6 @@
 #include "chapters/day_town/SuitcaseYellowManInput14.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -9,7 +10,7 @@ const std::vector<int> SuitcaseYellowManInput14::CORRECT_BAR_LIST = {2, 4, 1, 3}
 std::vector<int> SuitcaseYellowManInput14::currentBarList = SuitcaseYellowManInput14::DEFAULT_BAR_LIST;
 
 SuitcaseYellowManInput14::SuitcaseYellowManInput14()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::DAY_MAN_SUITCASE_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES}) {}
 

@@ -9,7 +9,6 @@
 class SuitcaseYellowManInput14 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseYellowManInput14.csb";
-    static constexpr int LOCK_CONDITION = 2050;
     static constexpr int PICTURES = 4;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;

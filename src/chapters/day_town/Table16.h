@@ -6,7 +6,6 @@
 class Table16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Table16.csb";
-    static constexpr int BANANA = 1081;
 
     static Table16* create();
     bool init() override;

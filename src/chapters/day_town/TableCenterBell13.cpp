@@ -1,12 +1,13 @@
 #include "chapters/day_town/TableCenterBell13.h"
 
 #include "chapters/day_town/Restaurant13.h"
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 
 TableCenterBell13::TableCenterBell13()
     : CallBellLayer({.position = &Restaurant13::WaiterPosition,
                      .place = Restaurant13::CENTER,
-                     .condition = RUNG,
+                     .condition = ConditionIds::DAY_CENTRE_BELL_RUNG,
                      .dips = true}) {}
 
 TableCenterBell13* TableCenterBell13::create() { return engine::finishCreate(new TableCenterBell13()); }

@@ -6,7 +6,6 @@
 class TableCenterBell13 : public CallBellLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableCenterBell13.csb";
-    static constexpr int RUNG = 2113;
 
     static TableCenterBell13* create();
     bool init() override;

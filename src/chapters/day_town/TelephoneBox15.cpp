@@ -1,6 +1,8 @@
 #include "chapters/day_town/TelephoneBox15.h"
 
 #include "chapters/day_town/TelephoneBoxKey15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -16,7 +18,7 @@ bool TelephoneBox15::init() {
                          {key, "key"}, {woman, "woman"}}))
         return false;
     // Decided by the key as it stands when the box is built.
-    const bool keyUsed = ProgressManager::isUsed(PHONE_BOX_KEY);
+    const bool keyUsed = ProgressManager::isUsed(ItemIds::DAY_PHONE_BOX_KEY);
     TelephoneBox15* self = this;
     setWidgetEvent(touchWidget, [self, keyUsed] {
         if (keyUsed) {
@@ -39,15 +41,15 @@ void TelephoneBox15::open() {
 }
 
 void TelephoneBox15::loadLayer() {
-    const bool keyUsed = ProgressManager::isUsed(PHONE_BOX_KEY);
+    const bool keyUsed = ProgressManager::isUsed(ItemIds::DAY_PHONE_BOX_KEY);
     key->setVisible(!keyUsed);
     manOpen->setVisible(openWidget->isVisible() && keyUsed);
-    woman->setVisible(ProgressManager::isComplete(BUS_LEFT));
-    if (keyUsed && !ProgressManager::isComplete(BOX_OPENED) && !opening) {
+    woman->setVisible(ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT));
+    if (keyUsed && !ProgressManager::isComplete(ConditionIds::DAY_PHONE_BOX_OPENED) && !opening) {
         opening = true;
         TelephoneBox15* self = this;
         after(OPEN_DELAY, [self] {
-            ProgressManager::getInstance()->complateCondition(BOX_OPENED);
+            ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_PHONE_BOX_OPENED);
             self->open();
         });
     }

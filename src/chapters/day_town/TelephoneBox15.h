@@ -7,9 +7,6 @@
 class TelephoneBox15 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneBox15.csb";
-    static constexpr int PHONE_BOX_KEY = 1076;
-    static constexpr int BOX_OPENED = 2131;
-    static constexpr int BUS_LEFT = 2115;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static TelephoneBox15* create();

@@ -1,5 +1,6 @@
 #include "chapters/day_town/TelephoneBoxKey15.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -12,4 +13,4 @@ bool TelephoneBoxKey15::init() {
     return true;
 }
 
-void TelephoneBoxKey15::loadLayer() { woman->setVisible(ProgressManager::isComplete(BUS_LEFT)); }
+void TelephoneBoxKey15::loadLayer() { woman->setVisible(ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT)); }

@@ -8,9 +8,6 @@
 class Toolbox15 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Toolbox15.csb";
-    static constexpr int BRUSH = 1077;
-    static constexpr int LOCK_SOLVED = 2052;
-    static constexpr int OPENED = 2053;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static Toolbox15* create();

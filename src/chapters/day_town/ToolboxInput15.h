@@ -9,8 +9,6 @@
 class ToolboxInput15 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "ToolboxInput15.csb";
-    static constexpr int LOCK_CONDITION = 2052;
-    static constexpr int PHONE_BOX_KEY = 1076;
     // Button "1" never shows 0: after 9 it goes back to 1.
     static constexpr int FIRST_BUTTON_WRAP = 1;
 

@@ -1,5 +1,6 @@
 #include "chapters/day_town/Trap16.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -14,24 +15,25 @@ bool Trap16::init() {
     if (!requireWidgets({{touchWidget, "touch"}, {door, "close"}, {action, "action"}, {steak, "steak"}, {imo, "imo"},
                          {bicycle, "biycle"}}))
         return false;
-    setItemEvent(SWEET_POTATO, imo);
+    setItemEvent(ItemIds::SWEET_POTATO, imo);
     setMixTapEvent(touchWidget);
     endCloseUp();
     return true;
 }
 
 void Trap16::loadLayer() {
-    door->setOpacity(ProgressManager::isUsed(SPANNER) ? 0 : 255);
-    steak->setOpacity(ProgressManager::isUsed(STEAK) ? 255 : 0);
-    bicycle->setVisible(!ProgressManager::isUsed(SADDLE));
+    door->setOpacity(ProgressManager::isUsed(ItemIds::SPANNER) ? 0 : 255);
+    steak->setOpacity(ProgressManager::isUsed(ItemIds::STEAK) ? 255 : 0);
+    bicycle->setVisible(!ProgressManager::isUsed(ItemIds::SADDLE));
 }
 
 bool Trap16::canMix() {
     const ItemManager::ItemType selected = ItemManager::getInstance()->getCurrentItemType();
         // The sweet potato must be off the ground first; its picture fades when taken but stays
     // visible until the next redraw, so the got flag says it.
-    if (selected == SPANNER) return isFingerOnTarget(touchWidget) && ProgressManager::isGot(SWEET_POTATO);
-    if (selected == STEAK) return isFingerOnTarget(touchWidget) && door->getOpacity() == 0;
+    if (selected == ItemIds::SPANNER)
+        return isFingerOnTarget(touchWidget) && ProgressManager::isGot(ItemIds::SWEET_POTATO);
+    if (selected == ItemIds::STEAK) return isFingerOnTarget(touchWidget) && door->getOpacity() == 0;
     return false;
 }
 
@@ -45,8 +47,8 @@ void Trap16::mix() {
 
 void Trap16::openTrap() {
     // Used up at once: a second drop while the door is still drawn does nothing.
-    if (ProgressManager::isUsed(SPANNER)) return;
-    ItemManager::getInstance()->removeItem(SPANNER);
+    if (ProgressManager::isUsed(ItemIds::SPANNER)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::SPANNER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(OPEN_BLOCK);
     game->hiddenButtons(OPEN_BLOCK);
@@ -60,8 +62,8 @@ void Trap16::openTrap() {
 }
 
 void Trap16::bait() {
-    if (ProgressManager::isUsed(STEAK)) return;
-    ItemManager::getInstance()->removeItem(STEAK);
+    if (ProgressManager::isUsed(ItemIds::STEAK)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::STEAK);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BAIT_BLOCK);
     game->hiddenButtons(BAIT_BLOCK);

@@ -7,10 +7,6 @@
 class Trap16 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Trap16.csb";
-    static constexpr int SPANNER = 1063;
-    static constexpr int STEAK = 1070;
-    static constexpr int SADDLE = 1080;
-    static constexpr int SWEET_POTATO = 1083;
     static constexpr float OPEN_BLOCK = 3.0f;
     static constexpr float ACTION_FADE = 1.0f;
     static constexpr float ACTION_HOLD = 1.0f;

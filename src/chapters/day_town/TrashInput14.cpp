@@ -1,6 +1,8 @@
 #include "chapters/day_town/TrashInput14.h"
 
 #include "chapters/day_town/FenceView16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -10,7 +12,7 @@
 const std::vector<int> TrashInput14::CORRECT_ARRAY(FenceView16::BLINKS.begin(), FenceView16::BLINKS.end());
 
 TrashInput14::TrashInput14()
-    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::DAY_TRASH_LOCK_SOLVED},
                         {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 TrashInput14* TrashInput14::create() { return engine::finishCreate(new TrashInput14()); }
@@ -19,4 +21,4 @@ void TrashInput14::playPress(engine::ui::Widget*) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
 }
 
-bool TrashInput14::prerequisite() const { return ProgressManager::isUsed(AIR_PUMP); }
+bool TrashInput14::prerequisite() const { return ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP); }

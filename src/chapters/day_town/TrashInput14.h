@@ -10,8 +10,6 @@ class TrashInput14 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "TrashInput14.csb";
     static constexpr int KEY_COUNT = 2;
-    static constexpr int LOCK_CONDITION = 2046;
-    static constexpr int AIR_PUMP = 1067;
     static const std::vector<int> CORRECT_ARRAY;
 
     static TrashInput14* create();

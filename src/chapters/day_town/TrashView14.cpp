@@ -2,13 +2,15 @@
 
 #include "chapters/day_town/Cardboard14.h"
 #include "chapters/day_town/TrashInput14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 TrashView14::TrashView14()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = SADDLE,
-                     .lockCondition = LOCK_CONDITION,
-                     .openedCondition = OPENED_CONDITION,
+                     .item = ItemIds::SADDLE,
+                     .lockCondition = ConditionIds::DAY_TRASH_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::DAY_TRASH_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return TrashInput14::create(); }}) {}
 
@@ -24,5 +26,5 @@ bool TrashView14::init() {
 
 void TrashView14::loadLayer() {
     LockedCloseUp::loadLayer();
-    openCardboard->setVisible(ProgressManager::isUsed(CUTTER));
+    openCardboard->setVisible(ProgressManager::isUsed(ItemIds::DAY_CUTTER));
 }

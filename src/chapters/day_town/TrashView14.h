@@ -8,10 +8,6 @@
 class TrashView14 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TrashView14.csb";
-    static constexpr int LOCK_CONDITION = 2046;
-    static constexpr int OPENED_CONDITION = 2047;
-    static constexpr ItemManager::ItemType SADDLE = 1080;
-    static constexpr ItemManager::ItemType CUTTER = 1075;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static TrashView14* create();

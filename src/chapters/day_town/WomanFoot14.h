@@ -8,7 +8,6 @@
 class WomanFoot14 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WomanFoot14.csb";
-    static constexpr int PUMP_TIP = 1066;
 
     static WomanFoot14* create();
     ~WomanFoot14() override;

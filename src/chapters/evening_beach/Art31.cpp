@@ -1,5 +1,6 @@
 #include "chapters/evening_beach/Art31.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 Art31* Art31::create() { return engine::finishCreate(new Art31()); }
@@ -11,4 +12,4 @@ bool Art31::init() {
     return true;
 }
 
-void Art31::loadLayer() { brush->setVisible(ProgressManager::isUsed(BRUSH_BROKEN)); }
+void Art31::loadLayer() { brush->setVisible(ProgressManager::isUsed(ItemIds::BRUSH_BROKEN)); }

@@ -6,7 +6,6 @@
 class Art31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Art31.csb";
-    static constexpr int BRUSH_BROKEN = 1144;
 
     static Art31* create();
     bool init() override;

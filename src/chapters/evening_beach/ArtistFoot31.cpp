@@ -1,6 +1,7 @@
 #include "chapters/evening_beach/ArtistFoot31.h"
 
 #include "chapters/evening_beach/BeachSteps.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -10,7 +11,7 @@ ArtistFoot31* ArtistFoot31::create() { return engine::finishCreate(new ArtistFoo
 bool ArtistFoot31::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{touch, "touch"}, {paper, "paper"}})) return false;
-    const bool offered = !ProgressManager::isGot(PAPER_EMPTY);
+    const bool offered = !ProgressManager::isGot(ItemIds::EVENING_EMPTY_PAPER);
     touch->setVisible(offered);
     paper->setVisible(offered);
     ArtistFoot31* self = this;
@@ -50,7 +51,7 @@ void ArtistFoot31::lamp() {
     paper->setOpacity(TAKEN_OPACITY);
     ArtistFoot31* self = this;
     paper->runAction(engine::Sequence::create(engine::FadeOut::create(TAKE_FADE), engine::CallFunc::create([self] {
-        ItemManager::getInstance()->addItem(PAPER_EMPTY);
+        ItemManager::getInstance()->addItem(ItemIds::EVENING_EMPTY_PAPER);
         self->touch->setVisible(false);
     })));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, 1.0f);

@@ -8,7 +8,6 @@
 class ArtistFoot31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "ArtistFoot31.csb";
-    static constexpr int PAPER_EMPTY = 1126;
     static constexpr float PAPER_Y = -150.0f;
     static constexpr float PULL_TO_TAKE = 100.0f;
     static constexpr float TAKE_BLOCK = 0.4f;

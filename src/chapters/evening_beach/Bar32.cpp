@@ -2,6 +2,7 @@
 
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/Yatch32.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 Bar32* Bar32::create() { return engine::finishCreate(new Bar32()); }
@@ -16,7 +17,7 @@ bool Bar32::init() {
 }
 
 bool Bar32::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == BINOCULARS && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_BINOCULARS && isFingerOnTarget(touch);
 }
 
 void Bar32::mix() { showNextLayer(Yatch32::create()); }

@@ -8,7 +8,6 @@
 class Bar32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Bar32.csb";
-    static constexpr int BINOCULARS = 1158;
 
     static Bar32* create();
     bool init() override;

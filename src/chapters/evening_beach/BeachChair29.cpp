@@ -1,6 +1,8 @@
 #include "chapters/evening_beach/BeachChair29.h"
 
 #include "chapters/evening_beach/BeachChairPencil29.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -28,8 +30,8 @@ bool BeachChair29::init() {
 }
 
 void BeachChair29::loadLayer() {
-    const bool solved = ProgressManager::isComplete(CHAIR_TINTED);
-    item->setVisible(solved && !ProgressManager::isGot(PENCIL));
+    const bool solved = ProgressManager::isComplete(ConditionIds::BEACH_CHAIR_TINTED);
+    item->setVisible(solved && !ProgressManager::isGot(ItemIds::PENCIL_BROKEN));
     mermaid->setVisible(!solved);
     body->setVisible(!solved);
     armed = !solved;
@@ -79,7 +81,7 @@ void BeachChair29::action() {
     SceneManager::getInstance()->fade(
         [self] {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOWN_MAN, 1.0f);
-            ProgressManager::getInstance()->complateCondition(CHAIR_TINTED);
+            ProgressManager::getInstance()->complateCondition(ConditionIds::BEACH_CHAIR_TINTED);
             self->body->setVisible(false);
             self->mermaid->setVisible(false);
             self->open->setVisible(false);

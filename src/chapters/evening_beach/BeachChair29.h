@@ -10,8 +10,6 @@
 class BeachChair29 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BeachChair29.csb";
-    static constexpr int CHAIR_TINTED = 2238;
-    static constexpr int PENCIL = 1127;
     static constexpr float TINT_TIME = 3.0f;
     static constexpr float TINT_RATE = 1.0f;
     static constexpr float CUSHION_VOLUME = 0.5f;

@@ -7,7 +7,6 @@
 class BeachChairPencil29 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BeachChairPencil29.csb";
-    static constexpr int PENCIL = 1127;
 
     static BeachChairPencil29* create();
     bool init() override;

@@ -21,6 +21,8 @@
 #include "chapters/evening_beach/Turtle32.h"
 #include "chapters/evening_beach/Venue29.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -126,35 +128,35 @@ void BeachEvening_29_33::setupLeftObjects() {
 }
 
 void BeachEvening_29_33::loadLayer() {
-    const bool hammockCut = complete(HAMMOCK_CUT);
-    const bool droneLanded = complete(DRONE_LANDED);
-    const bool shellUsed = used(SHELL);
+    const bool hammockCut = complete(ConditionIds::EVENING_HAMMOCK_CUT);
+    const bool droneLanded = complete(ConditionIds::DRONE_LANDED);
+    const bool shellUsed = used(ItemIds::FLAT_SCREWDRIVER);
     setShown(bar32, hammockCut);
-    setShown(brush29, !got(PENCIL));
-    setShown(flower29, used(FLOWER));
-    setShown(mermaid29, !complete(CHAIR_TINTED));
-    setShown(fishing30, used(WORM));
-    setShown(man30, !used(WORM));
-    setShown(net31, !complete(NET_TAKEN));
-    setShown(art31, !used(BRUSH_BROKEN) || !used(PILLOW_PAINT));
-    setShown(box31, !got(CARDBOARD) && droneLanded);
+    setShown(brush29, !got(ItemIds::PENCIL_BROKEN));
+    setShown(flower29, used(ItemIds::FLOWER));
+    setShown(mermaid29, !complete(ConditionIds::BEACH_CHAIR_TINTED));
+    setShown(fishing30, used(ItemIds::WORM));
+    setShown(man30, !used(ItemIds::WORM));
+    setShown(net31, !complete(ConditionIds::ELEPHANT_NET_CUT));
+    setShown(art31, !used(ItemIds::BRUSH_BROKEN) || !used(ItemIds::PAINTS));
+    setShown(box31, !got(ItemIds::CARDBOARD_BOX) && droneLanded);
     setShown(close_shell31, !shellUsed);
     // Seen through once the drone has landed, but it still opens the drone.
     drone_sky31->setOpacity(droneLanded ? 0 : 255);
     setShown(drone31, droneLanded);
-    setShown(fork31, shellUsed && !got(FORK));
+    setShown(fork31, shellUsed && !got(ItemIds::FORK_TIP));
     setShown(cardboard31, droneLanded);
-    setShown(fishingRod32, !got(FISHING_ROD));
-    setShown(flower32, hammockCut && !got(HAMMOCK_FLOWER));
-    setShown(turtle32, !complete(TURTLE_FED));
+    setShown(fishingRod32, !got(ItemIds::EVENING_FISHING_ROD_TIP));
+    setShown(flower32, hammockCut && !got(ItemIds::HAMMOCK_FLOWER));
+    setShown(turtle32, !complete(ConditionIds::TURTLE_BALLOON_BURST));
     setShown(hammock_touch2_32, hammockCut);
     setShown(hammock_touch1_32, !hammockCut);
-    setShown(fishingRod_touch32, hammockCut && !got(FISHING_ROD));
+    setShown(fishingRod_touch32, hammockCut && !got(ItemIds::EVENING_FISHING_ROD_TIP));
     setShown(hammock32, !hammockCut);
-    setShown(shark30, !used(TOOTH_BRUSH));
-    setShown(brush31, !got(EVENING_BRUSH));
+    setShown(shark30, !used(ItemIds::TOOTHBRUSH_WITH_PASTE));
+    setShown(brush31, !got(ItemIds::EVENING_BRUSH));
     blinkDrone();
-    if (hammockCut && !complete(HOTEL_MASSAGE)) armClosing();
+    if (hammockCut && !complete(ConditionIds::CLOSING_MASSAGE_SHOWN)) armClosing();
 }
 
 void BeachEvening_29_33::moveObject() {

@@ -12,26 +12,6 @@
 class BeachEvening_29_33 : public RoomLayer {
 public:
     static constexpr const char* LAYER_NAME = "BeachEvening_29_33.csb";
-    // Conditions the room reads.
-    static constexpr int TURTLE_FED = 2237;
-    static constexpr int CHAIR_TINTED = 2238;
-    static constexpr int DRONE_LANDED = 2241;
-    static constexpr int HAMMOCK_CUT = 2242;
-    static constexpr int NET_TAKEN = 2243;
-    static constexpr int HOTEL_MASSAGE = 2245;
-    // Items the room reads.
-    static constexpr int FLOWER = 1116;
-    static constexpr int FISHING_ROD = 1119;
-    static constexpr int PILLOW_PAINT = 1125;
-    static constexpr int PENCIL = 1127;
-    static constexpr int WORM = 1130;
-    static constexpr int TOOTH_BRUSH = 1132;
-    static constexpr int SHELL = 1135;
-    static constexpr int FORK = 1137;
-    static constexpr int BRUSH_BROKEN = 1144;
-    static constexpr int CARDBOARD = 1145;
-    static constexpr int EVENING_BRUSH = 1147;
-    static constexpr int HAMMOCK_FLOWER = 1210;
     // The closing sequence: the wait after the redraw, the fade around the hotel's push.
     static constexpr float CLOSING_DELAY = 3.0f;
     static constexpr float CLOSING_FADE = 1.0f;

@@ -3,6 +3,7 @@
 #include "chapters/evening_beach/BoatChair30.h"
 #include "chapters/evening_beach/FishingYarn30.h"
 #include "chapters/evening_beach/Shark30.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
@@ -26,9 +27,9 @@ bool Boat30::init() {
 }
 
 void Boat30::loadLayer() {
-    shark->setVisible(!ProgressManager::isUsed(TOOTH_BRUSH));
-    fishing->setVisible(ProgressManager::isUsed(WORM));
+    shark->setVisible(!ProgressManager::isUsed(ItemIds::TOOTHBRUSH_WITH_PASTE));
+    fishing->setVisible(ProgressManager::isUsed(ItemIds::WORM));
     shark_touch->setVisible(shark->isVisible());
     touch->setVisible(!shark->isVisible());
-    item->setVisible(ProgressManager::isUsed(WORM) && !ProgressManager::isGot(CATCH));
+    item->setVisible(ProgressManager::isUsed(ItemIds::WORM) && !ProgressManager::isGot(ItemIds::EVENING_BINOCULARS));
 }

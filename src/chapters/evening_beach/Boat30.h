@@ -9,9 +9,6 @@
 class Boat30 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Boat30.csb";
-    static constexpr int TOOTH_BRUSH = 1132;
-    static constexpr int WORM = ItemIds::WORM;
-    static constexpr int CATCH = 1158;
 
     static Boat30* create();
     ~Boat30() override;

@@ -6,7 +6,6 @@
 class BoatChair30 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BoatChair30.csb";
-    static constexpr int CATCH = 1158;
 
     static BoatChair30* create();
     bool init() override;

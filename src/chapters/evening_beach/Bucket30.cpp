@@ -1,6 +1,7 @@
 #include "chapters/evening_beach/Bucket30.h"
 
 #include "chapters/evening_beach/BeachSteps.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -15,11 +16,11 @@ bool Bucket30::init() {
     return true;
 }
 
-void Bucket30::loadLayer() { item->setVisible(!ProgressManager::isGot(CONTENT)); }
+void Bucket30::loadLayer() { item->setVisible(!ProgressManager::isGot(ItemIds::EVENING_TOOTHPASTE)); }
 
 bool Bucket30::canMix() {
-    return !scooping && ItemManager::getInstance()->getCurrentItemType() == SCOOP && isFingerOnTarget(touch) &&
-           item->isVisible();
+    return !scooping && ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_SCOOP &&
+           isFingerOnTarget(touch) && item->isVisible();
 }
 
 void Bucket30::mix() {
@@ -31,9 +32,9 @@ void Bucket30::mix() {
     action->runAction(engine::Sequence::create(
         engine::FadeIn::create(ACTION_FADE_IN), engine::DelayTime::create(ACTION_WAIT), engine::CallFunc::create([self] {
             // The scoop leaves the bar first, so a full bar has room for what it takes out.
-            ItemManager::getInstance()->removeItem(SCOOP);
+            ItemManager::getInstance()->removeItem(ItemIds::EVENING_SCOOP);
             self->action->runAction(engine::FadeOut::create(FADE_OUT));
             self->item->runAction(engine::FadeOut::create(FADE_OUT));
-            ItemManager::getInstance()->addItem(CONTENT);
+            ItemManager::getInstance()->addItem(ItemIds::EVENING_TOOTHPASTE);
         })));
 }

@@ -7,8 +7,6 @@
 class Bucket30 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Bucket30.csb";
-    static constexpr int SCOOP = 1161;
-    static constexpr int CONTENT = 1160;
     static constexpr float BLOCK = 2.2f;
     static constexpr float ACTION_FADE_IN = 1.0f;
     static constexpr float ACTION_WAIT = 1.0f;

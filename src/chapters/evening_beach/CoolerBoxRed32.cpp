@@ -1,6 +1,8 @@
 #include "chapters/evening_beach/CoolerBoxRed32.h"
 
 #include "chapters/evening_beach/CoolerBoxRedInput32.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -8,9 +10,9 @@ CoolerBoxRed32* CoolerBoxRed32::create() { return engine::finishCreate(new Coole
 
 bool CoolerBoxRed32::init() {
     return initContainer(LAYER_NAME,
-                         {.item = NET_FISH,
-                          .lockCondition = LOCK_SOLVED,
-                          .openedCondition = OPENED,
+                         {.item = ItemIds::EVENING_FISH_NET,
+                          .lockCondition = ConditionIds::EVENING_RED_COOLER_BOX_LOCK_SOLVED,
+                          .openedCondition = ConditionIds::EVENING_RED_COOLER_BOX_OPENED,
                           .createLock = [] { return CoolerBoxRedInput32::create(); },
                           .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT});
 }

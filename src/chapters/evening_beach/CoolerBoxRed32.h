@@ -8,9 +8,6 @@
 class CoolerBoxRed32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBoxRed32.csb";
-    static constexpr int NET_FISH = 1159;
-    static constexpr int LOCK_SOLVED = 2217;
-    static constexpr int OPENED = 2218;
 
     static CoolerBoxRed32* create();
     bool init() override;

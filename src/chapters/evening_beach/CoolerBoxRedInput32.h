@@ -11,11 +11,8 @@
 class CoolerBoxRedInput32 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "CoolerBoxRedInput32.csb";
-    static constexpr int LOCK_CONDITION = 2217;
     static constexpr int PICTURES = 4;
     static constexpr int WRAP_TO = 1;
-    static constexpr int ICE_CONE_SOLVED = 2230;
-    static constexpr int PHONE_BOX_KEY = 1141;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;
     // The states shown now; outlive the lock's layer and a new game.

@@ -8,9 +8,6 @@
 class Cottage30 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Cottage30.csb";
-    static constexpr int SCOOP = 1161;
-    static constexpr int LOCK_CONDITION = 2215;
-    static constexpr int OPENED_CONDITION = 2216;
 
     static Cottage30* create();
     ~Cottage30() override;

@@ -9,9 +9,6 @@
 class CottageInput30 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "CottageInput30.csb";
-    static constexpr int LOCK_CONDITION = 2215;
-    static constexpr int TURTLE_HELPED = 2237;
-    static constexpr int ICE_CONE_SOLVED = 2230;
 
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;

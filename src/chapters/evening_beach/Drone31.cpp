@@ -1,6 +1,8 @@
 #include "chapters/evening_beach/Drone31.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -15,24 +17,24 @@ bool Drone31::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{drone, "drone"}, {drone1, "drone1"}, {net, "net"}})) return false;
     if (!requireNodes(drone1, layerFile, {{item, "item"}})) return false;
-    setItemEvent(CARDBOARD, item);
+    setItemEvent(ItemIds::CARDBOARD_BOX, item);
     endCloseUp();
     if (NativeLauncher::isTablet()) {
         drone->setPositionY(drone->getPositionY() - TABLET_DRONE_DROP);
         drone1->setPositionY(drone1->getPositionY() + TABLET_DRONE1_RISE);
     }
-    if (!ProgressManager::isComplete(DRONE_LANDED)) {
+    if (!ProgressManager::isComplete(ConditionIds::DRONE_LANDED)) {
         spinRotors(drone);
         spinRotors(drone1);
-        if (ProgressManager::isComplete(DRONE_CALLED)) land();
+        if (ProgressManager::isComplete(ConditionIds::DRONE_CALLED)) land();
     }
     return true;
 }
 
 void Drone31::loadLayer() {
-    net->setVisible(!ProgressManager::isComplete(NET_CUT));
-    drone->setVisible(!ProgressManager::isComplete(DRONE_LANDED));
-    drone1->setScale(ProgressManager::isComplete(DRONE_LANDED) ? 1.0f : HOVER_SCALE);
+    net->setVisible(!ProgressManager::isComplete(ConditionIds::ELEPHANT_NET_CUT));
+    drone->setVisible(!ProgressManager::isComplete(ConditionIds::DRONE_LANDED));
+    drone1->setScale(ProgressManager::isComplete(ConditionIds::DRONE_LANDED) ? 1.0f : HOVER_SCALE);
 }
 
 void Drone31::spinRotors(engine::ui::Widget* widget) {
@@ -53,7 +55,7 @@ void Drone31::spinRotors(engine::ui::Widget* widget) {
 
 void Drone31::land() {
     // Recorded as the landing starts: it runs once, whatever happens to this close-up.
-    ProgressManager::getInstance()->complateCondition(DRONE_LANDED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DRONE_LANDED);
     drone->runAction(engine::Sequence::create(
         engine::DelayTime::create(DRONE_WAIT),
         engine::EaseIn::create(engine::ScaleTo::create(DRONE_ZOOM, DRONE_ZOOM_SCALE), EASE_RATE)));

@@ -9,10 +9,6 @@
 class Drone31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Drone31.csb";
-    static constexpr int CARDBOARD = 1145;
-    static constexpr int DRONE_CALLED = 2240;
-    static constexpr int DRONE_LANDED = 2241;
-    static constexpr int NET_CUT = 2243;
     static constexpr float HOVER_SCALE = 0.8362f;
     static constexpr float ROTOR_FRAME = 0.1f;
     static constexpr int ROTOR_TAG = 3101;

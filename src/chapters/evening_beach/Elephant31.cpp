@@ -5,6 +5,8 @@
 #include "chapters/evening_beach/BeachSteps.h"
 #include "chapters/evening_beach/ElephantNose31.h"
 #include "chapters/evening_beach/Pallet31.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -35,40 +37,43 @@ bool Elephant31::init() {
 }
 
 void Elephant31::giveNewBrush() {
-    if (ProgressManager::isGot(NEW_BRUSH) || !ProgressManager::isUsed(PAINTS) || !ProgressManager::isUsed(BRUSH_BROKEN))
+    if (ProgressManager::isGot(ItemIds::EVENING_BRUSH) || !ProgressManager::isUsed(ItemIds::PAINTS) ||
+        !ProgressManager::isUsed(ItemIds::BRUSH_BROKEN))
         return;
     if (beachsteps::warnIfFull()) return;
     GameManager::getInstance()->createTouchBlockLayer(BRUSH_BLOCK);
-    ItemManager::getInstance()->addItem(NEW_BRUSH);
+    ItemManager::getInstance()->addItem(ItemIds::EVENING_BRUSH);
 }
 
 void Elephant31::loadLayer() {
     giveNewBrush();
-    const bool netCut = ProgressManager::isComplete(NET_CUT);
+    const bool netCut = ProgressManager::isComplete(ConditionIds::ELEPHANT_NET_CUT);
     touch->setVisible(!netCut);
     net->setVisible(!netCut);
-    paper_empty->setVisible(ProgressManager::isGot(PAPER_EMPTY));
-    const bool painted = ProgressManager::isUsed(BRUSH_BROKEN) && ProgressManager::isUsed(PAINTS);
+    paper_empty->setVisible(ProgressManager::isGot(ItemIds::EVENING_EMPTY_PAPER));
+    const bool painted = ProgressManager::isUsed(ItemIds::BRUSH_BROKEN) && ProgressManager::isUsed(ItemIds::PAINTS);
     art->setVisible(painted);
     broken->setVisible(painted);
-    brush->setVisible(ProgressManager::isUsed(BRUSH_BROKEN) && !ProgressManager::isGot(NEW_BRUSH));
+    brush->setVisible(ProgressManager::isUsed(ItemIds::BRUSH_BROKEN) &&
+                      !ProgressManager::isGot(ItemIds::EVENING_BRUSH));
     obj->setVisible(!broken->isVisible());
     foot->setVisible(netCut);
 }
 
 bool Elephant31::canMix() {
-    return !cutting && !ProgressManager::isComplete(NET_CUT) &&
-           ItemManager::getInstance()->getCurrentItemType() == KNIFE && isFingerOnTarget(touch);
+    return !cutting && !ProgressManager::isComplete(ConditionIds::ELEPHANT_NET_CUT) &&
+           ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_KNIFE && isFingerOnTarget(touch);
 }
 
 void Elephant31::mix() {
     if (cutting) return;
     cutting = true;
     // The knife's other use is the hammock: whichever comes second uses it up.
-    if (ProgressManager::isComplete(HAMMOCK_CUT)) ItemManager::getInstance()->removeItem(KNIFE);
+    if (ProgressManager::isComplete(ConditionIds::EVENING_HAMMOCK_CUT))
+        ItemManager::getInstance()->removeItem(ItemIds::EVENING_KNIFE);
     beachsteps::blockAll(BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
-    ProgressManager::getInstance()->complateCondition(NET_CUT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::ELEPHANT_NET_CUT);
     Elephant31* self = this;
     after(NET_GONE, [self] {
         self->net->setVisible(false);

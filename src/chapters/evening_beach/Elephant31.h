@@ -10,13 +10,6 @@
 class Elephant31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Elephant31.csb";
-    static constexpr int KNIFE = ItemIds::EVENING_KNIFE;
-    static constexpr int PAINTS = 1125;
-    static constexpr int PAPER_EMPTY = 1126;
-    static constexpr int BRUSH_BROKEN = ItemIds::BRUSH_BROKEN;
-    static constexpr int NEW_BRUSH = ItemIds::EVENING_BRUSH;
-    static constexpr int HAMMOCK_CUT = 2242;
-    static constexpr int NET_CUT = 2243;
     static constexpr float BLOCK = 3.0f;
     static constexpr float NET_GONE = 1.5f;
     static constexpr float ACTION_STEP = 1.0f;

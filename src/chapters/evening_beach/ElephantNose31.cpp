@@ -1,6 +1,8 @@
 #include "chapters/evening_beach/ElephantNose31.h"
 
 #include "chapters/evening_beach/BeachSteps.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/FrameworkCommon.h"
@@ -23,10 +25,10 @@ bool ElephantNose31::init() {
 }
 
 void ElephantNose31::loadLayer() {
-    const bool brushGot = ProgressManager::isGot(NEW_BRUSH);
-    bond->setOpacity(ProgressManager::isComplete(NOSE_BONDED) && !brushGot ? 255 : 0);
-    parts->setOpacity(ProgressManager::isUsed(BRUSH_BROKEN) && !brushGot ? 255 : 0);
-    art->setVisible(!(ProgressManager::isUsed(BRUSH_BROKEN) && ProgressManager::isUsed(PAINTS)));
+    const bool brushGot = ProgressManager::isGot(ItemIds::EVENING_BRUSH);
+    bond->setOpacity(ProgressManager::isComplete(ConditionIds::TRUNK_GLUED) && !brushGot ? 255 : 0);
+    parts->setOpacity(ProgressManager::isUsed(ItemIds::BRUSH_BROKEN) && !brushGot ? 255 : 0);
+    art->setVisible(!(ProgressManager::isUsed(ItemIds::BRUSH_BROKEN) && ProgressManager::isUsed(ItemIds::PAINTS)));
     broken->setVisible(!brushGot);
 }
 
@@ -39,7 +41,7 @@ void ElephantNose31::tapNose() {
 }
 
 void ElephantNose31::takeNewBrush() {
-    if (taking || ProgressManager::isGot(NEW_BRUSH)) return;
+    if (taking || ProgressManager::isGot(ItemIds::EVENING_BRUSH)) return;
     // A full bar: the warning, and the brush waits for the next tap.
     if (beachsteps::warnIfFull()) return;
     taking = true;
@@ -48,37 +50,39 @@ void ElephantNose31::takeNewBrush() {
     bond->runAction(engine::FadeOut::create(TAKE_FADE));
     touch->setVisible(false);
     parts->runAction(engine::Sequence::create(engine::FadeOut::create(TAKE_FADE), engine::CallFunc::create([] {
-        ItemManager::getInstance()->addItem(NEW_BRUSH);
+        ItemManager::getInstance()->addItem(ItemIds::EVENING_BRUSH);
     })));
 }
 
 bool ElephantNose31::canMix() {
     if (!isFingerOnTarget(touch)) return false;
     const int current = ItemManager::getInstance()->getCurrentItemType();
-    return current == BRUSH_BROKEN || (current == BOND && !ProgressManager::isComplete(NOSE_BONDED));
+    return current == ItemIds::BRUSH_BROKEN ||
+           (current == ItemIds::EVENING_BOND && !ProgressManager::isComplete(ConditionIds::TRUNK_GLUED));
 }
 
 void ElephantNose31::mix() {
     auto* items = ItemManager::getInstance();
     const int current = items->getCurrentItemType();
-    if (current == BOND) {
+    if (current == ItemIds::EVENING_BOND) {
         bond->runAction(engine::FadeTo::create(BOND_FADE, 255));
         // The bond's other uses: whichever comes last uses it up.
-        if (ProgressManager::isComplete(MOP_BONDED) && ProgressManager::isGot(FORK) && ProgressManager::isGot(FISHING_ROD))
-            items->removeItem(BOND);
-        ProgressManager::getInstance()->complateCondition(NOSE_BONDED);
+        if (ProgressManager::isComplete(ConditionIds::MOP_GLUED) && ProgressManager::isGot(ItemIds::EVENING_FORK) &&
+            ProgressManager::isGot(ItemIds::EVENING_FISHING_ROD))
+            items->removeItem(ItemIds::EVENING_BOND);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::TRUNK_GLUED);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
         beachsteps::blockAll(BOND_BLOCK);
         return;
     }
-    if (current != BRUSH_BROKEN) return;
+    if (current != ItemIds::BRUSH_BROKEN) return;
     if (bond->getOpacity() == 255) {
-        items->removeItem(BRUSH_BROKEN);
-        beachsteps::blockAll(ProgressManager::isUsed(PAINTS) ? FIX_BLOCK_PAINTED : FIX_BLOCK);
+        items->removeItem(ItemIds::BRUSH_BROKEN);
+        beachsteps::blockAll(ProgressManager::isUsed(ItemIds::PAINTS) ? FIX_BLOCK_PAINTED : FIX_BLOCK);
         ElephantNose31* self = this;
         parts->runAction(engine::Sequence::create(engine::FadeIn::create(FIX_STEP), engine::DelayTime::create(FIX_STEP),
                                                   engine::CallFunc::create([self] {
-                                                      if (ProgressManager::isUsed(PAINTS)) self->close();
+                                                      if (ProgressManager::isUsed(ItemIds::PAINTS)) self->close();
                                                   })));
         return;
     }

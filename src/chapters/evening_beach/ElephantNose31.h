@@ -9,14 +9,6 @@
 class ElephantNose31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "ElephantNose31.csb";
-    static constexpr int BOND = ItemIds::EVENING_BOND;
-    static constexpr int BRUSH_BROKEN = ItemIds::BRUSH_BROKEN;
-    static constexpr int PAINTS = 1125;
-    static constexpr int NEW_BRUSH = ItemIds::EVENING_BRUSH;
-    static constexpr int FISHING_ROD = 1122;
-    static constexpr int FORK = ItemIds::EVENING_FORK;
-    static constexpr int MOP_BONDED = 2234;
-    static constexpr int NOSE_BONDED = 2235;
     static constexpr float TAKE_BLOCK = 0.4f;
     static constexpr float TAKE_FADE = 0.2f;
     static constexpr float BOND_FADE = 1.0f;

@@ -7,7 +7,6 @@
 class FishingRodFloor32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FishingRodFloor32.csb";
-    static constexpr int FISHING_ROD_TIP = 1119;
 
     static FishingRodFloor32* create();
     bool init() override;

@@ -1,6 +1,7 @@
 #include "chapters/evening_beach/FishingYarn30.h"
 
 #include "chapters/evening_beach/BeachSteps.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 
@@ -15,13 +16,13 @@ bool FishingYarn30::init() {
 }
 
 bool FishingYarn30::canMix() {
-    return !hooked && ItemManager::getInstance()->getCurrentItemType() == WORM && isFingerOnTarget(touch);
+    return !hooked && ItemManager::getInstance()->getCurrentItemType() == ItemIds::WORM && isFingerOnTarget(touch);
 }
 
 void FishingYarn30::mix() {
     if (hooked) return;
     hooked = true;
-    ItemManager::getInstance()->removeItem(WORM);
+    ItemManager::getInstance()->removeItem(ItemIds::WORM);
     beachsteps::blockAll(HOOK_TIME);
     worm->runAction(engine::FadeIn::create(HOOK_TIME));
 }

@@ -8,7 +8,6 @@
 class FishingYarn30 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FishingYarn30.csb";
-    static constexpr int WORM = ItemIds::WORM;
     static constexpr float HOOK_TIME = 1.0f;
 
     static FishingYarn30* create();

@@ -1,5 +1,6 @@
 #include "chapters/evening_beach/FlagWoman31.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 
 FlagWoman31* FlagWoman31::create() { return engine::finishCreate(new FlagWoman31()); }
@@ -11,4 +12,4 @@ bool FlagWoman31::init() {
     return true;
 }
 
-void FlagWoman31::loadLayer() { net->setVisible(!ProgressManager::isComplete(NET_CUT)); }
+void FlagWoman31::loadLayer() { net->setVisible(!ProgressManager::isComplete(ConditionIds::ELEPHANT_NET_CUT)); }

@@ -7,7 +7,6 @@
 class FlagWoman31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FlagWoman31.csb";
-    static constexpr int NET_CUT = 2243;
 
     static FlagWoman31* create();
     bool init() override;

@@ -1,6 +1,8 @@
 #include "chapters/evening_beach/GuitarCase32.h"
 
 #include "chapters/evening_beach/GuitarCaseInput32.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "engine/io/TextureCache.h"
 #include "engine/ui/ImageView.h"
@@ -16,9 +18,9 @@ GuitarCase32::~GuitarCase32() {
 
 bool GuitarCase32::init() {
     return initContainer(LAYER_NAME,
-                         {.item = ICE_DISHER,
-                          .lockCondition = LOCK_SOLVED,
-                          .openedCondition = OPENED,
+                         {.item = ItemIds::ICE_DISHER,
+                          .lockCondition = ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED,
+                          .openedCondition = ConditionIds::EVENING_GUITAR_CASE_OPENED,
                           .createLock = [] { return GuitarCaseInput32::create(); },
                           .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT});
 }

@@ -9,9 +9,6 @@
 class GuitarCase32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCase32.csb";
-    static constexpr int ICE_DISHER = ItemIds::ICE_DISHER;
-    static constexpr int LOCK_SOLVED = 2219;
-    static constexpr int OPENED = 2220;
 
     static GuitarCase32* create();
     bool init() override;

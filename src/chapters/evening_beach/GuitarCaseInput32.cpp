@@ -1,5 +1,6 @@
 #include "chapters/evening_beach/GuitarCaseInput32.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -10,7 +11,7 @@ const std::vector<int> GuitarCaseInput32::CORRECT_BAR_LIST = {5, 2, 6};
 std::vector<int> GuitarCaseInput32::currentBarList = GuitarCaseInput32::DEFAULT_BAR_LIST;
 
 GuitarCaseInput32::GuitarCaseInput32()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 

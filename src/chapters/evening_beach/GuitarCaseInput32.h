@@ -9,7 +9,6 @@
 class GuitarCaseInput32 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCaseInput32.csb";
-    static constexpr int LOCK_CONDITION = 2219;
     static constexpr int PICTURES = 6;
     static constexpr int WRAP_TO = 0;
     static const std::vector<int> DEFAULT_BAR_LIST;

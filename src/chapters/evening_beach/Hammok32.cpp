@@ -1,5 +1,7 @@
 #include "chapters/evening_beach/Hammok32.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -16,14 +18,15 @@ bool Hammok32::init() {
 }
 
 bool Hammok32::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == KNIFE && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_KNIFE && isFingerOnTarget(touch);
 }
 
 void Hammok32::mix() {
     // Cut once: a second drop before the block is up starts nothing more.
-    if (ProgressManager::isComplete(HAMMOCK_CUT)) return;
-    if (ProgressManager::isComplete(NET_CUT)) ItemManager::getInstance()->removeItem(KNIFE);
-    ProgressManager::getInstance()->complateCondition(HAMMOCK_CUT);
+    if (ProgressManager::isComplete(ConditionIds::EVENING_HAMMOCK_CUT)) return;
+    if (ProgressManager::isComplete(ConditionIds::ELEPHANT_NET_CUT))
+        ItemManager::getInstance()->removeItem(ItemIds::EVENING_KNIFE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_HAMMOCK_CUT);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

@@ -9,10 +9,7 @@
 class Hammok32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Hammok32.csb";
-    static constexpr int KNIFE = ItemIds::EVENING_KNIFE;
-    static constexpr int HAMMOCK_CUT = 2242;
     // The knife's other use, the elephant's net: whichever comes second uses the knife up.
-    static constexpr int NET_CUT = 2243;
     static constexpr float BLOCK = 17.0f;
     static constexpr float ACTION_FADE = 1.0f;
     static constexpr float ACTION_HOLD = 1.0f;

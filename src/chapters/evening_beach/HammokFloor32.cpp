@@ -1,5 +1,6 @@
 #include "chapters/evening_beach/HammokFloor32.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 HammokFloor32* HammokFloor32::create() { return engine::finishCreate(new HammokFloor32()); }
@@ -7,9 +8,11 @@ HammokFloor32* HammokFloor32::create() { return engine::finishCreate(new HammokF
 bool HammokFloor32::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{flower, "flower"}, {fishingRod, "fishingRod"}})) return false;
-    setBonusGameItem(BONUS, flower);
+    setBonusGameItem(ItemIds::HAMMOCK_FLOWER, flower);
     endCloseUp();
     return true;
 }
 
-void HammokFloor32::loadLayer() { fishingRod->setVisible(!ProgressManager::isGot(FISHING_ROD_HANDLE)); }
+void HammokFloor32::loadLayer() {
+    fishingRod->setVisible(!ProgressManager::isGot(ItemIds::EVENING_FISHING_ROD_HANDLE));
+}

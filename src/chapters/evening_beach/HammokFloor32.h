@@ -8,8 +8,6 @@
 class HammokFloor32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "HammokFloor32.csb";
-    static constexpr int BONUS = 1210;
-    static constexpr int FISHING_ROD_HANDLE = 1120;
 
     static HammokFloor32* create();
     bool init() override;

@@ -1,6 +1,7 @@
 #include "chapters/evening_beach/Pallet31.h"
 
 #include "chapters/evening_beach/BeachSteps.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -16,16 +17,17 @@ bool Pallet31::init() {
 }
 
 void Pallet31::loadLayer() {
-    red->setOpacity(ProgressManager::isUsed(PAINTS) && !ProgressManager::isUsed(BRUSH_BROKEN) ? 255 : 0);
+    red->setOpacity(ProgressManager::isUsed(ItemIds::PAINTS) && !ProgressManager::isUsed(ItemIds::BRUSH_BROKEN) ? 255
+                                                                                                                : 0);
 }
 
 bool Pallet31::canMix() {
-    return !ProgressManager::isUsed(PAINTS) && ItemManager::getInstance()->getCurrentItemType() == PAINTS &&
-           isFingerOnTarget(touch);
+    return !ProgressManager::isUsed(ItemIds::PAINTS) &&
+           ItemManager::getInstance()->getCurrentItemType() == ItemIds::PAINTS && isFingerOnTarget(touch);
 }
 
 void Pallet31::mix() {
-    ItemManager::getInstance()->removeItem(PAINTS);
+    ItemManager::getInstance()->removeItem(ItemIds::PAINTS);
     beachsteps::blockAll(PAINT_TIME);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
     red->runAction(engine::FadeIn::create(PAINT_TIME));

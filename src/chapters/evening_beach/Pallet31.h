@@ -6,8 +6,6 @@
 class Pallet31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Pallet31.csb";
-    static constexpr int PAINTS = 1125;
-    static constexpr int BRUSH_BROKEN = 1144;
     static constexpr float PAINT_TIME = 1.0f;
 
     static Pallet31* create();

@@ -2,6 +2,7 @@
 
 #include "chapters/evening_beach/BeachSteps.h"
 #include "chapters/evening_beach/Drone31.h"
+#include "data/ConditionIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/FrameworkCommon.h"
@@ -19,14 +20,14 @@ bool RemoconHand30::init() {
     return true;
 }
 
-void RemoconHand30::loadLayer() { touch->setVisible(!ProgressManager::isComplete(DRONE_LANDED)); }
+void RemoconHand30::loadLayer() { touch->setVisible(!ProgressManager::isComplete(ConditionIds::DRONE_LANDED)); }
 
 void RemoconHand30::press() {
     if (pressed || !touch->isVisible()) return;
     pressed = true;
     beachsteps::blockAll(BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BTN_PUSH, 1.0f);
-    ProgressManager::getInstance()->complateCondition(DRONE_CALLED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DRONE_CALLED);
     touch->setVisible(false);
     RemoconHand30* self = this;
     obj->runAction(engine::Sequence::create(engine::FadeIn::create(OBJ_FADE), engine::FadeOut::create(OBJ_FADE),

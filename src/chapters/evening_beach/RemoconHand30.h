@@ -8,8 +8,6 @@
 class RemoconHand30 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "RemoconHand30.csb";
-    static constexpr int DRONE_CALLED = 2240;
-    static constexpr int DRONE_LANDED = 2241;
     static constexpr float BLOCK = 17.5f;
     static constexpr float OBJ_FADE = 0.5f;
     static constexpr float CLOSE_WAIT = 1.0f;

@@ -1,6 +1,8 @@
 #include "chapters/evening_beach/ShallFloor31.h"
 
 #include "chapters/evening_beach/BeachSteps.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -12,23 +14,23 @@ bool ShallFloor31::init() {
     if (!requireWidgets({{touch, "touch"}, {driver, "driver"}, {shell, "shell"}, {open, "open"}, {item, "item"}}))
         return false;
     setMixTapEvent(touch);
-    setItemEvent(FORK_TIP, item);
+    setItemEvent(ItemIds::FORK_TIP, item);
     endCloseUp();
     return true;
 }
 
 void ShallFloor31::loadLayer() {
-    const bool opened = ProgressManager::isUsed(SCREWDRIVER);
+    const bool opened = ProgressManager::isUsed(ItemIds::FLAT_SCREWDRIVER);
     open->setOpacity(opened ? 255 : 0);
-    const bool offered = opened && !ProgressManager::isGot(FORK_TIP);
+    const bool offered = opened && !ProgressManager::isGot(ItemIds::FORK_TIP);
     item->setOpacity(offered ? 255 : 0);
     item->setTouchEnabled(offered);
-    shell->setOpacity(ProgressManager::isComplete(SHELL_ON_SAND) ? 255 : 0);
+    shell->setOpacity(ProgressManager::isComplete(ConditionIds::SHELL_ON_SAND) ? 255 : 0);
 }
 
 bool ShallFloor31::canMix() {
-    return !opening && ItemManager::getInstance()->getCurrentItemType() == SCREWDRIVER && isFingerOnTarget(touch) &&
-           ProgressManager::isComplete(SHELL_ON_SAND);
+    return !opening && ItemManager::getInstance()->getCurrentItemType() == ItemIds::FLAT_SCREWDRIVER &&
+           isFingerOnTarget(touch) && ProgressManager::isComplete(ConditionIds::SHELL_ON_SAND);
 }
 
 void ShallFloor31::mix() {
@@ -43,5 +45,5 @@ void ShallFloor31::mix() {
                                                }),
                                                engine::DelayTime::create(STEP), engine::FadeOut::create(STEP)));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_PAINT_CAN, 1.0f);
-    ItemManager::getInstance()->removeItem(SCREWDRIVER);
+    ItemManager::getInstance()->removeItem(ItemIds::FLAT_SCREWDRIVER);
 }

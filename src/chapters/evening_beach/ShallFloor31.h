@@ -7,9 +7,6 @@
 class ShallFloor31 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "ShallFloor31.csb";
-    static constexpr int SCREWDRIVER = 1135;
-    static constexpr int FORK_TIP = 1137;
-    static constexpr int SHELL_ON_SAND = 2239;
     static constexpr float BLOCK = 3.0f;
     static constexpr float STEP = 1.0f;
 

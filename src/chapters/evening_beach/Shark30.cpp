@@ -1,6 +1,7 @@
 #include "chapters/evening_beach/Shark30.h"
 
 #include "chapters/evening_beach/BeachSteps.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -16,13 +17,14 @@ bool Shark30::init() {
 }
 
 bool Shark30::canMix() {
-    return !brushing && ItemManager::getInstance()->getCurrentItemType() == TOOTH_BRUSH && isFingerOnTarget(touch);
+    return !brushing && ItemManager::getInstance()->getCurrentItemType() == ItemIds::TOOTHBRUSH_WITH_PASTE &&
+           isFingerOnTarget(touch);
 }
 
 void Shark30::mix() {
     if (brushing) return;
     brushing = true;
-    ItemManager::getInstance()->removeItem(TOOTH_BRUSH);
+    ItemManager::getInstance()->removeItem(ItemIds::TOOTHBRUSH_WITH_PASTE);
     beachsteps::blockAll(BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::BRUSH, 1.0f, BRUSH_SOUND_DELAY);
     dirty->runAction(engine::Sequence::create(engine::DelayTime::create(DIRTY_DELAY), engine::FadeOut::create(DIRTY_FADE)));

@@ -8,7 +8,6 @@
 class Shark30 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Shark30.csb";
-    static constexpr int TOOTH_BRUSH = 1132;
     static constexpr float BLOCK = 8.0f;
     static constexpr float BRUSH_SOUND_DELAY = 2.0f;
     static constexpr float DIRTY_DELAY = 2.0f;

@@ -1,5 +1,6 @@
 #include "chapters/evening_beach/StarFloor29.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -12,4 +13,4 @@ bool StarFloor29::init() {
     return true;
 }
 
-void StarFloor29::loadLayer() { mermaid->setVisible(!ProgressManager::isComplete(CHAIR_TINTED)); }
+void StarFloor29::loadLayer() { mermaid->setVisible(!ProgressManager::isComplete(ConditionIds::BEACH_CHAIR_TINTED)); }

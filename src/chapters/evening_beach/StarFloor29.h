@@ -7,7 +7,6 @@
 class StarFloor29 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "StarFloor29.csb";
-    static constexpr int CHAIR_TINTED = 2238;
 
     static StarFloor29* create();
     bool init() override;

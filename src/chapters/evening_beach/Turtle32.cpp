@@ -1,5 +1,7 @@
 #include "chapters/evening_beach/Turtle32.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -19,17 +21,18 @@ bool Turtle32::init() {
     return true;
 }
 
-void Turtle32::loadLayer() { fishingRod->setVisible(!ProgressManager::isGot(FISHING_ROD_HANDLE)); }
+void Turtle32::loadLayer() { fishingRod->setVisible(!ProgressManager::isGot(ItemIds::EVENING_FISHING_ROD_HANDLE)); }
 
 bool Turtle32::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == PORCUPINEFISH && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::PORCUPINEFISH_BIG && isFingerOnTarget(touch);
 }
 
 void Turtle32::mix() {
     // Burst once: a second drop before the block is up starts nothing more.
-    if (ProgressManager::isComplete(BALLOON_BURST)) return;
-    if (ProgressManager::isComplete(PARASOL_DONE)) ItemManager::getInstance()->removeItem(PORCUPINEFISH);
-    ProgressManager::getInstance()->complateCondition(BALLOON_BURST);
+    if (ProgressManager::isComplete(ConditionIds::TURTLE_BALLOON_BURST)) return;
+    if (ProgressManager::isComplete(ConditionIds::PARASOL_FLOAT_BURST))
+        ItemManager::getInstance()->removeItem(ItemIds::PORCUPINEFISH_BIG);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TURTLE_BALLOON_BURST);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

@@ -8,11 +8,7 @@
 class Turtle32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Turtle32.csb";
-    static constexpr int PORCUPINEFISH = 1134;
-    static constexpr int FISHING_ROD_HANDLE = 1120;
     // The porcupinefish's other use, the hotel's parasol: whichever comes second uses it up.
-    static constexpr int PARASOL_DONE = 2236;
-    static constexpr int BALLOON_BURST = 2237;
     static constexpr float PULSE = 3.5f;
     static constexpr float PULSE_RATE = 2.0f;
     static constexpr float BLOCK = 5.0f;

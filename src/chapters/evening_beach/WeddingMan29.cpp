@@ -1,5 +1,6 @@
 #include "chapters/evening_beach/WeddingMan29.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -12,7 +13,7 @@ WeddingMan29* WeddingMan29::create() { return engine::finishCreate(new WeddingMa
 
 WeddingMan29::~WeddingMan29() { LayerDress::forgetTexture(flower); }
 
-bool WeddingMan29::flowerGiven() { return ProgressManager::isUsed(FLOWER); }
+bool WeddingMan29::flowerGiven() { return ProgressManager::isUsed(ItemIds::FLOWER); }
 
 bool WeddingMan29::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
@@ -25,7 +26,7 @@ bool WeddingMan29::init() {
 void WeddingMan29::loadLayer() { flower->setOpacity(flowerGiven() ? 255 : 0); }
 
 bool WeddingMan29::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == FLOWER && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::FLOWER && isFingerOnTarget(touch);
 }
 
 void WeddingMan29::mix() {
@@ -39,7 +40,7 @@ void WeddingMan29::mix() {
     flower->runAction(engine::Sequence::create(engine::FadeIn::create(FADE_IN), engine::DelayTime::create(HOLD),
                                                engine::CallFunc::create([] {
                                                    ItemManager* items = ItemManager::getInstance();
-                                                   items->removeItem(FLOWER);
-                                                   items->addItem(ICE_CONE);
+                                                   items->removeItem(ItemIds::FLOWER);
+                                                   items->addItem(ItemIds::ICE_CONE);
                                                })));
 }

@@ -8,8 +8,6 @@
 class WeddingMan29 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "WeddingMan29.csb";
-    static constexpr int FLOWER = 1116;
-    static constexpr int ICE_CONE = 1117;
     static constexpr float BLOCK = 2.2f;
     static constexpr float FADE_IN = 1.0f;
     static constexpr float HOLD = 1.0f;

@@ -1,5 +1,6 @@
 #include "chapters/evening_hotel/Aquarium27.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/FrameworkCommon.h"
@@ -19,16 +20,16 @@ bool Aquarium27::init() {
 }
 
 void Aquarium27::loadLayer() {
-    flower->setVisible(!ProgressManager::isUsed(NET_FISH));
-    fire->setVisible(!ProgressManager::isUsed(FIRE_EXTINGUISHER));
+    flower->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_FISH_NET));
+    fire->setVisible(!ProgressManager::isUsed(ItemIds::FIRE_EXTINGUISHER));
 }
 
 bool Aquarium27::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == NET_FISH && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_FISH_NET && isFingerOnTarget(touch);
 }
 
 void Aquarium27::mix() {
-    if (fishing || ProgressManager::isUsed(NET_FISH)) return;
+    if (fishing || ProgressManager::isUsed(ItemIds::EVENING_FISH_NET)) return;
     fishing = true;
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
@@ -43,8 +44,8 @@ void Aquarium27::landCatch() {
     action->runAction(engine::FadeOut::create(CATCH_FADE));
     flower->runAction(engine::FadeOut::create(CATCH_FADE));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::FISHING_FINISH, 1.0f);
-    ItemManager::getInstance()->removeItem(NET_FISH);
+    ItemManager::getInstance()->removeItem(ItemIds::EVENING_FISH_NET);
     GameScene* game = FrameworkCommon::runningGameScene();
     BonusListLayer* bonus = game ? game->getBonusListLayer() : nullptr;
-    if (bonus && !ProgressManager::isGot(BONUS)) bonus->addGinger(BONUS);
+    if (bonus && !ProgressManager::isGot(ItemIds::AQUARIUM_FLOWER)) bonus->addGinger(ItemIds::AQUARIUM_FLOWER);
 }

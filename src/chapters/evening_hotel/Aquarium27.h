@@ -7,9 +7,6 @@
 class Aquarium27 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Aquarium27.csb";
-    static constexpr int NET_FISH = 1159;
-    static constexpr int FIRE_EXTINGUISHER = 1123;
-    static constexpr int BONUS = 1205;
     static constexpr float BLOCK = 2.2f;
     static constexpr float ACTION_FADE = 1.0f;
     static constexpr float ACTION_HOLD = 1.0f;

@@ -1,5 +1,6 @@
 #include "chapters/evening_hotel/BathTab28.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -15,10 +16,11 @@ bool BathTab28::init() {
     return true;
 }
 
-void BathTab28::loadLayer() { floating->setVisible(!ProgressManager::isUsed(FISHING_ROD)); }
+void BathTab28::loadLayer() { floating->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_FISHING_ROD)); }
 
 bool BathTab28::canMix() {
-    return !fishing && ItemManager::getInstance()->getCurrentItemType() == FISHING_ROD && isFingerOnTarget(touch);
+    return !fishing && ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_FISHING_ROD &&
+           isFingerOnTarget(touch);
 }
 
 void BathTab28::mix() {
@@ -38,6 +40,6 @@ void BathTab28::land() {
     line->runAction(engine::FadeOut::create(CATCH_FADE));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::FISHING_FINISH, 1.0f);
     ItemManager* items = ItemManager::getInstance();
-    items->removeItem(FISHING_ROD);
-    items->addItem(PORCUPINEFISH);
+    items->removeItem(ItemIds::EVENING_FISHING_ROD);
+    items->addItem(ItemIds::PORCUPINEFISH);
 }

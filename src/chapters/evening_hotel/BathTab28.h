@@ -7,8 +7,6 @@
 class BathTab28 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BathTab28.csb";
-    static constexpr int FISHING_ROD = 1122;
-    static constexpr int PORCUPINEFISH = 1133;
     static constexpr float BLOCK = 3.2f;
     static constexpr float LINE_X = 0.0f;
     static constexpr float LINE_Y = -268.0f;

@@ -1,6 +1,8 @@
 #include "chapters/evening_hotel/BeachChair28.h"
 
 #include "chapters/evening_hotel/Parasol28.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
@@ -13,14 +15,14 @@ bool BeachChair28::init() {
     if (!requireWidgets({{touch, "touch"}, {openPicture, "open"}, {flower, "flower"}, {obj, "open/obj"}, {obj1, "open/obj1"}}))
         return false;
     setNextLayerEvent(touch, [] { return Parasol28::create(); });
-    setBonusGameItem(FLOWER, flower);
+    setBonusGameItem(ItemIds::BEACH_CHAIR_FLOWER, flower);
     endCloseUp();
     return true;
 }
 
 void BeachChair28::loadLayer() {
-    const bool burst = ProgressManager::isComplete(FLOAT_BURST);
+    const bool burst = ProgressManager::isComplete(ConditionIds::PARASOL_FLOAT_BURST);
     openPicture->setVisible(burst);
-    flower->setVisible(burst && !ProgressManager::isGot(FLOWER));
+    flower->setVisible(burst && !ProgressManager::isGot(ItemIds::BEACH_CHAIR_FLOWER));
     touch->setVisible(!burst);
 }

@@ -7,8 +7,6 @@
 class BeachChair28 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BeachChair28.csb";
-    static constexpr int FLOAT_BURST = 2236;
-    static constexpr int FLOWER = 1208;
 
     static BeachChair28* create();
     ~BeachChair28() override;

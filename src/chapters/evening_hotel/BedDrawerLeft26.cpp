@@ -1,22 +1,25 @@
 #include "chapters/evening_hotel/BedDrawerLeft26.h"
 
 #include "chapters/evening_hotel/BedDrawerLeftInputTop26.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 #include "app/NativeLauncher.h"
 
 BedDrawerLeft26::BedDrawerLeft26()
     : DrawerChest({.layerName = LAYER_NAME,
-                   .item = CENTRE_ITEM,
+                   .item = ItemIds::EVENING_MONEY,
                    .itemDrawer = 2,
                    .lockedDrawer = 1,
-                   .lockCondition = LOCK_SOLVED,
-                   .openedCondition = OPENED,
+                   .lockCondition = ConditionIds::EVENING_LEFT_CHEST_LOCK_SOLVED,
+                   .openedCondition = ConditionIds::EVENING_LEFT_CHEST_OPENED,
                    .createLock = [] { return BedDrawerLeftInputTop26::create(); },
                    .openDelay = OPEN_DELAY,
                    .openScale = OPEN,
                    .closedScale = SHUT,
-                   .holdings = {{.drawer = 3, .item = BOTTOM_ITEM}, {.drawer = 1, .item = BONUS, .bonus = true}}}) {}
+                   .holdings = {{.drawer = 3, .item = ItemIds::FORK_HANDLE},
+                                {.drawer = 1, .item = ItemIds::LEFT_CHEST_FLOWER, .bonus = true}}}) {}
 
 BedDrawerLeft26* BedDrawerLeft26::create() { return engine::finishCreate(new BedDrawerLeft26()); }
 

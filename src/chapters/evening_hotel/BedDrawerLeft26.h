@@ -8,11 +8,6 @@
 class BedDrawerLeft26 : public DrawerChest {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerLeft26.csb";
-    static constexpr int CENTRE_ITEM = 1113;
-    static constexpr int BOTTOM_ITEM = 1136;
-    static constexpr int BONUS = 1206;
-    static constexpr int LOCK_SOLVED = 2211;
-    static constexpr int OPENED = 2212;
     static constexpr float OPEN_DELAY = 0.9f;
     static constexpr float OPEN = 0.8f;
     static constexpr float SHUT = 0.6961f;

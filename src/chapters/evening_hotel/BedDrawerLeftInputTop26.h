@@ -11,8 +11,6 @@
 class BedDrawerLeftInputTop26 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerLeftInputTop26.csb";
-    static constexpr int LOCK_CONDITION = 2211;
-    static constexpr int BINOCULARS = ItemIds::EVENING_BINOCULARS;
     static constexpr int PICTURES = 4;
     static constexpr int WRAP_TO = 1;
     static const std::vector<int> DEFAULT_BAR_LIST;

@@ -9,10 +9,6 @@
 class BedDrawerRight26 : public DrawerChest {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerRight26.csb";
-    static constexpr int CORKSCREW = ItemIds::EVENING_CORKSCREW;
-    static constexpr int BONUS = 1203;
-    static constexpr int LOCK_SOLVED = 2213;
-    static constexpr int OPENED = 2214;
     static constexpr float OPEN_DELAY = 0.9f;
     static constexpr float OPEN = 1.12f;
     static constexpr float SHUT = 0.963f;

@@ -1,5 +1,7 @@
 #include "chapters/evening_hotel/BedDrawerRightInputCenter26.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -10,7 +12,7 @@ const std::vector<int> BedDrawerRightInputCenter26::CORRECT_BAR_LIST = {1, 2, 3}
 std::vector<int> BedDrawerRightInputCenter26::currentBarList = BedDrawerRightInputCenter26::DEFAULT_BAR_LIST;
 
 BedDrawerRightInputCenter26::BedDrawerRightInputCenter26()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::EVENING_RIGHT_CHEST_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 
@@ -19,5 +21,5 @@ BedDrawerRightInputCenter26* BedDrawerRightInputCenter26::create() {
 }
 
 bool BedDrawerRightInputCenter26::prerequisite() const {
-    return ProgressManager::isUsed(BRUSH) && ProgressManager::isUsed(PILLOW_FIND);
+    return ProgressManager::isUsed(ItemIds::BRUSH_BROKEN) && ProgressManager::isUsed(ItemIds::PAINTS);
 }

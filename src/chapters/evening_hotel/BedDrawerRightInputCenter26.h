@@ -11,9 +11,6 @@
 class BedDrawerRightInputCenter26 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerRightInputCenter26.csb";
-    static constexpr int LOCK_CONDITION = 2213;
-    static constexpr int BRUSH = ItemIds::BRUSH_BROKEN;
-    static constexpr int PILLOW_FIND = ItemIds::UNDER_PILLOW;
     static constexpr int PICTURES = 4;
     static constexpr int WRAP_TO = 0;
     static const std::vector<int> DEFAULT_BAR_LIST;

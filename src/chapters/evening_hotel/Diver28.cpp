@@ -1,5 +1,6 @@
 #include "chapters/evening_hotel/Diver28.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -24,7 +25,8 @@ bool Diver28::init() {
 }
 
 bool Diver28::canMix() {
-    return !given && ItemManager::getInstance()->getCurrentItemType() == BONBE && isFingerOnTarget(touch);
+    return !given && ItemManager::getInstance()->getCurrentItemType() == ItemIds::GAS_CYLINDER &&
+           isFingerOnTarget(touch);
 }
 
 void Diver28::mix() {
@@ -36,7 +38,7 @@ void Diver28::mix() {
     bonbe->runAction(engine::Sequence::create(engine::FadeIn::create(BONBE_FADE), engine::DelayTime::create(BONBE_HOLD),
                                               engine::CallFunc::create([] {
                                                   ItemManager* items = ItemManager::getInstance();
-                                                  items->removeItem(BONBE);
-                                                  items->addItem(FIRE_EXTINGUISHER);
+                                                  items->removeItem(ItemIds::GAS_CYLINDER);
+                                                  items->addItem(ItemIds::FIRE_EXTINGUISHER);
                                               })));
 }

@@ -7,8 +7,6 @@
 class Diver28 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Diver28.csb";
-    static constexpr int BONBE = 1153;
-    static constexpr int FIRE_EXTINGUISHER = 1123;
     static constexpr float BLOCK = 2.2f;
     static constexpr float BONBE_FADE = 1.0f;
     static constexpr float BONBE_HOLD = 1.0f;

@@ -1,6 +1,7 @@
 #include "chapters/evening_hotel/Door25.h"
 
 #include "chapters/evening_hotel/Table25.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 Door25* Door25::create() { return engine::finishCreate(new Door25()); }
@@ -14,4 +15,4 @@ bool Door25::init() {
     return true;
 }
 
-void Door25::loadLayer() { donuts->setVisible(!ProgressManager::isGot(DONUTS)); }
+void Door25::loadLayer() { donuts->setVisible(!ProgressManager::isGot(ItemIds::DOUGHNUTS)); }

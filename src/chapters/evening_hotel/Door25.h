@@ -7,7 +7,6 @@
 class Door25 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Door25.csb";
-    static constexpr int DONUTS = 1115;
 
     static Door25* create();
     bool init() override;

@@ -1,6 +1,7 @@
 #include "chapters/evening_hotel/Door26.h"
 
 #include "chapters/evening_hotel/FishingRodFloor26.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 Door26* Door26::create() { return engine::finishCreate(new Door26()); }
@@ -13,4 +14,4 @@ bool Door26::init() {
     return true;
 }
 
-void Door26::loadLayer() { item->setVisible(!ProgressManager::isGot(FISHING_ROD)); }
+void Door26::loadLayer() { item->setVisible(!ProgressManager::isGot(ItemIds::EVENING_FISHING_ROD_HANDLE)); }

@@ -7,7 +7,6 @@
 class Door26 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Door26.csb";
-    static constexpr int FISHING_ROD = 1120;
 
     static Door26* create();
     bool init() override;

@@ -1,6 +1,7 @@
 #include "chapters/evening_hotel/Door28.h"
 
 #include "chapters/evening_hotel/BeachChair28.h"
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
@@ -17,4 +18,4 @@ bool Door28::init() {
     return true;
 }
 
-void Door28::loadLayer() { openPicture->setVisible(ProgressManager::isComplete(FLOAT_BURST)); }
+void Door28::loadLayer() { openPicture->setVisible(ProgressManager::isComplete(ConditionIds::PARASOL_FLOAT_BURST)); }

@@ -7,7 +7,6 @@
 class Door28 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Door28.csb";
-    static constexpr int FLOAT_BURST = 2236;
 
     static Door28* create();
     ~Door28() override;

@@ -1,5 +1,6 @@
 #include "chapters/evening_hotel/Fireplace27.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/core/ParticleSystemQuad.h"
@@ -13,26 +14,26 @@ bool Fireplace27::init() {
     if (!requireWidgets({{touch, "touch"}, {nipper, "nipper"}, {fire, "fire"}, {action, "action"}, {particle, "particle"}}))
         return false;
     particle->stopSystem();
-    setItemEvent(NIPPER, nipper);
+    setItemEvent(ItemIds::EVENING_NIPPER, nipper);
     setMixTapEvent(touch);
     endCloseUp();
     return true;
 }
 
 void Fireplace27::loadLayer() {
-    const bool fireOut = ProgressManager::isUsed(FIRE_EXTINGUISHER);
+    const bool fireOut = ProgressManager::isUsed(ItemIds::FIRE_EXTINGUISHER);
     fire->setVisible(!fireOut);
     touch->setVisible(!fireOut);
 }
 
 bool Fireplace27::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == FIRE_EXTINGUISHER && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::FIRE_EXTINGUISHER && isFingerOnTarget(touch);
 }
 
 void Fireplace27::mix() {
     // Used up at once: a second drop during the spray finds nothing to put out.
-    if (ProgressManager::isUsed(FIRE_EXTINGUISHER)) return;
-    ItemManager::getInstance()->removeItem(FIRE_EXTINGUISHER);
+    if (ProgressManager::isUsed(ItemIds::FIRE_EXTINGUISHER)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::FIRE_EXTINGUISHER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

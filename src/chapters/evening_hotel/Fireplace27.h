@@ -12,8 +12,6 @@ class ParticleSystemQuad;
 class Fireplace27 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Fireplace27.csb";
-    static constexpr int FIRE_EXTINGUISHER = 1123;
-    static constexpr int NIPPER = 1162;
     static constexpr float BLOCK = 5.0f;
     static constexpr float ACTION_FADE = 1.0f;
     static constexpr float ACTION_HOLD = 1.0f;

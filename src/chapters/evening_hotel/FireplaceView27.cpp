@@ -2,6 +2,7 @@
 
 #include "chapters/evening_hotel/Aquarium27.h"
 #include "chapters/evening_hotel/Fireplace27.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 FireplaceView27* FireplaceView27::create() { return engine::finishCreate(new FireplaceView27()); }
@@ -21,7 +22,7 @@ bool FireplaceView27::init() {
 }
 
 void FireplaceView27::loadLayer() {
-    nipper->setVisible(!ProgressManager::isGot(NIPPER));
-    fire->setVisible(!ProgressManager::isUsed(FIRE_EXTINGUISHER));
-    flower->setVisible(!ProgressManager::isUsed(NET_FISH));
+    nipper->setVisible(!ProgressManager::isGot(ItemIds::EVENING_NIPPER));
+    fire->setVisible(!ProgressManager::isUsed(ItemIds::FIRE_EXTINGUISHER));
+    flower->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_FISH_NET));
 }

@@ -8,9 +8,6 @@
 class FireplaceView27 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FireplaceView27.csb";
-    static constexpr int FIRE_EXTINGUISHER = 1123;
-    static constexpr int NIPPER = 1162;
-    static constexpr int NET_FISH = 1159;
 
     static FireplaceView27* create();
     bool init() override;

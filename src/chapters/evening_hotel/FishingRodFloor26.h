@@ -7,7 +7,6 @@
 class FishingRodFloor26 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FishingRodFloor26.csb";
-    static constexpr int FISHING_ROD = 1120;
 
     static FishingRodFloor26* create();
     bool init() override;

@@ -13,6 +13,7 @@
 #include "chapters/evening_hotel/Printer25.h"
 #include "chapters/evening_hotel/TvBoard25.h"
 #include "chapters/evening_hotel/Washbasin28.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -69,7 +70,7 @@ void HotelEvening25_28::setupRightObjects() {
     // fully there, nothing before the closing sequence has brought it.
     HotelEvening25_28* self = this;
     setWidgetEvent(bed_massage26, [self] {
-        if (complete(MASSAGE_DONE)) {
+        if (complete(ConditionIds::MASSAGE_DONE)) {
             self->showNextLayer(MassageBed26::create());
         } else if (self->massage26->getOpacity() == 255) {
             self->showNextLayer(MassageBack26::create());
@@ -107,39 +108,39 @@ void HotelEvening25_28::setupLeftObjects() {
 }
 
 void HotelEvening25_28::loadLayer() {
-    const bool massageDone = complete(MASSAGE_DONE);
-    const bool massageGone = complete(MASSAGE_GONE);
-    const bool fishUsed = complete(FISH_USED);
-    const bool hammockCut = complete(HAMMOCK_CUT);
-    const bool closingShown = complete(CLOSING_SHOWN);
-    const bool phoneKeyUsed = used(ItemIds::PHONE_BOX_KEY);
-    const bool fireOut = used(FIRE_EXTINGUISHER);
+    const bool massageDone = complete(ConditionIds::MASSAGE_DONE);
+    const bool massageGone = complete(ConditionIds::MASSAGE_FIGURE_GONE);
+    const bool fishUsed = complete(ConditionIds::PARASOL_FLOAT_BURST);
+    const bool hammockCut = complete(ConditionIds::EVENING_HAMMOCK_CUT);
+    const bool closingShown = complete(ConditionIds::CLOSING_MASSAGE_SHOWN);
+    const bool phoneKeyUsed = used(ItemIds::EVENING_PHONE_BOX_KEY);
+    const bool fireOut = used(ItemIds::FIRE_EXTINGUISHER);
 
-    setShown(driver26, !got(DRIVER) && massageDone);
-    setShown(fishingRod26, !got(FISHING_ROD));
+    setShown(driver26, !got(ItemIds::FLAT_SCREWDRIVER) && massageDone);
+    setShown(fishingRod26, !got(ItemIds::EVENING_FISHING_ROD_HANDLE));
     massage26->setOpacity(!massageGone && closingShown ? 255 : 0);
-    setShown(nipper27, !got(NIPPER) && fireOut);
+    setShown(nipper27, !got(ItemIds::EVENING_NIPPER) && fireOut);
     setShown(fire27, !fireOut);
     setShown(door27, phoneKeyUsed);
     setShown(telephone27, phoneKeyUsed);
     setShown(woman27, !phoneKeyUsed);
     setShown(close28, !fishUsed);
-    setShown(diver28, !used(ItemIds::BONBE));
-    setShown(floating28, !got(FLOATING));
+    setShown(diver28, !used(ItemIds::GAS_CYLINDER));
+    setShown(floating28, !got(ItemIds::PORCUPINEFISH));
     setShown(open28, fishUsed);
     setShown(woman28, fishUsed);
     setShown(bed26, massage26->getOpacity() == 0);
-    setShown(donuts25, !got(DONUTS));
+    setShown(donuts25, !got(ItemIds::DOUGHNUTS));
 
     // Recorded before the fade starts, so a room popped meanwhile does not fade it again.
     if (!massageGone && massageDone) {
-        ProgressManager::getInstance()->complateCondition(MASSAGE_GONE);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::MASSAGE_FIGURE_GONE);
         engine::ui::Widget* figure = massage26;
         figure->runAction(engine::Sequence::create(engine::DelayTime::create(MASSAGE_WAIT),
                                                    engine::FadeOut::create(MASSAGE_FADE)));
     }
     if (!closingShown && hammockCut) {
-        ProgressManager::getInstance()->complateCondition(CLOSING_SHOWN);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::CLOSING_MASSAGE_SHOWN);
         sky_evening->setVisible(true);
         engine::ui::Widget* figure = massage26;
         HotelEvening25_28* self = this;

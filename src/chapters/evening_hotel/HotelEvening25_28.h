@@ -13,19 +13,6 @@
 class HotelEvening25_28 : public RoomLayer {
 public:
     static constexpr const char* LAYER_NAME = "HotelEvening25_28.csb";
-    // Conditions the room reads and records.
-    static constexpr int MASSAGE_DONE = 2130;
-    static constexpr int MASSAGE_GONE = 2133;
-    static constexpr int FISH_USED = 2236;
-    static constexpr int HAMMOCK_CUT = 2242;
-    static constexpr int CLOSING_SHOWN = 2245;
-    // Items the room reads.
-    static constexpr int DONUTS = 1115;
-    static constexpr int FISHING_ROD = 1120;
-    static constexpr int FIRE_EXTINGUISHER = 1123;
-    static constexpr int FLOATING = 1133;
-    static constexpr int DRIVER = 1135;
-    static constexpr int NIPPER = 1162;
     // The massage's end: the figure fades out 2.5 s after the redraw, over 1 s.
     static constexpr float MASSAGE_WAIT = 2.5f;
     static constexpr float MASSAGE_FADE = 1.0f;

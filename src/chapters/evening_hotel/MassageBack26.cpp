@@ -1,5 +1,6 @@
 #include "chapters/evening_hotel/MassageBack26.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "framework/GameManager.h"
@@ -27,7 +28,7 @@ void MassageBack26::press() {
     particle->setPosition(parent ? parent->convertToNodeSpace(point) : point);
     particle->resetSystem();
     if (++count < PRESSES) return;
-    ProgressManager::getInstance()->complateCondition(MASSAGE_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::MASSAGE_DONE);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

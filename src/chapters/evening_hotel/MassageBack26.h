@@ -12,7 +12,6 @@ class ParticleSystemQuad;
 class MassageBack26 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "MassageBack26.csb";
-    static constexpr int MASSAGE_DONE = 2130;
     static constexpr int PRESSES = 10;
     static constexpr float PRESS_VOLUME = 0.2f;
     static constexpr float BLOCK = 6.0f;

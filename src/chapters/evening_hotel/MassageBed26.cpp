@@ -1,5 +1,6 @@
 #include "chapters/evening_hotel/MassageBed26.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 MassageBed26* MassageBed26::create() { return engine::finishCreate(new MassageBed26()); }
@@ -7,7 +8,7 @@ MassageBed26* MassageBed26::create() { return engine::finishCreate(new MassageBe
 bool MassageBed26::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{item, "item"}})) return false;
-    setItemEvent(DRIVER, item);
+    setItemEvent(ItemIds::FLAT_SCREWDRIVER, item);
     endCloseUp();
     return true;
 }

@@ -7,7 +7,6 @@
 class MassageBed26 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "MassageBed26.csb";
-    static constexpr int DRIVER = 1135;
 
     static MassageBed26* create();
     bool init() override;

@@ -1,5 +1,7 @@
 #include "chapters/evening_hotel/Parasol28.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -16,15 +18,17 @@ bool Parasol28::init() {
 }
 
 bool Parasol28::canMix() {
-    return !used && ItemManager::getInstance()->getCurrentItemType() == PORCUPINEFISH_BIG && isFingerOnTarget(touch);
+    return !used && ItemManager::getInstance()->getCurrentItemType() == ItemIds::PORCUPINEFISH_BIG &&
+           isFingerOnTarget(touch);
 }
 
 void Parasol28::mix() {
     if (used) return;
     used = true;
     // The fish's last use takes it from the bar.
-    if (ProgressManager::isComplete(FISH_ON_TURTLE)) ItemManager::getInstance()->removeItem(PORCUPINEFISH_BIG);
-    ProgressManager::getInstance()->complateCondition(FLOAT_BURST);
+    if (ProgressManager::isComplete(ConditionIds::TURTLE_BALLOON_BURST))
+        ItemManager::getInstance()->removeItem(ItemIds::PORCUPINEFISH_BIG);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::PARASOL_FLOAT_BURST);
     GameManager* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BLOCK);
     game->hiddenButtons(BLOCK);

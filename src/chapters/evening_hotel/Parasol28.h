@@ -8,9 +8,6 @@
 class Parasol28 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Parasol28.csb";
-    static constexpr int PORCUPINEFISH_BIG = 1134;
-    static constexpr int FLOAT_BURST = 2236;
-    static constexpr int FISH_ON_TURTLE = 2237;
     static constexpr float BLOCK = 6.0f;
     static constexpr float FISH_FADE = 1.0f;
     static constexpr float FISH_HOLD = 1.0f;

@@ -8,7 +8,6 @@
 class Pillow26 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Pillow26.csb";
-    static constexpr int ITEM = ItemIds::UNDER_PILLOW;
     static constexpr float OPEN_VOLUME = 0.5f;
 
     static Pillow26* create();

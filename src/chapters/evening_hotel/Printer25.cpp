@@ -1,5 +1,6 @@
 #include "chapters/evening_hotel/Printer25.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Vector.h"
@@ -17,7 +18,8 @@ bool Printer25::init() {
 }
 
 bool Printer25::canMix() {
-    return !printing && ItemManager::getInstance()->getCurrentItemType() == PAPER_EMPTY && isFingerOnTarget(touch);
+    return !printing && ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_EMPTY_PAPER &&
+           isFingerOnTarget(touch);
 }
 
 void Printer25::mix() {
@@ -50,6 +52,6 @@ void Printer25::printSheet() {
 void Printer25::handOver() {
     sheet->runAction(engine::FadeOut::create(SHEET_FADE));
     ItemManager* items = ItemManager::getInstance();
-    items->removeItem(PAPER_EMPTY);
-    items->addItem(MUSIC_SHEET);
+    items->removeItem(ItemIds::EVENING_EMPTY_PAPER);
+    items->addItem(ItemIds::EVENING_MUSIC_NOTE);
 }

@@ -7,8 +7,6 @@
 class Printer25 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Printer25.csb";
-    static constexpr int PAPER_EMPTY = 1126;
-    static constexpr int MUSIC_SHEET = 1156;
     static constexpr float BLOCK = 6.0f;
     static constexpr float SOUND_DELAY = 2.0f;
     static constexpr float FEED_FADE = 1.0f;

@@ -7,7 +7,6 @@
 class Table25 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Table25.csb";
-    static constexpr int DONUTS = 1115;
 
     static Table25* create();
     bool init() override;

@@ -7,9 +7,6 @@ class TvBoardLeft25 : public DrawerCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardLeft25.csb";
     static constexpr float OPEN_SCALE = 1.12f;
-    static constexpr int SCISSORS = 1155;
-    static constexpr int LOCK_CONDITION = 2207;
-    static constexpr int OPENED = 2208;
 
     static TvBoardLeft25* create();
 

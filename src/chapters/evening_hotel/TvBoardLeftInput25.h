@@ -8,7 +8,6 @@
 class TvBoardLeftInput25 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardLeftInput25.csb";
-    static constexpr int LOCK_CONDITION = 2207;
 
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;

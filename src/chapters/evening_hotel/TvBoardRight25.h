@@ -7,9 +7,6 @@ class TvBoardRight25 : public DrawerCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardRight25.csb";
     static constexpr float OPEN_SCALE = 1.12f;
-    static constexpr int SHARPENER = 1128;
-    static constexpr int LOCK_CONDITION = 2209;
-    static constexpr int OPENED = 2210;
 
     static TvBoardRight25* create();
 

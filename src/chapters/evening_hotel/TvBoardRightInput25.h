@@ -10,8 +10,6 @@
 class TvBoardRightInput25 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardRightInput25.csb";
-    static constexpr int LOCK_CONDITION = 2209;
-    static constexpr int ICE_CONES_SOLVED = 2230;
     static constexpr int PICTURES = 4;
     static constexpr int WRAP_TO = 0;
     static const std::vector<int> DEFAULT_BAR_LIST;

@@ -7,7 +7,6 @@ class WashbasinLeft28 : public DrawerCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "WashbasinLeft28.csb";
     static constexpr float OPEN_SCALE = 1.1085f;
-    static constexpr int TOOTHBRUSH = 1131;
 
     static WashbasinLeft28* create();
 

@@ -1,6 +1,7 @@
 #include "chapters/evening_town/Bike21.h"
 
 #include "chapters/evening_town/BikeSign21.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -24,12 +25,12 @@ bool Bike21::init() {
 void Bike21::loadLayer() {
     using P = ProgressManager;
     const bool brushUsed = P::isUsed(ItemIds::EVENING_RED_BRUSH);
-    bike->setVisible(!P::isComplete(RODE_AWAY));
+    bike->setVisible(!P::isComplete(ConditionIds::CYCLIST_RODE_AWAY));
     mark->setVisible(brushUsed);
     flower->setVisible(brushUsed && !P::isGot(ItemIds::BIKE_FLOWER));
-    if (brushUsed && !P::isComplete(RODE_AWAY)) {
+    if (brushUsed && !P::isComplete(ConditionIds::CYCLIST_RODE_AWAY)) {
         // Recorded before the ride: leaving meanwhile shows the bike gone on the next visit.
-        P::getInstance()->complateCondition(RODE_AWAY);
+        P::getInstance()->complateCondition(ConditionIds::CYCLIST_RODE_AWAY);
         engine::ui::Widget* leaving = bike;
         after(RIDE_DELAY, [leaving] {
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::BIKE, 1.0f);

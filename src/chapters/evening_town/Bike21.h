@@ -8,7 +8,6 @@
 class Bike21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Bike21.csb";
-    static constexpr int RODE_AWAY = 2223;
     static constexpr float RIDE_DELAY = 1.0f;
     static constexpr float RIDE_FADE = 1.0f;
 

@@ -9,9 +9,6 @@
 class BlueBox24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BlueBox24.csb";
-    static constexpr int BRUSH = ItemIds::BRUSH_BROKEN;
-    static constexpr int LOCK_SOLVED = 2221;
-    static constexpr int OPENED = 2222;
 
     static BlueBox24* create();
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include "app/NativeLauncher.h"
 #include "data/Common.h"
+#include "data/ConditionIds.h"
 #include "data/SentenceManager.h"
 #include "engine/base/Create.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,7 @@ int BlueBoxMeter24::count = 0;
 bool BlueBoxMeter24::ClearFlg = false;
 
 BlueBoxMeter24::BlueBoxMeter24()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::BLUE_BOX_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES, .wrapTo = WRAP_TO}) {}
 

@@ -14,7 +14,6 @@
 class BlueBoxMeter24 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "BlueBoxMeter24.csb";
-    static constexpr int LOCK_CONDITION = 2221;
     static constexpr int BUTTONS = 3;
     static constexpr int PICTURES = 6;
     static constexpr int WRAP_TO = 1;

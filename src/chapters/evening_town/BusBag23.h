@@ -7,7 +7,6 @@
 class BusBag23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BusBag23.csb";
-    static constexpr int MOP_TIP = ItemIds::MOP_TIP;
 
     static BusBag23* create();
     bool init() override;

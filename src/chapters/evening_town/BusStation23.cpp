@@ -3,6 +3,8 @@
 #include "chapters/day_town/BusStation15.h"
 #include "chapters/evening_town/BusBag23.h"
 #include "chapters/evening_town/PugChair23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "engine/ui/ImageView.h"
 #include "framework/LayerDress.h"
@@ -21,13 +23,13 @@ bool BusStation23::init() {
 }
 
 void BusStation23::loadLayer() {
-    const bool gone = ProgressManager::isComplete(BUS_LEFT);
+    const bool gone = ProgressManager::isComplete(ConditionIds::EVENING_BUS_LEFT);
     people->setOpacity(gone ? 0 : 255);
     bench->setVisible(gone);
     man->setVisible(!gone);
-    if (ProgressManager::isUsed(MOP_TIP) && !gone) {
+    if (ProgressManager::isUsed(ItemIds::MOP_TIP) && !gone) {
         // Recorded before the wait: no later redraw starts a second departure.
-        ProgressManager::getInstance()->complateCondition(BUS_LEFT);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_BUS_LEFT);
         BusStation23* self = this;
         after(DEPARTURE_DELAY, [self] { self->depart(); });
     }

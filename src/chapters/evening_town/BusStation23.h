@@ -15,8 +15,6 @@ class ImageView;
 class BusStation23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "BusStation23.csb";
-    static constexpr int BUS_LEFT = 2232;
-    static constexpr int MOP_TIP = ItemIds::MOP_TIP;
     // The bus, its picture and its drive are the day's (BusStation15::playDeparture); the people
     // wait longer before they fade.
     static constexpr float DEPARTURE_DELAY = 3.0f;

@@ -1,6 +1,8 @@
 #include "chapters/evening_town/Counter21.h"
 
 #include "chapters/evening_town/CounterJuice21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/FrameworkCommon.h"
@@ -18,8 +20,8 @@ bool Counter21::init() {
 }
 
 void Counter21::loadLayer() {
-    const bool served = ProgressManager::isComplete(JUICE_SERVED);
-    if (served && !ProgressManager::isGot(BONUS) && !bonusPending) {
+    const bool served = ProgressManager::isComplete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED);
+    if (served && !ProgressManager::isGot(ItemIds::COUNTER_FLOWER) && !bonusPending) {
         bonusPending = true;
         Counter21* self = this;
         after(BONUS_AFTER, [self] { self->findBonus(); });
@@ -30,8 +32,8 @@ void Counter21::loadLayer() {
 void Counter21::findBonus() {
     bonusPending = false;
     // Found meanwhile (a second redraw's hand-out came first): once is all.
-    if (ProgressManager::isGot(BONUS)) return;
+    if (ProgressManager::isGot(ItemIds::COUNTER_FLOWER)) return;
     GameScene* game = FrameworkCommon::runningGameScene();
     BonusListLayer* bonus = game ? game->getBonusListLayer() : nullptr;
-    if (bonus) bonus->addGinger(BONUS);
+    if (bonus) bonus->addGinger(ItemIds::COUNTER_FLOWER);
 }

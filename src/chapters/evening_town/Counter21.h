@@ -9,8 +9,6 @@
 class Counter21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Counter21.csb";
-    static constexpr int JUICE_SERVED = 2224;
-    static constexpr int BONUS = 1201;
     static constexpr float BONUS_AFTER = 1.0f;
 
     static Counter21* create();

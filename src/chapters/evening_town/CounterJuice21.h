@@ -11,8 +11,6 @@
 class CounterJuice21 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "CounterJuice21.csb";
-    static constexpr int LOCK_CONDITION = 2224;
-    static constexpr int BUS_LEFT = 2232;
     static constexpr float SOLVE_BLOCK = 2.2f;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;

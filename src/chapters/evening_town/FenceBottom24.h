@@ -7,8 +7,6 @@
 class FenceBottom24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FenceBottom24.csb";
-    static constexpr int NIPPER = 1162;
-    static constexpr int FLOWER = 1202;
     static constexpr float CUT_BLOCK = 3.5f;
     static constexpr float ACTION_FADE_IN = 1.0f;
     static constexpr float ACTION_REST = 1.0f;

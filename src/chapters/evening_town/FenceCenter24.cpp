@@ -1,6 +1,7 @@
 #include "chapters/evening_town/FenceCenter24.h"
 
 #include "chapters/evening_beach/BeachEvening_29_33.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "framework/FrameworkCommon.h"
@@ -18,7 +19,7 @@ bool FenceCenter24::init() {
     return true;
 }
 
-void FenceCenter24::loadLayer() { fence1->setVisible(!ProgressManager::isUsed(NIPPER)); }
+void FenceCenter24::loadLayer() { fence1->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_NIPPER)); }
 
 void FenceCenter24::tapGate() {
     if (toBeach) return;

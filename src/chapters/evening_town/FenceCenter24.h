@@ -8,7 +8,6 @@
 class FenceCenter24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FenceCenter24.csb";
-    static constexpr int NIPPER = 1162;
     static constexpr float BEACH_FADE = 0.5f;
 
     static FenceCenter24* create();

@@ -6,6 +6,8 @@
 #include "chapters/evening_town/FenceBottom24.h"
 #include "chapters/evening_town/FenceCenter24.h"
 #include "chapters/evening_town/Mop24.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -41,15 +43,15 @@ bool FenceView24::init() {
 }
 
 void FenceView24::loadLayer() {
-    const bool busLeft = ProgressManager::isComplete(BUS_LEFT);
-    const bool mopUsed = ProgressManager::isUsed(MOP_TIP);
+    const bool busLeft = ProgressManager::isComplete(ConditionIds::EVENING_BUS_LEFT);
+    const bool mopUsed = ProgressManager::isUsed(ItemIds::MOP_TIP);
     fence->setVisible(busLeft);
     box->setVisible(busLeft);
     bus->setOpacity(busLeft ? 0 : 255);
-    fence1->setVisible(!ProgressManager::isUsed(NIPPER));
+    fence1->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_NIPPER));
     clean->setVisible(!mopUsed);
     ice->setVisible(!mopUsed);
-    flower->setVisible(!ProgressManager::isGot(FLOWER));
+    flower->setVisible(!ProgressManager::isGot(ItemIds::FENCE_FLOWER));
     if (mopUsed && !busLeft) depart();
 }
 

@@ -10,10 +10,6 @@
 class FenceView24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "FenceView24.csb";
-    static constexpr int MOP_TIP = 1140;
-    static constexpr int NIPPER = 1162;
-    static constexpr int FLOWER = 1202;
-    static constexpr int BUS_LEFT = 2232;
     static constexpr float TABLET_DROP = 50.0f;
     static constexpr float BUS_WAIT = 3.0f;
     static constexpr float BUS_FADE = 1.0f;

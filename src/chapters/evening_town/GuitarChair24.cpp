@@ -1,5 +1,6 @@
 #include "chapters/evening_town/GuitarChair24.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 GuitarChair24* GuitarChair24::create() { return engine::finishCreate(new GuitarChair24()); }
@@ -7,7 +8,7 @@ GuitarChair24* GuitarChair24::create() { return engine::finishCreate(new GuitarC
 bool GuitarChair24::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{item, "item"}})) return false;
-    setBonusGameItem(FLOWER, item);
+    setBonusGameItem(ItemIds::GUITAR_CHAIR_FLOWER, item);
     endCloseUp();
     return true;
 }

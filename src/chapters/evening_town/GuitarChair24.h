@@ -6,7 +6,6 @@
 class GuitarChair24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "GuitarChair24.csb";
-    static constexpr int FLOWER = 1204;
 
     static GuitarChair24* create();
     bool init() override;

@@ -3,6 +3,7 @@
 #include "chapters/evening_town/Effector24.h"
 #include "chapters/evening_town/GuitarChair24.h"
 #include "chapters/evening_town/MusicNote24.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 Guitarist24* Guitarist24::create() { return engine::finishCreate(new Guitarist24()); }
@@ -23,8 +24,8 @@ bool Guitarist24::init() {
 }
 
 void Guitarist24::loadLayer() {
-    const bool handedOver = ProgressManager::isUsed(MUSIC_NOTE);
+    const bool handedOver = ProgressManager::isUsed(ItemIds::EVENING_MUSIC_NOTE);
     guitarist->setVisible(handedOver);
     chair->setVisible(handedOver);
-    flower->setVisible(handedOver && !ProgressManager::isGot(FLOWER));
+    flower->setVisible(handedOver && !ProgressManager::isGot(ItemIds::GUITAR_CHAIR_FLOWER));
 }

@@ -8,8 +8,6 @@
 class Guitarist24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Guitarist24.csb";
-    static constexpr int MUSIC_NOTE = 1156;
-    static constexpr int FLOWER = 1204;
 
     static Guitarist24* create();
     bool init() override;

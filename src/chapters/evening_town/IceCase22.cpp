@@ -1,5 +1,6 @@
 #include "chapters/evening_town/IceCase22.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/base/Create.h"
 
@@ -14,11 +15,11 @@ bool IceCase22::init() {
 }
 
 bool IceCase22::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == ICE_DISH && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::ICE_DISHER && isFingerOnTarget(touch);
 }
 
 void IceCase22::mix() {
     ItemManager* items = ItemManager::getInstance();
-    items->removeItem(ICE_DISH);
-    items->addItem(ICE_DISH_FILLED);
+    items->removeItem(ItemIds::ICE_DISHER);
+    items->addItem(ItemIds::ICE_DISHER_WITH_ICE);
 }

@@ -8,8 +8,6 @@
 class IceCase22 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "IceCase22.csb";
-    static constexpr int ICE_DISH = ItemIds::ICE_DISHER;
-    static constexpr int ICE_DISH_FILLED = ItemIds::ICE_DISHER_WITH_ICE;
 
     static IceCase22* create();
     bool init() override;

@@ -1,5 +1,6 @@
 #include "chapters/evening_town/IceCone22.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "engine/ui/Button.h"
 #include "framework/SoundManager.h"
@@ -10,7 +11,7 @@ const std::vector<int> IceCone22::CORRECT_BAR_LIST = {1, 3, 2, 0, 2, 1, 3, 3, 0,
 std::vector<int> IceCone22::currentBarList = IceCone22::DEFAULT_BAR_LIST;
 
 IceCone22::IceCone22()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::ICE_CONES_SOLVED, .blockTime = BLOCK_TIME},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES, .wrapTo = WRAP_TO},
               Layout{.buttonPrefix = "touch_"}) {}

@@ -12,7 +12,6 @@
 class IceCone22 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "IceCone22.csb";
-    static constexpr int LOCK_CONDITION = 2230;
     static constexpr int PICTURES = 3;
     static constexpr int WRAP_TO = 0;
     static constexpr float BLOCK_TIME = 3.0f;

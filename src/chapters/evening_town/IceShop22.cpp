@@ -4,6 +4,8 @@
 #include "chapters/evening_town/IceCase22.h"
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/SoftCream22.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
@@ -17,7 +19,7 @@ bool IceShop22::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{ukiwa, "ukiwa"}, {shop, "shop"}, {people, "people"}, {softcream, "softcream"}, {beach, "beach"}}))
         return false;
-    setItemEvent(SWIM_RING, ukiwa);
+    setItemEvent(ItemIds::EVENING_SWIM_RING, ukiwa);
     IceShop22* self = this;
     setWidgetEvent(shop, [self] { self->tapShop(); });
     setNextLayerEvent(softcream, [] { return SoftCream22::create(); });
@@ -27,9 +29,9 @@ bool IceShop22::init() {
 }
 
 void IceShop22::loadLayer() {
-    const bool solved = ProgressManager::isComplete(CONES_SOLVED);
-    const bool gone = ProgressManager::isComplete(PEOPLE_GONE);
-    const bool ringTaken = ProgressManager::isGot(SWIM_RING);
+    const bool solved = ProgressManager::isComplete(ConditionIds::ICE_CONES_SOLVED);
+    const bool gone = ProgressManager::isComplete(ConditionIds::ICE_SHOP_EMPTIED);
+    const bool ringTaken = ProgressManager::isGot(ItemIds::EVENING_SWIM_RING);
     people->setOpacity(gone ? 0 : 255);
     beach->setVisible(solved);
     // In sight from the start, but out of reach until the lock is solved.
@@ -37,7 +39,7 @@ void IceShop22::loadLayer() {
     ukiwa->setOpacity(ringTaken ? 0 : 255);
     if (solved && !gone) {
         // Recorded first: leaving during the wait shows them gone next time.
-        ProgressManager::getInstance()->complateCondition(PEOPLE_GONE);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::ICE_SHOP_EMPTIED);
         engine::ui::Widget* figures = people;
         after(PEOPLE_WAIT, [figures] { figures->runAction(engine::FadeOut::create(PEOPLE_FADE)); });
     }

@@ -11,9 +11,6 @@
 class IceShop22 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "IceShop22.csb";
-    static constexpr int SWIM_RING = ItemIds::UKIWA_BIG;
-    static constexpr int CONES_SOLVED = 2230;
-    static constexpr int PEOPLE_GONE = 2231;
     static constexpr float PEOPLE_WAIT = 1.0f;
     static constexpr float PEOPLE_FADE = 1.0f;
     static constexpr float HOTEL_FADE = 0.5f;

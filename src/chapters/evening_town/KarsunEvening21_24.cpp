@@ -16,18 +16,13 @@
 #include "chapters/evening_town/ToktokKey21.h"
 #include "chapters/evening_town/Trash22.h"
 #include "chapters/evening_town/VendingMachine23.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
 
-constexpr int MOP_TIP = 1140;
-constexpr int ICE_CREAM = 1143;
-constexpr int SWIM_RING = 1152;
-constexpr int MUSIC_NOTE = 1156;
-constexpr int FENCE_FLOWER = 1202;
-constexpr int CHAIR_FLOWER = 1204;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 bool got(int item) { return ProgressManager::isGot(item); }
@@ -71,7 +66,7 @@ void KarsunEvening21_24::setupFrontObjects() {
     woman_right21 = widget(FRONT, "woman_right");
     // The street crossing until the player has crossed it once, the restaurant after.
     setNextLayerEvent(restaurant21, []() -> ObjectLayer* {
-        if (complete(CROSSED_OVER)) return Restaurant21::create();
+        if (complete(ConditionIds::CYCLIST_FELL)) return Restaurant21::create();
         return OverThere21::create();
     });
     setNextLayerEvent(bike_touch21, [] { return Bike21::create(); });
@@ -126,7 +121,7 @@ void KarsunEvening21_24::setupLeftObjects() {
 
 void KarsunEvening21_24::loadLayer() {
     const bool keyUsed = used(ItemIds::TUKTUK_KEY);
-    const bool busLeft = complete(BUS_LEFT);
+    const bool busLeft = complete(ConditionIds::EVENING_BUS_LEFT);
     const bool brushUsed = used(ItemIds::EVENING_RED_BRUSH);
     setShown(restaurant21, keyUsed);
     setShown(monkey21, keyUsed);
@@ -138,29 +133,29 @@ void KarsunEvening21_24::loadLayer() {
     setShown(bike21, !brushUsed);
     setShown(flower21, brushUsed && !got(ItemIds::BIKE_FLOWER));
     setShown(flower_monkey21, !got(ItemIds::FLOWER));
-    setShown(man_center21, !complete(MAN_FELL));
+    setShown(man_center21, !complete(ConditionIds::CENTRE_MAN_FELL));
     setShown(mark21, brushUsed);
-    setShown(people22, !complete(ICE_CONE_SOLVED));
-    setShown(ukiwa22, !got(SWIM_RING));
-    setShown(key23, !used(ItemIds::PHONE_BOX_KEY));
+    setShown(people22, !complete(ConditionIds::ICE_CONES_SOLVED));
+    setShown(ukiwa22, !got(ItemIds::EVENING_SWIM_RING));
+    setShown(key23, !used(ItemIds::EVENING_PHONE_BOX_KEY));
     setShown(people23, !busLeft);
     setShown(woman_telephone23, !used(ItemIds::EVENING_SCISSORS));
     setShown(bus24, !busLeft);
-    setShown(clean24, !used(MOP_TIP));
-    setShown(cone_floor24, !used(MOP_TIP));
-    setShown(down24, !used(MUSIC_NOTE));
-    setShown(flower_fence24, !got(FENCE_FLOWER));
-    setShown(flower_chair24, !got(CHAIR_FLOWER));
-    setShown(ice24, used(ICE_CREAM));
-    setShown(ice_melt24, used(ICE_CREAM) && used(SWIM_RING));
-    setShown(musicNote24, used(MUSIC_NOTE));
-    setShown(open_parasol24, !used(SWIM_RING));
+    setShown(clean24, !used(ItemIds::MOP_TIP));
+    setShown(cone_floor24, !used(ItemIds::MOP_TIP));
+    setShown(down24, !used(ItemIds::EVENING_MUSIC_NOTE));
+    setShown(flower_fence24, !got(ItemIds::FENCE_FLOWER));
+    setShown(flower_chair24, !got(ItemIds::GUITAR_CHAIR_FLOWER));
+    setShown(ice24, used(ItemIds::ICE_CREAM));
+    setShown(ice_melt24, used(ItemIds::ICE_CREAM) && used(ItemIds::EVENING_SWIM_RING));
+    setShown(musicNote24, used(ItemIds::EVENING_MUSIC_NOTE));
+    setShown(open_parasol24, !used(ItemIds::EVENING_SWIM_RING));
     // The manhole's spot: a picture that ignores taps until the bus has gone, an unseen spot after.
     pug23->setVisible(true);
     pug23->setOpacity(busLeft ? 0 : 255);
     pug23->setTouchEnabled(busLeft);
-    setShown(woman_center21, !complete(WINE_POURED));
-    setShown(woman_left21, complete(DISH_LAID));
-    setShown(woman_right21, complete(WINE_POURED));
-    setShown(woman_center_table21, !complete(DISH_LAID));
+    setShown(woman_center21, !complete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
+    setShown(woman_left21, complete(ConditionIds::DISH_LAID));
+    setShown(woman_right21, complete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
+    setShown(woman_center_table21, !complete(ConditionIds::DISH_LAID));
 }

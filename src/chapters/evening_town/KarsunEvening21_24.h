@@ -11,13 +11,6 @@
 class KarsunEvening21_24 : public RoomLayer {
 public:
     static constexpr const char* LAYER_NAME = "KarsunEvening21_24.csb";
-    // Conditions the room reads.
-    static constexpr int ICE_CONE_SOLVED = 2230;
-    static constexpr int BUS_LEFT = 2232;
-    static constexpr int WINE_POURED = 2225;
-    static constexpr int DISH_LAID = 2226;
-    static constexpr int MAN_FELL = 2227;
-    static constexpr int CROSSED_OVER = 2244;
 
     static KarsunEvening21_24* create();
     void loadLayer() override;

@@ -1,5 +1,6 @@
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -13,4 +14,6 @@ bool KarsunEvening21_24_BackScroll::init() {
     return man != nullptr;
 }
 
-void KarsunEvening21_24_BackScroll::load() { man->setVisible(ProgressManager::isComplete(BUS_LEFT)); }
+void KarsunEvening21_24_BackScroll::load() {
+    man->setVisible(ProgressManager::isComplete(ConditionIds::EVENING_BUS_LEFT));
+}

@@ -8,7 +8,6 @@
 class KarsunEvening21_24_BackScroll : public TownBackScroll {
 public:
     static constexpr const char* LAYER_NAME = "KarsunEvening21_24_BackScroll.csb";
-    static constexpr int BUS_LEFT = 2232;
 
     static KarsunEvening21_24_BackScroll* create();
     bool init() override;

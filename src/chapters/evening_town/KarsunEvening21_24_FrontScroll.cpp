@@ -1,5 +1,6 @@
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -23,10 +24,13 @@ void KarsunEvening21_24_FrontScroll::scroll() {
     const float s = static_cast<float>(static_cast<double>(turn.shift) * SLIDE_SHARE);
     if (turn.to == FIGURE_VIEW) {
         // Asked again when the figure shows, half way through the turn.
-        bringIn(man23, -s, engine::Vec2(REST_X, 0), [] { return !ProgressManager::isComplete(BUS_LEFT); });
+        bringIn(man23, -s, engine::Vec2(REST_X, 0),
+                [] { return !ProgressManager::isComplete(ConditionIds::EVENING_BUS_LEFT); });
     } else if (turn.from == FIGURE_VIEW) {
         sendOut(man23, s);
     }
 }
 
-void KarsunEvening21_24_FrontScroll::load() { man23->setOpacity(ProgressManager::isComplete(BUS_LEFT) ? 0 : 255); }
+void KarsunEvening21_24_FrontScroll::load() {
+    man23->setOpacity(ProgressManager::isComplete(ConditionIds::EVENING_BUS_LEFT) ? 0 : 255);
+}

@@ -8,7 +8,6 @@
 class KarsunEvening21_24_FrontScroll : public ScrollLayer {
 public:
     static constexpr const char* LAYER_NAME = "KarsunEvening21_24_FrontScroll.csb";
-    static constexpr int BUS_LEFT = 2232;
     // The figure's slide: 1.5 turns, in double precision.
     static constexpr double SLIDE_SHARE = 1.5;
     static constexpr float REST_X = 640.0f;

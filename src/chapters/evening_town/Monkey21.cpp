@@ -1,5 +1,6 @@
 #include "chapters/evening_town/Monkey21.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
@@ -35,13 +36,13 @@ void Monkey21::loadLayer() {
     const bool brushUsed = P::isUsed(ItemIds::EVENING_RED_BRUSH);
     peel->setVisible(!P::isGot(ItemIds::BANANA_PEEL) && P::isUsed(ItemIds::EVENING_BANANA));
     bike->setVisible(!brushUsed);
-    girl_left->setVisible(P::isComplete(DISH_LAID));
+    girl_left->setVisible(P::isComplete(ConditionIds::DISH_LAID));
     flower_floor->setVisible(brushUsed && !P::isGot(ItemIds::BIKE_FLOWER));
     flower_hand->setVisible(!P::isUsed(ItemIds::EVENING_BANANA));
-    man_center->setVisible(!P::isComplete(MAN_FELL));
+    man_center->setVisible(!P::isComplete(ConditionIds::CENTRE_MAN_FELL));
     mark->setVisible(brushUsed);
-    woman_center->setVisible(!P::isComplete(WINE_POURED));
-    woman_right->setVisible(P::isComplete(WINE_POURED));
+    woman_center->setVisible(!P::isComplete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
+    woman_right->setVisible(P::isComplete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
 }
 
 bool Monkey21::canMix() {

@@ -7,9 +7,6 @@
 class Monkey21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Monkey21.csb";
-    static constexpr int WINE_POURED = 2225;
-    static constexpr int DISH_LAID = 2226;
-    static constexpr int MAN_FELL = 2227;
     static constexpr float TRADE_BLOCK = 2.2f;
     static constexpr float SOUND_DELAY = 1.0f;
     static constexpr float FADE = 1.0f;

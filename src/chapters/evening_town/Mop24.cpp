@@ -1,6 +1,8 @@
 #include "chapters/evening_town/Mop24.h"
 
 #include "chapters/evening_town/BackView24.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -15,19 +17,20 @@ bool Mop24::init() {
     return true;
 }
 
-void Mop24::loadLayer() { bond->setOpacity(ProgressManager::isComplete(BOND_ON) ? 255 : 0); }
+void Mop24::loadLayer() { bond->setOpacity(ProgressManager::isComplete(ConditionIds::MOP_GLUED) ? 255 : 0); }
 
 bool Mop24::canMix() {
     const int held = ItemManager::getInstance()->getCurrentItemType();
-    if (held == MOP_TIP) return isFingerOnTarget(touch);
-    return held == BOND && isFingerOnTarget(touch) && !ProgressManager::isComplete(BOND_ON);
+    if (held == ItemIds::MOP_TIP) return isFingerOnTarget(touch);
+    return held == ItemIds::EVENING_BOND && isFingerOnTarget(touch) &&
+           !ProgressManager::isComplete(ConditionIds::MOP_GLUED);
 }
 
 void Mop24::mix() {
     const int held = ItemManager::getInstance()->getCurrentItemType();
-    if (held == BOND) {
+    if (held == ItemIds::EVENING_BOND) {
         putBond();
-    } else if (held == MOP_TIP) {
+    } else if (held == ItemIds::MOP_TIP) {
         // Read at this moment: only a fully set bond holds the tip.
         if (bond->getOpacity() == 255) putMop();
         else dropMop();
@@ -35,19 +38,19 @@ void Mop24::mix() {
 }
 
 void Mop24::putBond() {
-    if (ProgressManager::isComplete(BOND_ON)) return;
+    if (ProgressManager::isComplete(ConditionIds::MOP_GLUED)) return;
     bond->runAction(engine::FadeTo::create(BOND_FADE, 255));
-    if (ProgressManager::isComplete(BOND_ON_ELEPHANT) && ProgressManager::isGot(FISHING_ROD) &&
-        ProgressManager::isGot(FORK))
-        ItemManager::getInstance()->removeItem(BOND);
-    ProgressManager::getInstance()->complateCondition(BOND_ON);
+    if (ProgressManager::isComplete(ConditionIds::TRUNK_GLUED) &&
+        ProgressManager::isGot(ItemIds::EVENING_FISHING_ROD) && ProgressManager::isGot(ItemIds::EVENING_FORK))
+        ItemManager::getInstance()->removeItem(ItemIds::EVENING_BOND);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::MOP_GLUED);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
     backview24::blockFor(BOND_BLOCK);
 }
 
 void Mop24::putMop() {
-    if (ProgressManager::isUsed(MOP_TIP)) return;
-    ItemManager::getInstance()->removeItem(MOP_TIP);
+    if (ProgressManager::isUsed(ItemIds::MOP_TIP)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::MOP_TIP);
     Mop24* self = this;
     mop->runAction(engine::Sequence::create(engine::FadeIn::create(STICK_FADE), engine::DelayTime::create(STICK_REST),
                                             engine::CallFunc::create([self] { self->close(); })));

@@ -9,12 +9,6 @@
 class Mop24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Mop24.csb";
-    static constexpr int MOP_TIP = 1140;
-    static constexpr int BOND = 1154;
-    static constexpr int FISHING_ROD = 1122;
-    static constexpr int FORK = 1139;
-    static constexpr int BOND_ON = 2234;
-    static constexpr int BOND_ON_ELEPHANT = 2235;
     static constexpr float BOND_FADE = 1.0f;
     static constexpr float BOND_BLOCK = 1.0f;
     static constexpr float STICK_FADE = 1.0f;

@@ -1,6 +1,7 @@
 #include "chapters/evening_town/MusicNote24.h"
 
 #include "chapters/evening_town/BackView24.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -16,18 +17,18 @@ bool MusicNote24::init() {
 }
 
 void MusicNote24::loadLayer() {
-    paper->setOpacity(ProgressManager::isUsed(MUSIC_NOTE) ? 255 : 0);
-    clean->setVisible(!ProgressManager::isUsed(MOP_TIP));
+    paper->setOpacity(ProgressManager::isUsed(ItemIds::EVENING_MUSIC_NOTE) ? 255 : 0);
+    clean->setVisible(!ProgressManager::isUsed(ItemIds::MOP_TIP));
 }
 
 bool MusicNote24::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == MUSIC_NOTE && ProgressManager::isUsed(PENCIL) &&
-           isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_MUSIC_NOTE &&
+           ProgressManager::isUsed(ItemIds::PENCIL) && isFingerOnTarget(touch);
 }
 
 void MusicNote24::mix() {
-    if (ProgressManager::isUsed(MUSIC_NOTE)) return;
-    ItemManager::getInstance()->removeItem(MUSIC_NOTE);
+    if (ProgressManager::isUsed(ItemIds::EVENING_MUSIC_NOTE)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::EVENING_MUSIC_NOTE);
     backview24::blockFor(HAND_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PAPER, 1.0f);
     paper->runAction(engine::FadeIn::create(PAPER_FADE));

@@ -7,9 +7,6 @@
 class MusicNote24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "MusicNote24.csb";
-    static constexpr int MUSIC_NOTE = 1156;
-    static constexpr int PENCIL = 1129;
-    static constexpr int MOP_TIP = 1140;
     static constexpr float HAND_BLOCK = 1.0f;
     static constexpr float PAPER_FADE = 1.0f;
 

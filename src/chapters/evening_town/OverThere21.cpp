@@ -3,6 +3,8 @@
 #include <string>
 
 #include "chapters/evening_town/Restaurant21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -33,7 +35,7 @@ bool OverThere21::init() {
 void OverThere21::tapStreet() {
     if (canMix()) {
         mix();
-    } else if (ProgressManager::isComplete(CROSSED)) {
+    } else if (ProgressManager::isComplete(ConditionIds::CYCLIST_FELL)) {
         showNextLayer(Restaurant21::create());
     } else if (!riding) {
         run();
@@ -41,9 +43,9 @@ void OverThere21::tapStreet() {
 }
 
 void OverThere21::loadLayer() {
-    banana->setVisible(ProgressManager::isUsed(PEEL));
+    banana->setVisible(ProgressManager::isUsed(ItemIds::BANANA_PEEL));
     // Once he has fallen the frames are his no more: no pictures are loaded for them.
-    const bool crossed = ProgressManager::isComplete(CROSSED);
+    const bool crossed = ProgressManager::isComplete(ConditionIds::CYCLIST_FELL);
     for (int k = 0; k < 3; ++k) {
         auto* picture = dynamic_cast<engine::ui::ImageView*>(frames[k]);
         if (picture && !crossed) picture->loadTexture("OverThere21_" + std::to_string(k + 1) + ".png");
@@ -51,7 +53,7 @@ void OverThere21::loadLayer() {
 }
 
 bool OverThere21::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == PEEL && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::BANANA_PEEL && isFingerOnTarget(touch);
 }
 
 void OverThere21::run() {
@@ -101,7 +103,7 @@ void OverThere21::update(float) {
 
 void OverThere21::fall() {
     unscheduleUpdate();
-    ProgressManager::getInstance()->complateCondition(CROSSED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::CYCLIST_FELL);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::JUMP, 0.5f);
     OverThere21* self = this;
     action->runAction(engine::MoveBy::create(FALL_TIME, engine::Vec2(-500, 500)));
@@ -132,7 +134,7 @@ void OverThere21::mix() {
         game->hiddenButtons(THROW_TIME);
     }
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::JUMP, 1.0f);
-    ItemManager::getInstance()->removeItem(PEEL);
+    ItemManager::getInstance()->removeItem(ItemIds::BANANA_PEEL);
     throwing->setVisible(true);
     throwing->setOpacity(255);
     flying->runAction(engine::RotateTo::create(THROW_TIME, 3280.0f));

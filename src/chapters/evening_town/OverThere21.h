@@ -10,8 +10,6 @@
 class OverThere21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "OverThere21.csb";
-    static constexpr int PEEL = ItemIds::BANANA_PEEL;
-    static constexpr int CROSSED = 2244;
     // Where a ride starts (just past the right edge) and where it ends (far past the left).
     static constexpr float START_X = 764.0f;
     static constexpr float END_X = -740.0f;

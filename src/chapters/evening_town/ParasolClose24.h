@@ -7,8 +7,6 @@
 class ParasolClose24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "ParasolClose24.csb";
-    static constexpr int ICE = 1143;
-    static constexpr int KEY = 1141;
     static constexpr float ICE_BLOCK = 1.0f;
     static constexpr float ICE_FADE = 1.0f;
 

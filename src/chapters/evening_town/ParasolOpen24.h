@@ -6,7 +6,6 @@
 class ParasolOpen24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "ParasolOpen24.csb";
-    static constexpr int ICE = 1143;
     static constexpr float ICE_BLOCK = 1.0f;
     static constexpr float ICE_FADE = 1.0f;
 

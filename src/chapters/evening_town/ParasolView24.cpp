@@ -3,6 +3,8 @@
 #include "chapters/evening_town/BackView24.h"
 #include "chapters/evening_town/ParasolClose24.h"
 #include "chapters/evening_town/ParasolOpen24.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/ParasolPress.h"
@@ -36,24 +38,24 @@ bool ParasolView24::init() {
 }
 
 void ParasolView24::loadLayer() {
-    const bool closed = ProgressManager::isUsed(SWIM_RING);
-    const bool iced = ProgressManager::isUsed(ICE);
-    bus->setVisible(!ProgressManager::isComplete(BUS_LEFT));
+    const bool closed = ProgressManager::isUsed(ItemIds::EVENING_SWIM_RING);
+    const bool iced = ProgressManager::isUsed(ItemIds::ICE_CREAM);
+    bus->setVisible(!ProgressManager::isComplete(ConditionIds::EVENING_BUS_LEFT));
     touch->setVisible(!closed);
     open->setOpacity(closed ? 0 : 255);
     ice->setVisible(!closed && iced);
-    key->setVisible(!ProgressManager::isGot(KEY) && closed && iced);
+    key->setVisible(!ProgressManager::isGot(ItemIds::EVENING_PHONE_BOX_KEY) && closed && iced);
     emptyIce->setVisible(!iced);
 }
 
 bool ParasolView24::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == SWIM_RING && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_SWIM_RING && isFingerOnTarget(touch);
 }
 
 void ParasolView24::mix() {
     // Used up at once: a second drop in the same frame closes nothing again.
-    if (ProgressManager::isUsed(SWIM_RING)) return;
-    ItemManager::getInstance()->removeItem(SWIM_RING);
+    if (ProgressManager::isUsed(ItemIds::EVENING_SWIM_RING)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::EVENING_SWIM_RING);
     backview24::blockFor(CLOSE_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
     ParasolView24* self = this;

@@ -9,10 +9,6 @@
 class ParasolView24 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "ParasolView24.csb";
-    static constexpr int SWIM_RING = 1152;
-    static constexpr int ICE = 1143;
-    static constexpr int KEY = 1141;
-    static constexpr int BUS_LEFT = 2232;
     static constexpr float CLOSE_BLOCK = 1.0f;
     static constexpr float CLOSE_FADE = 1.0f;
 

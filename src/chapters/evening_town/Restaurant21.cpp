@@ -5,6 +5,7 @@
 #include "chapters/evening_town/TableLeft21.h"
 #include "chapters/evening_town/TableOver21.h"
 #include "chapters/evening_town/TableRight21.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -37,11 +38,11 @@ bool Restaurant21::init() {
 }
 
 void Restaurant21::loadLayer() {
-    const bool rung = ProgressManager::isComplete(BELL_RUNG);
-    const bool laid = ProgressManager::isComplete(DISH_LAID);
-    const bool fallen = ProgressManager::isComplete(MAN_FALLEN);
+    const bool rung = ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_BELL_RUNG);
+    const bool laid = ProgressManager::isComplete(ConditionIds::DISH_LAID);
+    const bool fallen = ProgressManager::isComplete(ConditionIds::CENTRE_MAN_FELL);
     juice->setVisible(true);
-    pancake->setVisible(ProgressManager::isUsed(ItemIds::PANCAKE));
+    pancake->setVisible(ProgressManager::isUsed(ItemIds::DOUGHNUTS));
     pasta->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_FORK));
     womanCenter->setVisible(!laid);
     womanRight->setVisible(laid);

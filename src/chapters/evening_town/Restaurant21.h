@@ -9,9 +9,6 @@
 class Restaurant21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Restaurant21.csb";
-    static constexpr int BELL_RUNG = 2225;
-    static constexpr int DISH_LAID = 2226;
-    static constexpr int MAN_FALLEN = 2227;
 
     static Restaurant21* create();
     bool init() override;

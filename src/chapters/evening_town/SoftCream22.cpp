@@ -1,5 +1,6 @@
 #include "chapters/evening_town/SoftCream22.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 #include "framework/SoundManager.h"
@@ -10,7 +11,7 @@ SoftCream22::~SoftCream22() { LayerDress::forgetTexture(openWidget); }
 
 bool SoftCream22::init() {
     return initContainer(LAYER_NAME,
-                         {.item = CREAM_BOTTLE,
+                         {.item = ItemIds::GAS_CYLINDER,
                           .openSound = SoundManager::fileName::BTN_CUTE,
                           .openVolume = OPEN_VOLUME});
 }

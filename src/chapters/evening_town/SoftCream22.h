@@ -8,7 +8,6 @@
 class SoftCream22 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SoftCream22.csb";
-    static constexpr int CREAM_BOTTLE = ItemIds::BONBE;
     static constexpr float OPEN_VOLUME = 0.2f;
 
     static SoftCream22* create();

@@ -9,9 +9,6 @@
 class SuitcaseMap22 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseMap22.csb";
-    static constexpr int BOND = ItemIds::EVENING_BOND;
-    static constexpr int LOCK_SOLVED = 2203;
-    static constexpr int OPENED = 2204;
 
     static SuitcaseMap22* create();
     bool init() override;

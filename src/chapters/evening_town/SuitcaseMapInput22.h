@@ -9,7 +9,6 @@
 class SuitcaseMapInput22 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseMapInput22.csb";
-    static constexpr int LOCK_CONDITION = 2203;
     static constexpr int PICTURES = 3;
     static constexpr int WRAP_TO = 0;
     static const std::vector<int> DEFAULT_BAR_LIST;

@@ -1,14 +1,15 @@
 #include "chapters/evening_town/SuitcaseYellow21.h"
 
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 SuitcaseYellow21::SuitcaseYellow21()
     : LockedCloseUp({.layerName = LAYER_NAME,
                      .item = ItemIds::EVENING_KNIFE,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .lockCondition = ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::EVENING_YELLOW_SUITCASE_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return SuitcaseYellowInput21::create(); }}) {}
 

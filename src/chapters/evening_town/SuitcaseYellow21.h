@@ -8,8 +8,6 @@
 class SuitcaseYellow21 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseYellow21.csb";
-    static constexpr int LOCK_SOLVED = 2201;
-    static constexpr int OPENED = 2202;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SuitcaseYellow21* create();

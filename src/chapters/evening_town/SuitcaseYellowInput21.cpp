@@ -1,5 +1,6 @@
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -9,7 +10,7 @@
 const std::vector<int> SuitcaseYellowInput21::CORRECT_ARRAY = {2, 3, 1, 1, 3};
 
 SuitcaseYellowInput21::SuitcaseYellowInput21()
-    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED},
                         {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 SuitcaseYellowInput21* SuitcaseYellowInput21::create() { return engine::finishCreate(new SuitcaseYellowInput21()); }
@@ -18,4 +19,4 @@ void SuitcaseYellowInput21::playPress(engine::ui::Widget*) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
 }
 
-bool SuitcaseYellowInput21::prerequisite() const { return ProgressManager::isComplete(ICE_CONE_SOLVED); }
+bool SuitcaseYellowInput21::prerequisite() const { return ProgressManager::isComplete(ConditionIds::ICE_CONES_SOLVED); }

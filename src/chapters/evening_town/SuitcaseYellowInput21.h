@@ -10,8 +10,6 @@ class SuitcaseYellowInput21 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseYellowInput21.csb";
     static constexpr int KEY_COUNT = 3;
-    static constexpr int LOCK_CONDITION = 2201;
-    static constexpr int ICE_CONE_SOLVED = 2230;
     static const std::vector<int> CORRECT_ARRAY;
 
     static SuitcaseYellowInput21* create();

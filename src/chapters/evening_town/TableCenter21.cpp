@@ -1,6 +1,8 @@
 #include "chapters/evening_town/TableCenter21.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -38,17 +40,17 @@ void TableCenter21::tapTable() {
 
 void TableCenter21::loadLayer() {
     pasta->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_FORK));
-    glass->setOpacity(ProgressManager::isUsed(DRINK) ? 255 : 0);
-    man->setOpacity(ProgressManager::isComplete(MAN_FALLEN) ? 0 : 255);
+    glass->setOpacity(ProgressManager::isUsed(ItemIds::EVENING_DRINK) ? 255 : 0);
+    man->setOpacity(ProgressManager::isComplete(ConditionIds::CENTRE_MAN_FELL) ? 0 : 255);
 }
 
 bool TableCenter21::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == DRINK && isFingerOnTarget(spot);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_DRINK && isFingerOnTarget(spot);
 }
 
 void TableCenter21::mix() {
-    if (ProgressManager::isUsed(DRINK)) return;
-    ItemManager::getInstance()->removeItem(DRINK);
+    if (ProgressManager::isUsed(ItemIds::EVENING_DRINK)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::EVENING_DRINK);
     GameManager::getInstance()->beginIgnoringInteractionEvents(POUR_TIME);
     GameManager::getInstance()->hiddenButtons(POUR_TIME);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::TEA_SHORT, 1.0f);
@@ -77,7 +79,7 @@ void TableCenter21::drunk() {
         particle->stopSystem();
         man->runAction(engine::FadeOut::create(1.0f));
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOWN_MAN, 1.0f);
-        ProgressManager::getInstance()->complateCondition(MAN_FALLEN);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::CENTRE_MAN_FELL);
         return;
     }
     if (c < 2) return;

@@ -14,8 +14,6 @@ class ParticleSystemQuad;
 class TableCenter21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableCenter21.csb";
-    static constexpr int DRINK = ItemIds::EVENING_DRINK;
-    static constexpr int MAN_FALLEN = 2227;
     static constexpr int LAST_DRINK = 5;
     static constexpr float POUR_TIME = 2.0f;
     static constexpr float DRINK_BLOCK = 2.5f;

@@ -1,5 +1,6 @@
 #include "chapters/evening_town/TableCenterPasta21.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -19,12 +20,12 @@ bool TableCenterPasta21::init() {
     return true;
 }
 
-void TableCenterPasta21::loadLayer() { pasta->setVisible(!ProgressManager::isUsed(FORK)); }
+void TableCenterPasta21::loadLayer() { pasta->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_FORK)); }
 
 bool TableCenterPasta21::canMix() {
     if (!isFingerOnTarget(spot)) return false;
     const int held = ItemManager::getInstance()->getCurrentItemType();
-    return held == FORK || (held == BRUSH && !pasta->isVisible());
+    return held == ItemIds::EVENING_FORK || (held == ItemIds::EVENING_BRUSH && !pasta->isVisible());
 }
 
 void TableCenterPasta21::mix() {
@@ -33,10 +34,10 @@ void TableCenterPasta21::mix() {
 }
 
 void TableCenterPasta21::eat() {
-    if (ProgressManager::isUsed(FORK)) return;
+    if (ProgressManager::isUsed(ItemIds::EVENING_FORK)) return;
     GameManager::getInstance()->beginIgnoringInteractionEvents(EAT_BLOCK);
     GameManager::getInstance()->hiddenButtons(EAT_BLOCK);
-    ItemManager::getInstance()->removeItem(FORK);
+    ItemManager::getInstance()->removeItem(ItemIds::EVENING_FORK);
     TableCenterPasta21* plate = this;
     fork->runAction(engine::Sequence::create(
         engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f), engine::CallFunc::create([plate] {
@@ -59,7 +60,7 @@ void TableCenterPasta21::dip() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f, 1.0f);
     fude->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                              engine::FadeOut::create(1.0f), engine::CallFunc::create([] {
-                                                 ItemManager::getInstance()->removeItem(BRUSH);
-                                                 ItemManager::getInstance()->addItem(RED_BRUSH);
+                                                 ItemManager::getInstance()->removeItem(ItemIds::EVENING_BRUSH);
+                                                 ItemManager::getInstance()->addItem(ItemIds::EVENING_RED_BRUSH);
                                              })));
 }

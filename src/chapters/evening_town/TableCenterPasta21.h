@@ -9,9 +9,6 @@
 class TableCenterPasta21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableCenterPasta21.csb";
-    static constexpr int FORK = ItemIds::EVENING_FORK;
-    static constexpr int BRUSH = ItemIds::EVENING_BRUSH;
-    static constexpr int RED_BRUSH = ItemIds::EVENING_RED_BRUSH;
     static constexpr float EAT_BLOCK = 5.0f;
     static constexpr float DIP_BLOCK = 3.2f;
 

@@ -1,6 +1,7 @@
 #include "chapters/evening_town/TableLeft21.h"
 
 #include "chapters/evening_town/TableLeftDish21.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -17,10 +18,10 @@ bool TableLeft21::init() {
 }
 
 void TableLeft21::loadLayer() {
-    const bool laid = ProgressManager::isComplete(TableLeftDish21::LAID);
+    const bool laid = ProgressManager::isComplete(ConditionIds::DISH_LAID);
     touch->setVisible(!laid);
     cake->setVisible(laid);
     obj->setVisible(!laid);
-    item->setVisible(ProgressManager::isUsed(ItemIds::PANCAKE) && !laid);
+    item->setVisible(ProgressManager::isUsed(ItemIds::DOUGHNUTS) && !laid);
     woman->setVisible(laid);
 }

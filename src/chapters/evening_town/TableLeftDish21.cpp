@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -42,7 +44,7 @@ bool TableLeftDish21::init() {
 }
 
 bool TableLeftDish21::takesTouches(size_t index) const {
-    return index + 1 != PANCAKE_PIECE || ProgressManager::isUsed(PIECE);
+    return index + 1 != PANCAKE_PIECE || ProgressManager::isUsed(ItemIds::DOUGHNUTS);
 }
 
 bool TableLeftDish21::onDish(const engine::ui::ImageView* piece) const {
@@ -106,7 +108,7 @@ void TableLeftDish21::put(engine::ui::ImageView* piece) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::PUZZLE, 1.0f);
     placedPieces.push_back(piece);
     if (placedPieces.size() != PIECES) return;
-    if (!ProgressManager::isUsed(READY)) return;
+    if (!ProgressManager::isUsed(ItemIds::MOP_TIP)) return;
     if (isAnswer()) close();
 }
 
@@ -126,17 +128,17 @@ void TableLeftDish21::close() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f, 0.5f);
     GameManager::getInstance()->beginIgnoringInteractionEvents(SOLVE_BLOCK);
     GameManager::getInstance()->hiddenButtons(SOLVE_BLOCK);
-    ProgressManager::getInstance()->complateCondition(LAID);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DISH_LAID);
     closeUnderFade(FADE_AFTER);
 }
 
 bool TableLeftDish21::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == PIECE && isFingerOnTarget(spot);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::DOUGHNUTS && isFingerOnTarget(spot);
 }
 
 void TableLeftDish21::mix() {
-    if (ProgressManager::isUsed(PIECE)) return;
-    ItemManager::getInstance()->removeItem(PIECE);
+    if (ProgressManager::isUsed(ItemIds::DOUGHNUTS)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::DOUGHNUTS);
     GameManager::getInstance()->beginIgnoringInteractionEvents(1.0f);
     GameManager::getInstance()->hiddenButtons(1.0f);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);
@@ -147,7 +149,7 @@ void TableLeftDish21::mix() {
 }
 
 void TableLeftDish21::loadLayer() {
-    const bool used = ProgressManager::isUsed(PIECE);
+    const bool used = ProgressManager::isUsed(ItemIds::DOUGHNUTS);
     spot->setVisible(!used);
     engine::ui::ImageView* pancake = pieces[PANCAKE_PIECE - 1];
     pancake->setOpacity(used ? 255 : 0);

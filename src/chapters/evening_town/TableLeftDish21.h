@@ -19,9 +19,6 @@ class ImageView;
 class TableLeftDish21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableLeftDish21.csb";
-    static constexpr int LAID = 2226;
-    static constexpr int PIECE = ItemIds::PANCAKE;
-    static constexpr int READY = ItemIds::MOP_TIP;
     static constexpr int PIECES = 5;
     // The pancake's piece, shown only once it is used.
     static constexpr int PANCAKE_PIECE = 3;

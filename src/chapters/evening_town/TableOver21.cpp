@@ -2,6 +2,7 @@
 
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/TableOverDish21.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -20,8 +21,8 @@ bool TableOver21::init() {
 }
 
 void TableOver21::loadLayer() {
-    const bool rung = ProgressManager::isComplete(BELL_RUNG);
-    juice->setVisible(ProgressManager::isComplete(JUICE_SERVED));
+    const bool rung = ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_BELL_RUNG);
+    juice->setVisible(ProgressManager::isComplete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
     worm->setVisible(!ProgressManager::isGot(ItemIds::WORM));
     woman->setVisible(!rung);
     counter->setVisible(rung);

@@ -7,8 +7,6 @@
 class TableOver21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableOver21.csb";
-    static constexpr int BELL_RUNG = 2225;
-    static constexpr int JUICE_SERVED = 2224;
 
     static TableOver21* create();
     bool init() override;

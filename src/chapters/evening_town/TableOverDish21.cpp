@@ -1,5 +1,6 @@
 #include "chapters/evening_town/TableOverDish21.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -14,4 +15,6 @@ bool TableOverDish21::init() {
     return true;
 }
 
-void TableOverDish21::loadLayer() { woman->setVisible(!ProgressManager::isComplete(BELL_RUNG)); }
+void TableOverDish21::loadLayer() {
+    woman->setVisible(!ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
+}

@@ -7,7 +7,6 @@
 class TableOverDish21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableOverDish21.csb";
-    static constexpr int BELL_RUNG = 2225;
 
     static TableOverDish21* create();
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include "chapters/evening_town/TableRightBell21.h"
 #include "chapters/evening_town/WineBottle21.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -23,20 +24,21 @@ bool TableRight21::init() {
 void TableRight21::loadLayer() {
     auto* progress = ProgressManager::getInstance();
     const bool open = ProgressManager::isUsed(ItemIds::EVENING_CORKSCREW);
-    waiter->setOpacity(ProgressManager::isComplete(WAITER_CAME) ? 255 : 0);
+    waiter->setOpacity(ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_WAITER_CAME) ? 255 : 0);
     cork->setVisible(!open);
-    wine->setOpacity(ProgressManager::isComplete(WINE_POURED) ? 255 : 0);
+    wine->setOpacity(ProgressManager::isComplete(ConditionIds::WINE_POURED) ? 255 : 0);
     bottle->setVisible(!open);
-    if (open && !ProgressManager::isComplete(WINE_POURED)) {
-        progress->complateCondition(WINE_POURED);
+    if (open && !ProgressManager::isComplete(ConditionIds::WINE_POURED)) {
+        progress->complateCondition(ConditionIds::WINE_POURED);
         engine::ui::Widget* glass = wine;
         after(1.0f, [glass] {
             glass->runAction(engine::FadeIn::create(2.0f));
             SoundManager::getInstance()->soundEffect(SoundManager::fileName::TEA_SHORT, 1.0f);
         });
     }
-    if (ProgressManager::isComplete(BELL_RUNG) && !ProgressManager::isComplete(WAITER_CAME)) {
-        progress->complateCondition(WAITER_CAME);
+    if (ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_BELL_RUNG) &&
+        !ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_WAITER_CAME)) {
+        progress->complateCondition(ConditionIds::RIGHT_TABLE_WAITER_CAME);
         engine::ui::Widget* man = waiter;
         after(1.5f, [man] { man->runAction(engine::FadeIn::create(1.0f)); });
     }

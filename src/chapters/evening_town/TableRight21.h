@@ -9,9 +9,6 @@
 class TableRight21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableRight21.csb";
-    static constexpr int BELL_RUNG = 2225;
-    static constexpr int WAITER_CAME = 2228;
-    static constexpr int WINE_POURED = 2229;
 
     static TableRight21* create();
     bool init() override;

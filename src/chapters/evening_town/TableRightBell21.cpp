@@ -1,6 +1,7 @@
 #include "chapters/evening_town/TableRightBell21.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -23,7 +24,7 @@ bool TableRightBell21::init() {
 }
 
 void TableRightBell21::loadLayer() {
-    spot->setVisible(!ProgressManager::isComplete(BELL_RUNG));
+    spot->setVisible(!ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
     wine->setVisible(ProgressManager::isUsed(ItemIds::EVENING_CORKSCREW));
 }
 
@@ -42,7 +43,7 @@ void TableRightBell21::tapBell() {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CALL_BELL, 1.0f, 0.1f);
     GameManager::getInstance()->beginIgnoringInteractionEvents(RING_BLOCK);
     GameManager::getInstance()->hiddenButtons(RING_BLOCK);
-    ProgressManager::getInstance()->complateCondition(BELL_RUNG);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::RIGHT_TABLE_BELL_RUNG);
     // The fade's callback is close(): the bell leaves on the dark, only while it is on top.
     closeUnderFade(FADE_AFTER);
 }

@@ -7,7 +7,6 @@
 class TableRightBell21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TableRightBell21.csb";
-    static constexpr int BELL_RUNG = 2225;
     static constexpr float RING_BLOCK = 5.0f;
     static constexpr float FADE_AFTER = 1.0f;
     static constexpr float KNOCK_PAUSE = 1.0f;

@@ -3,6 +3,7 @@
 #include "chapters/evening_town/TelephoneBoxKey23.h"
 #include "chapters/evening_town/TelephoneCall23.h"
 #include "chapters/evening_town/TelephoneFloor23.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -52,16 +53,16 @@ void TelephoneBox23::open() {
 void TelephoneBox23::loadLayer() {
     using P = ProgressManager;
     const bool scissorsUsed = P::isUsed(ItemIds::EVENING_SCISSORS);
-    const bool keyUsed = P::isUsed(ItemIds::PHONE_BOX_KEY);
+    const bool keyUsed = P::isUsed(ItemIds::EVENING_PHONE_BOX_KEY);
     woman_close->setVisible(!scissorsUsed && !openWidget->isVisible());
     key->setVisible(!keyUsed);
     woman_open->setVisible(!scissorsUsed && openWidget->isVisible());
     item->setVisible(openWidget->isVisible() && scissorsUsed && !P::isGot(ItemIds::EVENING_CUTTER));
-    if (keyUsed && !P::isComplete(OPENED_AFTER_KEY) && !opening) {
+    if (keyUsed && !P::isComplete(ConditionIds::EVENING_PHONE_BOX_OPENED) && !opening) {
         opening = true;
         TelephoneBox23* self = this;
         after(OPEN_DELAY, [self] {
-            ProgressManager::getInstance()->complateCondition(OPENED_AFTER_KEY);
+            ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_PHONE_BOX_OPENED);
             self->open();
         });
     }

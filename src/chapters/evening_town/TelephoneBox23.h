@@ -9,7 +9,6 @@
 class TelephoneBox23 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneBox23.csb";
-    static constexpr int OPENED_AFTER_KEY = 2233;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static TelephoneBox23* create();

@@ -4,6 +4,6 @@
 #include "engine/base/Create.h"
 
 TelephoneBoxKey23::TelephoneBoxKey23()
-    : KeyholeCloseUp({.layerName = LAYER_NAME, .key = ItemIds::PHONE_BOX_KEY, .block = TURN_BLOCK}) {}
+    : KeyholeCloseUp({.layerName = LAYER_NAME, .key = ItemIds::EVENING_PHONE_BOX_KEY, .block = TURN_BLOCK}) {}
 
 TelephoneBoxKey23* TelephoneBoxKey23::create() { return engine::finishCreate(new TelephoneBoxKey23()); }

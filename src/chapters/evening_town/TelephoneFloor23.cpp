@@ -1,5 +1,6 @@
 #include "chapters/evening_town/TelephoneFloor23.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 TelephoneFloor23* TelephoneFloor23::create() { return engine::finishCreate(new TelephoneFloor23()); }
@@ -8,7 +9,7 @@ bool TelephoneFloor23::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     engine::ui::Widget* item = nullptr;
     if (!requireWidgets({{item, "item"}})) return false;
-    setItemEvent(CUTTER, item);
+    setItemEvent(ItemIds::EVENING_CUTTER, item);
     endCloseUp();
     return true;
 }

@@ -7,7 +7,6 @@
 class TelephoneFloor23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneFloor23.csb";
-    static constexpr int CUTTER = ItemIds::EVENING_CUTTER;
 
     static TelephoneFloor23* create();
     bool init() override;

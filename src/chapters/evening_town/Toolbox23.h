@@ -9,9 +9,6 @@
 class Toolbox23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Toolbox23.csb";
-    static constexpr int KEY = ItemIds::TUKTUK_KEY;
-    static constexpr int LOCK_SOLVED = 2205;
-    static constexpr int OPENED = 2206;
 
     static Toolbox23* create();
     bool init() override;

@@ -10,8 +10,6 @@
 class ToolboxInput23 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "ToolboxInput23.csb";
-    static constexpr int LOCK_CONDITION = 2205;
-    static constexpr int MOP_TIP = ItemIds::MOP_TIP;
 
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;

@@ -8,7 +8,6 @@
 class Trash22 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Trash22.csb";
-    static constexpr int BANANA = ItemIds::EVENING_BANANA;
     static constexpr float TABLET_Y = 742.5f;
 
     static Trash22* create();

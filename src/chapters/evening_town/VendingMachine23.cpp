@@ -2,6 +2,7 @@
 
 #include "chapters/evening_town/VendingMachineCoin23.h"
 #include "chapters/evening_town/VendingMachinePocket23.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 VendingMachine23* VendingMachine23::create() { return engine::finishCreate(new VendingMachine23()); }
@@ -15,6 +16,8 @@ bool VendingMachine23::init() {
     return true;
 }
 
-bool VendingMachine23::drinkWaits() { return ProgressManager::isUsed(MONEY) && !ProgressManager::isGot(DRINK); }
+bool VendingMachine23::drinkWaits() {
+    return ProgressManager::isUsed(ItemIds::EVENING_MONEY) && !ProgressManager::isGot(ItemIds::EVENING_DRINK);
+}
 
 void VendingMachine23::loadLayer() { item->setVisible(drinkWaits()); }

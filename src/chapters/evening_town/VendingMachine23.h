@@ -9,8 +9,6 @@
 class VendingMachine23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "VendingMachine23.csb";
-    static constexpr int MONEY = ItemIds::EVENING_MONEY;
-    static constexpr int DRINK = ItemIds::EVENING_DRINK;
 
     static VendingMachine23* create();
     bool init() override;

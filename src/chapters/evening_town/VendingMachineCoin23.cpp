@@ -1,5 +1,6 @@
 #include "chapters/evening_town/VendingMachineCoin23.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/FrameworkCommon.h"
@@ -18,7 +19,8 @@ bool VendingMachineCoin23::init() {
 }
 
 bool VendingMachineCoin23::canMix() {
-    return !inserting && ItemManager::getInstance()->getCurrentItemType() == MONEY && isFingerOnTarget(touch);
+    return !inserting && ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_MONEY &&
+           isFingerOnTarget(touch);
 }
 
 void VendingMachineCoin23::mix() {
@@ -33,7 +35,7 @@ void VendingMachineCoin23::mix() {
         engine::FadeIn::create(COIN_FADE), engine::DelayTime::create(COIN_WAIT),
         engine::ScaleTo::create(COIN_SHRINK, COIN_SCALE), engine::DelayTime::create(COIN_WAIT),
         engine::CallFunc::create([self] {
-            ItemManager::getInstance()->removeItem(MONEY);
+            ItemManager::getInstance()->removeItem(ItemIds::EVENING_MONEY);
             self->close();
         })));
 }

@@ -9,7 +9,6 @@
 class VendingMachineCoin23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "VendingMachineCoin23.csb";
-    static constexpr int MONEY = ItemIds::EVENING_MONEY;
     static constexpr float BLOCK_TIME = 3.5f;
     static constexpr float COIN_SOUND_DELAY = 2.0f;
     static constexpr float COIN_FADE = 1.0f;

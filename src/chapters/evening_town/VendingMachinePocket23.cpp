@@ -2,6 +2,7 @@
 
 #include "app/NativeLauncher.h"
 #include "chapters/evening_town/VendingMachine23.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 VendingMachinePocket23* VendingMachinePocket23::create() { return engine::finishCreate(new VendingMachinePocket23()); }
@@ -9,7 +10,7 @@ VendingMachinePocket23* VendingMachinePocket23::create() { return engine::finish
 bool VendingMachinePocket23::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{item, "item"}, {white, "white"}})) return false;
-    setItemEvent(DRINK, item);
+    setItemEvent(ItemIds::EVENING_DRINK, item);
     if (NativeLauncher::isTablet()) white->setPositionY(white->getPositionY() - TABLET_WHITE_DROP);
     endCloseUp();
     return true;

@@ -8,7 +8,6 @@
 class VendingMachinePocket23 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "VendingMachinePocket23.csb";
-    static constexpr int DRINK = ItemIds::EVENING_DRINK;
     // On a tablet "white" sits this much lower.
     static constexpr float TABLET_WHITE_DROP = 20.0f;
 

@@ -1,5 +1,6 @@
 #include "chapters/evening_town/WineBottle21.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -16,15 +17,15 @@ bool WineBottle21::init() {
     return true;
 }
 
-void WineBottle21::loadLayer() { cork->setVisible(!ProgressManager::isUsed(CORKSCREW)); }
+void WineBottle21::loadLayer() { cork->setVisible(!ProgressManager::isUsed(ItemIds::EVENING_CORKSCREW)); }
 
 bool WineBottle21::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == CORKSCREW && isFingerOnTarget(spot);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::EVENING_CORKSCREW && isFingerOnTarget(spot);
 }
 
 void WineBottle21::mix() {
-    if (ProgressManager::isUsed(CORKSCREW)) return;
-    ItemManager::getInstance()->removeItem(CORKSCREW);
+    if (ProgressManager::isUsed(ItemIds::EVENING_CORKSCREW)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::EVENING_CORKSCREW);
     GameManager::getInstance()->beginIgnoringInteractionEvents(UNCORK_BLOCK);
     GameManager::getInstance()->hiddenButtons(UNCORK_BLOCK);
     WineBottle21* self = this;

@@ -8,7 +8,6 @@
 class WineBottle21 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WineBottle21.csb";
-    static constexpr int CORKSCREW = ItemIds::EVENING_CORKSCREW;
     static constexpr float UNCORK_BLOCK = 8.0f;
     static constexpr float FADE_AFTER = 1.0f;
 

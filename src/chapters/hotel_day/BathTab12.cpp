@@ -1,6 +1,7 @@
 #include "chapters/hotel_day/BathTab12.h"
 
 #include "chapters/hotel_day/BathTabFloor12.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
@@ -21,7 +22,7 @@ bool BathTab12::init() {
 }
 
 bool BathTab12::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == GOGGLES && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::GOGGLES && isFingerOnTarget(touch);
 }
 
 void BathTab12::mix() {

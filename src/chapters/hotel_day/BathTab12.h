@@ -7,7 +7,6 @@
 class BathTab12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BathTab12.csb";
-    static constexpr int GOGGLES = 1059;
     static constexpr float DIVE_FADE = 0.5f;
 
     static BathTab12* create();

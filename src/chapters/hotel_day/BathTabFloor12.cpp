@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/BathTabFloor12.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -10,7 +11,7 @@ bool BathTabFloor12::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     item = frontWidget("item");
     if (!item) return false;
-    setItemEvent(TOOTH_PASTE, item);
+    setItemEvent(ItemIds::TOOTHPASTE, item);
     endCloseUp();
     scheduleUpdate();
     return true;
@@ -18,9 +19,9 @@ bool BathTabFloor12::init() {
 
 void BathTabFloor12::update(float) {
     if (item->getOpacity() == 255 && item->isVisible()) return;
-    if (ProgressManager::isUsed(GOGGLES)) return;
+    if (ProgressManager::isUsed(ItemIds::GOGGLES)) return;
     // Only once the tooth paste is saved as got: until then the goggles stay in the bar.
-    if (!ProgressManager::isGot(TOOTH_PASTE)) return;
-    ItemManager::getInstance()->removeItem(GOGGLES);
+    if (!ProgressManager::isGot(ItemIds::TOOTHPASTE)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::GOGGLES);
     unscheduleUpdate();
 }

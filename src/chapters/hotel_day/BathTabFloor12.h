@@ -8,8 +8,6 @@
 class BathTabFloor12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BathTabFloor12.csb";
-    static constexpr int GOGGLES = 1059;
-    static constexpr int TOOTH_PASTE = 1060;
 
     static BathTabFloor12* create();
     bool init() override;

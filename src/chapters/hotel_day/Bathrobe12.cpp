@@ -1,6 +1,8 @@
 #include "chapters/hotel_day/Bathrobe12.h"
 
 #include "chapters/hotel_day/WashbasinKey12.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -31,14 +33,15 @@ bool Bathrobe12::init() {
 }
 
 void Bathrobe12::loadLayer() {
-    key->setVisible(!ProgressManager::isGot(KEY) && ProgressManager::isComplete(BATHROBE_SHAKEN));
+    key->setVisible(!ProgressManager::isGot(ItemIds::TV_BOARD_KEY) &&
+                    ProgressManager::isComplete(ConditionIds::BATHROBE_SHAKEN));
     touch->setVisible(key->isVisible());
-    bathrobe->setTouchEnabled(!ProgressManager::isComplete(BATHROBE_SHAKEN));
+    bathrobe->setTouchEnabled(!ProgressManager::isComplete(ConditionIds::BATHROBE_SHAKEN));
 }
 
 void Bathrobe12::shake() {
     // One shake: a tap and the end of a drag in the same frame, or a tap once shaken, do nothing.
-    if (shaking || ProgressManager::isComplete(BATHROBE_SHAKEN)) return;
+    if (shaking || ProgressManager::isComplete(ConditionIds::BATHROBE_SHAKEN)) return;
     shaking = true;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CUSHION, SHAKE_VOLUME);
     auto* game = GameManager::getInstance();
@@ -49,7 +52,7 @@ void Bathrobe12::shake() {
         steps.pushBack(engine::EaseInOut::create(engine::RotateTo::create(step[1], step[0]), SHAKE_RATE));
     Bathrobe12* self = this;
     steps.pushBack(engine::CallFunc::create([self] {
-        ProgressManager::getInstance()->complateCondition(BATHROBE_SHAKEN);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::BATHROBE_SHAKEN);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::KEY_FALL, 1.0f);
         self->touch->setVisible(true);
         self->bathrobe->setTouchEnabled(false);

@@ -7,8 +7,6 @@
 class Bathrobe12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Bathrobe12.csb";
-    static constexpr int KEY = 1057;
-    static constexpr int BATHROBE_SHAKEN = 2109;
     static constexpr float SHAKE_BLOCK = 1.2f;
     static constexpr float SHAKE_VOLUME = 0.5f;
     static constexpr float SHAKE_RATE = 2.0f;

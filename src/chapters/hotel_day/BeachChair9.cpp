@@ -1,6 +1,8 @@
 #include "chapters/hotel_day/BeachChair9.h"
 
 #include "chapters/hotel_day/Bell9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -27,7 +29,7 @@ bool BeachChair9::init() {
     // Decided by the scene file as it stands, before the glass is drawn from progress.
     if (item->isVisible()) slideHint(slide);
     particle->stopSystem();
-    setItemEvent(GLASS, item);
+    setItemEvent(ItemIds::BEACH_CHAIR_GLASS, item);
     BeachChair9* self = this;
     setWidgetEvent(touchWidget, [self] { self->tapChair(); });
     endCloseUp();
@@ -42,10 +44,10 @@ void BeachChair9::slideHint(engine::ui::Widget* slide) {
 }
 
 void BeachChair9::loadLayer() {
-    const bool ringUsed = ProgressManager::isUsed(FLOAT_RING);
-    glassCase->setVisible(!ProgressManager::isUsed(HAMMER));
-    woman->setVisible(!ringUsed && ProgressManager::isComplete(WOMAN_ON_BEACH));
-    item->setVisible(!ProgressManager::isGot(GLASS) && ringUsed);
+    const bool ringUsed = ProgressManager::isUsed(ItemIds::INFLATED_SWIM_RING);
+    glassCase->setVisible(!ProgressManager::isUsed(ItemIds::HAMMER));
+    woman->setVisible(!ringUsed && ProgressManager::isComplete(ConditionIds::CLOCK_SOLVED));
+    item->setVisible(!ProgressManager::isGot(ItemIds::BEACH_CHAIR_GLASS) && ringUsed);
 }
 
 void BeachChair9::tapChair() {
@@ -63,13 +65,13 @@ void BeachChair9::tapChair() {
 }
 
 bool BeachChair9::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == HAMMER && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::HAMMER && isFingerOnTarget(touchWidget);
 }
 
 void BeachChair9::mix() {
     // The hammer is used up at once: a second drop in the same frame breaks nothing more.
-    if (ProgressManager::isUsed(HAMMER)) return;
-    ItemManager::getInstance()->removeItem(HAMMER);
+    if (ProgressManager::isUsed(ItemIds::HAMMER)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::HAMMER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BREAK_BLOCK);
     game->hiddenButtons(BREAK_BLOCK);

@@ -12,10 +12,6 @@ class ParticleSystemQuad;
 class BeachChair9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BeachChair9.csb";
-    static constexpr int FLOAT_RING = 1048;
-    static constexpr int HAMMER = 1050;
-    static constexpr int GLASS = 1053;
-    static constexpr int WOMAN_ON_BEACH = 2105;
     static constexpr float KNOCK_PAUSE = 1.0f;
     static constexpr float BREAK_BLOCK = 2.0f;
     static constexpr float BREAK_DELAY = 1.0f;

@@ -6,7 +6,6 @@
 class Bed10 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Bed10.csb";
-    static constexpr int SWIM_RING = 1047;
 
     static Bed10* create();
     bool init() override;

@@ -2,16 +2,18 @@
 
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
 #include "chapters/hotel_day/ClockView10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 BedDrawerLeft10::BedDrawerLeft10()
     : DrawerChest({.layerName = LAYER_NAME,
-                   .item = PLUG,
+                   .item = ItemIds::GOGGLES,
                    .itemDrawer = 1,
                    .createTouch = [] { return ClockView10::create(); },
                    .lockedDrawer = 1,
-                   .lockCondition = LOCK_SOLVED,
-                   .openedCondition = OPENED,
+                   .lockCondition = ConditionIds::LEFT_CHEST_LOCK_SOLVED,
+                   .openedCondition = ConditionIds::LEFT_CHEST_OPENED,
                    .createLock = [] { return BedDrawerLeftInputTop10::create(); },
                    .openDelay = OPEN_DELAY}) {}
 

@@ -7,9 +7,6 @@
 class BedDrawerLeft10 : public DrawerChest {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerLeft10.csb";
-    static constexpr int PLUG = 1059;
-    static constexpr int LOCK_SOLVED = 2038;
-    static constexpr int OPENED = 2039;
     static constexpr float OPEN_DELAY = 0.9f;
 
     static BedDrawerLeft10* create();

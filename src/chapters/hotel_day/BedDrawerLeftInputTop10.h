@@ -9,8 +9,6 @@
 class BedDrawerLeftInputTop10 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerLeftInputTop10.csb";
-    static constexpr int LOCK_CONDITION = 2038;
-    static constexpr int BINOCULARS = 1058;
     static constexpr int LAST_VALUE = 10;
 
     static const std::vector<int> DEFAULT_PASSWORDS;

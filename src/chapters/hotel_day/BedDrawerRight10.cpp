@@ -1,12 +1,13 @@
 #include "chapters/hotel_day/BedDrawerRight10.h"
 
 #include "chapters/hotel_day/Toaster10.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
 BedDrawerRight10::BedDrawerRight10()
     : DrawerChest({.layerName = LAYER_NAME,
-                   .item = BATTERY,
+                   .item = ItemIds::CLOCK_BATTERY_B,
                    .itemDrawer = 2,
                    .createTouch = [] { return Toaster10::create(); }}) {}
 
@@ -21,4 +22,4 @@ bool BedDrawerRight10::init() {
     return true;
 }
 
-void BedDrawerRight10::loadLayer() { bread->setVisible(ProgressManager::isUsed(BREAD)); }
+void BedDrawerRight10::loadLayer() { bread->setVisible(ProgressManager::isUsed(ItemIds::BREAD)); }

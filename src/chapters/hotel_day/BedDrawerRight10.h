@@ -7,8 +7,6 @@
 class BedDrawerRight10 : public DrawerChest {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerRight10.csb";
-    static constexpr int BATTERY = 1052;
-    static constexpr int BREAD = 1046;
 
     static BedDrawerRight10* create();
     bool init() override;

@@ -3,6 +3,7 @@
 #include "chapters/hotel_day/BedDrawerRight10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/Toaster10.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -25,4 +26,4 @@ bool BedDrawerViewRight10::init() {
     return true;
 }
 
-void BedDrawerViewRight10::loadLayer() { bread->setVisible(ProgressManager::isUsed(BREAD)); }
+void BedDrawerViewRight10::loadLayer() { bread->setVisible(ProgressManager::isUsed(ItemIds::BREAD)); }

@@ -8,7 +8,6 @@
 class BedDrawerViewRight10 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerViewRight10.csb";
-    static constexpr int BREAD = 1046;
 
     static BedDrawerViewRight10* create();
     bool init() override;

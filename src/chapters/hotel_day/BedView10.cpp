@@ -7,6 +7,8 @@
 #include "chapters/hotel_day/BedDrawerViewRight10.h"
 #include "chapters/hotel_day/BlindLeftView10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -45,9 +47,9 @@ bool BedView10::init() {
 }
 
 void BedView10::loadLayer() {
-    const bool woken = ProgressManager::isComplete(MAN_WOKEN);
-    bread->setVisible(ProgressManager::isUsed(BREAD));
-    ring->setVisible(woken && !ProgressManager::isGot(SWIM_RING));
+    const bool woken = ProgressManager::isComplete(ConditionIds::CLOCK_SOLVED);
+    bread->setVisible(ProgressManager::isUsed(ItemIds::BREAD));
+    ring->setVisible(woken && !ProgressManager::isGot(ItemIds::SWIM_RING));
     man->setVisible(!woken);
     bed->setVisible(woken);
 }

@@ -8,9 +8,6 @@
 class BedView10 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BedView10.csb";
-    static constexpr int BREAD = 1046;
-    static constexpr int SWIM_RING = 1047;
-    static constexpr int MAN_WOKEN = 2105;
     static constexpr float TABLET_SCALE = 0.8f;
     static constexpr float TABLET_DROP = 20.0f;
     static constexpr float PHONE_SCALE = 1.08f;

@@ -1,5 +1,7 @@
 #include "chapters/hotel_day/Bell9.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -25,20 +27,21 @@ bool Bell9::init() {
 }
 
 void Bell9::loadLayer() {
-    woman->setVisible(!ProgressManager::isUsed(FLOAT_RING) && ProgressManager::isComplete(WOMAN_ON_BEACH));
-    touchWidget->setVisible(!ProgressManager::isComplete(BELL_RUNG));
+    woman->setVisible(!ProgressManager::isUsed(ItemIds::INFLATED_SWIM_RING) &&
+                      ProgressManager::isComplete(ConditionIds::CLOCK_SOLVED));
+    touchWidget->setVisible(!ProgressManager::isComplete(ConditionIds::HOTEL_BELL_RUNG));
 }
 
 void Bell9::ring() {
     // Rung once: a second tap in the same frame finds the waiter called.
-    if (ProgressManager::isComplete(BELL_RUNG)) return;
+    if (ProgressManager::isComplete(ConditionIds::HOTEL_BELL_RUNG)) return;
     push->runAction(engine::Sequence::create(engine::FadeIn::create(PUSH_FADE), engine::DelayTime::create(PUSH_FADE),
                                              engine::FadeOut::create(PUSH_FADE)));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CALL_BELL, 1.0f, RING_DELAY);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(RING_BLOCK);
     game->hiddenButtons(RING_BLOCK);
-    ProgressManager::getInstance()->complateCondition(BELL_RUNG);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::HOTEL_BELL_RUNG);
     engine::RefPtr<Bell9> self(this);
     after(FADE_DELAY, [self] { SceneManager::getInstance()->fade([self] { self->close(); }); });
 }

@@ -8,9 +8,6 @@
 class Bell9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Bell9.csb";
-    static constexpr int FLOAT_RING = 1048;
-    static constexpr int BELL_RUNG = 2101;
-    static constexpr int WOMAN_ON_BEACH = 2105;
     static constexpr float PUSH_FADE = 0.2f;
     static constexpr float RING_DELAY = 0.1f;
     static constexpr float RING_BLOCK = 8.0f;

@@ -8,7 +8,6 @@
 class Blind12 : public BlindWindow {
 public:
     static constexpr const char* LAYER_NAME = "Blind12.csb";
-    static constexpr int BINOCULARS = 1058;
     static constexpr float REST_Y = 310.54f;
 
     static Blind12* create();

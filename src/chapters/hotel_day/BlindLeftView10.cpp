@@ -2,12 +2,13 @@
 
 #include "chapters/hotel_day/BedDrawerLeft10.h"
 #include "chapters/hotel_day/BlindLeft10.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 BlindLeftView10::BlindLeftView10()
     : BlindWindow({.layerName = LAYER_NAME,
                    .restY = REST_Y,
-                   .lens = BINOCULARS,
+                   .lens = ItemIds::HOTEL_BINOCULARS,
                    .createView = [] { return BlindLeft10::create(); },
                    .createChest = [] { return BedDrawerLeft10::create(); }}) {}
 

@@ -8,7 +8,6 @@ class BlindLeftView10 : public BlindWindow {
 public:
     static constexpr const char* LAYER_NAME = "BlindLeftView10.csb";
     static constexpr float REST_Y = 300.0f;
-    static constexpr int BINOCULARS = 1058;
 
     static BlindLeftView10* create();
 

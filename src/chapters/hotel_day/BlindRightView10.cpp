@@ -2,13 +2,14 @@
 
 #include "chapters/hotel_day/BedDrawerRight10.h"
 #include "chapters/hotel_day/BlindRight10.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 BlindRightView10::BlindRightView10()
     : BlindWindow({.layerName = LAYER_NAME,
                    .restY = REST_Y,
-                   .lens = BINOCULARS,
+                   .lens = ItemIds::HOTEL_BINOCULARS,
                    .createView = [] { return BlindRight10::create(); },
                    .createChest = [] { return BedDrawerRight10::create(); }}) {}
 
@@ -22,4 +23,4 @@ bool BlindRightView10::init() {
     return true;
 }
 
-void BlindRightView10::loadLayer() { bread->setVisible(ProgressManager::isUsed(BREAD)); }
+void BlindRightView10::loadLayer() { bread->setVisible(ProgressManager::isUsed(ItemIds::BREAD)); }

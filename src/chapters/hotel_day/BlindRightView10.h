@@ -8,8 +8,6 @@ class BlindRightView10 : public BlindWindow {
 public:
     static constexpr const char* LAYER_NAME = "BlindRightView10.csb";
     static constexpr float REST_Y = 291.64f;
-    static constexpr int BINOCULARS = 1058;
-    static constexpr int BREAD = 1046;
 
     static BlindRightView10* create();
     bool init() override;

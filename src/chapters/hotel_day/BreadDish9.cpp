@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/BreadDish9.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 BreadDish9* BreadDish9::create() { return engine::finishCreate(new BreadDish9()); }
@@ -8,7 +9,7 @@ bool BreadDish9::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     engine::ui::Widget* bread = frontWidget("bread");
     if (!bread) return false;
-    setItemEvent(BREAD, bread);
+    setItemEvent(ItemIds::BREAD, bread);
     endCloseUp();
     return true;
 }

@@ -7,7 +7,6 @@
 class BreadDish9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BreadDish9.csb";
-    static constexpr int BREAD = 1046;
 
     static BreadDish9* create();
     bool init() override;

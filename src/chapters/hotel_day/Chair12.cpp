@@ -1,6 +1,7 @@
 #include "chapters/hotel_day/Chair12.h"
 
 #include "chapters/hotel_day/Parasol12.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -15,13 +16,13 @@ bool Chair12::init() {
     item = frontWidget("item");
     touch = frontWidget("touch");
     if (!woman || !item || !touch) return false;
-    setItemEvent(HANDSET, item);
+    setItemEvent(ItemIds::HANDSET, item);
     setNextLayerEvent(touch, [] { return Parasol12::create(); });
     endCloseUp();
     return true;
 }
 
 void Chair12::loadLayer() {
-    woman->setVisible(ProgressManager::isUsed(TOOTH_PASTE));
-    item->setVisible(!ProgressManager::isGot(HANDSET) && woman->isVisible());
+    woman->setVisible(ProgressManager::isUsed(ItemIds::TOOTHPASTE));
+    item->setVisible(!ProgressManager::isGot(ItemIds::HANDSET) && woman->isVisible());
 }

@@ -8,8 +8,6 @@
 class Chair12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Chair12.csb";
-    static constexpr int TOOTH_PASTE = 1060;
-    static constexpr int HANDSET = 1061;
 
     static Chair12* create();
     void update(float) override {}

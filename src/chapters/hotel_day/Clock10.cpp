@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/ConditionIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -22,7 +23,7 @@ constexpr float PLAY_AREA_BOTTOM = 200.0f;
 }  // namespace
 
 Clock10::Clock10()
-    : LockLayer({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME,
+    : LockLayer({.layerName = LAYER_NAME, .lockCondition = ConditionIds::CLOCK_SOLVED, .blockTime = BLOCK_TIME,
                  .endDelay = FADE_AFTER}) {}
 
 Clock10* Clock10::create() { return engine::finishCreate(new Clock10()); }
@@ -32,7 +33,7 @@ bool Clock10::init() {
     shortNeedle = findNode<engine::ui::Widget>(front(), "short", LAYER_NAME);
     longNeedle = findNode<engine::ui::Widget>(front(), "long", LAYER_NAME);
     if (!shortNeedle || !longNeedle) return false;
-    bool rung = ProgressManager::isComplete(LOCK_CONDITION);
+    bool rung = ProgressManager::isComplete(ConditionIds::CLOCK_SOLVED);
     shortNeedle->setRotation(static_cast<float>(rung ? CORRECT_SHORT_NEEDLE_ANGLE : currentShortNeedleAngle));
     longNeedle->setRotation(static_cast<float>(rung ? CORRECT_LONG_NEEDLE_ANGLE : currentLongNeedleAngle));
     shortNeedle->setTouchEnabled(!rung);
@@ -107,7 +108,7 @@ void Clock10::beforeCondition() {
 
 void Clock10::close() {
     beforeCondition();
-    ProgressManager::getInstance()->complateCondition(LOCK_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::CLOCK_SOLVED);
     auto* game = GameManager::getInstance();
     game->createTouchBlockLayer(BLOCK_TIME);
     game->hiddenButtons(BLOCK_TIME);

@@ -8,7 +8,6 @@
 class Clock10 : public LockLayer {
 public:
     static constexpr const char* LAYER_NAME = "Clock10.csb";
-    static constexpr int LOCK_CONDITION = 2105;
     static constexpr int MARK = 30;
     static constexpr float HELD_TIME = -100.0f;
     static constexpr float BLOCK_TIME = 5.0f;

@@ -2,6 +2,8 @@
 
 #include "app/NativeLauncher.h"
 #include "chapters/hotel_day/Clock10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -34,14 +36,14 @@ bool ClockView10::init() {
 
 void ClockView10::setupClockView10() {
     if (BatteryList.size() < 2) BatteryList.resize(2, false);
-    if (ProgressManager::isUsed(BATTERY_1)) BatteryList[0] = true;
-    if (ProgressManager::isUsed(BATTERY_2)) BatteryList[1] = true;
+    if (ProgressManager::isUsed(ItemIds::CLOCK_BATTERY_A)) BatteryList[0] = true;
+    if (ProgressManager::isUsed(ItemIds::CLOCK_BATTERY_B)) BatteryList[1] = true;
     ClockView10* self = this;
     setWidgetEvent(touchSpot, [self] { self->tap(); });
 }
 
 void ClockView10::tap() {
-    if (ProgressManager::isUsed(BATTERY_1) && ProgressManager::isUsed(BATTERY_2)) {
+    if (ProgressManager::isUsed(ItemIds::CLOCK_BATTERY_A) && ProgressManager::isUsed(ItemIds::CLOCK_BATTERY_B)) {
         showNextLayer(Clock10::create());
     } else if (!clock->isVisible()) {
         clock->setVisible(true);
@@ -53,7 +55,7 @@ void ClockView10::tap() {
         battery2->setOpacity(BatteryList[1] ? 255 : 0);
     } else if (canMix()) {
         mix();
-    } else if (battery1->getOpacity() == 255 && !ProgressManager::isUsed(BATTERY_1)) {
+    } else if (battery1->getOpacity() == 255 && !ProgressManager::isUsed(ItemIds::CLOCK_BATTERY_A)) {
         takeBack();
     }
 }
@@ -64,38 +66,39 @@ void ClockView10::takeBack() {
     items->resetCurrentItemType();
     GameManager::getInstance()->beginIgnoringInteractionEvents(TAKE_BACK_BLOCK);
     GameManager::getInstance()->hiddenButtons(TAKE_BACK_BLOCK);
-    if (BatteryList[0]) items->setVisible(BATTERY_1, true);
+    if (BatteryList[0]) items->setVisible(ItemIds::CLOCK_BATTERY_A, true);
     BatteryList[0] = false;
     BatteryList[1] = false;
     battery1->runAction(engine::FadeOut::create(BATTERY_FADE_OUT));
-    battery2->runAction(engine::Sequence::create(engine::FadeOut::create(BATTERY_FADE_OUT), engine::CallFunc::create([] {
-                                                     ItemManager::getInstance()->showItemViewLayer(BATTERY_1);
-                                                     SoundManager::getInstance()->soundEffect(
-                                                         SoundManager::fileName::ITEM_GET, 1.0f);
-                                                 })));
+    battery2->runAction(
+        engine::Sequence::create(engine::FadeOut::create(BATTERY_FADE_OUT), engine::CallFunc::create([] {
+                                     ItemManager::getInstance()->showItemViewLayer(ItemIds::CLOCK_BATTERY_A);
+                                     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET, 1.0f);
+                                 })));
 }
 
 bool ClockView10::canMix() {
     int selected = ItemManager::getInstance()->getCurrentItemType();
-    return (selected == BATTERY_1 || selected == BATTERY_2) && isFingerOnTarget(touchSpot) && open->isVisible();
+    return (selected == ItemIds::CLOCK_BATTERY_A || selected == ItemIds::CLOCK_BATTERY_B) &&
+           isFingerOnTarget(touchSpot) && open->isVisible();
 }
 
 void ClockView10::mix() {
     int selected = ItemManager::getInstance()->getCurrentItemType();
-    if (selected == BATTERY_1) {
+    if (selected == ItemIds::CLOCK_BATTERY_A) {
         battery1->runAction(engine::FadeIn::create(BATTERY_FADE_IN));
-        ItemManager::getInstance()->removeItem(BATTERY_1);
+        ItemManager::getInstance()->removeItem(ItemIds::CLOCK_BATTERY_A);
         BatteryList[0] = true;
-    } else if (selected == BATTERY_2) {
+    } else if (selected == ItemIds::CLOCK_BATTERY_B) {
         battery2->runAction(engine::FadeIn::create(BATTERY_FADE_IN));
-        ItemManager::getInstance()->removeItem(BATTERY_2);
+        ItemManager::getInstance()->removeItem(ItemIds::CLOCK_BATTERY_B);
         BatteryList[1] = true;
     } else {
         return;
     }
     bool both = BatteryList[0] && BatteryList[1];
     if (both) {
-        ProgressManager::getInstance()->complateCondition(BATTERIES_IN);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::CLOCK_BATTERIES_IN);
         ClockView10* self = this;
         after(SHUT_DELAY, [self] { self->closeClockView10(); });
     }
@@ -110,5 +113,5 @@ void ClockView10::closeClockView10() {
     battery1->setOpacity(0);
     battery2->setOpacity(0);
     playLid();
-    ProgressManager::getInstance()->complateCondition(COMPARTMENT_SHUT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::CLOCK_COMPARTMENT_SHUT);
 }

@@ -10,10 +10,6 @@
 class ClockView10 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ClockView10.csb";
-    static constexpr int BATTERY_1 = 1051;
-    static constexpr int BATTERY_2 = 1052;
-    static constexpr int BATTERIES_IN = 2134;
-    static constexpr int COMPARTMENT_SHUT = 2106;
     static constexpr float TABLET_Y = 742.5f;
     static constexpr float BATTERY_FADE_IN = 1.0f;
     static constexpr float BATTERY_FADE_OUT = 0.2f;

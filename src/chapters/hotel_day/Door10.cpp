@@ -1,6 +1,7 @@
 #include "chapters/hotel_day/Door10.h"
 
 #include "chapters/hotel_day/Balcony10.h"
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -16,4 +17,4 @@ bool Door10::init() {
     return true;
 }
 
-void Door10::loadLayer() { man->setVisible(!ProgressManager::isComplete(CLOCK_SET)); }
+void Door10::loadLayer() { man->setVisible(!ProgressManager::isComplete(ConditionIds::CLOCK_SOLVED)); }

@@ -7,7 +7,6 @@
 class Door10 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Door10.csb";
-    static constexpr int CLOCK_SET = 2105;
 
     static Door10* create();
     void update(float) override {}

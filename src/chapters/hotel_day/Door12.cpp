@@ -1,6 +1,7 @@
 #include "chapters/hotel_day/Door12.h"
 
 #include "chapters/hotel_day/Chair12.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -16,4 +17,4 @@ bool Door12::init() {
     return true;
 }
 
-void Door12::loadLayer() { woman->setVisible(ProgressManager::isUsed(TOOTH_PASTE)); }
+void Door12::loadLayer() { woman->setVisible(ProgressManager::isUsed(ItemIds::TOOTHPASTE)); }

@@ -7,7 +7,6 @@
 class Door12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Door12.csb";
-    static constexpr int TOOTH_PASTE = 1060;
 
     static Door12* create();
     void update(float) override {}

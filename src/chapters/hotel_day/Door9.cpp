@@ -3,6 +3,8 @@
 #include "chapters/hotel_day/BeachChair9.h"
 #include "chapters/hotel_day/BreadDish9.h"
 #include "chapters/hotel_day/Parasol9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -39,21 +41,21 @@ ObjectLayer* Door9::parasolCloseUp() const {
 }
 
 void Door9::loadLayer() {
-    const bool rung = ProgressManager::isComplete(BELL_RUNG);
-    const bool came = ProgressManager::isComplete(WAITER_CAME);
-    const bool ringUsed = ProgressManager::isUsed(FLOAT_RING);
+    const bool rung = ProgressManager::isComplete(ConditionIds::HOTEL_BELL_RUNG);
+    const bool came = ProgressManager::isComplete(ConditionIds::HOTEL_WAITER_CAME);
+    const bool ringUsed = ProgressManager::isUsed(ItemIds::INFLATED_SWIM_RING);
     waiterTouch->setVisible(rung);
-    bread->setOpacity(!ProgressManager::isGot(BREAD) && came ? 255 : 0);
+    bread->setOpacity(!ProgressManager::isGot(ItemIds::BREAD) && came ? 255 : 0);
     waiter->setOpacity(came ? 255 : 0);
-    glassCase->setVisible(!ProgressManager::isUsed(HAMMER));
-    woman->setVisible(ProgressManager::isComplete(WOMAN_ON_BEACH) && !ringUsed);
+    glassCase->setVisible(!ProgressManager::isUsed(ItemIds::HAMMER));
+    woman->setVisible(ProgressManager::isComplete(ConditionIds::CLOCK_SOLVED) && !ringUsed);
     open->setVisible(!ringUsed);
     if (rung && !came) waiterArrives();
 }
 
 void Door9::waiterArrives() {
     // Recorded before the wait, so a redraw in between brings him once.
-    ProgressManager::getInstance()->complateCondition(WAITER_CAME);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::HOTEL_WAITER_CAME);
     Door9* self = this;
     after(WAITER_DELAY, [self] {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::CART, 1.0f);

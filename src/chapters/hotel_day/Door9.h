@@ -9,12 +9,6 @@
 class Door9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Door9.csb";
-    static constexpr int BREAD = 1046;
-    static constexpr int FLOAT_RING = 1048;
-    static constexpr int HAMMER = 1050;
-    static constexpr int BELL_RUNG = 2101;
-    static constexpr int WAITER_CAME = 2102;
-    static constexpr int WOMAN_ON_BEACH = 2105;
     static constexpr float WAITER_DELAY = 3.0f;
     static constexpr float WAITER_FADE = 1.0f;
 

@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/Fireplace11.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/SlideHint.h"
 
@@ -10,7 +11,7 @@ bool Fireplace11::init() {
     item = frontWidget("item");
     slide = frontWidget("item/slide");
     if (!item || !slide) return false;
-    setItemEvent(GLASS, item);
+    setItemEvent(ItemIds::FIREPLACE_GLASS, item);
     if (item->isVisible()) SlideHint::play(slide, SLIDE, SLIDE_TIME);
     endCloseUp();
     return true;

@@ -7,7 +7,6 @@
 class Fireplace11 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Fireplace11.csb";
-    static constexpr int GLASS = 1055;
     static constexpr float SLIDE = 35.0f;
     static constexpr float SLIDE_TIME = 0.25f;
 

@@ -2,6 +2,7 @@
 
 #include "chapters/hotel_day/Fireplace11.h"
 #include "chapters/hotel_day/Toolbox11.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -19,4 +20,4 @@ bool FireplaceView11::init() {
     return true;
 }
 
-void FireplaceView11::loadLayer() { item->setVisible(!ProgressManager::isGot(GLASS)); }
+void FireplaceView11::loadLayer() { item->setVisible(!ProgressManager::isGot(ItemIds::FIREPLACE_GLASS)); }

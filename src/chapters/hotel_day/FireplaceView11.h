@@ -7,7 +7,6 @@
 class FireplaceView11 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FireplaceView11.csb";
-    static constexpr int GLASS = 1055;
 
     static FireplaceView11* create();
     void update(float) override {}

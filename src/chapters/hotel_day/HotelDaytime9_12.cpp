@@ -11,23 +11,13 @@
 #include "chapters/hotel_day/TelephoneView11.h"
 #include "chapters/hotel_day/TvBoard9.h"
 #include "chapters/hotel_day/Washbasin12.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
 
-constexpr int STAFF_CALLED = 2101;
-constexpr int GLASSES_PLACED = 2104;
-constexpr int CLOCK_SET = 2105;
-constexpr int BOOK = 1045;
-constexpr int SWIM_RING = 1047;
-constexpr int FILLED_RING = 1048;
-constexpr int AIR_PUMP = 1049;
-constexpr int BEACH_GLASS = 1053;
-constexpr int WASHBASIN_GLASS = 1054;
-constexpr int FIREPLACE_GLASS = 1055;
-constexpr int SCISSORS = 1056;
-constexpr int TOOTH_BRUSH = 1060;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 bool got(int item) { return ProgressManager::isGot(item); }
@@ -103,26 +93,26 @@ void HotelDaytime9_12::setupLeftObjects() {
 }
 
 void HotelDaytime9_12::loadLayer() {
-    bool clockSet = complete(CLOCK_SET);
-    bool glassesPlaced = complete(GLASSES_PLACED);
-    bool ringUsed = used(FILLED_RING);
-    setShown(ukiwa10, !got(SWIM_RING) && clockSet);
+    bool clockSet = complete(ConditionIds::CLOCK_SOLVED);
+    bool glassesPlaced = complete(ConditionIds::GLASSES_PLACED);
+    bool ringUsed = used(ItemIds::INFLATED_SWIM_RING);
+    setShown(ukiwa10, !got(ItemIds::SWIM_RING) && clockSet);
     setShown(woman_bed10, !clockSet);
     setShown(woman9, clockSet && !ringUsed);
-    setShown(staff9, complete(STAFF_CALLED));
+    setShown(staff9, complete(ConditionIds::HOTEL_BELL_RUNG));
     setShown(open9, !ringUsed);
     setShown(close9, ringUsed);
-    setShown(book9, used(BOOK));
+    setShown(book9, used(ItemIds::BOOK));
     setShown(massage10, ringUsed && !glassesPlaced);
     setShown(bed_massage10, glassesPlaced);
-    setShown(glass_1_12, used(FIREPLACE_GLASS));
-    setShown(glass_2_12, used(WASHBASIN_GLASS));
-    setShown(glass_3_12, used(BEACH_GLASS));
-    setShown(green12, !used(SCISSORS));
-    setShown(airpomp12, !got(AIR_PUMP));
-    setShown(woman12, !used(TOOTH_BRUSH) && glassesPlaced);
-    setShown(scissors10, !got(SCISSORS) && glassesPlaced);
-    setShown(woman_beach12, used(TOOTH_BRUSH));
+    setShown(glass_1_12, used(ItemIds::FIREPLACE_GLASS));
+    setShown(glass_2_12, used(ItemIds::WASHBASIN_GLASS));
+    setShown(glass_3_12, used(ItemIds::BEACH_CHAIR_GLASS));
+    setShown(green12, !used(ItemIds::HOTEL_SCISSORS));
+    setShown(airpomp12, !got(ItemIds::AIR_PUMP));
+    setShown(woman12, !used(ItemIds::TOOTHPASTE) && glassesPlaced);
+    setShown(scissors10, !got(ItemIds::HOTEL_SCISSORS) && glassesPlaced);
+    setShown(woman_beach12, used(ItemIds::TOOTHPASTE));
     // Last: the bed is hidden under the massage.
     setShown(bed10, massage10 && !massage10->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/Leaf12.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -30,7 +31,7 @@ bool Leaf12::init() {
 }
 
 bool Leaf12::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == SCISSORS && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::HOTEL_SCISSORS && isFingerOnTarget(touch);
 }
 
 void Leaf12::mix() {
@@ -48,7 +49,7 @@ void Leaf12::mix() {
     }
     cut(k);
     touch->setVisible(false);
-    ItemManager::getInstance()->removeItem(SCISSORS);
+    ItemManager::getInstance()->removeItem(ItemIds::HOTEL_SCISSORS);
     game->beginIgnoringInteractionEvents(LAST_CUT_BLOCK);
     game->hiddenButtons(LAST_CUT_BLOCK);
     close();

@@ -8,7 +8,6 @@
 class Leaf12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Leaf12.csb";
-    static constexpr int SCISSORS = 1056;
     static constexpr int LEAVES = 3;
     static constexpr float SOUND_DELAY = 2.0f;
     static constexpr float CUT_BLOCK = 3.0f;

@@ -1,5 +1,7 @@
 #include "chapters/hotel_day/MassageBed10.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -10,12 +12,13 @@ bool MassageBed10::init() {
     ring = frontWidget("ukiwa");
     scissors = frontWidget("scissors");
     if (!ring || !scissors) return false;
-    setItemEvent(SCISSORS, scissors);
+    setItemEvent(ItemIds::HOTEL_SCISSORS, scissors);
     endCloseUp();
     return true;
 }
 
 void MassageBed10::loadLayer() {
-    ring->setVisible(!ProgressManager::isGot(SWIM_RING));
-    scissors->setVisible(!ProgressManager::isGot(SCISSORS) && ProgressManager::isComplete(GLASSES_PLACED));
+    ring->setVisible(!ProgressManager::isGot(ItemIds::SWIM_RING));
+    scissors->setVisible(!ProgressManager::isGot(ItemIds::HOTEL_SCISSORS) &&
+                         ProgressManager::isComplete(ConditionIds::GLASSES_PLACED));
 }

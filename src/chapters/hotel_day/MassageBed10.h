@@ -8,9 +8,6 @@
 class MassageBed10 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "MassageBed10.csb";
-    static constexpr int SWIM_RING = 1047;
-    static constexpr int SCISSORS = 1056;
-    static constexpr int GLASSES_PLACED = 2104;
 
     static MassageBed10* create();
     bool init() override;

@@ -2,12 +2,12 @@
 // The opening of the hotel by day: the three picture panels of the chapter openings, started
 // only by a tap on the first one. Its end records condition 2126.
 
+#include "data/ConditionIds.h"
 #include "framework/ChapterOpening.h"
 
 class Opening3 : public ChapterOpening {
 public:
     static constexpr const char* LAYER_NAME = "Opening3.csb";
-    static constexpr int OPENING_SEEN = 2126;
 
     static Opening3* create();
 
@@ -18,5 +18,5 @@ protected:
                           .bottomBar = "View10 4.png",
                           .afterFirst = "View9",
                           .afterSecond = "TelephoneView11",
-                          .seenCondition = OPENING_SEEN}) {}
+                          .seenCondition = ConditionIds::HOTEL_DAY_OPENING_SEEN}) {}
 };

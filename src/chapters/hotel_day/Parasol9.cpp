@@ -1,5 +1,7 @@
 #include "chapters/hotel_day/Parasol9.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -32,17 +34,19 @@ bool Parasol9::init() {
 }
 
 void Parasol9::loadLayer() {
-    woman->setVisible(ProgressManager::isComplete(WOMAN_ON_BEACH) && !ProgressManager::isUsed(FLOAT_RING));
+    woman->setVisible(ProgressManager::isComplete(ConditionIds::CLOCK_SOLVED) &&
+                      !ProgressManager::isUsed(ItemIds::INFLATED_SWIM_RING));
 }
 
 bool Parasol9::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == FLOAT_RING && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::INFLATED_SWIM_RING &&
+           isFingerOnTarget(touchWidget);
 }
 
 void Parasol9::mix() {
     // The ring is used up at once: a second drop in the same frame sends no one away again.
-    if (ProgressManager::isUsed(FLOAT_RING)) return;
-    ItemManager::getInstance()->removeItem(FLOAT_RING);
+    if (ProgressManager::isUsed(ItemIds::INFLATED_SWIM_RING)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::INFLATED_SWIM_RING);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(MIX_BLOCK);
     game->hiddenButtons(MIX_BLOCK);

@@ -10,8 +10,6 @@
 class Parasol9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Parasol9.csb";
-    static constexpr int FLOAT_RING = 1048;
-    static constexpr int WOMAN_ON_BEACH = 2105;
     static constexpr float CUSHION_VOLUME = ParasolPress::CUSHION_VOLUME;
     static constexpr float MIX_BLOCK = 5.0f;
     static constexpr float FADE_OUT = 1.0f;

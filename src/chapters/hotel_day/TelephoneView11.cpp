@@ -1,6 +1,7 @@
 #include "chapters/hotel_day/TelephoneView11.h"
 
 #include "chapters/hotel_day/Telephone11.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -27,11 +28,11 @@ bool TelephoneView11::init() {
 }
 
 bool TelephoneView11::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == TELEPHONE && isFingerOnTarget(touchSpot);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::HANDSET && isFingerOnTarget(touchSpot);
 }
 
 void TelephoneView11::mix() {
-    ItemManager::getInstance()->removeItem(TELEPHONE);
+    ItemManager::getInstance()->removeItem(ItemIds::HANDSET);
     GameManager::getInstance()->beginIgnoringInteractionEvents(ENDING_BLOCK);
     GameManager::getInstance()->hiddenButtons(ENDING_BLOCK);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, 1.0f);

@@ -7,7 +7,6 @@
 class TelephoneView11 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneView11.csb";
-    static constexpr int TELEPHONE = 1061;
     // Input and the header and footer are held from the use to the black before the new scene.
     static constexpr float ENDING_BLOCK = 20.5f;
     static constexpr float EMPTY_FADE = 1.0f;

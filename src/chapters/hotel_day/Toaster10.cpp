@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/Toaster10.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -23,13 +24,13 @@ bool Toaster10::init() {
 }
 
 void Toaster10::loadLayer() {
-    const int opacity = ProgressManager::isUsed(BREAD) ? 255 : 0;
+    const int opacity = ProgressManager::isUsed(ItemIds::BREAD) ? 255 : 0;
     slice1->setOpacity(opacity);
     slice2->setOpacity(opacity);
 }
 
 bool Toaster10::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == BREAD && isFingerOnTarget(touchSpot);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::BREAD && isFingerOnTarget(touchSpot);
 }
 
 void Toaster10::tapToaster() {
@@ -42,8 +43,8 @@ void Toaster10::tapToaster() {
 
 void Toaster10::mix() {
     // Only once: the item is gone after the first.
-    if (ProgressManager::isUsed(BREAD)) return;
-    ItemManager::getInstance()->removeItem(BREAD);
+    if (ProgressManager::isUsed(ItemIds::BREAD)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::BREAD);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BREAD_IN);
     game->hiddenButtons(BREAD_IN);

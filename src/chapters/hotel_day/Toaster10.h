@@ -11,7 +11,6 @@
 class Toaster10 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Toaster10.csb";
-    static constexpr int BREAD = 1046;
     // The slice ("1" or "2") of each pop, first to last.
     static constexpr std::array<int, 6> POP_ORDER = {1, 2, 2, 1, 2, 1};
     static constexpr float BREAD_IN = 1.0f;

@@ -7,9 +7,6 @@
 class Toolbox11 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Toolbox11.csb";
-    static constexpr int BINOCULARS = 1058;
-    static constexpr int LOCK_SOLVED = 2107;
-    static constexpr int OPENED = 2108;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static Toolbox11* create();

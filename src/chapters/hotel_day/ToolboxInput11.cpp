@@ -1,5 +1,7 @@
 #include "chapters/hotel_day/ToolboxInput11.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -10,10 +12,10 @@ const std::vector<int> ToolboxInput11::CORRECT_BAR_LIST = {2, 4, 1, 3};
 std::vector<int> ToolboxInput11::currentBarList = ToolboxInput11::DEFAULT_BAR_LIST;
 
 ToolboxInput11::ToolboxInput11()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = PICTURES}) {}
 
 ToolboxInput11* ToolboxInput11::create() { return engine::finishCreate(new ToolboxInput11()); }
 
-bool ToolboxInput11::prerequisite() const { return ProgressManager::isUsed(SCISSORS); }
+bool ToolboxInput11::prerequisite() const { return ProgressManager::isUsed(ItemIds::HOTEL_SCISSORS); }

@@ -9,8 +9,6 @@
 class ToolboxInput11 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "ToolboxInput11.csb";
-    static constexpr int LOCK_CONDITION = 2107;
-    static constexpr int SCISSORS = 1056;
     static constexpr int PICTURES = 4;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;

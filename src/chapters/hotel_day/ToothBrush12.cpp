@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/ToothBrush12.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -20,13 +21,13 @@ bool ToothBrush12::init() {
 }
 
 bool ToothBrush12::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == TOOTH_PASTE && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::TOOTHPASTE && isFingerOnTarget(touch);
 }
 
 void ToothBrush12::mix() {
     // Used up at once: a tap and a drop in the same frame brush only once.
-    if (ProgressManager::isUsed(TOOTH_PASTE)) return;
-    ItemManager::getInstance()->removeItem(TOOTH_PASTE);
+    if (ProgressManager::isUsed(ItemIds::TOOTHPASTE)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::TOOTHPASTE);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(BRUSH_BLOCK);
     game->hiddenButtons(BRUSH_BLOCK);

@@ -8,7 +8,6 @@
 class ToothBrush12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ToothBrush12.csb";
-    static constexpr int TOOTH_PASTE = 1060;
     static constexpr float BRUSH_BLOCK = 5.0f;
     static constexpr float INK_DELAY = 1.0f;
     static constexpr float ACTION_FADE = 1.0f;

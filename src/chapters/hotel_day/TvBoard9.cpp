@@ -3,6 +3,7 @@
 #include "chapters/hotel_day/TvBoardCenter9.h"
 #include "chapters/hotel_day/TvBoardLeft9.h"
 #include "chapters/hotel_day/TvBoardRight9.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -33,7 +34,7 @@ bool TvBoard9::init() {
 }
 
 void TvBoard9::loadLayer() {
-    const bool mended = ProgressManager::isUsed(BOOK);
+    const bool mended = ProgressManager::isUsed(ItemIds::BOOK);
     bookSort->setVisible(mended);
     broken->setVisible(!mended);
 }

@@ -8,7 +8,6 @@
 class TvBoard9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TvBoard9.csb";
-    static constexpr int BOOK = 1045;
     static constexpr float TABLET_SCALE = 0.8f;
     static constexpr float TABLET_DROP = 20.0f;
     static constexpr float PHONE_SCALE = 1.08f;

@@ -1,6 +1,7 @@
 #include "chapters/hotel_day/TvBoardBooksBroken9.h"
 
 #include "chapters/hotel_day/TvBoardBooks9.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -24,13 +25,13 @@ bool TvBoardBooksBroken9::init() {
 }
 
 bool TvBoardBooksBroken9::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == BOOK && isFingerOnTarget(touchWidget);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::BOOK && isFingerOnTarget(touchWidget);
 }
 
 void TvBoardBooksBroken9::mix() {
     // The book is used up at once: a second drop in the same frame puts nothing back again.
-    if (ProgressManager::isUsed(BOOK)) return;
-    ItemManager::getInstance()->removeItem(BOOK);
+    if (ProgressManager::isUsed(ItemIds::BOOK)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::BOOK);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(MIX_BLOCK);
     game->hiddenButtons(MIX_BLOCK);

@@ -7,7 +7,6 @@
 class TvBoardBooksBroken9 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardBooksBroken9.csb";
-    static constexpr int BOOK = 1045;
     static constexpr float MIX_BLOCK = 3.0f;
     static constexpr float BOOKS_DELAY = 0.1f;
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "framework/CabinetDoorCloseUp.h"
@@ -39,10 +40,9 @@ protected:
     // The cabinet's own books: looked up (false, logged, when one is missing) and drawn.
     virtual bool findBooks() = 0;
     virtual void drawBooks() = 0;
-    static bool bookUsed() { return ProgressManager::isUsed(BOOK); }
+    static bool bookUsed() { return ProgressManager::isUsed(ItemIds::BOOK); }
     // A shut door pushes its lock until the opened condition is complete.
     void tapDoor() override;
 
-    static constexpr int BOOK = 1045;
     Form cabinet;
 };

@@ -3,15 +3,18 @@
 #include "chapters/hotel_day/TvBoardBooks9.h"
 #include "chapters/hotel_day/TvBoardBooksBroken9.h"
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
 TvBoardCenter9::TvBoardCenter9()
-    : TvBoardCabinet9({.layerName = LAYER_NAME,
-                       .item = ITEM,
-                       .unlocked = [] { return ProgressManager::isComplete(LOCK_SOLVED); },
-                       .openedCondition = OPENED,
-                       .createLock = [] { return TvBoardCenterInput9::create(); }}) {}
+    : TvBoardCabinet9(
+          {.layerName = LAYER_NAME,
+           .item = ItemIds::CLOCK_BATTERY_A,
+           .unlocked = [] { return ProgressManager::isComplete(ConditionIds::TV_CENTRE_CABINET_LOCK_SOLVED); },
+           .openedCondition = ConditionIds::TV_CENTRE_CABINET_OPENED,
+           .createLock = [] { return TvBoardCenterInput9::create(); }}) {}
 
 TvBoardCenter9* TvBoardCenter9::create() { return engine::finishCreate(new TvBoardCenter9()); }
 

@@ -8,9 +8,6 @@
 class TvBoardCenter9 : public TvBoardCabinet9 {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardCenter9.csb";
-    static constexpr int LOCK_SOLVED = 2034;
-    static constexpr int OPENED = 2035;
-    static constexpr int ITEM = 1051;
 
     static TvBoardCenter9* create();
     ~TvBoardCenter9() override;

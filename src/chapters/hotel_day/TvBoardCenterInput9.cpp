@@ -1,6 +1,8 @@
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
 
 #include "chapters/hotel_day/Toaster10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 #include "framework/SoundManager.h"
@@ -9,7 +11,7 @@
 const std::vector<int> TvBoardCenterInput9::CORRECT_ARRAY(Toaster10::POP_ORDER.begin(), Toaster10::POP_ORDER.end());
 
 TvBoardCenterInput9::TvBoardCenterInput9()
-    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::TV_CENTRE_CABINET_LOCK_SOLVED},
                         {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 TvBoardCenterInput9* TvBoardCenterInput9::create() { return engine::finishCreate(new TvBoardCenterInput9()); }
@@ -25,11 +27,11 @@ bool TvBoardCenterInput9::init() {
 }
 
 void TvBoardCenterInput9::loadLayer() {
-    if (book) book->setVisible(!ProgressManager::isUsed(BOOK));
+    if (book) book->setVisible(!ProgressManager::isUsed(ItemIds::BOOK));
 }
 
 void TvBoardCenterInput9::playPress(engine::ui::Widget*) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
 }
 
-bool TvBoardCenterInput9::prerequisite() const { return ProgressManager::isUsed(BREAD); }
+bool TvBoardCenterInput9::prerequisite() const { return ProgressManager::isUsed(ItemIds::BREAD); }

@@ -11,9 +11,6 @@ class TvBoardCenterInput9 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardCenterInput9.csb";
     static constexpr int KEY_COUNT = 2;
-    static constexpr int LOCK_CONDITION = 2034;
-    static constexpr int BREAD = 1046;
-    static constexpr int BOOK = 1045;
     static const std::vector<int> CORRECT_ARRAY;
 
     static TvBoardCenterInput9* create();

@@ -2,13 +2,15 @@
 
 #include "chapters/hotel_day/TvBoardBooks9.h"
 #include "chapters/hotel_day/TvBoardKey9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 TvBoardLeft9::TvBoardLeft9()
     : TvBoardCabinet9({.layerName = LAYER_NAME,
-                       .item = ITEM,
-                       .unlocked = [] { return ProgressManager::isUsed(KEY); },
-                       .openedCondition = OPENED,
+                       .item = ItemIds::BOOK,
+                       .unlocked = [] { return ProgressManager::isUsed(ItemIds::TV_BOARD_KEY); },
+                       .openedCondition = ConditionIds::TV_LEFT_CABINET_OPENED,
                        .createLock = [] { return TvBoardKey9::create(); }}) {}
 
 TvBoardLeft9* TvBoardLeft9::create() { return engine::finishCreate(new TvBoardLeft9()); }

@@ -8,9 +8,6 @@
 class TvBoardLeft9 : public TvBoardCabinet9 {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardLeft9.csb";
-    static constexpr int KEY = 1057;
-    static constexpr int OPENED = 2103;
-    static constexpr int ITEM = 1045;
 
     static TvBoardLeft9* create();
 

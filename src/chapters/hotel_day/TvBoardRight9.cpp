@@ -1,14 +1,17 @@
 #include "chapters/hotel_day/TvBoardRight9.h"
 
 #include "chapters/hotel_day/TvBoardRightInput9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 TvBoardRight9::TvBoardRight9()
-    : TvBoardCabinet9({.layerName = LAYER_NAME,
-                       .item = ITEM,
-                       .unlocked = [] { return ProgressManager::isComplete(LOCK_SOLVED); },
-                       .openedCondition = OPENED,
-                       .createLock = [] { return TvBoardRightInput9::create(); }}) {}
+    : TvBoardCabinet9(
+          {.layerName = LAYER_NAME,
+           .item = ItemIds::HAMMER,
+           .unlocked = [] { return ProgressManager::isComplete(ConditionIds::TV_RIGHT_CABINET_LOCK_SOLVED); },
+           .openedCondition = ConditionIds::TV_RIGHT_CABINET_OPENED,
+           .createLock = [] { return TvBoardRightInput9::create(); }}) {}
 
 TvBoardRight9* TvBoardRight9::create() { return engine::finishCreate(new TvBoardRight9()); }
 

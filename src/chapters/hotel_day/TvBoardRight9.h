@@ -8,9 +8,6 @@
 class TvBoardRight9 : public TvBoardCabinet9 {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardRight9.csb";
-    static constexpr int LOCK_SOLVED = 2036;
-    static constexpr int OPENED = 2037;
-    static constexpr int ITEM = 1050;
 
     static TvBoardRight9* create();
 

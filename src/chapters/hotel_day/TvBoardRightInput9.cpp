@@ -1,5 +1,7 @@
 #include "chapters/hotel_day/TvBoardRightInput9.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -7,7 +9,7 @@
 const std::vector<int> TvBoardRightInput9::CORRECT_ARRAY = {3, 1, 2, 2, 3, 1};
 
 TvBoardRightInput9::TvBoardRightInput9()
-    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::TV_RIGHT_CABINET_LOCK_SOLVED},
                         {.answer = &CORRECT_ARRAY, .count = KEY_COUNT}) {}
 
 TvBoardRightInput9* TvBoardRightInput9::create() { return engine::finishCreate(new TvBoardRightInput9()); }
@@ -16,4 +18,4 @@ void TvBoardRightInput9::playPress(engine::ui::Widget*) {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, 1.0f);
 }
 
-bool TvBoardRightInput9::prerequisite() const { return ProgressManager::isUsed(BOOK); }
+bool TvBoardRightInput9::prerequisite() const { return ProgressManager::isUsed(ItemIds::BOOK); }

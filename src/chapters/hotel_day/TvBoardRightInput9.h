@@ -11,8 +11,6 @@ class TvBoardRightInput9 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardRightInput9.csb";
     static constexpr int KEY_COUNT = 3;
-    static constexpr int LOCK_CONDITION = 2036;
-    static constexpr int BOOK = 1045;
     static const std::vector<int> CORRECT_ARRAY;
 
     static TvBoardRightInput9* create();

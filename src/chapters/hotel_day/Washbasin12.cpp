@@ -7,6 +7,8 @@
 #include "chapters/hotel_day/WashbasinGlass12.h"
 #include "chapters/hotel_day/WashbasinLeft12.h"
 #include "chapters/hotel_day/WashbasinRight12.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -44,10 +46,12 @@ bool Washbasin12::init() {
 }
 
 void Washbasin12::loadLayer() {
-    floor->setVisible(!ProgressManager::isComplete(GLASSES_PLACED));
-    const int placed[3] = {GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH};
+    floor->setVisible(!ProgressManager::isComplete(ConditionIds::GLASSES_PLACED));
+    const int placed[3] = {ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS};
     for (int i = 0; i < 3; ++i) glasses[i]->setVisible(ProgressManager::isUsed(placed[i]));
-    pomp->setVisible(!ProgressManager::isGot(AIRPOMP));
-    man->setVisible(!ProgressManager::isUsed(TOOTH_PASTE) && ProgressManager::isComplete(GLASSES_PLACED));
-    key->setVisible(!ProgressManager::isGot(KEY) && ProgressManager::isComplete(BATHROBE_SHAKEN));
+    pomp->setVisible(!ProgressManager::isGot(ItemIds::AIR_PUMP));
+    man->setVisible(!ProgressManager::isUsed(ItemIds::TOOTHPASTE) &&
+                    ProgressManager::isComplete(ConditionIds::GLASSES_PLACED));
+    key->setVisible(!ProgressManager::isGot(ItemIds::TV_BOARD_KEY) &&
+                    ProgressManager::isComplete(ConditionIds::BATHROBE_SHAKEN));
 }

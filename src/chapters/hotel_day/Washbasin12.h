@@ -8,14 +8,6 @@
 class Washbasin12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Washbasin12.csb";
-    static constexpr int GLASS_FIREPLACE = 1055;
-    static constexpr int GLASS_WASHBASIN = 1054;
-    static constexpr int GLASS_BEACH = 1053;
-    static constexpr int AIRPOMP = 1049;
-    static constexpr int KEY = 1057;
-    static constexpr int TOOTH_PASTE = 1060;
-    static constexpr int GLASSES_PLACED = 2104;
-    static constexpr int BATHROBE_SHAKEN = 2109;
 
     static Washbasin12* create();
     void update(float) override {}

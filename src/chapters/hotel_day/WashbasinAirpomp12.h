@@ -6,7 +6,6 @@
 class WashbasinAirpomp12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WashbasinAirpomp12.csb";
-    static constexpr int AIRPOMP = 1049;
 
     static WashbasinAirpomp12* create();
     void update(float) override {}

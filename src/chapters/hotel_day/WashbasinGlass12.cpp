@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/ConditionIds.h"
 #include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "data/ProgressManager.h"
@@ -94,5 +95,5 @@ void WashbasinGlass12::place(int index) {
     scheduleUpdate();
     for (int item : GLASSES)
         if (!ProgressManager::isUsed(item)) return;
-    ProgressManager::getInstance()->complateCondition(GLASSES_PLACED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::GLASSES_PLACED);
 }

@@ -5,6 +5,7 @@
 // 30 points of its own gap it snaps in and is used up 0.5 s later, and the third one in place
 // completes condition 2104. The memo pad is off while this close-up exists.
 
+#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class WashbasinGlass12 : public CloseUpLayer {
@@ -13,9 +14,9 @@ public:
     static constexpr int GLASS_COUNT = 3;
     // Glass k (0..2) is the item GLASSES[k] and the widget "obj_<k+1>"; it snaps in at TARGETS[k]
     // (the front view's coordinates, where the scene file draws it in place).
-    static constexpr int GLASSES[GLASS_COUNT] = {1055, 1054, 1053};
+    static constexpr int GLASSES[GLASS_COUNT] = {ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS,
+                                                 ItemIds::BEACH_CHAIR_GLASS};
     static constexpr int TARGETS[GLASS_COUNT][2] = {{230, 520}, {420, 560}, {330, 360}};
-    static constexpr int GLASSES_PLACED = 2104;
     static constexpr float SNAP_DISTANCE = 30.0f;
     // The glass is drawn this far above the finger (the front view lies 200 above the scene's
     // bottom, the point is stored unshifted).

@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/WashbasinKey12.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 WashbasinKey12* WashbasinKey12::create() { return engine::finishCreate(new WashbasinKey12()); }
@@ -8,7 +9,7 @@ bool WashbasinKey12::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     key = frontWidget("key");
     if (!key) return false;
-    setItemEvent(KEY, key);
+    setItemEvent(ItemIds::TV_BOARD_KEY, key);
     endCloseUp();
     return true;
 }

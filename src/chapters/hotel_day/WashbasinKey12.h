@@ -6,7 +6,6 @@
 class WashbasinKey12 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WashbasinKey12.csb";
-    static constexpr int KEY = 1057;
 
     static WashbasinKey12* create();
     void update(float) override {}

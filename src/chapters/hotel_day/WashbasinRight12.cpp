@@ -1,5 +1,6 @@
 #include "chapters/hotel_day/WashbasinRight12.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 
@@ -11,7 +12,7 @@ bool WashbasinRight12::init() {
     // glass already taken.
     const engine::Node* glass = doorList.front()->getChildByName("item");
     const bool drawn = glass && glass->isVisible();
-    if (!holdItem(GLASS)) return false;
+    if (!holdItem(ItemIds::WASHBASIN_GLASS)) return false;
     slide = findNode<engine::ui::Widget>(itemWidget, "slide", layerFile);
     if (!slide) return false;
     if (drawn) {

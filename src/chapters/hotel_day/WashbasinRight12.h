@@ -7,7 +7,6 @@
 class WashbasinRight12 : public CabinetDoorCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "WashbasinRight12.csb";
-    static constexpr int GLASS = 1054;
     static constexpr float SLIDE_LENGTH = 50.0f;
     static constexpr float SLIDE_TIME = 0.35f;
     static constexpr float SLIDE_RATE = 4.0f;

@@ -1,5 +1,6 @@
 #include "chapters/hotel_night/BathTab8.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -29,7 +30,7 @@ void BathTab8::mix() {
     if (ProgressManager::isUsed(ItemIds::EMPTY_CUP)) return;
     auto* items = ItemManager::getInstance();
     items->removeItem(ItemIds::EMPTY_CUP);
-    items->addItem(CUP_OF_WATER);
+    items->addItem(ItemIds::CUP_OF_WATER);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(FILL_BLOCK);
     game->hiddenButtons(FILL_BLOCK);

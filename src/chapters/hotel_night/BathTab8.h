@@ -8,7 +8,6 @@
 class BathTab8 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BathTab8.csb";
-    static constexpr int CUP_OF_WATER = ItemIds::CUP_OF_WATER;
     static constexpr float FILL_BLOCK = 0.2f;
 
     static BathTab8* create();

@@ -1,5 +1,6 @@
 #include "chapters/hotel_night/BedDrawerRight6.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 BedDrawerRight6* BedDrawerRight6::create() { return engine::finishCreate(new BedDrawerRight6()); }
@@ -7,7 +8,7 @@ BedDrawerRight6* BedDrawerRight6::create() { return engine::finishCreate(new Bed
 bool BedDrawerRight6::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{obj, "obj"}})) return false;
-    setItemEvent(EMPTY_CUP, obj);
+    setItemEvent(ItemIds::EMPTY_CUP, obj);
     endCloseUp();
     return true;
 }

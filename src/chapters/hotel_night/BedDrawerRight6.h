@@ -7,7 +7,6 @@
 class BedDrawerRight6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "BedDrawerRight6.csb";
-    static constexpr int EMPTY_CUP = ItemIds::EMPTY_CUP;
 
     static BedDrawerRight6* create();
     bool init() override;

@@ -1,6 +1,7 @@
 #include "chapters/hotel_night/Door6.h"
 
 #include "chapters/hotel_night/Balcony6.h"
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -28,10 +29,12 @@ bool Door6::init() {
 }
 
 void Door6::loadLayer() {
-    open->setOpacity(ProgressManager::isComplete(OPENED) ? 255 : 0);
-    if (!ProgressManager::isComplete(UNLOCKED) || ProgressManager::isComplete(OPENED)) return;
+    open->setOpacity(ProgressManager::isComplete(ConditionIds::BALCONY_DOOR_OPENED) ? 255 : 0);
+    if (!ProgressManager::isComplete(ConditionIds::BALCONY_DOOR_UNLOCKED) ||
+        ProgressManager::isComplete(ConditionIds::BALCONY_DOOR_OPENED))
+        return;
     // Completed first, so that a second drawing never plays the opening again.
-    ProgressManager::getInstance()->complateCondition(OPENED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::BALCONY_DOOR_OPENED);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_OLD, 1.0f, OPEN_WAIT);
     open->runAction(engine::Sequence::create(engine::DelayTime::create(OPEN_WAIT), engine::FadeIn::create(OPEN_FADE),
                                              engine::CallFunc::create([this] { close(); })));
@@ -49,7 +52,7 @@ void Door6::close() {
 void Door6::tapDoor() {
     if (open->getOpacity() == 255) {
         showNextLayer(Balcony6::create());
-    } else if (ProgressManager::isComplete(UNLOCKED)) {
+    } else if (ProgressManager::isComplete(ConditionIds::BALCONY_DOOR_UNLOCKED)) {
         open->setVisible(true);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN, 1.0f);
     } else {

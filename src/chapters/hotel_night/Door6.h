@@ -8,8 +8,6 @@
 class Door6 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Door6.csb";
-    static constexpr int UNLOCKED = 2110;
-    static constexpr int OPENED = 2112;
     static constexpr float OPEN_WAIT = 2.5f;
     static constexpr float OPEN_FADE = 2.0f;
     static constexpr float CLOSE_WAIT = 1.5f;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/io/TextureCache.h"
@@ -15,7 +17,7 @@ const std::vector<int> DrawerClock6::CORRECT_BAR_LIST = {3, 4, 6, 9};
 std::vector<int> DrawerClock6::currentBarList = DrawerClock6::DEFAULT_BAR_LIST;
 
 DrawerClock6::DrawerClock6()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME,
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::DRAWER_CLOCK_SOLVED, .blockTime = BLOCK_TIME,
                .endDelay = ESCAPE_DELAY},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 10,
                .wrapTo = 1, .pressSound = SoundManager::fileName::CLOCK_NEEDLE},

@@ -18,7 +18,6 @@ class DrawerClock6 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "DrawerClock6.csb";
     static constexpr int WHEELS = 4;
-    static constexpr int LOCK_CONDITION = 2084;
     // Covers the wait before the escape and the zoom up to full black.
     static constexpr float BLOCK_TIME = 7.0f;
     static constexpr float ESCAPE_DELAY = 0.5f;

@@ -1,6 +1,7 @@
 #include "chapters/hotel_night/Faucet8.h"
 
 #include "chapters/hotel_night/BathTab8.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -26,16 +27,16 @@ bool Faucet8::init() {
     return true;
 }
 
-void Faucet8::loadLayer() { cork->setVisible(!ProgressManager::isUsed(CORKSCREW)); }
+void Faucet8::loadLayer() { cork->setVisible(!ProgressManager::isUsed(ItemIds::HOTEL_CORKSCREW)); }
 
 bool Faucet8::canMix() {
-    return ItemManager::getInstance()->getCurrentItemType() == CORKSCREW && isFingerOnTarget(touch);
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::HOTEL_CORKSCREW && isFingerOnTarget(touch);
 }
 
 void Faucet8::mix() {
     // The corkscrew is used up at once: a tap and a drop in the same frame pull only once.
-    if (ProgressManager::isUsed(CORKSCREW)) return;
-    ItemManager::getInstance()->removeItem(CORKSCREW);
+    if (ProgressManager::isUsed(ItemIds::HOTEL_CORKSCREW)) return;
+    ItemManager::getInstance()->removeItem(ItemIds::HOTEL_CORKSCREW);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(PULL_BLOCK);
     game->hiddenButtons(PULL_BLOCK);

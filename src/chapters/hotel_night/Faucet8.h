@@ -8,7 +8,6 @@
 class Faucet8 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Faucet8.csb";
-    static constexpr int CORKSCREW = ItemIds::HOTEL_CORKSCREW;
     // Input and the header and footer are off from the pull to the end of the fade.
     static constexpr float PULL_BLOCK = 5.0f;
     static constexpr float ACTION_FADE = 1.0f;

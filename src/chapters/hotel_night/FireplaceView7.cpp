@@ -4,6 +4,7 @@
 #include "chapters/hotel_night/Aquarium7.h"
 #include "chapters/hotel_night/Fireplace7.h"
 #include "chapters/hotel_night/Pug7.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -26,5 +27,5 @@ bool FireplaceView7::init() {
 void FireplaceView7::loadLayer() {
     fire->setVisible(!ProgressManager::isUsed(ItemIds::CUP_OF_WATER));
     remocon->setVisible(!ProgressManager::isGot(ItemIds::REMOCON));
-    phone->setVisible(!ProgressManager::isGot(PHONE));
+    phone->setVisible(!ProgressManager::isGot(ItemIds::SMART_PHONE));
 }

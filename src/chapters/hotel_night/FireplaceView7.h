@@ -9,7 +9,6 @@
 class FireplaceView7 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FireplaceView7.csb";
-    static constexpr int PHONE = ItemIds::SMART_PHONE;
     static constexpr float TABLET_FRONT_Y = 722.5f;
 
     static FireplaceView7* create();

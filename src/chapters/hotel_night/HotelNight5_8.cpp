@@ -9,17 +9,13 @@
 #include "chapters/hotel_night/GameMachine6.h"
 #include "chapters/hotel_night/TvBoard5.h"
 #include "chapters/hotel_night/Washbasin8.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
 
-constexpr int LINE_DRAWING_SOLVED = 2011;
-constexpr int BALCONY_OPEN = 2112;
-constexpr int REMOCON = 1034;
-constexpr int CUP = 1038;
-constexpr int CORKSCREW = 1040;
-constexpr int PHONE = 1043;
 
 }  // namespace
 
@@ -80,14 +76,14 @@ void HotelNight5_8::setupLeftObjects() {
 }
 
 void HotelNight5_8::loadLayer() {
-    bool balconyOpen = ProgressManager::isComplete(BALCONY_OPEN);
+    bool balconyOpen = ProgressManager::isComplete(ConditionIds::BALCONY_DOOR_OPENED);
     setShown(close6, !balconyOpen);
     setShown(open6, balconyOpen);
-    setShown(remocon7, !ProgressManager::isGot(REMOCON));
-    setShown(fire7, !ProgressManager::isUsed(CUP));
-    setShown(water8, ProgressManager::isUsed(CORKSCREW));
-    setShown(phone7, !ProgressManager::isGot(PHONE));
-    bool drawingSolved = ProgressManager::isComplete(LINE_DRAWING_SOLVED);
+    setShown(remocon7, !ProgressManager::isGot(ItemIds::REMOCON));
+    setShown(fire7, !ProgressManager::isUsed(ItemIds::CUP_OF_WATER));
+    setShown(water8, ProgressManager::isUsed(ItemIds::HOTEL_CORKSCREW));
+    setShown(phone7, !ProgressManager::isGot(ItemIds::SMART_PHONE));
+    bool drawingSolved = ProgressManager::isComplete(ConditionIds::LINE_DRAWING_SOLVED);
     setShown(tv_on, drawingSolved);
-    setShown(minigame, ProgressManager::isUsed(REMOCON) && !drawingSolved);
+    setShown(minigame, ProgressManager::isUsed(ItemIds::REMOCON) && !drawingSolved);
 }

@@ -1,6 +1,7 @@
 #include "chapters/hotel_night/Pug7.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -23,7 +24,7 @@ bool Pug7::init() {
     return true;
 }
 
-void Pug7::loadLayer() { remocon->setVisible(!ProgressManager::isGot(REMOCON)); }
+void Pug7::loadLayer() { remocon->setVisible(!ProgressManager::isGot(ItemIds::REMOCON)); }
 
 void Pug7::action() {
     for (int i = 0; i < 3; ++i) {
@@ -47,7 +48,7 @@ void Pug7::dragRemocon(engine::ui::Widget::TouchEventType type) {
                 taken = true;
                 remocon->runAction(engine::Sequence::create(
                     engine::FadeOut::create(TAKE_FADE),
-                    engine::CallFunc::create([] { ItemManager::getInstance()->addItem(REMOCON); })));
+                    engine::CallFunc::create([] { ItemManager::getInstance()->addItem(ItemIds::REMOCON); })));
             } else if (d > 0) {
                 remocon->setPositionY(REMOCON_REST_Y - d);
             }

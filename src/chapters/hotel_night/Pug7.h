@@ -12,7 +12,6 @@
 class Pug7 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Pug7.csb";
-    static constexpr int REMOCON = ItemIds::REMOCON;
     static constexpr float TABLET_FRONT_Y = 662.5f;
     // The remote's resting y, and how far below the start the finger must go to take it.
     static constexpr float REMOCON_REST_Y = 305.0f;

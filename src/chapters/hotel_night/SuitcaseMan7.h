@@ -9,8 +9,6 @@
 class SuitcaseMan7 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseMan7.csb";
-    static constexpr int LOCK_SOLVED = 2032;
-    static constexpr int OPENED = 2033;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static SuitcaseMan7* create();

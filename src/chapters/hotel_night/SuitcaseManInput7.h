@@ -9,7 +9,6 @@
 class SuitcaseManInput7 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseManInput7.csb";
-    static constexpr int LOCK_CONDITION = 2032;
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;
     // The digits set now; outlive the lock's layer.

@@ -1,6 +1,8 @@
 #include "chapters/hotel_night/TvBoard5.h"
 
 #include "chapters/hotel_night/TvBoardLeft5.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -27,9 +29,9 @@ bool TvBoard5::init() {
 }
 
 void TvBoard5::loadLayer() {
-    const bool switchedOn = ProgressManager::isComplete(SWITCHED_ON);
-    const bool solved = ProgressManager::isComplete(GAME_SOLVED);
-    const bool remoteUsed = ProgressManager::isUsed(REMOTE);
+    const bool switchedOn = ProgressManager::isComplete(ConditionIds::TV_SWITCHED_ON);
+    const bool solved = ProgressManager::isComplete(ConditionIds::LINE_DRAWING_SOLVED);
+    const bool remoteUsed = ProgressManager::isUsed(ItemIds::REMOCON);
     disp->setScaleY(switchedOn && !solved ? 1.0f : 0.0f);
     number->setVisible(solved);
     white->setVisible(!remoteUsed);
@@ -38,7 +40,7 @@ void TvBoard5::loadLayer() {
 
 void TvBoard5::switchOn() {
     // Completed before the screen moves, so a second drawing never starts the sequence again.
-    ProgressManager::getInstance()->complateCondition(SWITCHED_ON);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TV_SWITCHED_ON);
     TvBoard5* self = this;
     disp->runAction(engine::Sequence::create(engine::DelayTime::create(SCREEN_DELAY),
                                              engine::ScaleTo::create(SCREEN_GROW, 1.0f),
@@ -48,7 +50,9 @@ void TvBoard5::switchOn() {
 // Only the lit screen starts the game: the dark one is collapsed, and before the remote or after
 // the solve the game must not be reachable from here.
 void TvBoard5::tapScreen() {
-    if (!ProgressManager::isComplete(SWITCHED_ON) || ProgressManager::isComplete(GAME_SOLVED)) return;
+    if (!ProgressManager::isComplete(ConditionIds::TV_SWITCHED_ON) ||
+        ProgressManager::isComplete(ConditionIds::LINE_DRAWING_SOLVED))
+        return;
     showNextLayer(DrawObjGame::create());
 }
 

@@ -15,9 +15,6 @@ class ImageView;
 class TvBoard5 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TvBoard5.csb";
-    static constexpr int REMOTE = ItemIds::REMOCON;
-    static constexpr int SWITCHED_ON = 2100;
-    static constexpr int GAME_SOLVED = 2011;
     static constexpr float SCREEN_DELAY = 3.0f;
     static constexpr float SCREEN_GROW = 0.2f;
     static constexpr float CLOSE_DELAY = 3.0f;

@@ -1,6 +1,8 @@
 #include "chapters/hotel_night/TvBoardLeft5.h"
 
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
 #include "framework/LayerDress.h"
@@ -8,9 +10,9 @@
 
 TvBoardLeft5::TvBoardLeft5()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = BATTERY,
-                     .lockCondition = LOCK_SOLVED,
-                     .openedCondition = OPENED,
+                     .item = ItemIds::BATTERY_A,
+                     .lockCondition = ConditionIds::TV_DRAWER_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::TV_DRAWER_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return TvBoardLeftInput5::create(); }}) {}
 
@@ -31,7 +33,7 @@ bool TvBoardLeft5::init() {
 void TvBoardLeft5::tapContainer() {
     if (!canOpen()) {
         closeAll();
-    } else if (!ProgressManager::isComplete(OPENED)) {
+    } else if (!ProgressManager::isComplete(ConditionIds::TV_DRAWER_OPENED)) {
         showNextLayer(container.createLock());
     } else {
         open();
@@ -42,7 +44,7 @@ bool TvBoardLeft5::canOpen() const { return !openWidget->isVisible(); }
 
 void TvBoardLeft5::open() {
     openWidget->setVisible(true);
-    const bool takeable = !ProgressManager::isGot(BATTERY);
+    const bool takeable = !ProgressManager::isGot(ItemIds::BATTERY_A);
     item->setVisible(takeable);
     item->setTouchEnabled(takeable);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DRAWER_OPEN, OPEN_VOLUME);

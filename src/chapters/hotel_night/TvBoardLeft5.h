@@ -10,9 +10,6 @@
 class TvBoardLeft5 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardLeft5.csb";
-    static constexpr int BATTERY = ItemIds::BATTERY_A;
-    static constexpr int LOCK_SOLVED = 2030;
-    static constexpr int OPENED = 2031;
     static constexpr float OPEN_DELAY = 0.9f;
     static constexpr float CLOSE_BLOCK = 0.2f;
     static constexpr float OPEN_VOLUME = 0.4f;

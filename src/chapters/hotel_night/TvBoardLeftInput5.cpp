@@ -1,5 +1,6 @@
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 
 namespace {
@@ -14,8 +15,11 @@ const std::vector<std::string> TvBoardLeftInput5::CORRECT_PASSWORDS = {"â–³", "â
 std::vector<std::string> TvBoardLeftInput5::currentPassword = TvBoardLeftInput5::DEFAULT_PASSWORDS;
 
 TvBoardLeftInput5::TvBoardLeftInput5()
-    : SymbolLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
-                 {.pattern = &PATTERN, .defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS,
-                  .current = &currentPassword}) {}
+    : SymbolLock(
+          {.layerName = LAYER_NAME, .lockCondition = ConditionIds::TV_DRAWER_LOCK_SOLVED, .blockTime = BLOCK_TIME},
+          {.pattern = &PATTERN,
+           .defaults = &DEFAULT_PASSWORDS,
+           .answer = &CORRECT_PASSWORDS,
+           .current = &currentPassword}) {}
 
 TvBoardLeftInput5* TvBoardLeftInput5::create() { return engine::finishCreate(new TvBoardLeftInput5()); }

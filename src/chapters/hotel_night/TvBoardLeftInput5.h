@@ -10,7 +10,6 @@
 class TvBoardLeftInput5 : public SymbolLock {
 public:
     static constexpr const char* LAYER_NAME = "TvBoardLeftInput5.csb";
-    static constexpr int LOCK_CONDITION = 2030;
     static constexpr float BLOCK_TIME = 2.3f;
 
     static const Pattern PATTERN;

@@ -1,5 +1,6 @@
 #include "chapters/hotel_night/WashbasinLeft8.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 WashbasinLeft8* WashbasinLeft8::create() { return engine::finishCreate(new WashbasinLeft8()); }
@@ -7,7 +8,7 @@ WashbasinLeft8* WashbasinLeft8::create() { return engine::finishCreate(new Washb
 bool WashbasinLeft8::init() {
     if (!beginCloseUp(LAYER_NAME)) return false;
     if (!requireWidgets({{item, "item"}})) return false;
-    setItemEvent(BATTERY, item);
+    setItemEvent(ItemIds::BATTERY_B, item);
     endCloseUp();
     return true;
 }

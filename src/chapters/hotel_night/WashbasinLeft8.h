@@ -8,7 +8,6 @@
 class WashbasinLeft8 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WashbasinLeft8.csb";
-    static constexpr int BATTERY = ItemIds::BATTERY_B;
 
     static WashbasinLeft8* create();
     void update(float) override {}

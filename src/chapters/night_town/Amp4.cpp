@@ -1,5 +1,7 @@
 #include "chapters/night_town/Amp4.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -15,8 +17,8 @@ bool Amp4::init() {
     engine::ui::Widget* item = frontWidget("item");
     guitarist = frontWidget("guitarist");
     if (!item || !guitarist || !frontWidget("guitarist/obj")) return false;
-    guitarist->setVisible(ProgressManager::isComplete(GAME_SOLVED));
-    setItemEvent(CORKSCREW, item);
+    guitarist->setVisible(ProgressManager::isComplete(ConditionIds::EFFECTOR_GAME_SOLVED));
+    setItemEvent(ItemIds::CORKSCREW, item);
     endCloseUp();
     return true;
 }

@@ -8,8 +8,6 @@
 class Amp4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Amp4.csb";
-    static constexpr int CORKSCREW = ItemIds::CORKSCREW;
-    static constexpr int GAME_SOLVED = 2005;
 
     static Amp4* create();
     ~Amp4() override;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/Common.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -66,8 +68,9 @@ void Balloons2::mix() {
     ++pending;
     const bool last = gone == COUNT - 1;
     if (last) {
-        if (ProgressManager::isComplete(NOSE_POPPED)) ItemManager::getInstance()->removeItem(ItemIds::NEEDLE);
-        ProgressManager::getInstance()->complateCondition(GIRL_GONE);
+        if (ProgressManager::isComplete(ConditionIds::TRUNK_BALLOON_POPPED))
+            ItemManager::getInstance()->removeItem(ItemIds::NEEDLE);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::BALLOONS_POPPED);
     }
     const float block = last ? LAST_BLOCK_TIME : BLOCK_TIME;
     GameManager::getInstance()->beginIgnoringInteractionEvents(block);

@@ -12,8 +12,6 @@
 class Balloons2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Balloons2.csb";
-    static constexpr int GIRL_GONE = 2097;
-    static constexpr int NOSE_POPPED = 2098;
     static constexpr int COUNT = 6;
     static constexpr float POP_DELAY = 1.0f;
     static constexpr float BLOCK_TIME = 1.0f;

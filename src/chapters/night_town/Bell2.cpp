@@ -1,5 +1,6 @@
 #include "chapters/night_town/Bell2.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -12,7 +13,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int BELL_RUNG = 2091;
 }  // namespace
 
 Bell2* Bell2::create() { return engine::finishCreate(new Bell2()); }
@@ -25,7 +25,7 @@ bool Bell2::init() {
     return true;
 }
 
-void Bell2::loadLayer() { touchSpot->setVisible(!ProgressManager::isComplete(BELL_RUNG)); }
+void Bell2::loadLayer() { touchSpot->setVisible(!ProgressManager::isComplete(ConditionIds::RECEPTION_BELL_RUNG)); }
 
 void Bell2::ring() {
     if (calling) return;
@@ -41,7 +41,7 @@ void Bell2::ring() {
     calling = true;
     manager->beginIgnoringInteractionEvents(CALL_BLOCK);
     manager->hiddenButtons(CALL_BLOCK);
-    ProgressManager::getInstance()->complateCondition(BELL_RUNG);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::RECEPTION_BELL_RUNG);
     engine::RefPtr<Bell2> self(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_WAIT), engine::CallFunc::create([self] {
                                            SceneManager::getInstance()->fade([self] { self->close(); });

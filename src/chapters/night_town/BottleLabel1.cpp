@@ -1,10 +1,10 @@
 #include "chapters/night_town/BottleLabel1.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
-constexpr int RIGHT_SOLVED = 2018;
 }  // namespace
 
 BottleLabel1* BottleLabel1::create() { return engine::finishCreate(new BottleLabel1()); }
@@ -16,4 +16,6 @@ bool BottleLabel1::init() {
     return true;
 }
 
-void BottleLabel1::loadLayer() { woman->setVisible(!ProgressManager::isComplete(RIGHT_SOLVED)); }
+void BottleLabel1::loadLayer() {
+    woman->setVisible(!ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_LOCK_SOLVED));
+}

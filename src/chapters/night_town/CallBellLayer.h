@@ -13,7 +13,6 @@ public:
     static constexpr float RING_DELAY = 0.1f;
     static constexpr float WALK_BLOCK = 6.0f;
     static constexpr float FADE_DELAY = 1.0f;
-    static constexpr int CALLED = 2086;
 
     void update(float) override {}
     void mix() override {}

@@ -1,6 +1,7 @@
 #include "chapters/night_town/Cardboard2.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ItemIds.h"
 #include "data/MemoManager.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -32,7 +33,7 @@ Cardboard2::Cardboard2() { MemoManager::getInstance()->memoEnabled = false; }
 Cardboard2::~Cardboard2() {
     unscheduleUpdate();
     MemoManager::getInstance()->memoEnabled = true;
-    ItemManager::getInstance()->setVisible(CUTTER, true);
+    ItemManager::getInstance()->setVisible(ItemIds::CUTTER, true);
 }
 
 bool Cardboard2::init() {
@@ -48,7 +49,7 @@ bool Cardboard2::init() {
     views.pushBack(front);
 
     SceneManager::getInstance()->setGravity(engine::Vec2(0, 0), 1.0f);
-    setItemEvent(NEEDLE, needle);
+    setItemEvent(ItemIds::NEEDLE, needle);
     loadLayer();
     adjusumentBarSize("Cardboard2");
     show();
@@ -58,10 +59,10 @@ bool Cardboard2::init() {
 }
 
 void Cardboard2::loadLayer() {
-    const bool opened = ProgressManager::isUsed(CUTTER);
+    const bool opened = ProgressManager::isUsed(ItemIds::CUTTER);
     if (!opened) setup();
     openPicture->setVisible(opened);
-    needle->setVisible(opened && !ProgressManager::isGot(NEEDLE));
+    needle->setVisible(opened && !ProgressManager::isGot(ItemIds::NEEDLE));
 }
 
 void Cardboard2::setup() {
@@ -96,7 +97,7 @@ void Cardboard2::setupObject(engine::Node* node, int category, int collision, in
     node->setPhysicsBody(body);
 }
 
-bool Cardboard2::cutterSelected() { return ItemManager::getInstance()->getCurrentItemType() == CUTTER; }
+bool Cardboard2::cutterSelected() { return ItemManager::getInstance()->getCurrentItemType() == ItemIds::CUTTER; }
 
 void Cardboard2::moveBlade(const engine::Vec2& point) {
     touchPosition = point;
@@ -121,13 +122,14 @@ void Cardboard2::endStroke(const engine::Vec2& point) {
     offTrack = false;
     firstPiece = nullptr;
     secondPiece = nullptr;
-    if (openPicture->isVisible() && !ProgressManager::isUsed(CUTTER)) ItemManager::getInstance()->removeItem(CUTTER);
+    if (openPicture->isVisible() && !ProgressManager::isUsed(ItemIds::CUTTER))
+        ItemManager::getInstance()->removeItem(ItemIds::CUTTER);
 }
 
 void Cardboard2::update(float) {
     const bool standsIn = inBand(touchPosition.y) && touchPosition != engine::Vec2(0, 0) &&
                           !MemoManager::getInstance()->memoOpen && blade->isVisible() && cutterSelected();
-    ItemManager::getInstance()->setVisible(CUTTER, !standsIn);
+    ItemManager::getInstance()->setVisible(ItemIds::CUTTER, !standsIn);
 }
 
 bool Cardboard2::onContactBegin(engine::PhysicsContact& contact) {
@@ -166,8 +168,8 @@ void Cardboard2::onContactSeparate(engine::PhysicsContact& contact) {
 void Cardboard2::cut() {
     unscheduleUpdate();
     auto* items = ItemManager::getInstance();
-    items->setVisible(CUTTER, true);
-    items->removeItem(CUTTER);
+    items->setVisible(ItemIds::CUTTER, true);
+    items->removeItem(ItemIds::CUTTER);
     if (GameScene* game = FrameworkCommon::runningGameScene()) {
         if (ItemListLayer* bar = game->getItemListLayer()) bar->resetItemPositions();
     }

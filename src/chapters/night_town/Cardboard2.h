@@ -37,8 +37,6 @@ public:
     static constexpr const char* TRACK_PREFIX = "street";
     static constexpr int PIECE_COUNT = 2;
 
-    static constexpr ItemManager::ItemType CUTTER = ItemIds::CUTTER;
-    static constexpr ItemManager::ItemType NEEDLE = ItemIds::NEEDLE;
 
     static constexpr int BLADE_CATEGORY = 1;
     static constexpr int PIECE_CATEGORY = 2;

@@ -1,5 +1,6 @@
 #include "chapters/night_town/Cleaner2.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/EaseIn.h"
@@ -22,15 +23,15 @@ bool Cleaner2::init() {
 
 void Cleaner2::loadLayer() {
     bond->setVisible(!ProgressManager::isGot(ItemIds::BOND));
-    hose->setOpacity(ProgressManager::isUsed(TIP) ? 255 : 0);
+    hose->setOpacity(ProgressManager::isUsed(ItemIds::CLEANER_TIP) ? 255 : 0);
 }
 
 bool Cleaner2::canMix() {
-    return !busy && ItemManager::getInstance()->getCurrentItemType() == TIP && isFingerOnTarget(touch);
+    return !busy && ItemManager::getInstance()->getCurrentItemType() == ItemIds::CLEANER_TIP && isFingerOnTarget(touch);
 }
 
 void Cleaner2::mix() {
-    if (busy || ProgressManager::isUsed(TIP)) return;
+    if (busy || ProgressManager::isUsed(ItemIds::CLEANER_TIP)) return;
     busy = true;
     GameManager::getInstance()->beginIgnoringInteractionEvents(BLOCK);
     GameManager::getInstance()->hiddenButtons(BLOCK);
@@ -43,8 +44,8 @@ void Cleaner2::mix() {
                 engine::DelayTime::create(1.0f), engine::EaseIn::create(engine::ScaleTo::create(2.0f, 0.9666f), 3.0f),
                 engine::CallFunc::create([sheet] { sheet->setOpacity(0); }), engine::DelayTime::create(1.0f),
                 engine::CallFunc::create([] {
-                    ItemManager::getInstance()->removeItem(TIP);
-                    ItemManager::getInstance()->addItem(EMPTY_PAPER);
+                    ItemManager::getInstance()->removeItem(ItemIds::CLEANER_TIP);
+                    ItemManager::getInstance()->addItem(ItemIds::EMPTY_PAPER);
                 })));
         })));
 }

@@ -8,8 +8,6 @@
 class Cleaner2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cleaner2.csb";
-    static constexpr ItemManager::ItemType TIP = ItemIds::CLEANER_TIP;
-    static constexpr ItemManager::ItemType EMPTY_PAPER = ItemIds::EMPTY_PAPER;
     static constexpr float BLOCK = 5.2f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

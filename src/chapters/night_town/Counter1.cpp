@@ -7,6 +7,7 @@
 #include "chapters/night_town/CounterJuiceInput.h"
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/WaiterWalk.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -19,10 +20,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int JUICE_SOLVED = 2007;
-constexpr int RIGHT_SOLVED = 2018;
-constexpr int WOMAN_MOVED = 2019;
-constexpr int SOLVED = 2040;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 }  // namespace
@@ -33,7 +30,7 @@ const std::vector<int> Counter1::CORRECT_BAR_LIST = {1, 0, 2};
 std::vector<int> Counter1::currentBarList = Counter1::DEFAULT_BAR_LIST;
 
 Counter1::Counter1()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = SOLVED},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::COUNTER_PLATES_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 2,
                .display = Display::LEVEL, .pressSound = SoundManager::fileName::CHAIR}) {}
 
@@ -72,20 +69,20 @@ void Counter1::tapChair() {
 }
 
 void Counter1::loadLayer() {
-    chair->setVisible(complete(WOMAN_MOVED));
-    juice->setVisible(complete(JUICE_SOLVED));
-    man->setOpacity(complete(SOLVED) ? 255 : 0);
-    womanEmpty->setOpacity(complete(WOMAN_MOVED) ? 255 : 0);
+    chair->setVisible(complete(ConditionIds::WOMAN_MOVED));
+    juice->setVisible(complete(ConditionIds::COUNTER_JUICE_SOLVED));
+    man->setOpacity(complete(ConditionIds::COUNTER_PLATES_SOLVED) ? 255 : 0);
+    womanEmpty->setOpacity(complete(ConditionIds::WOMAN_MOVED) ? 255 : 0);
     waiterTouch->setVisible(waiter->isVisible());
     item->setVisible(!ProgressManager::isGot(ItemIds::INK) && rotation->isVisible());
     if (TableView1::WaiterPosition == TableView1::COUNTER && waiter->getOpacity() == 0)
         WaiterWalk::arrive(this, {waiter});
-    if (complete(RIGHT_SOLVED) && !complete(WOMAN_MOVED)) departure();
+    if (complete(ConditionIds::RIGHT_TABLE_LOCK_SOLVED) && !complete(ConditionIds::WOMAN_MOVED)) departure();
 }
 
 void Counter1::departure() {
     // Recorded at its start, so that it plays once.
-    ProgressManager::getInstance()->complateCondition(WOMAN_MOVED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::WOMAN_MOVED);
     engine::RefPtr<Counter1> self(this);
     womanEmpty->runAction(engine::Sequence::create(
         engine::DelayTime::create(DEPARTURE_DELAY), engine::FadeIn::create(DEPARTURE_FADE),

@@ -6,6 +6,7 @@
 #include "chapters/night_town/Bell2.h"
 #include "chapters/night_town/Paper2.h"
 #include "chapters/night_town/SuitcasePink2.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "data/SentenceManager.h"
@@ -15,8 +16,6 @@
 #include "framework/ChapterEscape.h"
 
 namespace {
-constexpr int BELL_RUNG = 2091;
-constexpr int RECEPTIONIST_HERE = 2092;
 constexpr int MESSAGE = 87;
 constexpr float TABLET_LIFT = 50.0f;
 }  // namespace
@@ -46,10 +45,11 @@ bool Counter2::init() {
 }
 
 void Counter2::loadLayer() {
-    waiter->setOpacity(ProgressManager::isComplete(RECEPTIONIST_HERE) ? 255 : 0);
+    waiter->setOpacity(ProgressManager::isComplete(ConditionIds::RECEPTIONIST_CAME) ? 255 : 0);
     man->setVisible(!ProgressManager::isUsed(ItemIds::MUSIC_NOTE));
-    if (ProgressManager::isComplete(BELL_RUNG) && !ProgressManager::isComplete(RECEPTIONIST_HERE)) {
-        ProgressManager::getInstance()->complateCondition(RECEPTIONIST_HERE);
+    if (ProgressManager::isComplete(ConditionIds::RECEPTION_BELL_RUNG) &&
+        !ProgressManager::isComplete(ConditionIds::RECEPTIONIST_CAME)) {
+        ProgressManager::getInstance()->complateCondition(ConditionIds::RECEPTIONIST_CAME);
         engine::ui::Widget* receptionist = waiter;
         runAction(engine::Sequence::create(engine::DelayTime::create(RECEPTIONIST_WAIT),
                                            engine::CallFunc::create([receptionist] {

@@ -1,16 +1,18 @@
 #include "chapters/night_town/CounterBell1.h"
 
 #include "chapters/night_town/TableView1.h"
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
 namespace {
-constexpr int JUICE_SOLVED = 2007;
 }  // namespace
 
 CounterBell1::CounterBell1()
-    : CallBellLayer({.position = &TableView1::WaiterPosition, .place = TableView1::COUNTER, .condition = CALLED}) {}
+    : CallBellLayer({.position = &TableView1::WaiterPosition,
+                     .place = TableView1::COUNTER,
+                     .condition = ConditionIds::WAITER_CALLED}) {}
 
 CounterBell1::~CounterBell1() {
     LayerDress::forgetChildTexture(juice, "obj");
@@ -28,5 +30,5 @@ bool CounterBell1::init() {
 
 void CounterBell1::loadLayer() {
     touchWidget->setVisible(true);
-    juice->setVisible(ProgressManager::isComplete(JUICE_SOLVED));
+    juice->setVisible(ProgressManager::isComplete(ConditionIds::COUNTER_JUICE_SOLVED));
 }

@@ -1,5 +1,7 @@
 #include "chapters/night_town/CounterJuiceInput.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -13,7 +15,7 @@ const std::vector<int> CounterJuiceInput::CORRECT_BAR_LIST = {3, 1, 2, 0};
 std::vector<int> CounterJuiceInput::currentBarList = CounterJuiceInput::DEFAULT_BAR_LIST;
 
 CounterJuiceInput::CounterJuiceInput()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::COUNTER_JUICE_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 3,
                .display = Display::LEVEL, .pressSound = SoundManager::fileName::JUICE_INPUT}) {}
 
@@ -39,9 +41,9 @@ bool CounterJuiceInput::init() {
     return true;
 }
 
-bool CounterJuiceInput::prerequisite() const { return ProgressManager::isComplete(TARGET_HIT); }
+bool CounterJuiceInput::prerequisite() const { return ProgressManager::isComplete(ConditionIds::TARGET_HIT); }
 
-void CounterJuiceInput::beforeCondition() { ItemManager::getInstance()->removeItem(RIFLE); }
+void CounterJuiceInput::beforeCondition() { ItemManager::getInstance()->removeItem(ItemIds::RIFLE_WITH_SCOPE); }
 
 void CounterJuiceInput::endAction() {
     straw->runAction(engine::FadeIn::create(STRAW_FADE));

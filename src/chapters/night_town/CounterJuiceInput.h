@@ -12,9 +12,6 @@
 class CounterJuiceInput : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "CounterJuiceInput.csb";
-    static constexpr int LOCK_CONDITION = 2007;
-    static constexpr int TARGET_HIT = 2095;
-    static constexpr int RIFLE = ItemIds::RIFLE_WITH_SCOPE;
     static constexpr float STRAW_FADE = 1.0f;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;

@@ -1,5 +1,7 @@
 #include "chapters/night_town/Cow3.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -28,9 +30,10 @@ void Cow3::bellow() {
 }
 
 void Cow3::loadLayer() {
-    if (leaving || !ProgressManager::isUsed(ItemIds::RED_BRUSH) || ProgressManager::isComplete(COW_GONE)) return;
+    if (leaving || !ProgressManager::isUsed(ItemIds::RED_BRUSH) || ProgressManager::isComplete(ConditionIds::COW_GONE))
+        return;
     leaving = true;
-    ProgressManager::getInstance()->complateCondition(COW_GONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::COW_GONE);
     Cow3* self = this;
     after(LEAVE_DELAY, [self] { self->leave(); });
 }

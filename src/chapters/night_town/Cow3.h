@@ -9,7 +9,6 @@
 class Cow3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Cow3.csb";
-    static constexpr int COW_GONE = 2096;
     static constexpr float LEAVE_DELAY = 2.0f;
     static constexpr float ZOOM_TIME = 2.0f;
     static constexpr float ZOOM_SCALE = 2.0f;

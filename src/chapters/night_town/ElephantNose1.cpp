@@ -2,6 +2,8 @@
 
 #include "app/NativeLauncher.h"
 #include "chapters/night_town/ElephantView1.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -30,14 +32,16 @@ void ElephantNose1::update(float) {}
 void ElephantNose1::loadLayer() {}
 
 bool ElephantNose1::canMix() {
-    return !popped && ItemManager::getInstance()->getCurrentItemType() == NEEDLE && isFingerOnTarget(touchWidget);
+    return !popped && ItemManager::getInstance()->getCurrentItemType() == ItemIds::NEEDLE &&
+           isFingerOnTarget(touchWidget);
 }
 
 void ElephantNose1::mix() {
     if (popped) return;
     popped = true;
-    if (ProgressManager::isComplete(BALLOONS_POPPED)) ItemManager::getInstance()->removeItem(NEEDLE);
-    ProgressManager::getInstance()->complateCondition(NOSE_POPPED);
+    if (ProgressManager::isComplete(ConditionIds::BALLOONS_POPPED))
+        ItemManager::getInstance()->removeItem(ItemIds::NEEDLE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TRUNK_BALLOON_POPPED);
     auto* manager = GameManager::getInstance();
     manager->beginIgnoringInteractionEvents(BLOCK_TIME);
     manager->hiddenButtons(BLOCK_TIME);

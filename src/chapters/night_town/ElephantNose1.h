@@ -8,9 +8,6 @@
 class ElephantNose1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ElephantNose1.csb";
-    static constexpr int NEEDLE = ItemIds::NEEDLE;
-    static constexpr int BALLOONS_POPPED = 2097;
-    static constexpr int NOSE_POPPED = 2098;
     static constexpr float PULSE_TIME = 3.5f;
     static constexpr float PULSE_RATE = 2.0f;
     static constexpr float BLOCK_TIME = 12.5f;

@@ -1,6 +1,8 @@
 #include "chapters/night_town/ElephantView1.h"
 
 #include "chapters/night_town/ElephantNose1.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -26,8 +28,8 @@ bool ElephantView1::init() {
 void ElephantView1::update(float) {}
 
 void ElephantView1::loadLayer() {
-    if (!ProgressManager::isUsed(ItemIds::NEEDLE) || ProgressManager::isComplete(ENDING_PLAYED)) return;
-    ProgressManager::getInstance()->complateCondition(ENDING_PLAYED);
+    if (!ProgressManager::isUsed(ItemIds::NEEDLE) || ProgressManager::isComplete(ConditionIds::ELEPHANT_LEFT)) return;
+    ProgressManager::getInstance()->complateCondition(ConditionIds::ELEPHANT_LEFT);
     ElephantView1* self = this;
     after(OBJ_FADE_DELAY, [self] { self->obj->runAction(engine::FadeOut::create(OBJ_FADE)); });
     after(CLOSE_DELAY, [self] { self->close(); });

@@ -8,7 +8,6 @@
 class ElephantView1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "ElephantView1.csb";
-    static constexpr int ENDING_PLAYED = 2041;
     static constexpr float OBJ_FADE_DELAY = 3.0f;
     static constexpr float OBJ_FADE = 1.0f;
     static constexpr float CLOSE_DELAY = 5.0f;

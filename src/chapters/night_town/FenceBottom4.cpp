@@ -1,5 +1,7 @@
 #include "chapters/night_town/FenceBottom4.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -26,8 +28,8 @@ bool FenceBottom4::init() {
 }
 
 void FenceBottom4::loadLayer() {
-    empty->setVisible(ProgressManager::isComplete(TARGET_HIT));
-    item->setVisible(!ProgressManager::isGot(DISH));
+    empty->setVisible(ProgressManager::isComplete(ConditionIds::TARGET_HIT));
+    item->setVisible(!ProgressManager::isGot(ItemIds::DISH_BROKEN));
 }
 
 bool FenceBottom4::canMix() {
@@ -47,7 +49,7 @@ void FenceBottom4::mix() {
             dish->runAction(engine::FadeOut::create(FADE_OUT));
             hand->runAction(engine::FadeOut::create(FADE_OUT));
             ItemManager::getInstance()->removeItem(ItemIds::MAGIC_HAND);
-            ItemManager::getInstance()->addItem(DISH);
+            ItemManager::getInstance()->addItem(ItemIds::DISH_BROKEN);
             fetching = false;
         })));
 }

@@ -7,8 +7,6 @@
 class FenceBottom4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FenceBottom4.csb";
-    static constexpr int DISH = 1012;
-    static constexpr int TARGET_HIT = 2095;
     static constexpr float FETCH_TIME = 2.2f;
     static constexpr float HAND_FADE_IN = 1.0f;
     static constexpr float HAND_WAIT = 1.0f;

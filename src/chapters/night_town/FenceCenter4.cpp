@@ -2,6 +2,8 @@
 
 #include "chapters/night_town/ContainerShip4.h"
 #include "chapters/night_town/Safer4.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -22,7 +24,7 @@ bool FenceCenter4::init() {
     return true;
 }
 
-void FenceCenter4::loadLayer() { safer->setVisible(!ProgressManager::isComplete(TARGET_HIT)); }
+void FenceCenter4::loadLayer() { safer->setVisible(!ProgressManager::isComplete(ConditionIds::TARGET_HIT)); }
 
 bool FenceCenter4::canMix() {
     return ItemManager::getInstance()->getCurrentItemType() == ItemIds::RIFLE_WITH_SCOPE && isFingerOnTarget(touchTarget);

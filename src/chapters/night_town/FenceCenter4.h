@@ -8,7 +8,6 @@
 class FenceCenter4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "FenceCenter4.csb";
-    static constexpr int TARGET_HIT = 2095;
     static constexpr float ACTION_FADE = 0.5f;
     static constexpr float ACTION_WAIT = 0.5f;
     static constexpr float SIGHT_FADE = 0.5f;

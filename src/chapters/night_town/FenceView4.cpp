@@ -2,6 +2,8 @@
 
 #include "chapters/night_town/FenceBottom4.h"
 #include "chapters/night_town/FenceCenter4.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
@@ -21,6 +23,6 @@ bool FenceView4::init() {
 }
 
 void FenceView4::loadLayer() {
-    particle->setVisible(!ProgressManager::isGot(FenceBottom4::DISH));
-    boat->setVisible(ProgressManager::isComplete(FenceCenter4::TARGET_HIT));
+    particle->setVisible(!ProgressManager::isGot(ItemIds::DISH_BROKEN));
+    boat->setVisible(ProgressManager::isComplete(ConditionIds::TARGET_HIT));
 }

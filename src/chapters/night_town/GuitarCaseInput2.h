@@ -10,8 +10,6 @@
 class GuitarCaseInput2 : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "GuitarCaseInput2.csb";
-    static constexpr int LOCK_CONDITION = 2022;
-    static constexpr int CORKSCREW = ItemIds::CORKSCREW;
     static const std::vector<int> DEFAULT_PASSWORDS;
     static const std::vector<int> CORRECT_PASSWORDS;
     // The digits set now; outlive the lock's layer.

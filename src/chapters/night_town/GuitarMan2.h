@@ -8,9 +8,6 @@
 class GuitarMan2 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "GuitarMan2.csb";
-    static constexpr int CASE_LOCKED = 2022;
-    static constexpr int CASE_OPENED = 2023;
-    static constexpr int CLEANER_TIP = ItemIds::CLEANER_TIP;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -4,6 +4,8 @@
 #include "chapters/night_town/GuitarCaseOpen.h"
 #include "chapters/night_town/GuitaristChair4.h"
 #include "chapters/night_town/WhiteBoxInput4.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -30,27 +32,28 @@ bool Guitarist4::init() {
 }
 
 void Guitarist4::loadLayer() {
-    const bool shown = ProgressManager::isComplete(GUITARIST_SHOWN);
+    const bool shown = ProgressManager::isComplete(ConditionIds::GUITARIST_BACK);
     guitarist->setOpacity(shown ? 255 : 0);
-    item->setOpacity(shown && !ProgressManager::isGot(BRUSH) ? 255 : 0);
+    item->setOpacity(shown && !ProgressManager::isGot(ItemIds::BRUSH) ? 255 : 0);
     cork->setVisible(!ProgressManager::isGot(ItemIds::CORKSCREW));
-    chair->setVisible(ProgressManager::isComplete(GAME_SOLVED));
-    openWidget->setVisible(ProgressManager::isComplete(CASE_OPENED));
-    connect->setVisible(ProgressManager::isUsed(EFFECTOR));
+    chair->setVisible(ProgressManager::isComplete(ConditionIds::EFFECTOR_GAME_SOLVED));
+    openWidget->setVisible(ProgressManager::isComplete(ConditionIds::WHITE_GUITAR_CASE_OPENED));
+    connect->setVisible(ProgressManager::isUsed(ItemIds::EFFECTOR));
 
     // Each reveal records its condition before its animation, so it plays once.
-    if (ProgressManager::isComplete(GAME_SOLVED) && !shown) {
-        ProgressManager::getInstance()->complateCondition(GUITARIST_SHOWN);
+    if (ProgressManager::isComplete(ConditionIds::EFFECTOR_GAME_SOLVED) && !shown) {
+        ProgressManager::getInstance()->complateCondition(ConditionIds::GUITARIST_BACK);
         engine::Node* figure = guitarist;
         engine::Node* brush = item;
         runAction(engine::Sequence::create(engine::DelayTime::create(REVEAL_DELAY), engine::CallFunc::create([figure, brush] {
             figure->runAction(engine::FadeIn::create(REVEAL_FADE));
             // Taken in the chair close-up during the wait, the brush stays away.
-            if (!ProgressManager::isGot(BRUSH)) brush->runAction(engine::FadeIn::create(REVEAL_FADE));
+            if (!ProgressManager::isGot(ItemIds::BRUSH)) brush->runAction(engine::FadeIn::create(REVEAL_FADE));
         })));
     }
-    if (ProgressManager::isComplete(CASE_LOCKED) && !ProgressManager::isComplete(CASE_OPENED)) {
-        ProgressManager::getInstance()->complateCondition(CASE_OPENED);
+    if (ProgressManager::isComplete(ConditionIds::WHITE_GUITAR_CASE_LOCK_SOLVED) &&
+        !ProgressManager::isComplete(ConditionIds::WHITE_GUITAR_CASE_OPENED)) {
+        ProgressManager::getInstance()->complateCondition(ConditionIds::WHITE_GUITAR_CASE_OPENED);
         Guitarist4* self = this;
         runAction(engine::Sequence::create(engine::DelayTime::create(OPEN_DELAY),
                                            engine::CallFunc::create([self] { self->open(); })));
@@ -58,13 +61,13 @@ void Guitarist4::loadLayer() {
 }
 
 void Guitarist4::open() {
-    connect->setVisible(ProgressManager::isUsed(EFFECTOR));
+    connect->setVisible(ProgressManager::isUsed(ItemIds::EFFECTOR));
     openWidget->setVisible(true);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
 }
 
 void Guitarist4::tapCase() {
-    if (!ProgressManager::isComplete(CASE_LOCKED)) {
+    if (!ProgressManager::isComplete(ConditionIds::WHITE_GUITAR_CASE_LOCK_SOLVED)) {
         showNextLayer(WhiteBoxInput4::create());
         return;
     }

@@ -8,12 +8,6 @@
 class Guitarist4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Guitarist4.csb";
-    static constexpr int CASE_LOCKED = 2028;
-    static constexpr int CASE_OPENED = 2029;
-    static constexpr int GAME_SOLVED = 2005;
-    static constexpr int GUITARIST_SHOWN = 2135;
-    static constexpr int EFFECTOR = ItemIds::EFFECTOR;
-    static constexpr int BRUSH = ItemIds::BRUSH;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float REVEAL_DELAY = 2.0f;
     static constexpr float REVEAL_FADE = 1.0f;

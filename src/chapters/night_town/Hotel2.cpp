@@ -9,6 +9,8 @@
 #include "chapters/night_town/PianoView2.h"
 #include "chapters/night_town/Rope2.h"
 #include "chapters/night_town/SuitcaseWoman2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/io/TextureCache.h"
@@ -54,12 +56,12 @@ bool Hotel2::init() {
 void Hotel2::loadLayer() {
     const bool bondGot = ProgressManager::isGot(ItemIds::BOND);
     const bool pianoUsed = ProgressManager::isUsed(ItemIds::MUSIC_NOTE);
-    const bool opened = ProgressManager::isComplete(OPEN_CONDITION);
+    const bool opened = ProgressManager::isComplete(ConditionIds::PIANO_LOCK_SOLVED);
     const bool ropeCut = ProgressManager::isUsed(ItemIds::KNIFE);
     const bool heelMended = ProgressManager::isUsed(ItemIds::HEEL_PARTS);
     const bool sniperGot = ProgressManager::isGot(ItemIds::RIFLE);
     const bool paperGot = ProgressManager::isGot(ItemIds::EMPTY_PAPER);
-    const bool bellRung = ProgressManager::isComplete(BELL_CONDITION);
+    const bool bellRung = ProgressManager::isComplete(ConditionIds::RECEPTION_BELL_RUNG);
 
     bond->setVisible(!bondGot);
     man->setVisible(!pianoUsed);

@@ -10,8 +10,6 @@ public:
     static constexpr const char* LAYER_NAME = "Hotel2.csb";
     static constexpr float TABLET_Y = 772.5f;
     static constexpr float CLOSE_DELAY = 1.0f;
-    static constexpr int OPEN_CONDITION = 2024;
-    static constexpr int BELL_CONDITION = 2091;
 
     static Hotel2* create();
     ~Hotel2() override;

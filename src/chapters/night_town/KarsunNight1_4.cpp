@@ -20,6 +20,8 @@
 #include "chapters/night_town/VeldriaFlag4.h"
 #include "chapters/night_town/Watch3.h"
 #include "data/Common.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -157,48 +159,48 @@ void KarsunNight1_4::loadLayer() {
     const std::string& waiter = TableView1::WaiterPosition;
     bool over = waiter == "Over";
 
-    setShown(effector, !got(1001));
+    setShown(effector, !got(ItemIds::EFFECTOR));
     setShown(waiter_over, over);
     setShown(waiter_over_shaker, waiter == "Counter");
-    setShown(waiter_bottle, over && !used(1018));
-    setShown(man_over, complete(2040));
-    setShown(man_center, !complete(2040));
-    setShown(woman_left, used(1016) && got(1021));
+    setShown(waiter_bottle, over && !used(ItemIds::CORKSCREW));
+    setShown(man_over, complete(ConditionIds::COUNTER_PLATES_SOLVED));
+    setShown(man_center, !complete(ConditionIds::COUNTER_PLATES_SOLVED));
+    setShown(woman_left, used(ItemIds::HEEL_PARTS) && got(ItemIds::RIFLE));
     setShown(waiter_center, waiter == "Center");
-    setShown(woman_right, complete(2019));
-    setShown(elephant, !complete(2098));
-    setShown(drink, complete(2089) && !got(1013));
-    setShown(chicken1, used(1013) && !used(1014));
-    setShown(stick, !used(1013) && used(1014));
-    bool tuktukGone = complete(2014);
+    setShown(woman_right, complete(ConditionIds::WOMAN_MOVED));
+    setShown(elephant, !complete(ConditionIds::TRUNK_BALLOON_POPPED));
+    setShown(drink, complete(ConditionIds::HEXAGON_SOLVED) && !got(ItemIds::CHICKEN));
+    setShown(chicken1, used(ItemIds::CHICKEN) && !used(ItemIds::STICK));
+    setShown(stick, !used(ItemIds::CHICKEN) && used(ItemIds::STICK));
+    bool tuktukGone = complete(ConditionIds::TUKTUK_LOCK_SOLVED);
     setShown(tuktuk, !tuktukGone);
     setShown(tuktuk_touch, !tuktukGone);
     setShown(center, tuktukGone);
     setShown(right, tuktukGone);
 
-    bool net = used(1006);
+    bool net = used(ItemIds::NET);
     setShown(box2, net);
     setShown(net2, net);
-    bool fed = used(1015);
+    bool fed = used(ItemIds::FRIED_CHICKEN);
     setShown(chicken2, fed);
     setShown(pug2, fed);
     setShown(pug_touch2, fed);
-    setShown(girl2, !complete(2097));
-    setShown(hand2, !got(1011));
-    setShown(cardboard_open2, used(1009));
+    setShown(girl2, !complete(ConditionIds::BALLOONS_POPPED));
+    setShown(hand2, !got(ItemIds::MAGIC_HAND));
+    setShown(cardboard_open2, used(ItemIds::CUTTER));
 
-    setShown(cow3, !complete(2096));
-    setShown(over3, complete(2096));
-    setShown(key3, !used(1005));
-    setShown(carrot3, got(1005));
-    setShown(rabbit3, complete(2099));
+    setShown(cow3, !complete(ConditionIds::COW_GONE));
+    setShown(over3, complete(ConditionIds::COW_GONE));
+    setShown(key3, !used(ItemIds::NIGHT_PHONE_BOX_KEY));
+    setShown(carrot3, got(ItemIds::NIGHT_PHONE_BOX_KEY));
+    setShown(rabbit3, complete(ConditionIds::RABBIT_OUT));
 
-    setShown(guitarist4, complete(2005));
-    setShown(brush4, complete(2005) && !got(1002));
-    setShown(cutter4, !got(1007));
-    setShown(open_box4, complete(2028));
-    setShown(woman4, !complete(2096));
-    setShown(woman_touch4, !complete(2096));
+    setShown(guitarist4, complete(ConditionIds::EFFECTOR_GAME_SOLVED));
+    setShown(brush4, complete(ConditionIds::EFFECTOR_GAME_SOLVED) && !got(ItemIds::BRUSH));
+    setShown(cutter4, !got(ItemIds::CUTTER_HANDLE));
+    setShown(open_box4, complete(ConditionIds::WHITE_GUITAR_CASE_LOCK_SOLVED));
+    setShown(woman4, !complete(ConditionIds::COW_GONE));
+    setShown(woman_touch4, !complete(ConditionIds::COW_GONE));
     setShown(table4, net);
     setShown(man4, !net);
 

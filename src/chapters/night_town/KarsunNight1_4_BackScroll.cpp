@@ -1,13 +1,13 @@
 #include "chapters/night_town/KarsunNight1_4_BackScroll.h"
 
 #include "app/NativeLauncher.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
 namespace {
-constexpr int TARGET_HIT = 2095;
-constexpr int FRIED_CHICKEN = 1015;
 }  // namespace
 
 KarsunNight1_4_BackScroll* KarsunNight1_4_BackScroll::create() {
@@ -80,6 +80,6 @@ void KarsunNight1_4_BackScroll::swapPictures(const std::array<engine::Node*, 4>&
 void KarsunNight1_4_BackScroll::update(float) { wrapStrips(leftStrip, rightStrip); }
 
 void KarsunNight1_4_BackScroll::load() {
-    safer->setVisible(!ProgressManager::isComplete(TARGET_HIT));
-    pug->setVisible(!ProgressManager::isUsed(FRIED_CHICKEN));
+    safer->setVisible(!ProgressManager::isComplete(ConditionIds::TARGET_HIT));
+    pug->setVisible(!ProgressManager::isUsed(ItemIds::FRIED_CHICKEN));
 }

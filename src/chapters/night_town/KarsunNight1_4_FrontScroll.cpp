@@ -1,11 +1,11 @@
 #include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
 namespace {
-constexpr int NET = 1006;
 }  // namespace
 
 KarsunNight1_4_FrontScroll* KarsunNight1_4_FrontScroll::create() {
@@ -30,7 +30,7 @@ void KarsunNight1_4_FrontScroll::update(float) {}
 
 void KarsunNight1_4_FrontScroll::scroll() {
     Turn turn = currentTurn();
-    moveFigure(man4, 2, turn, [] { return !ProgressManager::isUsed(NET); });
+    moveFigure(man4, 2, turn, [] { return !ProgressManager::isUsed(ItemIds::NET); });
     moveFigure(man3, 3, turn, [] { return true; });
 }
 
@@ -44,4 +44,4 @@ void KarsunNight1_4_FrontScroll::moveFigure(engine::Node* figure, ObjectLayer::D
     }
 }
 
-void KarsunNight1_4_FrontScroll::load() { man4->setOpacity(ProgressManager::isUsed(NET) ? 0 : 255); }
+void KarsunNight1_4_FrontScroll::load() { man4->setOpacity(ProgressManager::isUsed(ItemIds::NET) ? 0 : 255); }

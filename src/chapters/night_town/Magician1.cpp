@@ -1,5 +1,6 @@
 #include "chapters/night_town/Magician1.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -30,22 +31,22 @@ bool Magician1::init() {
 void Magician1::update(float) {}
 
 void Magician1::loadLayer() {
-    const bool birdShown = ProgressManager::isUsed(CHICKEN) && !ProgressManager::isGot(FRIED_CHICKEN);
+    const bool birdShown = ProgressManager::isUsed(ItemIds::CHICKEN) && !ProgressManager::isGot(ItemIds::FRIED_CHICKEN);
     bird->setOpacity(birdShown ? OPAQUE : 0);
-    stick->setOpacity(ProgressManager::isUsed(STICK) ? OPAQUE : 0);
+    stick->setOpacity(ProgressManager::isUsed(ItemIds::STICK) ? OPAQUE : 0);
 }
 
 bool Magician1::canMix() {
     const int item = ItemManager::getInstance()->getCurrentItemType();
-    return !placing && (item == STICK || item == CHICKEN) && isFingerOnTarget(touchWidget);
+    return !placing && (item == ItemIds::STICK || item == ItemIds::CHICKEN) && isFingerOnTarget(touchWidget);
 }
 
 void Magician1::mix() {
     if (placing) return;
     const int item = ItemManager::getInstance()->getCurrentItemType();
-    if (item != STICK && item != CHICKEN) return;
+    if (item != ItemIds::STICK && item != ItemIds::CHICKEN) return;
     placing = true;
-    engine::ui::Widget* target = item == CHICKEN ? bird : stick;
+    engine::ui::Widget* target = item == ItemIds::CHICKEN ? bird : stick;
     const bool second = bird->getOpacity() == OPAQUE || stick->getOpacity() == OPAQUE;
     const float block = second ? TRICK_BLOCK : FIRST_BLOCK;
     auto* manager = GameManager::getInstance();
@@ -74,7 +75,7 @@ void Magician1::trick(int item) {
     after(TRICK_END, [self, item] {
         self->chicken->setVisible(false);
         auto* items = ItemManager::getInstance();
-        items->addItem(FRIED_CHICKEN);
+        items->addItem(ItemIds::FRIED_CHICKEN);
         items->removeItem(item);
         self->placing = false;
     });

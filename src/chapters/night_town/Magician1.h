@@ -9,9 +9,6 @@
 class Magician1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Magician1.csb";
-    static constexpr int CHICKEN = ItemIds::CHICKEN;
-    static constexpr int STICK = ItemIds::STICK;
-    static constexpr int FRIED_CHICKEN = ItemIds::FRIED_CHICKEN;
     static constexpr float FADE_TIME = 1.0f;
     static constexpr float FIRST_BLOCK = 1.0f;
     static constexpr float TRICK_BLOCK = 4.2f;

@@ -1,6 +1,8 @@
 #include "chapters/night_town/Man2.h"
 
 #include "chapters/night_town/Pug2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -28,7 +30,7 @@ void Man2::loadLayer() {
     pugOver->setOpacity(fed ? 0 : 255);
     pug->setOpacity(fed ? 255 : 0);
     chicken->setOpacity(fed ? 255 : 0);
-    girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
+    girl->setVisible(!ProgressManager::isComplete(ConditionIds::BALLOONS_POPPED));
 }
 
 // The used flag is written at once, so a second move in the same frame finds the chicken gone.

@@ -12,7 +12,6 @@ class ImageView;
 class Man2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Man2.csb";
-    static constexpr int GIRL_GONE = 2097;
     static constexpr float STEP = 1.0f;
     static constexpr float USE_TIME = 3.0f;
 

@@ -1,5 +1,7 @@
 #include "chapters/night_town/Manhole3.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -32,7 +34,7 @@ void Manhole3::tapManhole() {
     })));
     GameManager::getInstance()->beginIgnoringInteractionEvents(LID_TIME);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::MANHOLE, 1.0f);
-    ProgressManager::getInstance()->complateCondition(RABBIT_OUT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::RABBIT_OUT);
 }
 
 bool Manhole3::canMix() {
@@ -51,13 +53,13 @@ void Manhole3::mix() {
                                                engine::CallFunc::create([] {
                                                    ItemManager* items = ItemManager::getInstance();
                                                    items->removeItem(ItemIds::CARROT);
-                                                   items->addItem(ItemIds::KEY);
+                                                   items->addItem(ItemIds::NIGHT_PHONE_BOX_KEY);
                                                })));
 }
 
 void Manhole3::loadLayer() {
-    const bool out = ProgressManager::isComplete(RABBIT_OUT);
-    key->setVisible(!ProgressManager::isUsed(ItemIds::KEY));
+    const bool out = ProgressManager::isComplete(ConditionIds::RABBIT_OUT);
+    key->setVisible(!ProgressManager::isUsed(ItemIds::NIGHT_PHONE_BOX_KEY));
     lid->setScale(out ? OPEN_LID_SCALE : 1.0f);
     carrot->setOpacity(ProgressManager::isUsed(ItemIds::CARROT) ? 255 : 0);
     rabbit->setOpacity(out ? 255 : 0);

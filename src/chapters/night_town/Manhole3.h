@@ -8,7 +8,6 @@
 class Manhole3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Manhole3.csb";
-    static constexpr int RABBIT_OUT = 2099;
     static constexpr float OPEN_LID_SCALE = 0.9234f;
     static constexpr float LID_TIME = 1.5f;
     static constexpr float GIVE_BLOCK = 2.2f;

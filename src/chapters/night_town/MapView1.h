@@ -8,9 +8,6 @@
 class MapView1 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "MapView1.csb";
-    static constexpr int KNIFE = ItemIds::KNIFE;
-    static constexpr int LOCK_SOLVED = 2016;
-    static constexpr int OPENED = 2017;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static MapView1* create();

@@ -1,5 +1,6 @@
 #include "chapters/night_town/Opening.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -15,7 +16,6 @@
 #include "ui/TutorialLayer.h"
 
 namespace {
-constexpr int OPENING_SEEN = 2124;
 constexpr float EASE_RATE = 2.0f;
 }  // namespace
 
@@ -90,7 +90,7 @@ void Opening::close() {
     if (closing) return;
     closing = true;
     skip->setVisible(false);
-    ProgressManager::getInstance()->complateCondition(OPENING_SEEN);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::NIGHT_TOWN_OPENING_SEEN);
     GameManager::getInstance()->createTouchBlockLayer(CLOSE_BLOCK);
     Vesk::Scene* main = SceneManager::getInstance()->getMainLayer();
     BaseLayer* black = BaseLayer::create(engine::Color4B(0, 0, 0, 255));

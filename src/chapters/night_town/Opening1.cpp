@@ -1,5 +1,6 @@
 #include "chapters/night_town/Opening1.h"
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,6 @@
 #include "ui/TutorialLayer.h"
 
 namespace {
-constexpr int OPENING_SEEN = 2124;
 }  // namespace
 
 Opening1* Opening1::create() { return engine::finishCreate(new Opening1()); }
@@ -40,6 +40,6 @@ void Opening1::close() {
         if (Vesk::Scene* main = SceneManager::getInstance()->getMainLayer()) {
             if (TutorialLayer* pages = TutorialLayer::create()) main->addChild(pages);
         }
-        ProgressManager::getInstance()->complateCondition(OPENING_SEEN);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::NIGHT_TOWN_OPENING_SEEN);
     });
 }

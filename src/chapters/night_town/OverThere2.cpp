@@ -3,6 +3,8 @@
 #include "chapters/night_town/Balloons2.h"
 #include "chapters/night_town/ElephantNose2.h"
 #include "chapters/night_town/HotelEntrance2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -32,7 +34,7 @@ bool OverThere2::init() {
 }
 
 void OverThere2::loadLayer() {
-    girl->setVisible(!ProgressManager::isComplete(GIRL_GONE));
+    girl->setVisible(!ProgressManager::isComplete(ConditionIds::BALLOONS_POPPED));
     pug->setVisible(!ProgressManager::isUsed(ItemIds::FRIED_CHICKEN));
     road->setVisible(!girl->isVisible());
 }

@@ -8,7 +8,6 @@
 class OverThere2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "OverThere2.csb";
-    static constexpr int GIRL_GONE = 2097;
 
     static OverThere2* create();
     ~OverThere2() override;

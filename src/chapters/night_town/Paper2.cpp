@@ -17,7 +17,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int PEN = 1031;
 constexpr float AREA_BOTTOM = 450.0f;
 constexpr float AREA_TOP = 880.0f;
 constexpr float AREA_LEFT = 140.0f;
@@ -41,7 +40,7 @@ Paper2::Paper2() { MemoManager::getInstance()->memoEnabled = false; }
 Paper2::~Paper2() {
     MemoManager::getInstance()->memoEnabled = true;
     ItemManager::getInstance()->setVisible(ItemIds::WING_PEN_INK, true);
-    ItemManager::getInstance()->setVisible(PEN, true);
+    ItemManager::getInstance()->setVisible(ItemIds::WING_PEN, true);
     unscheduleUpdate();
 }
 
@@ -100,11 +99,12 @@ void Paper2::update(float) {
     }
     const engine::Vec2 q(currentPoint.x, currentPoint.y - PEN_LIFT);
     const int item = selected();
-    penShown = (item == PEN || item == ItemIds::WING_PEN_INK) && q.y > PEN_MIN_Y && q.y < PEN_MAX_Y && !memoOpen();
+    penShown = (item == ItemIds::WING_PEN || item == ItemIds::WING_PEN_INK) && q.y > PEN_MIN_Y && q.y < PEN_MAX_Y &&
+               !memoOpen();
     action->setVisible(penShown);
     action->setPosition(engine::Vec2(q.x, q.y + PEN_OFFSET_Y));
-    if (item == PEN)
-        ItemManager::getInstance()->setVisible(PEN, !penShown);
+    if (item == ItemIds::WING_PEN)
+        ItemManager::getInstance()->setVisible(ItemIds::WING_PEN, !penShown);
     else
         ItemManager::getInstance()->setVisible(ItemIds::WING_PEN_INK, !penShown);
 }
@@ -116,7 +116,7 @@ void Paper2::mix() {
     manager->beginIgnoringInteractionEvents();
     manager->hiddenButtons();
     ItemManager::getInstance()->setVisible(ItemIds::WING_PEN_INK, true);
-    ItemManager::getInstance()->setVisible(PEN, true);
+    ItemManager::getInstance()->setVisible(ItemIds::WING_PEN, true);
     ItemManager::getInstance()->removeItem(ItemIds::WING_PEN_INK);
     if (GameScene* scene = FrameworkCommon::runningGameScene()) scene->hiddenButtons();
     NativeLauncher::hideFooterBanner();

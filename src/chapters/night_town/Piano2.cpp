@@ -1,6 +1,8 @@
 #include "chapters/night_town/Piano2.h"
 
 #include "chapters/night_town/PianoInput2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/ui/ImageView.h"
@@ -50,5 +52,5 @@ void Piano2::mix() {
 
 void Piano2::loadLayer() {
     note->setOpacity(ProgressManager::isUsed(ItemIds::MUSIC_NOTE) ? 255 : 0);
-    open->setVisible(ProgressManager::isComplete(PianoInput2::LOCK_CONDITION));
+    open->setVisible(ProgressManager::isComplete(ConditionIds::PIANO_LOCK_SOLVED));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "engine/ui/Widget.h"
 #include "framework/SoundManager.h"
@@ -10,7 +11,7 @@
 const std::vector<int> PianoInput2::CORRECT_ARRAY = {1, 3, 5, 2, 4, 6, 7};
 
 PianoInput2::PianoInput2()
-    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::PIANO_LOCK_SOLVED},
                         {.answer = &CORRECT_ARRAY, .count = KEY_COUNT, .keyPrefix = "touch_", .renameKeys = true,
                          .flashPrefix = "obj_", .flashIn = 0.1f, .flashOut = 0.1f}) {}
 

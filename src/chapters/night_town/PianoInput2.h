@@ -9,7 +9,6 @@
 class PianoInput2 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "PianoInput2.csb";
-    static constexpr int LOCK_CONDITION = 2024;
     static constexpr int KEY_COUNT = 7;
     static const std::vector<int> CORRECT_ARRAY;
 

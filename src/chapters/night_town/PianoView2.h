@@ -14,9 +14,6 @@ class ImageView;
 class PianoView2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "PianoView2.csb";
-    static constexpr ProgressManager::ConditionType LOCK_CONDITION = 2024;
-    static constexpr ProgressManager::ConditionType OPENED_CONDITION = 2025;
-    static constexpr ItemManager::ItemType HANDLE = 1028;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -1,5 +1,6 @@
 #include "chapters/night_town/Rope2.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -14,23 +15,23 @@ bool Rope2::init() {
     setWidgetEvent(touch, [this] {
         if (canMix()) mix();
     });
-    setItemEvent(BOND, item);
+    setItemEvent(ItemIds::BOND, item);
     endCloseUp();
     return true;
 }
 
-void Rope2::loadLayer() { item->setVisible(!ProgressManager::isGot(BOND)); }
+void Rope2::loadLayer() { item->setVisible(!ProgressManager::isGot(ItemIds::BOND)); }
 
 // The cut closes this close-up for good: it waits until the bond beside the rope has been taken.
 bool Rope2::canMix() {
-    return !busy && ProgressManager::isGot(BOND) && ItemManager::getInstance()->getCurrentItemType() == KNIFE &&
-           isFingerOnTarget(touch);
+    return !busy && ProgressManager::isGot(ItemIds::BOND) &&
+           ItemManager::getInstance()->getCurrentItemType() == ItemIds::KNIFE && isFingerOnTarget(touch);
 }
 
 void Rope2::mix() {
     if (busy) return;
     busy = true;
-    ItemManager::getInstance()->removeItem(KNIFE);
+    ItemManager::getInstance()->removeItem(ItemIds::KNIFE);
     GameManager::getInstance()->beginIgnoringInteractionEvents(BLOCK);
     GameManager::getInstance()->hiddenButtons(BLOCK);
     action->setOpacity(0);

@@ -8,8 +8,6 @@
 class Rope2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Rope2.csb";
-    static constexpr ItemManager::ItemType KNIFE = ItemIds::KNIFE;
-    static constexpr ItemManager::ItemType BOND = ItemIds::BOND;
     static constexpr float BLOCK = 3.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

@@ -1,5 +1,6 @@
 #include "chapters/night_town/Safer4.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -14,7 +15,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int TARGET_HIT = 2095;
 }  // namespace
 
 Safer4* Safer4::create() { return engine::finishCreate(new Safer4()); }
@@ -39,7 +39,7 @@ void Safer4::fire() {
         hit = true;
         fireButton->setTouchEnabled(false);
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::CRACKER, 1.0f);
-        ProgressManager::getInstance()->complateCondition(TARGET_HIT);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::TARGET_HIT);
         close();
         return;
     }

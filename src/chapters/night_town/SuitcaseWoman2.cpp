@@ -1,6 +1,8 @@
 #include "chapters/night_town/SuitcaseWoman2.h"
 
 #include "chapters/night_town/WomanHeel2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
@@ -14,22 +16,22 @@ bool SuitcaseWoman2::init() {
         return false;
     setWidgetEvent(touch, [this] { open(); });
     setWidgetEvent(heelTouch, [this] { showNextLayer(WomanHeel2::create()); });
-    setItemEvent(SNIPER, item);
+    setItemEvent(ItemIds::RIFLE, item);
     item->setVisible(false);
     endCloseUp();
     return true;
 }
 
 void SuitcaseWoman2::loadLayer() {
-    bond->setVisible(!ProgressManager::isGot(BOND));
-    white->setVisible(ProgressManager::isComplete(BOND_CONDITION));
+    bond->setVisible(!ProgressManager::isGot(ItemIds::BOND));
+    white->setVisible(ProgressManager::isComplete(ConditionIds::HEEL_GLUED));
     heel->setVisible(ProgressManager::isUsed(ItemIds::HEEL_PARTS));
 }
 
 void SuitcaseWoman2::open() {
     touch->setVisible(false);
     openWidget->setVisible(true);
-    if (!ProgressManager::isGot(SNIPER)) item->setVisible(true);
+    if (!ProgressManager::isGot(ItemIds::RIFLE)) item->setVisible(true);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_OPEN_LIGHT, 1.0f);
 }
 

@@ -8,9 +8,6 @@
 class SuitcaseWoman2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseWoman2.csb";
-    static constexpr ItemManager::ItemType SNIPER = ItemIds::RIFLE;
-    static constexpr ItemManager::ItemType BOND = ItemIds::BOND;
-    static constexpr int BOND_CONDITION = 2093;
     static constexpr float CLOSE_DELAY = 1.0f;
 
     static SuitcaseWoman2* create();

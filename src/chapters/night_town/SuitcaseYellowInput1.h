@@ -9,9 +9,6 @@
 class SuitcaseYellowInput1 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "SuitcaseYellowInput1.csb";
-    static constexpr int LOCK_CONDITION = 2016;
-    static constexpr int JUICE_SOLVED = 2007;
-    static constexpr int WAITER_CALLED = 2086;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;
     // The states shown now; outlive the lock's layer.

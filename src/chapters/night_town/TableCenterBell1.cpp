@@ -1,12 +1,12 @@
 #include "chapters/night_town/TableCenterBell1.h"
 
 #include "chapters/night_town/TableView1.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
-constexpr int COUNTER_SOLVED = 2040;
 }  // namespace
 
 TableCenterBell1::TableCenterBell1()
@@ -24,5 +24,5 @@ bool TableCenterBell1::init() {
 
 void TableCenterBell1::loadLayer() {
     touchWidget->setVisible(TableView1::WaiterPosition != TableView1::CENTER);
-    man->setVisible(!ProgressManager::isComplete(COUNTER_SOLVED));
+    man->setVisible(!ProgressManager::isComplete(ConditionIds::COUNTER_PLATES_SOLVED));
 }

@@ -1,12 +1,12 @@
 #include "chapters/night_town/TableLeft1.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "minigames/HaxagonPuzzle.h"
 
 namespace {
-constexpr int HEXAGON_SOLVED = 2089;
 }  // namespace
 
 TableLeft1* TableLeft1::create() { return engine::finishCreate(new TableLeft1()); }
@@ -22,7 +22,7 @@ bool TableLeft1::init() {
 }
 
 void TableLeft1::loadLayer() {
-    const bool solved = ProgressManager::isComplete(HEXAGON_SOLVED);
+    const bool solved = ProgressManager::isComplete(ConditionIds::HEXAGON_SOLVED);
     broken->setVisible(!solved);
     touchWidget->setVisible(!solved);
     chicken->setVisible(solved && !ProgressManager::isGot(ItemIds::CHICKEN));

@@ -8,6 +8,7 @@
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/WaiterCork1.h"
 #include "chapters/night_town/WaiterWalk.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -16,10 +17,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int JUICE_SOLVED = 2007;
-constexpr int WOMAN_MOVED = 2019;
-constexpr int COUNTER_SOLVED = 2040;
-constexpr int TOAST_PLAYED = 2090;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 }  // namespace
@@ -49,34 +46,34 @@ void TableOverThere1::loadLayer() {
     const bool atOver = TableView1::WaiterPosition == TableView1::OVER;
     const bool opened = ProgressManager::isUsed(ItemIds::CORKSCREW);
     const bool seated = ProgressManager::isUsed(ItemIds::HEEL_PARTS) && ProgressManager::isGot(ItemIds::RIFLE);
-    woman->setVisible(!complete(WOMAN_MOVED));
-    chair->setVisible(complete(COUNTER_SOLVED));
-    juice->setVisible(complete(JUICE_SOLVED));
+    woman->setVisible(!complete(ConditionIds::WOMAN_MOVED));
+    chair->setVisible(complete(ConditionIds::COUNTER_PLATES_SOLVED));
+    juice->setVisible(complete(ConditionIds::COUNTER_JUICE_SOLVED));
     waiterBottle->setVisible(!opened);
-    cheersLeft->setVisible(seated && !complete(TOAST_PLAYED));
-    cheersRight->setVisible(!complete(TOAST_PLAYED));
+    cheersLeft->setVisible(seated && !complete(ConditionIds::TOAST_PLAYED));
+    cheersRight->setVisible(!complete(ConditionIds::TOAST_PLAYED));
     waiterTouch->setVisible(atOver && !opened);
     table->setVisible(!atOver);
     left->setVisible(seated);
-    glass1->setOpacity(complete(TOAST_PLAYED) ? 255 : 0);
-    glass2->setOpacity(complete(TOAST_PLAYED) ? 255 : 0);
+    glass1->setOpacity(complete(ConditionIds::TOAST_PLAYED) ? 255 : 0);
+    glass2->setOpacity(complete(ConditionIds::TOAST_PLAYED) ? 255 : 0);
     bottleTable->setOpacity(opened ? 255 : 0);
     barWaiter->setVisible(TableView1::WaiterPosition == TableView1::COUNTER);
-    man->setVisible(complete(COUNTER_SOLVED));
+    man->setVisible(complete(ConditionIds::COUNTER_PLATES_SOLVED));
     bottleTableTouch->setVisible(bottleTable->getOpacity() == 255);
-    bar->setVisible(complete(TOAST_PLAYED));
+    bar->setVisible(complete(ConditionIds::TOAST_PLAYED));
 
     if (!atOver)
         waiter->setOpacity(0);
     else if (waiter->getOpacity() == 0)
         WaiterWalk::arrive(this, {waiter});
 
-    if (opened && left->isVisible() && !complete(TOAST_PLAYED)) toast();
+    if (opened && left->isVisible() && !complete(ConditionIds::TOAST_PLAYED)) toast();
 }
 
 void TableOverThere1::toast() {
     // Recorded before the animation, so that leaving early never plays it again.
-    ProgressManager::getInstance()->complateCondition(TOAST_PLAYED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TOAST_PLAYED);
     auto* game = GameManager::getInstance();
     game->beginIgnoringInteractionEvents(TOAST_BLOCK);
     game->hiddenButtons(TOAST_BLOCK);

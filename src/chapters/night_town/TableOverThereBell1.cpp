@@ -1,10 +1,13 @@
 #include "chapters/night_town/TableOverThereBell1.h"
 
 #include "chapters/night_town/TableView1.h"
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 
 TableOverThereBell1::TableOverThereBell1()
-    : CallBellLayer({.position = &TableView1::WaiterPosition, .place = TableView1::OVER, .condition = CALLED}) {}
+    : CallBellLayer({.position = &TableView1::WaiterPosition,
+                     .place = TableView1::OVER,
+                     .condition = ConditionIds::WAITER_CALLED}) {}
 
 TableOverThereBell1* TableOverThereBell1::create() { return engine::finishCreate(new TableOverThereBell1()); }
 

@@ -1,11 +1,11 @@
 #include "chapters/night_town/TableRight1.h"
 
 #include "chapters/night_town/TableRightInput1.h"
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
 namespace {
-constexpr int RIGHT_SOLVED = 2018;
 }  // namespace
 
 TableRight1* TableRight1::create() { return engine::finishCreate(new TableRight1()); }
@@ -21,6 +21,6 @@ bool TableRight1::init() {
 
 void TableRight1::loadLayer() {
     knife->setOpacity(0);
-    touchWidget->setVisible(!ProgressManager::isComplete(RIGHT_SOLVED));
-    woman->setVisible(ProgressManager::isComplete(RIGHT_SOLVED));
+    touchWidget->setVisible(!ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_LOCK_SOLVED));
+    woman->setVisible(ProgressManager::isComplete(ConditionIds::RIGHT_TABLE_LOCK_SOLVED));
 }

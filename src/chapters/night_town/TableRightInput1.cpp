@@ -1,6 +1,7 @@
 #include "chapters/night_town/TableRightInput1.h"
 
 #include "chapters/night_town/Counter1.h"
+#include "data/ConditionIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
@@ -17,9 +18,14 @@ const std::vector<int> TableRightInput1::CORRECT_BAR_LIST2 = {4, 3, 1};
 std::vector<int> TableRightInput1::currentBarList = TableRightInput1::DEFAULT_BAR_LIST;
 
 TableRightInput1::TableRightInput1()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
-              {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 4,
-               .wrapTo = 1, .pressSound = SoundManager::fileName::FORK}) {}
+    : BarLock(
+          {.layerName = LAYER_NAME, .lockCondition = ConditionIds::RIGHT_TABLE_LOCK_SOLVED, .blockTime = BLOCK_TIME},
+          {.defaults = &DEFAULT_BAR_LIST,
+           .answer = &CORRECT_BAR_LIST,
+           .current = &currentBarList,
+           .pictures = 4,
+           .wrapTo = 1,
+           .pressSound = SoundManager::fileName::FORK}) {}
 
 TableRightInput1* TableRightInput1::create() { return engine::finishCreate(new TableRightInput1()); }
 

@@ -10,7 +10,6 @@
 class TableRightInput1 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "TableRightInput1.csb";
-    static constexpr int LOCK_CONDITION = 2018;
     static constexpr float BLOCK_TIME = 10.1f;
     static constexpr float COUNTER_DELAY = 0.1f;
     static const std::vector<int> DEFAULT_BAR_LIST;

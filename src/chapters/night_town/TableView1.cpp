@@ -5,6 +5,7 @@
 #include "chapters/night_town/TableOverThere1.h"
 #include "chapters/night_town/TableRight1.h"
 #include "chapters/night_town/Waiter1.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "chapters/night_town/WaiterWalk.h"
@@ -13,11 +14,6 @@
 std::string TableView1::WaiterPosition = TableView1::CENTER;
 
 namespace {
-constexpr int JUICE_SOLVED = 2007;
-constexpr int WOMAN_MOVED = 2019;
-constexpr int COUNTER_SOLVED = 2040;
-constexpr int HEXAGON_SOLVED = 2089;
-constexpr int TOAST_PLAYED = 2090;
 
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 }  // namespace
@@ -54,20 +50,20 @@ void TableView1::loadLayer() {
     const bool atCenter = WaiterPosition == CENTER;
     const bool atOver = WaiterPosition == OVER;
     bottleWaiter->setVisible(atOver && !ProgressManager::isUsed(ItemIds::CORKSCREW));
-    womanRight->setVisible(complete(WOMAN_MOVED));
-    manCenter->setVisible(!complete(COUNTER_SOLVED));
-    chicken->setVisible(complete(HEXAGON_SOLVED) && !ProgressManager::isGot(ItemIds::CHICKEN));
-    manOver->setVisible(complete(COUNTER_SOLVED));
+    womanRight->setVisible(complete(ConditionIds::WOMAN_MOVED));
+    manCenter->setVisible(!complete(ConditionIds::COUNTER_PLATES_SOLVED));
+    chicken->setVisible(complete(ConditionIds::HEXAGON_SOLVED) && !ProgressManager::isGot(ItemIds::CHICKEN));
+    manOver->setVisible(complete(ConditionIds::COUNTER_PLATES_SOLVED));
     leftWoman->setVisible(ProgressManager::isUsed(ItemIds::HEEL_PARTS) && ProgressManager::isGot(ItemIds::RIFLE));
     shaker->setVisible(WaiterPosition == COUNTER);
-    womanOver->setVisible(!complete(WOMAN_MOVED));
+    womanOver->setVisible(!complete(ConditionIds::WOMAN_MOVED));
     waiterOver->setVisible(atOver);
     scope->setVisible(atCenter && !ProgressManager::isGot(ItemIds::SCOPE));
     stick->setVisible(!ProgressManager::isGot(ItemIds::STICK));
-    juice->setVisible(complete(JUICE_SOLVED));
+    juice->setVisible(complete(ConditionIds::COUNTER_JUICE_SOLVED));
     cheersLeft->setVisible(ProgressManager::isUsed(ItemIds::HEEL_PARTS) && ProgressManager::isGot(ItemIds::SCOPE) &&
-                           !complete(TOAST_PLAYED));
-    cheersRight->setVisible(!complete(TOAST_PLAYED));
+                           !complete(ConditionIds::TOAST_PLAYED));
+    cheersRight->setVisible(!complete(ConditionIds::TOAST_PLAYED));
     right->setVisible(!manCenter->isVisible());
     bottleTable->setVisible(ProgressManager::isUsed(ItemIds::CORKSCREW));
 

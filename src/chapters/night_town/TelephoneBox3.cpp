@@ -2,6 +2,8 @@
 
 #include "chapters/night_town/TelephoneBoxFloor3.h"
 #include "chapters/night_town/TelephoneBoxKey3.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
@@ -38,13 +40,13 @@ void TelephoneBox3::open() {
 
 void TelephoneBox3::loadLayer() {
     item->setVisible(openWidget->isVisible() && !ProgressManager::isGot(ItemIds::NET));
-    const bool keyUsed = ProgressManager::isUsed(ItemIds::KEY);
+    const bool keyUsed = ProgressManager::isUsed(ItemIds::NIGHT_PHONE_BOX_KEY);
     key->setVisible(!keyUsed);
-    if (keyUsed && !ProgressManager::isComplete(UNLOCKED) && !unlocking) {
+    if (keyUsed && !ProgressManager::isComplete(ConditionIds::NIGHT_PHONE_BOX_OPENED) && !unlocking) {
         unlocking = true;
         TelephoneBox3* self = this;
         after(UNLOCK_DELAY, [self] {
-            ProgressManager::getInstance()->complateCondition(UNLOCKED);
+            ProgressManager::getInstance()->complateCondition(ConditionIds::NIGHT_PHONE_BOX_OPENED);
             self->open();
         });
     }

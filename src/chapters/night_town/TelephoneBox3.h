@@ -8,7 +8,6 @@
 class TelephoneBox3 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TelephoneBox3.csb";
-    static constexpr int UNLOCKED = 2094;
     static constexpr float UNLOCK_DELAY = 1.0f;
 
     static TelephoneBox3* create();

@@ -1,5 +1,6 @@
 #include "chapters/night_town/TelephoneBoxKey3.h"
 
+#include "data/ItemIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "framework/GameManager.h"
@@ -16,7 +17,8 @@ bool TelephoneBoxKey3::init() {
 }
 
 bool TelephoneBoxKey3::canMix() {
-    return !turning && ItemManager::getInstance()->getCurrentItemType() == ItemIds::KEY && isFingerOnTarget(touch);
+    return !turning && ItemManager::getInstance()->getCurrentItemType() == ItemIds::NIGHT_PHONE_BOX_KEY &&
+           isFingerOnTarget(touch);
 }
 
 void TelephoneBoxKey3::mix() {
@@ -30,7 +32,7 @@ void TelephoneBoxKey3::mix() {
     manager->beginIgnoringInteractionEvents(TURN_BLOCK);
     manager->hiddenButtons(TURN_BLOCK);
     // The key by its id: canMix held it selected, and a drop arrives after its flight.
-    ItemManager::getInstance()->removeItem(ItemIds::KEY);
+    ItemManager::getInstance()->removeItem(ItemIds::NIGHT_PHONE_BOX_KEY);
     first->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                               engine::FadeOut::create(1.0f)));
     second->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::FadeIn::create(1.0f),

@@ -1,15 +1,17 @@
 #include "chapters/night_town/Trash2.h"
 
 #include "chapters/night_town/TrashInput2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
 Trash2::Trash2()
     : LockedCloseUp({.layerName = LAYER_NAME,
-                     .item = BLADE,
-                     .lockCondition = LOCK_CONDITION,
-                     .openedCondition = OPENED_CONDITION,
+                     .item = ItemIds::CUTTER_BLADE,
+                     .lockCondition = ConditionIds::TRASH_LOCK_SOLVED,
+                     .openedCondition = ConditionIds::TRASH_OPENED,
                      .openDelay = OPEN_DELAY,
                      .createLock = [] { return TrashInput2::create(); }}) {}
 

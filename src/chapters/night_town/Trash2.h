@@ -9,9 +9,6 @@
 class Trash2 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Trash2.csb";
-    static constexpr int LOCK_CONDITION = 2020;
-    static constexpr int OPENED_CONDITION = 2021;
-    static constexpr ItemManager::ItemType BLADE = 1008;
     static constexpr float OPEN_DELAY = 1.0f;
     static constexpr float CLOSE_DELAY = 1.0f;
 

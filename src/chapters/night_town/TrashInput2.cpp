@@ -1,5 +1,6 @@
 #include "chapters/night_town/TrashInput2.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -9,10 +10,10 @@ const std::vector<int> TrashInput2::CORRECT_BAR_LIST = {2, 3, 1};
 std::vector<int> TrashInput2::currentBarList = TrashInput2::DEFAULT_BAR_LIST;
 
 TrashInput2::TrashInput2()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::TRASH_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = 3}) {}
 
 TrashInput2* TrashInput2::create() { return engine::finishCreate(new TrashInput2()); }
 
-bool TrashInput2::prerequisite() const { return ProgressManager::isComplete(COW_GONE); }
+bool TrashInput2::prerequisite() const { return ProgressManager::isComplete(ConditionIds::COW_GONE); }

@@ -9,8 +9,6 @@
 class TrashInput2 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "TrashInput2.csb";
-    static constexpr int LOCK_CONDITION = 2020;
-    static constexpr int COW_GONE = 2096;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;
     // The states shown now; outlive the lock's layer.

@@ -5,6 +5,8 @@
 #include "chapters/night_town/Cardboard2.h"
 #include "chapters/night_town/GarbageBag2.h"
 #include "chapters/night_town/Trash2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -32,7 +34,7 @@ bool TrashView2::init() {
 
 void TrashView2::loadLayer() {
     const bool netUsed = ProgressManager::isUsed(ItemIds::NET);
-    const bool boxHere = ProgressManager::isComplete(BOX_CONDITION);
+    const bool boxHere = ProgressManager::isComplete(ConditionIds::CARDBOARD_BOX_SHOWN);
     const bool cut = ProgressManager::isUsed(ItemIds::CUTTER);
     const bool handLeft = !ProgressManager::isGot(ItemIds::MAGIC_HAND);
     net->setVisible(netUsed);
@@ -44,7 +46,7 @@ void TrashView2::loadLayer() {
 
     if (netUsed && !boxHere) {
         // Completed at once: the box comes into the corner once, however the player leaves.
-        ProgressManager::getInstance()->complateCondition(BOX_CONDITION);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::CARDBOARD_BOX_SHOWN);
         runAction(engine::Sequence::create(engine::DelayTime::create(BOX_WAIT), engine::CallFunc::create([this] {
             cardboardClose->setOpacity(0);
             cardboardClose->setVisible(true);

@@ -15,7 +15,6 @@ class ImageView;
 class TrashView2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "TrashView2.csb";
-    static constexpr int BOX_CONDITION = 2132;
     static constexpr float BOX_WAIT = 3.0f;
     static constexpr float FIGURE_BEAT = 0.2f;
     static constexpr float FIGURE_HOVER = 10.0f;

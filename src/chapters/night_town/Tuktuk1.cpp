@@ -1,6 +1,7 @@
 #include "chapters/night_town/Tuktuk1.h"
 
 #include "chapters/night_town/TuktukInput1.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
@@ -13,7 +14,7 @@ bool Tuktuk1::init() {
     if (!requireWidgets({{effector, "effector"}, {touchWidget, "touch"}})) return false;
     Tuktuk1* self = this;
     setWidgetEvent(touchWidget, [self] { self->showNextLayer(TuktukInput1::create()); });
-    setItemEvent(EFFECTOR, effector);
+    setItemEvent(ItemIds::EFFECTOR, effector);
     endCloseUp("Tuktuk1");
     return true;
 }

@@ -8,7 +8,6 @@
 class Tuktuk1 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "Tuktuk1.csb";
-    static constexpr int EFFECTOR = ItemIds::EFFECTOR;
 
     static Tuktuk1* create();
     ~Tuktuk1() override;

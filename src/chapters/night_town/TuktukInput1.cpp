@@ -1,5 +1,6 @@
 #include "chapters/night_town/TuktukInput1.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
@@ -11,9 +12,14 @@
 const std::vector<int> TuktukInput1::CORRECT_ARRAY = {2, 1, 3, 3, 1};
 
 TuktukInput1::TuktukInput1()
-    : PressSequenceLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
-                        {.answer = &CORRECT_ARRAY, .count = KEY_COUNT, .flashPrefix = "image_", .flashIn = 0.05f,
-                         .flashHold = 0.1f, .flashOut = 0.05f}) {}
+    : PressSequenceLock(
+          {.layerName = LAYER_NAME, .lockCondition = ConditionIds::TUKTUK_LOCK_SOLVED, .blockTime = BLOCK_TIME},
+          {.answer = &CORRECT_ARRAY,
+           .count = KEY_COUNT,
+           .flashPrefix = "image_",
+           .flashIn = 0.05f,
+           .flashHold = 0.1f,
+           .flashOut = 0.05f}) {}
 
 TuktukInput1* TuktukInput1::create() { return engine::finishCreate(new TuktukInput1()); }
 
@@ -24,7 +30,7 @@ void TuktukInput1::playPress(engine::ui::Widget*) {
 // Driving off takes the tuk-tuk and its close-up away: the run waits until the effector lying in it
 // has been taken.
 bool TuktukInput1::prerequisite() const {
-    return ProgressManager::isComplete(GIRL_GONE) && ProgressManager::isGot(ItemIds::EFFECTOR);
+    return ProgressManager::isComplete(ConditionIds::BALLOONS_POPPED) && ProgressManager::isGot(ItemIds::EFFECTOR);
 }
 
 void TuktukInput1::endAction() {

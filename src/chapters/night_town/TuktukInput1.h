@@ -11,11 +11,8 @@
 class TuktukInput1 : public PressSequenceLock {
 public:
     static constexpr const char* LAYER_NAME = "TuktukInput1.csb";
-    static constexpr int LOCK_CONDITION = 2014;
-    static constexpr int GIRL_GONE = 2097;
     static constexpr int KEY_COUNT = 3;
     static constexpr float BLOCK_TIME = 4.0f;
-    static constexpr int EFFECTOR = ItemIds::EFFECTOR;
     static const std::vector<int> CORRECT_ARRAY;
 
     static TuktukInput1* create();

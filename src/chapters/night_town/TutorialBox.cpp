@@ -3,6 +3,7 @@
 #include "chapters/night_town/TutorialCorn.h"
 #include "chapters/night_town/TutorialInput.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
@@ -15,9 +16,6 @@
 
 
 namespace {
-constexpr int LOCK_SOLVED = 2197;
-constexpr int BOX_OPENED = 2198;
-constexpr int DRIVER_PART = 1163;
 constexpr int COMBINE_MARK = 38;
 constexpr float OPEN_VOLUME = 0.5f;
 
@@ -36,14 +34,14 @@ bool TutorialBox::init() {
     TutorialBox* self = this;
     setWidgetEvent(openWidget, [self] { self->tapBox(); });
     setWidgetEvent(corn, [self] { self->showNextLayer(TutorialCorn::create()); });
-    setItemEvent(DRIVER_PART, item);
+    setItemEvent(ItemIds::DRIVER_HANDLE, item);
     item->setVisible(false);
     endCloseUp("TutorialBox");
     return true;
 }
 
 void TutorialBox::tapBox() {
-    if (complete(BOX_OPENED) && openWidget->getOpacity() == 0) {
+    if (complete(ConditionIds::TUTORIAL_BOX_OPENED) && openWidget->getOpacity() == 0) {
         open();
         return;
     }
@@ -59,14 +57,14 @@ void TutorialBox::tapBox() {
 void TutorialBox::open() {
     openWidget->setTouchEnabled(false);
     openWidget->setOpacity(255);
-    item->setVisible(!ProgressManager::isGot(DRIVER_PART));
+    item->setVisible(!ProgressManager::isGot(ItemIds::DRIVER_HANDLE));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::OPEN_RANGE, OPEN_VOLUME);
 }
 
 void TutorialBox::loadLayer() {
-    if (complete(LOCK_SOLVED) && !complete(BOX_OPENED)) {
+    if (complete(ConditionIds::TUTORIAL_BOX_LOCK_SOLVED) && !complete(ConditionIds::TUTORIAL_BOX_OPENED)) {
         // Recorded before the wait, so a redraw in between opens it once.
-        ProgressManager::getInstance()->complateCondition(BOX_OPENED);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_BOX_OPENED);
         TutorialBox* self = this;
         after(OPEN_DELAY, [self] { self->open(); });
     }

@@ -1,6 +1,7 @@
 #include "chapters/night_town/TutorialInput.h"
 
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "engine/io/TextureCache.h"
 #include "engine/ui/ImageView.h"
@@ -12,7 +13,7 @@ const std::vector<int> TutorialInput::CORRECT_BAR_LIST = {1, 4, 2, 3};
 std::vector<int> TutorialInput::currentBarList = TutorialInput::DEFAULT_BAR_LIST;
 
 TutorialInput::TutorialInput()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::TUTORIAL_BOX_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                .pictures = 4}) {}
 

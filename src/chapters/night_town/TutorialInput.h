@@ -10,7 +10,6 @@
 class TutorialInput : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "TutorialInput.csb";
-    static constexpr int LOCK_CONDITION = 2197;
     static constexpr int COACH_STEP = 2;
     static constexpr int SOLVE_STEP = 3;
     static constexpr int COACH_SENTENCE = 37;

@@ -4,6 +4,8 @@
 #include "chapters/night_town/TutorialBox.h"
 #include "chapters/night_town/TutorialCorn.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -17,8 +19,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int TUTORIAL_DONE = 2001;
-constexpr int DRIVER = 1165;
 constexpr int FIRST_MARK = 35;
 constexpr int BACK_MARK = 36;
 constexpr float EASE_RATE = 2.0f;
@@ -97,11 +97,11 @@ void TutorialRoom::setupSkipButton() {
 }
 
 void TutorialRoom::loadLayer() {
-    bool driven = used(DRIVER);
+    bool driven = used(ItemIds::DRIVER);
     corn->setOpacity(driven ? 255 : 0);
     corn->setTouchEnabled(!driven);
     open->setTouchEnabled(driven);
-    box->setVisible(!ProgressManager::isGot(DRIVER));
+    box->setVisible(!ProgressManager::isGot(ItemIds::DRIVER));
     if (openedCloseUp && TutorialSentence::count == 1) {
         TutorialSentence::present(BACK_MARK);
         runAction(engine::Sequence::create(engine::DelayTime::create(ARROW_DELAY), engine::CallFunc::create([] {
@@ -123,7 +123,7 @@ void TutorialRoom::tapDoor() {
 void TutorialRoom::escape() {
     if (ending) return;
     ending = true;
-    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_DONE);
     GameManager::getInstance()->beginIgnoringInteractionEvents();
     NativeLauncher::hideFooterBanner();
     NativeLauncher::hideHeaderBanner();
@@ -150,7 +150,7 @@ void TutorialRoom::close() {
     if (ending) return;
     ending = true;
     GameManager::getInstance()->beginIgnoringInteractionEvents(SKIP_BLOCK);
-    ProgressManager::getInstance()->complateCondition(TUTORIAL_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_DONE);
     BaseLayer* black = addCover(engine::Color4B(0, 0, 0, 255), true);
     SoundManager::getInstance()->stopMusic();
     if (black) {

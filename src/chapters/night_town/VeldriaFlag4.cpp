@@ -1,6 +1,7 @@
 #include "chapters/night_town/VeldriaFlag4.h"
 
 #include "chapters/night_town/Cow3.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "engine/actions/Actions.h"
@@ -42,7 +43,7 @@ VeldriaFlag4::VeldriaFlag4() { MemoManager::getInstance()->memoEnabled = false; 
 
 VeldriaFlag4::~VeldriaFlag4() {
     MemoManager::getInstance()->memoEnabled = true;
-    ItemManager::getInstance()->setVisible(RED_BRUSH, true);
+    ItemManager::getInstance()->setVisible(ItemIds::RED_BRUSH, true);
     unscheduleUpdate();
 }
 
@@ -63,7 +64,8 @@ bool VeldriaFlag4::inArea(const engine::Vec2& p) {
 }
 
 bool VeldriaFlag4::brushSelected() {
-    return ItemManager::getInstance()->getCurrentItemType() == RED_BRUSH && !MemoManager::getInstance()->memoOpen;
+    return ItemManager::getInstance()->getCurrentItemType() == ItemIds::RED_BRUSH &&
+           !MemoManager::getInstance()->memoOpen;
 }
 
 bool VeldriaFlag4::brushReady() const { return brushShown || brushSelected(); }
@@ -117,7 +119,7 @@ void VeldriaFlag4::update(float) {
     brushShown = brushSelected() && q.y > BRUSH_BAND_LOW && q.y < BRUSH_BAND_HIGH;
     action->setVisible(brushShown);
     if (brushShown) action->setPosition(q);
-    ItemManager::getInstance()->setVisible(RED_BRUSH, !brushShown);
+    ItemManager::getInstance()->setVisible(ItemIds::RED_BRUSH, !brushShown);
 }
 
 void VeldriaFlag4::close() {
@@ -131,7 +133,7 @@ void VeldriaFlag4::close() {
     red->runAction(engine::Sequence::create(engine::FadeIn::create(RED_FADE), engine::DelayTime::create(RED_WAIT),
                                             engine::CallFunc::create([self] {
                                                 self->action->setVisible(false);
-                                                ItemManager::getInstance()->removeItem(RED_BRUSH);
+                                                ItemManager::getInstance()->removeItem(ItemIds::RED_BRUSH);
                                                 SceneManager::getInstance()->fade([self] { self->pushCow(); });
                                             })));
 }

@@ -9,7 +9,6 @@
 class VeldriaFlag4 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "VeldriaFlag4.csb";
-    static constexpr int RED_BRUSH = ItemIds::RED_BRUSH;
     static constexpr float STROKES_TO_FINISH = 300.0f;
     // Stored finger points are shifted by this much (subtracted).
     static constexpr float SHIFT_X = 50.0f;

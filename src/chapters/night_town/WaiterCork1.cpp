@@ -1,5 +1,6 @@
 #include "chapters/night_town/WaiterCork1.h"
 
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
@@ -9,8 +10,6 @@
 #include "framework/SoundManager.h"
 
 namespace {
-constexpr int WOMAN_MOVED = 2019;
-constexpr int COUNTER_SOLVED = 2040;
 constexpr float POP_VOLUME = 0.5f;
 }  // namespace
 
@@ -27,8 +26,8 @@ bool WaiterCork1::init() {
 }
 
 void WaiterCork1::loadLayer() {
-    chair->setVisible(ProgressManager::isComplete(COUNTER_SOLVED));
-    empty->setVisible(ProgressManager::isComplete(WOMAN_MOVED));
+    chair->setVisible(ProgressManager::isComplete(ConditionIds::COUNTER_PLATES_SOLVED));
+    empty->setVisible(ProgressManager::isComplete(ConditionIds::WOMAN_MOVED));
 }
 
 bool WaiterCork1::canMix() {

@@ -1,5 +1,6 @@
 #include "chapters/night_town/WhiteBoxInput4.h"
 
+#include "data/ConditionIds.h"
 #include "engine/base/Create.h"
 #include "framework/SoundManager.h"
 
@@ -9,7 +10,7 @@ const std::vector<int> WhiteBoxInput4::CORRECT_BAR_LIST = {5, 2, 6};
 std::vector<int> WhiteBoxInput4::currentBarList = WhiteBoxInput4::DEFAULT_BAR_LIST;
 
 WhiteBoxInput4::WhiteBoxInput4()
-    : BarLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION},
+    : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::WHITE_GUITAR_CASE_LOCK_SOLVED},
               {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList, .pictures = 6,
                .wrapTo = 1}) {}
 

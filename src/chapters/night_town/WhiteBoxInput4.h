@@ -8,7 +8,6 @@
 class WhiteBoxInput4 : public BarLock {
 public:
     static constexpr const char* LAYER_NAME = "WhiteBoxInput4.csb";
-    static constexpr int LOCK_CONDITION = 2028;
     static const std::vector<int> DEFAULT_BAR_LIST;
     static const std::vector<int> CORRECT_BAR_LIST;
     // The states shown now; outlive the lock's layer.

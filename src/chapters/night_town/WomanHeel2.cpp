@@ -1,5 +1,7 @@
 #include "chapters/night_town/WomanHeel2.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
@@ -32,22 +34,23 @@ bool WomanHeel2::init() {
 }
 
 void WomanHeel2::loadLayer() {
-    bond->setOpacity(ProgressManager::isComplete(BOND_CONDITION) ? 255 : 0);
-    parts->setOpacity(ProgressManager::isUsed(PART) ? 255 : 0);
+    bond->setOpacity(ProgressManager::isComplete(ConditionIds::HEEL_GLUED) ? 255 : 0);
+    parts->setOpacity(ProgressManager::isUsed(ItemIds::HEEL_PARTS) ? 255 : 0);
 }
 
 bool WomanHeel2::canMix() {
     if (busy || !isFingerOnTarget(touch)) return false;
     const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
-    return held == PART || (held == ItemIds::BOND && !ProgressManager::isComplete(BOND_CONDITION));
+    return held == ItemIds::HEEL_PARTS ||
+           (held == ItemIds::BOND && !ProgressManager::isComplete(ConditionIds::HEEL_GLUED));
 }
 
 void WomanHeel2::mix() {
     if (busy) return;
     const ItemManager::ItemType held = ItemManager::getInstance()->getCurrentItemType();
-    if (held == ItemIds::BOND && !ProgressManager::isComplete(BOND_CONDITION)) {
+    if (held == ItemIds::BOND && !ProgressManager::isComplete(ConditionIds::HEEL_GLUED)) {
         applyBond();
-    } else if (held == PART && !ProgressManager::isUsed(PART)) {
+    } else if (held == ItemIds::HEEL_PARTS && !ProgressManager::isUsed(ItemIds::HEEL_PARTS)) {
         if (bond->getOpacity() == 255) {
             fitPart();
         } else {
@@ -59,24 +62,24 @@ void WomanHeel2::mix() {
 void WomanHeel2::applyBond() {
     busy = true;
     bond->runAction(engine::FadeTo::create(1.0f, 255));
-    ProgressManager::getInstance()->complateCondition(BOND_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::HEEL_GLUED);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::INK, 1.0f);
     blockFor(1.0f);
     // The bond's other use is the wing pen; whichever is served second uses it up.
-    if (ProgressManager::isUsed(WING_PEN)) ItemManager::getInstance()->removeItem(ItemIds::BOND);
+    if (ProgressManager::isUsed(ItemIds::WING_PEN_BROKEN)) ItemManager::getInstance()->removeItem(ItemIds::BOND);
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
                                        engine::CallFunc::create([this] { busy = false; })));
 }
 
 void WomanHeel2::fitPart() {
     busy = true;
-    const bool sniperGot = ProgressManager::isGot(SNIPER);
-    ItemManager::getInstance()->removeItem(PART);
+    const bool sniperGot = ProgressManager::isGot(ItemIds::RIFLE);
+    ItemManager::getInstance()->removeItem(ItemIds::HEEL_PARTS);
     blockFor(sniperGot ? 5.0f : 1.0f);
     parts->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::DelayTime::create(1.0f),
                                               engine::CallFunc::create([this] {
                                                   busy = false;
-                                                  if (ProgressManager::isGot(SNIPER)) close();
+                                                  if (ProgressManager::isGot(ItemIds::RIFLE)) close();
                                               })));
 }
 

@@ -13,10 +13,6 @@ class ImageView;
 class WomanHeel2 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "WomanHeel2.csb";
-    static constexpr int BOND_CONDITION = 2093;
-    static constexpr ItemManager::ItemType PART = ItemIds::HEEL_PARTS;
-    static constexpr ItemManager::ItemType SNIPER = ItemIds::RIFLE;
-    static constexpr ItemManager::ItemType WING_PEN = 1030;
     static constexpr float PART_Y = 512.0f;
 
     static WomanHeel2* create();

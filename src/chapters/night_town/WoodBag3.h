@@ -9,8 +9,6 @@
 class WoodBag3 : public LockedCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "WoodBag3.csb";
-    static constexpr int LOCK_SOLVED = 2026;
-    static constexpr int OPENED = 2027;
     static constexpr float OPEN_DELAY = 1.0f;
 
     static WoodBag3* create();

@@ -6,6 +6,7 @@
 #include "HostRun.h"
 #include "ShellFixture.h"
 #include "app/ClearScene.h"
+#include "data/ConditionIds.h"
 #include "ui/BonusListLayer.h"
 #include "app/LineAt.h"
 #include "app/SplashScene.h"
@@ -145,7 +146,7 @@ TEST_F(ShellTest, BackgroundSavesAndPausesMusicAndForegroundResumes) {
     launch();
     auto& audio = engine::AudioEngine::getInstance();
     audio.playBackgroundMusic(writable.write("Sound/tune.mp3", "x"), true);
-    ProgressManager::getInstance()->getCondition(2003);  // loads the table
+    ProgressManager::getInstance()->getCondition(ConditionIds::HOW_TO_MOVE_SHOWN);  // loads the table
     engine::Log::clear();
     app->enterBackground();
     EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
@@ -160,7 +161,7 @@ TEST_F(ShellTest, BackgroundSavesAndPausesMusicAndForegroundResumes) {
 
 TEST_F(ShellTest, BackgroundWhileThePlaySceneRunsStoresItsCounters) {
     launch();
-    ProgressManager::getInstance()->complateCondition(2001);  // past the tutorial offer
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_DONE);  // past the tutorial offer
     engine::Director::getInstance()->replaceScene(SceneManager::getInstance()->scene(SceneManager::GAME));
     seconds(2.0);
     ASSERT_NE(dynamic_cast<GameScene*>(mainLayer()), nullptr);
@@ -197,7 +198,7 @@ TEST_F(ShellTest, ClearSceneRecordsTheStoryResetsTheBonusAndStepsThroughItsTaps)
         auto* clear = dynamic_cast<ClearScene*>(mainLayer());
         ASSERT_NE(clear, nullptr);
         EXPECT_EQ(clear->isAllFound(), c.found == 10);
-        EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2002)->isComplate());
+        EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->isComplate());
         EXPECT_EQ(BonusListLayer::getGingerCount(), 0);
         EXPECT_EQ(clear->getMessage()->getRenderFile(), "clearEnglish.png");
 

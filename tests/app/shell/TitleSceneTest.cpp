@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 #include "app/TitleScene.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ std::string normalFile(const std::string& path) {
     return button ? button->getNormalFile() : "(no button " + path + ")";
 }
 
-bool cleared() { return ProgressManager::getInstance()->getCondition(2002)->isComplate(); }
+bool cleared() { return ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->isComplate(); }
 
 }  // namespace
 
@@ -34,7 +35,7 @@ protected:
     // its tap.
     TitleScene* openTitle(bool storyCleared) {
         launch();
-        if (storyCleared) ProgressManager::getInstance()->complateCondition(2002);
+        if (storyCleared) ProgressManager::getInstance()->complateCondition(ConditionIds::STORY_CLEARED);
         TitleScene* title = reachTitle();
         seconds(7.5);
         return title;

@@ -14,13 +14,13 @@
 #include "chapters/beach/Opening5.h"
 #include "chapters/beach/RadioInput20.h"
 #include "chapters/beach/SuitcaseVenueInput17.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace beachtest {
 
 class BeachTest : public daytowntest::DayTownTest {
 protected:
-    static constexpr int BEACH_ITEM = 1082;
-    static constexpr int BEACH_OPENING_SEEN = 2128;
     static constexpr const char* BEACH_ROOM = "Beach17_20";
 
     void SetUp() override {
@@ -48,12 +48,12 @@ protected:
     // (pushed 0.1 s in), still waiting for its first tap.
     GameScene* startBeach(const playtest::Progress& progress = {}, bool openingSeen = true,
                           const std::vector<int>& got = {}) {
-        Item* key = ItemManager::getInstance()->getItem(BEACH_ITEM);
+        Item* key = ItemManager::getInstance()->getItem(ItemIds::NIPPER);
         key->obtainItem();
         key->use();
         ProgressManager* conditions = ProgressManager::getInstance();
-        conditions->getCondition(TOWN_OPENING_SEEN)->complate();
-        if (openingSeen) conditions->getCondition(BEACH_OPENING_SEEN)->complate();
+        conditions->getCondition(ConditionIds::DAY_TOWN_OPENING_SEEN)->complate();
+        if (openingSeen) conditions->getCondition(ConditionIds::BEACH_OPENING_SEEN)->complate();
         return startTown(progress, openingSeen, got);
     }
     // A close-up pushed over the beach room after the start.

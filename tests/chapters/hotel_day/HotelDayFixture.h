@@ -13,6 +13,7 @@
 #include "../hotel_night/bath/HotelCloseUpFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "data/ConditionIds.h"
 #include "data/CsvConstants.h"
 #include "engine/base/Log.h"
 
@@ -20,8 +21,6 @@ namespace hoteldaytest {
 
 class HotelDayTest : public hotelcloseup::HotelCloseUpTest {
 protected:
-    static constexpr int HOTEL_DAY_REACHED = 2084;
-    static constexpr int DAY_OPENING_SEEN = 2126;
     static constexpr const char* DAY_ROOM = "HotelDaytime9_12";
 
     void SetUp() override {
@@ -38,8 +37,9 @@ protected:
                         const std::vector<int>& got = {}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         ProgressManager* conditions = ProgressManager::getInstance();
-        for (int id : {hotelnight::HotelNightTest::OPENING_SEEN, HOTEL_DAY_REACHED}) conditions->getCondition(id)->complate();
-        if (openingSeen) conditions->getCondition(DAY_OPENING_SEEN)->complate();
+        for (int id : {ConditionIds::HOTEL_NIGHT_OPENING_SEEN, ConditionIds::DRAWER_CLOCK_SOLVED})
+            conditions->getCondition(id)->complate();
+        if (openingSeen) conditions->getCondition(ConditionIds::HOTEL_DAY_OPENING_SEEN)->complate();
         GameScene* scene = startHotel(progress, false);
         if (openingSeen) seconds(1.8);
         return scene;

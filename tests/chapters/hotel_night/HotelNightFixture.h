@@ -11,8 +11,10 @@
 #include "../night_town/view3/View3Fixture.h"
 #include "chapters/hotel_night/HotelNight5_8.h"
 #include "chapters/hotel_night/Opening2.h"
+#include "data/ConditionIds.h"
 #include "data/CsvData.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/Button.h"
 
@@ -20,8 +22,6 @@ namespace hotelnight {
 
 class HotelNightTest : public view3test::View3Test {
 protected:
-    static constexpr int INKED_PEN = 1032;
-    static constexpr int OPENING_SEEN = 2125;
     static constexpr const char* ROOM = "HotelNight5_8";
     std::string roomName = ROOM;
     // The room's walls in view-list order: view 5, 6, 8, 7.
@@ -42,8 +42,8 @@ protected:
     GameScene* startHotel(const playtest::Progress& progress = {}, bool openingSeen = true) {
         ProgressManager* conditions = ProgressManager::getInstance();
         for (int id : {2001, 2124}) conditions->getCondition(id)->complate();
-        if (openingSeen) conditions->getCondition(OPENING_SEEN)->complate();
-        Item* pen = ItemManager::getInstance()->getItem(INKED_PEN);
+        if (openingSeen) conditions->getCondition(ConditionIds::HOTEL_NIGHT_OPENING_SEEN)->complate();
+        Item* pen = ItemManager::getInstance()->getItem(ItemIds::WING_PEN_INK);
         pen->obtainItem();
         pen->use();
         GameScene* scene = play(progress, false);

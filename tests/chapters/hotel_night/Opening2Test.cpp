@@ -3,6 +3,7 @@
 // records condition 2125 and gives the header, the footer and the memo pad back itself.
 
 #include "HotelNightFixture.h"
+#include "data/ConditionIds.h"
 #include "engine/ui/ImageView.h"
 #include "ui/TutorialLayer.h"
 
@@ -30,7 +31,7 @@ protected:
     // What the end step gives back, run through or skipped.
     void expectPlayGivenBack() {
         EXPECT_NE(top<HotelNight5_8>(), nullptr);
-        EXPECT_TRUE(complete(OPENING_SEEN));
+        EXPECT_TRUE(complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN));
         EXPECT_TRUE(buttonsShown());
         EXPECT_FALSE(GameManager::getInstance()->buttonsHidden);
         EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
@@ -91,10 +92,10 @@ TEST_F(Opening2Test, RunToItsEndItGivesThePlayBackFifteenSecondsAfterTheTap) {
     EXPECT_NE(bar(opening, 2, "object_bottom")->getRenderFile().find("texture/View8 4.png"), std::string::npos);
     seconds(4.1);  // 15.2 s: the closing, every tap swallowed
     EXPECT_FALSE(tapPath(SKIP));
-    EXPECT_FALSE(complete(OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN));
     seconds(4.0);  // 19.2 s: popped under the black overlay
     EXPECT_NE(top<HotelNight5_8>(), nullptr);
-    EXPECT_FALSE(complete(OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN));
     seconds(3.0);  // 22.2 s
     expectPlayGivenBack();
 }
@@ -133,7 +134,7 @@ TEST_F(Opening2Test, ShownAgainAtTheNextStartUntilItsEndStepHasRun) {
     seconds(1.0);
     ASSERT_TRUE(tapPath(PANEL1));
     seconds(16.0);  // in the closing, before the end step
-    EXPECT_FALSE(complete(OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN));
     // The app ends here; the next play scene starts from what is on disk.
     fwtest::dropSingletons();
     SetUp();

@@ -22,6 +22,8 @@
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/VeldriaFlag4.h"
 #include "chapters/night_town/Watch3.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 
 namespace nighttown {
@@ -149,7 +151,7 @@ TEST_F(KarsunNight1_4Test, TheCowLeavesOnceTheBrushIsUsedAndTheRoomShowsTheBusSp
     ASSERT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/left/manhole"));
     seconds(0.2);
     ASSERT_NE(top<Cow3>(), nullptr);
-    EXPECT_TRUE(ProgressManager::isComplete(2096));
+    EXPECT_TRUE(ProgressManager::isComplete(ConditionIds::COW_GONE));
     ASSERT_TRUE(tapPath("GameScene/footer/back"));
     seconds(0.2);
     EXPECT_FALSE(shown(room()->cow3) || shown(room()->woman4));
@@ -181,8 +183,8 @@ TEST_F(KarsunNight1_4Test, CrowsFlyOnceHoweverOftenTheRoomIsDrawnAndGoWithTheNet
     EXPECT_LT(crow(1)->getPositionY(), y1);
     EXPECT_GT(crow(2)->getPositionY(), y2);
 
-    ItemManager::getInstance()->getItem(1006)->obtainItem();
-    ItemManager::getInstance()->getItem(1006)->use();
+    ItemManager::getInstance()->getItem(ItemIds::NET)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::NET)->use();
     room()->loadLayer();
     for (int i = 1; i <= 3; ++i) {
         EXPECT_FALSE(crow(i)->isVisible());

@@ -6,6 +6,7 @@
 #include "chapters/night_town/KarsunNight1_4_BackScroll.h"
 #include "chapters/night_town/KarsunNight1_4_FrontScroll.h"
 #include "chapters/night_town/Watch3.h"
+#include "data/ConditionIds.h"
 
 namespace nighttown {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(ScrollLayersTest, ProgressPicturesFollowTheRecords) {
     EXPECT_TRUE(back()->safer->isVisible());
     EXPECT_TRUE(back()->pug->isVisible());
     EXPECT_EQ(front()->man4->getOpacity(), 255);
-    ProgressManager::getInstance()->getCondition(2095)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::TARGET_HIT)->complate();
     for (int id : {1015, 1006}) {
         ItemManager::getInstance()->getItem(id)->obtainItem();
         ItemManager::getInstance()->getItem(id)->use();

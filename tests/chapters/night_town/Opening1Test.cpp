@@ -5,6 +5,7 @@
 #include "chapters/night_town/KarsunNight1_4.h"
 #include "chapters/night_town/Opening.h"
 #include "chapters/night_town/Opening1.h"
+#include "data/ConditionIds.h"
 #include "engine/audio/AudioEngine.h"
 #include "framework/SoundManager.h"
 #include "ui/TutorialLayer.h"
@@ -17,7 +18,7 @@ protected:
     // A new story past the tutorial offer: the opening is pushed 0.1 s in.
     Opening1* startOpening() {
         writableFile(std::string("Sound/") + SoundManager::fileName::BGM_GAME1);
-        ProgressManager::getInstance()->getCondition(2001)->complate();
+        ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->complate();
         play({}, false);
         return top<Opening1>();
     }
@@ -47,9 +48,9 @@ TEST_F(OpeningTest, RunToItsEndItHandsOverToTheTutorialPages) {
     EXPECT_FALSE(tapPath("GameScene/layer/Opening1/skip"));
     seconds(4.2);  // 20.4 s: popped under the black overlay
     EXPECT_NE(top<KarsunNight1_4>(), nullptr);
-    EXPECT_FALSE(ProgressManager::isComplete(2124));
+    EXPECT_FALSE(ProgressManager::isComplete(ConditionIds::NIGHT_TOWN_OPENING_SEEN));
     seconds(3.0);  // 23.4 s
-    EXPECT_TRUE(ProgressManager::isComplete(2124));
+    EXPECT_TRUE(ProgressManager::isComplete(ConditionIds::NIGHT_TOWN_OPENING_SEEN));
     EXPECT_EQ(tutorialPages(), 1);
 }
 
@@ -76,7 +77,7 @@ TEST_F(OpeningTest, SkipEndsItOnceAtAnyMoment) {
         }
         seconds(8.0);
         EXPECT_NE(top<KarsunNight1_4>(), nullptr);
-        EXPECT_TRUE(ProgressManager::isComplete(2124));
+        EXPECT_TRUE(ProgressManager::isComplete(ConditionIds::NIGHT_TOWN_OPENING_SEEN));
         seconds(10.0);
         EXPECT_EQ(tutorialPages(), 1) << "the end ran once";
     }
@@ -89,7 +90,7 @@ TEST_F(OpeningTest, TheStoryWindowOpeningEndsByItselfWithThePages) {
     game()->addObjectLayer(opening);
     EXPECT_FALSE(tapPath("GameScene/layer/Opening/skip")) << "its skip button stays hidden";
     seconds(16.2);
-    EXPECT_TRUE(ProgressManager::isComplete(2124));
+    EXPECT_TRUE(ProgressManager::isComplete(ConditionIds::NIGHT_TOWN_OPENING_SEEN));
     EXPECT_FALSE(tapPath("GameScene/layer/KarsunNight1_4/front/left")) << "input blocked 5 s";
     seconds(4.2);
     EXPECT_NE(top<KarsunNight1_4>(), nullptr);

@@ -7,6 +7,8 @@
 #include "chapters/night_town/TutorialBox.h"
 #include "chapters/night_town/TutorialCorn.h"
 #include "chapters/night_town/TutorialRoom.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 
 namespace nighttown {
@@ -99,7 +101,7 @@ TEST_F(TutorialRoomTest, SkipEndsTheTutorialAtAnyStepIntoTheNightTown) {
         }
         EXPECT_EQ(TutorialSentence::count, step);
         ASSERT_TRUE(tapPath("GameScene/skip"));
-        EXPECT_TRUE(ProgressManager::isComplete(2001));
+        EXPECT_TRUE(ProgressManager::isComplete(ConditionIds::TUTORIAL_DONE));
         EXPECT_EQ(TutorialSentence::count, 0);
         // A second tap in the same moment ends it once: input is already ignored.
         EXPECT_FALSE(tapPath("GameScene/skip"));
@@ -122,11 +124,11 @@ TEST_F(TutorialRoomTest, AnAppEndedMidTutorialOffersItAgainFromTheStart) {
     fwtest::dropSingletons();
     SetUp();
     EXPECT_EQ(TutorialSentence::count, 0);
-    EXPECT_FALSE(ProgressManager::isComplete(2001));
+    EXPECT_FALSE(ProgressManager::isComplete(ConditionIds::TUTORIAL_DONE));
     startTutorial();
     ASSERT_NE(top<TutorialRoom>(), nullptr);
-    EXPECT_TRUE(ProgressManager::isHeld(1164));
-    EXPECT_FALSE(ProgressManager::isGot(1163));
+    EXPECT_TRUE(ProgressManager::isHeld(ItemIds::DRIVER_SCREW));
+    EXPECT_FALSE(ProgressManager::isGot(ItemIds::DRIVER_HANDLE));
     seconds(1.05);
     EXPECT_EQ(TutorialSentence::count, 1) << "the steps start again";
     EXPECT_FALSE(game()->rightButton->isVisible());

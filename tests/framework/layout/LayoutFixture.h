@@ -18,6 +18,8 @@
 #include "chapters/hotel_night/Opening2.h"
 #include "chapters/night_town/Cardboard2.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/FrameLayer.h"
 #include "framework/GameLayer.h"
 #include "framework/GameManager.h"
@@ -45,19 +47,6 @@ inline constexpr std::pair<const char*, const char*> PANELS[] = {
 
 class LayoutTest : public playtest::PlayTest {
 protected:
-    // The night town's last item, used: the hotel at night's start.
-    static constexpr int HOTEL_PEN = 1032;
-    // The night's drawer clock solved: the hotel by day's start.
-    static constexpr int HOTEL_DAY_REACHED = 2084;
-    // The hotel by day's telephone: used, the town by day is the room.
-    static constexpr int HOTEL_TELEPHONE = 1061;
-    // The day town's last item: used, the play scene builds the beach.
-    static constexpr int BEACH_ITEM = 1082;
-    // The bonus stage: the story cleared, the how-to-move page seen.
-    static constexpr int STORY_CLEARED = 2002;
-    static constexpr int HOW_TO_MOVE_SEEN = 2003;
-    // The night town's first opening seen.
-    static constexpr int NIGHT_OPENING_SEEN = 2124;
 
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
@@ -256,7 +245,7 @@ protected:
         GameScene* game = start({});
         ASSERT_NE(game, nullptr);
         ItemListLayer* bar = game->getItemListLayer();
-        bar->addItem(1001, false);
+        bar->addItem(ItemIds::EFFECTOR, false);
         seconds(0.1);
         ASSERT_TRUE(bar->itemBtns.at(0)->isVisible());
         tap(engine::Driver::worldCentre(bar->itemBtns.at(0)));
@@ -272,8 +261,8 @@ protected:
     }
 
     // The first and last ids of the item table: every item a player may hold.
-    static constexpr int FIRST_ITEM = 1001;
-    static constexpr int LAST_ITEM = 1210;
+    static constexpr int FIRST_ITEM = ItemIds::Range::FIRST;
+    static constexpr int LAST_ITEM = ItemIds::Range::LAST_COLLECTIBLE;
 
     // The close-up's drop targets: every shown widget's drop box (as the drop test takes it: from
     // its position, size x scale, in its parent's space) probed at its centre as a drag from a slot
@@ -368,34 +357,36 @@ protected:
                 case Room::NIGHT_TOWN: game = start(c.progress, c.got); break;
                 case Room::HOTEL_NIGHT: {
                     Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), HOTEL_PEN);
+                    progress.used.insert(progress.used.begin(), ItemIds::WING_PEN_INK);
                     game = start(progress, c.got);
                     break;
                 }
                 case Room::HOTEL_DAY: {
                     Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), HOTEL_PEN);
-                    progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    progress.used.insert(progress.used.begin(), ItemIds::WING_PEN_INK);
+                    progress.completed.insert(progress.completed.begin(), ConditionIds::DRAWER_CLOCK_SOLVED);
                     game = start(progress, c.got);
                     break;
                 }
                 case Room::BEACH: {
                     Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE, BEACH_ITEM});
-                    progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    progress.used.insert(progress.used.begin(),
+                                         {ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER});
+                    progress.completed.insert(progress.completed.begin(), ConditionIds::DRAWER_CLOCK_SOLVED);
                     game = start(progress, c.got);
                     break;
                 }
                 case Room::DAY_TOWN: {
                     Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), {HOTEL_PEN, HOTEL_TELEPHONE});
-                    progress.completed.insert(progress.completed.begin(), HOTEL_DAY_REACHED);
+                    progress.used.insert(progress.used.begin(), {ItemIds::WING_PEN_INK, ItemIds::HANDSET});
+                    progress.completed.insert(progress.completed.begin(), ConditionIds::DRAWER_CLOCK_SOLVED);
                     game = start(progress, c.got);
                     break;
                 }
                 case Room::EVENING_TOWN: {
                     Progress progress = c.progress;
-                    progress.completed.insert(progress.completed.begin(), {STORY_CLEARED, HOW_TO_MOVE_SEEN});
+                    progress.completed.insert(progress.completed.begin(),
+                                              {ConditionIds::STORY_CLEARED, ConditionIds::HOW_TO_MOVE_SHOWN});
                     game = start(progress, c.got);
                     break;
                 }
@@ -480,11 +471,20 @@ protected:
             bool tapToStart;
         };
         const Case cases[] = {
-            {"Opening1", {}, NIGHT_OPENING_SEEN, false},
-            {"Opening2", {{HOTEL_PEN}, {}}, Opening2::OPENING_SEEN, true},
-            {"Opening3", {{HOTEL_PEN}, {HOTEL_DAY_REACHED}}, Opening3::OPENING_SEEN, true},
-            {"Opening4", {{HOTEL_PEN, HOTEL_TELEPHONE}, {HOTEL_DAY_REACHED}}, Opening4::OPENING_SEEN, true},
-            {"Opening5", {{HOTEL_PEN, HOTEL_TELEPHONE, BEACH_ITEM}, {HOTEL_DAY_REACHED}}, Opening5::OPENING_SEEN, true},
+            {"Opening1", {}, ConditionIds::NIGHT_TOWN_OPENING_SEEN, false},
+            {"Opening2", {{ItemIds::WING_PEN_INK}, {}}, ConditionIds::HOTEL_NIGHT_OPENING_SEEN, true},
+            {"Opening3",
+             {{ItemIds::WING_PEN_INK}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
+             ConditionIds::HOTEL_DAY_OPENING_SEEN,
+             true},
+            {"Opening4",
+             {{ItemIds::WING_PEN_INK, ItemIds::HANDSET}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
+             ConditionIds::DAY_TOWN_OPENING_SEEN,
+             true},
+            {"Opening5",
+             {{ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
+             ConditionIds::BEACH_OPENING_SEEN,
+             true},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
@@ -543,7 +543,7 @@ protected:
             SCOPED_TRACE(c.panel);
             restart();
             configureHost();
-            ProgressManager::getInstance()->getCondition(STORY_CLEARED)->complate();
+            ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->complate();
             ASSERT_NE(dynamic_cast<TitleScene*>(fwtest::FrameworkTest::start(SceneManager::TITLE)), nullptr);
             seconds(8.0);
             const engine::Driver::Result toSelect = engine::Driver().tap("TitleScene/fade");
@@ -572,7 +572,9 @@ protected:
                               {"BeachEvening_29_33", [] { return BeachEvening_29_33::create(); }}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            GameScene* game = start({{HOTEL_PEN, HOTEL_TELEPHONE, BEACH_ITEM}, {HOTEL_DAY_REACHED, STORY_CLEARED, HOW_TO_MOVE_SEEN}});
+            GameScene* game = start(
+                {{ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER},
+                 {ConditionIds::DRAWER_CLOCK_SOLVED, ConditionIds::STORY_CLEARED, ConditionIds::HOW_TO_MOVE_SHOWN}});
             ASSERT_NE(game, nullptr);
             ObjectLayer* room = c.create();
             ASSERT_NE(room, nullptr);
@@ -594,7 +596,7 @@ protected:
     // lies on the screen and a finger on it takes it, not a piece already on the board, the bar's
     // menu or the header's buttons.
     void checkHexagonRow(float band) {
-        GameScene* game = start({}, {HaxagonPuzzle::PIECE_ITEM});
+        GameScene* game = start({}, {ItemIds::DISH_BROKEN});
         ASSERT_NE(game, nullptr);
         HaxagonPuzzle* puzzle = HaxagonPuzzle::create();
         ASSERT_NE(puzzle, nullptr);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
 #include "data/DataHooks.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/MemoManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -81,7 +83,7 @@ const std::vector<ShippedGame> SHIPPED = {
 TEST_F(MiniGameTest, EveryShippedMiniGameBuildsOnTheBaseAndItsTappedLastPageCompletesItsCondition) {
     // The hexagon's hint needs its third piece, the item 1012: got, without the close-up that
     // picking it up opens over the games.
-    ItemManager::getInstance()->getItem(1012)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::DISH_BROKEN)->obtainItem();
     for (const ShippedGame& game : SHIPPED) {
         SCOPED_TRACE(game.name);
         GameLayer* layer = push(game.create());
@@ -162,7 +164,7 @@ TEST_F(MiniGameTest, StoryTutorialTurnsFullyShownPagesOnlyAndEndsOnce) {
 }
 
 TEST_F(MiniGameTest, ReplayModeShowsNeitherPagesNorSkip) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     ProbeGame* game = push(ProbeGame::create(true));
     EXPECT_TRUE(game->isBonus());
     seconds(3.0);
@@ -219,7 +221,7 @@ TEST_F(MiniGameTest, ASkipBeforeThePagesShowKeepsThemAway) {
 }
 
 TEST_F(MiniGameTest, HeaderButtonsSit150UnderTheHeaderOnThePlaySceneInsideTheDesignArea) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     // The header's y for the bands the bars know (none, a thin one, a tablet's); the layer node
     // raises the mini-game by 200.
     for (float headerY : {1440.0f, 1400.0f, 1361.0f}) {
@@ -239,7 +241,7 @@ TEST_F(MiniGameTest, HeaderButtonsSit150UnderTheHeaderOnThePlaySceneInsideTheDes
 }
 
 TEST_F(MiniGameTest, HeaderButtonsGiveTheHintAtOnceAndRestartBehindTheBlackFade) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     ProbeGame* game = push(ProbeGame::create(false));
     frames(1);
 
@@ -256,7 +258,7 @@ TEST_F(MiniGameTest, HeaderButtonsGiveTheHintAtOnceAndRestartBehindTheBlackFade)
 }
 
 TEST_F(MiniGameTest, RestartAfterThePopDoesNothing) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     ProbeGame* game = push(ProbeGame::create(false));
     frames(1);
     engine::RefPtr<ProbeGame> keep(game);
@@ -284,7 +286,7 @@ TEST_F(MiniGameTest, ClearLabelPicksItsPictureByLanguageAndFadesInAboveTheOverla
         {engine::LanguageType::CHINESE, {"ZCOOLQingKeHuangYou-Regular.ttf", "wt011.ttf"}, "", "clearEnglish.png"},
     };
     writableFile(std::string(SoundManager::SOUND_FOLDER) + SoundManager::fileName::CLAP);
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.picture + " " + std::to_string(int(c.language)));
         engine::Device::setLanguage(c.language);

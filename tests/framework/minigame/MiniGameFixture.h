@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/ui/Widget.h"
 #include "framework/FrameworkFixture.h"
@@ -18,14 +19,11 @@ namespace minigametest {
 
 class MiniGameTest : public fwtest::FrameworkTest {
 protected:
-    static constexpr int TUTORIAL_DONE = 2001;
-    static constexpr int FIRST_OPENING_DONE = 2124;
-    static constexpr int STORY_CLEARED = 2002;
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        complete(TUTORIAL_DONE);
-        complete(FIRST_OPENING_DONE);
+        complete(ConditionIds::TUTORIAL_DONE);
+        complete(ConditionIds::NIGHT_TOWN_OPENING_SEEN);
         play = startPlay();
         ASSERT_NE(play, nullptr);
         // Past the start-up steps (the room at once, the bars at 2 s).

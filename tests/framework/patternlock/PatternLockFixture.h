@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
 #include "data/ProgressManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Create.h"
@@ -21,8 +22,6 @@ namespace patterntest {
 class PatternProbe : public SymbolLock {
 public:
     static constexpr const char* LAYER_NAME = "PatternProbe.csb";
-    static constexpr int LOCK_CONDITION = 2060;
-    static constexpr int NEEDS = 2115;
     static constexpr float BLOCK_TIME = 2.3f;
     static inline const std::vector<std::string> ROW = {"A", "B", "C", "D", "E", "F"};
     static inline const Pattern PATTERN = {ROW, ROW, ROW};
@@ -34,10 +33,13 @@ public:
 
 protected:
     PatternProbe()
-        : SymbolLock({.layerName = LAYER_NAME, .lockCondition = LOCK_CONDITION, .blockTime = BLOCK_TIME},
-                     {.pattern = &PATTERN, .defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS,
-                      .current = &currentPassword}) {}
-    bool prerequisite() const override { return ProgressManager::isComplete(NEEDS); }
+        : SymbolLock(
+              {.layerName = LAYER_NAME, .lockCondition = ConditionIds::BIKE_BOX_LOCK_SOLVED, .blockTime = BLOCK_TIME},
+              {.pattern = &PATTERN,
+               .defaults = &DEFAULT_PASSWORDS,
+               .answer = &CORRECT_PASSWORDS,
+               .current = &currentPassword}) {}
+    bool prerequisite() const override { return ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT); }
 };
 
 // The probe's scene file: the front view with buttons "1" .. "n" side by side.
@@ -73,7 +75,7 @@ protected:
     // The play scene (with the prerequisite when asked), a holder on the room and the lock on it.
     PatternProbe* open(bool prerequisite = true) {
         if (!game) {
-            if (prerequisite) ProgressManager::getInstance()->getCondition(PatternProbe::NEEDS)->complate();
+            if (prerequisite) ProgressManager::getInstance()->getCondition(ConditionIds::DAY_BUS_LEFT)->complate();
             game = play();
             seconds(2.0);
             holder = playtest::RecordingLayer::create();
@@ -134,7 +136,7 @@ protected:
         EXPECT_TRUE(result) << result.message;
         seconds(after);
     }
-    static bool solved() { return ProgressManager::isComplete(PatternProbe::LOCK_CONDITION); }
+    static bool solved() { return ProgressManager::isComplete(ConditionIds::BIKE_BOX_LOCK_SOLVED); }
     size_t depth() const { return game->getObjectLayers().size(); }
     bool onTop() const { return dynamic_cast<PatternProbe*>(game->getCurrentObjectLayer()) != nullptr; }
 

@@ -3,6 +3,7 @@
 // one frame.
 
 #include "PatternLockFixture.h"
+#include "data/ConditionIds.h"
 
 namespace patterntest {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(PatternLockTest, TheAnswerSetBeforeThePrerequisiteSolvesOnTheNextOpeningW
     seconds(0.5);
     EXPECT_FALSE(solved());
     back(0.5);
-    ProgressManager::getInstance()->complateCondition(PatternProbe::NEEDS);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
     open();
     seconds(0.25);
     EXPECT_TRUE(solved()) << "0.3 s after it opened";
@@ -138,7 +139,7 @@ TEST_F(PatternLockTest, TheAnswerSetBeforeThePrerequisiteSolvesOnTheNextOpeningW
 }
 
 TEST_F(PatternLockTest, ASolvedLockTakesNoPresses) {
-    ProgressManager::getInstance()->complateCondition(PatternProbe::LOCK_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::BIKE_BOX_LOCK_SOLVED);
     open();
     press("1");
     EXPECT_EQ(title("1"), "B");

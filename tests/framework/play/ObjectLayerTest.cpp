@@ -5,6 +5,8 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/night_town/KarsunNight1_4.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
@@ -58,7 +60,7 @@ TEST_F(ObjectLayerTest, TurnDistanceFollowsStageAndStack) {
                 turning = KarsunNight1_4::create();
                 game->addObjectLayer(turning);
             }
-            if (!c.tutorialDone) ProgressManager::getInstance()->getCondition(2001)->reset();
+            if (!c.tutorialDone) ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->reset();
 
             int next = direction == 1 ? 1 : 3;
             engine::ui::Widget* oldView = turning->views.at(0);
@@ -207,7 +209,7 @@ TEST_F(ObjectLayerTest, FifteenthPickUpIsRefusedAndCanBeTriedAgain) {
     seconds(0.5);
     EXPECT_TRUE(pickUp->isVisible());
     EXPECT_EQ(pickUp->getOpacity(), 255);
-    EXPECT_FALSE(ItemManager::getInstance()->getItem(1020)->isGet());
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(ItemIds::SCOPE)->isGet());
     EXPECT_EQ(callbacks, 0);
 
     for (engine::Node* child : SceneManager::getInstance()->getMainLayer()->getChildren()) {
@@ -216,9 +218,9 @@ TEST_F(ObjectLayerTest, FifteenthPickUpIsRefusedAndCanBeTriedAgain) {
     bar->itemBtns[13]->setTag(0);
     tapNode(pickUp);
     seconds(0.1);
-    EXPECT_FALSE(ItemManager::getInstance()->getItem(1020)->isGet()) << "given only after the fade";
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(ItemIds::SCOPE)->isGet()) << "given only after the fade";
     seconds(0.2);
-    EXPECT_TRUE(ItemManager::getInstance()->getItem(1020)->isGet());
+    EXPECT_TRUE(ItemManager::getInstance()->getItem(ItemIds::SCOPE)->isGet());
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(bar->itemBtns[13]->getTag(), 1020);
     EXPECT_FALSE(pickUp->isTouchEnabled());
@@ -291,7 +293,7 @@ TEST_F(ObjectLayerTest, BonusCollectibleShowsOnlyAfterTheStoryAndUntilFound) {
         return widget;
     };
     EXPECT_FALSE(spot()->isVisible()) << "story not cleared";
-    ProgressManager::getInstance()->getCondition(2002)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->complate();
     engine::ui::ImageView* found = spot();
     ASSERT_TRUE(found->isVisible());
 
@@ -299,9 +301,10 @@ TEST_F(ObjectLayerTest, BonusCollectibleShowsOnlyAfterTheStoryAndUntilFound) {
     tapNode(found);
     EXPECT_FALSE(found->isTouchEnabled());
     seconds(0.1);
-    EXPECT_FALSE(ItemManager::getInstance()->getItem(1203)->isGet()) << "counted only after the fade";
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(ItemIds::RIGHT_CHEST_FLOWER)->isGet())
+        << "counted only after the fade";
     seconds(0.2);
-    EXPECT_TRUE(ItemManager::getInstance()->getItem(1203)->isGet());
+    EXPECT_TRUE(ItemManager::getInstance()->getItem(ItemIds::RIGHT_CHEST_FLOWER)->isGet());
     EXPECT_EQ(BonusListLayer::getGingerCount(), before + 1);
     EXPECT_EQ(found->getOpacity(), 0);
     EXPECT_FALSE(spot()->isVisible()) << "a found collectible never shows again";

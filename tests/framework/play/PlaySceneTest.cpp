@@ -20,6 +20,7 @@
 #include "chapters/night_town/Opening1.h"
 #include "chapters/night_town/TutorialRoom.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ConditionIds.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/TextureCache.h"
@@ -89,7 +90,7 @@ TEST_F(PlaySceneTest, RoomAndOpeningFollowProgress) {
     // With the first opening not yet seen, Opening1 comes whatever else is done.
     restart();
     setProgress({{1032, 1061, 1082}, {2084}});
-    ProgressManager::getInstance()->getCondition(2124)->reset();
+    ProgressManager::getInstance()->getCondition(ConditionIds::NIGHT_TOWN_OPENING_SEEN)->reset();
     GameScene* game = startPlay();
     seconds(0.1);
     EXPECT_TRUE(is<Beach17_20>(game->getObjectLayers().at(0)));
@@ -108,7 +109,7 @@ TEST_F(PlaySceneTest, FirstStartOffersTheTutorialAndNoStartsTheStory) {
     ASSERT_NE(dialog, nullptr);
 
     tapNode(dialog->getNoButton());
-    EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2001)->isComplate());
+    EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->isComplate());
     seconds(2.2);
     auto* next = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());
     ASSERT_NE(next, nullptr);
@@ -138,9 +139,9 @@ TEST_F(PlaySceneTest, YesStartsTheTutorialRoomWithItsItem) {
     EXPECT_NE(engine::TextureCache::getInstance().getTextureForKey("Tutorial.plist"), nullptr);
 
     // The room itself starts a new game too, so a tutorial start clears the progress twice.
-    ProgressManager::getInstance()->getCondition(2124)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::NIGHT_TOWN_OPENING_SEEN)->complate();
     ASSERT_NE(TutorialRoom::create(), nullptr);
-    EXPECT_FALSE(ProgressManager::getInstance()->getCondition(2124)->isComplate());
+    EXPECT_FALSE(ProgressManager::getInstance()->getCondition(ConditionIds::NIGHT_TOWN_OPENING_SEEN)->isComplate());
 }
 
 TEST_F(PlaySceneTest, TutorialRoomArrowsFollowTheStepsAndTheTurn) {
@@ -200,7 +201,7 @@ TEST_F(PlaySceneTest, ButtonsFollowTheTopLayer) {
     }
 
     // Before the tutorial is done only the tutorial room's own rules hold.
-    ProgressManager::getInstance()->getCondition(2001)->reset();
+    ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->reset();
     TutorialRoom* tutorial = TutorialRoom::create();
     struct TutorialCase {
         const char* name;
@@ -322,7 +323,7 @@ TEST_F(PlaySceneTest, BackButtonPopsTwiceOnlyOverThere21UnderATopLayer) {
         SCOPED_TRACE(c.name);
         restart();
         GameScene* game = play({{1032, 1061, 1082}, {2084, 2002, 2003}});
-        if (c.done) ProgressManager::getInstance()->getCondition(2244)->complate();
+        if (c.done) ProgressManager::getInstance()->getCondition(ConditionIds::CYCLIST_FELL)->complate();
         game->addObjectLayer(c.overThereAtOne ? static_cast<ObjectLayer*>(OverThere21::create())
                                               : RecordingLayer::create());
         game->addObjectLayer(RecordingLayer::create());

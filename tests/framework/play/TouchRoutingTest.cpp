@@ -1,6 +1,7 @@
 // Raw touches through the play scene's touch layer: forwarding, counting, the memo swipe and
 // cancels.
 
+#include "data/ConditionIds.h"
 #include "data/MemoManager.h"
 #include "framework/play/PlayFixture.h"
 #include "ui/MemoLayer.h"
@@ -40,7 +41,7 @@ TEST_F(TouchRoutingTest, TutorialPagesStopTheCountForAsLongAsTheyExist) {
     game->addObjectLayer(RecordingLayer::create());
     GameManager::getInstance()->showTutorialLayer();
     EXPECT_TRUE(GameManager::getInstance()->isTutorialLayer());
-    EXPECT_TRUE(ProgressManager::getInstance()->getCondition(2001)->isComplate());
+    EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->isComplate());
     int before = game->touchCount;
     tap();
     EXPECT_EQ(game->touchCount, before);

@@ -5,6 +5,7 @@
 
 #include "chapters/night_town/KarsunNight1_4.h"
 #include "chapters/night_town/Opening1.h"
+#include "data/ConditionIds.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "framework/FrameLayer.h"
@@ -77,11 +78,11 @@ TEST_F(TutorialOfferTest, YesStillStartsTheTutorialAndCloseCannotUndoIt) {
     ASSERT_TRUE(driver.tap(engine::Driver::pathOf(offer->getYesButton())));
     // During the black fade the close button no longer answers.
     EXPECT_FALSE(driver.tap(closePath));
-    EXPECT_FALSE(ProgressManager::isComplete(2001));
+    EXPECT_FALSE(ProgressManager::isComplete(ConditionIds::TUTORIAL_DONE));
     driver.advance(1.6);
     EXPECT_EQ(SceneManager::getInstance()->getMainLayer(), game);
     ASSERT_EQ(game->getObjectLayers().size(), 1u);
-    EXPECT_FALSE(ProgressManager::isComplete(2001));
+    EXPECT_FALSE(ProgressManager::isComplete(ConditionIds::TUTORIAL_DONE));
 }
 
 }  // namespace

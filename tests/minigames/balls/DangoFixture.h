@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
 #include "data/CsvData.h"
 #include "data/CsvManager.h"
 #include "engine/base/RefPtr.h"
@@ -49,7 +50,7 @@ protected:
         return game;
     }
     DangoPuzzle* openReplay() {
-        complete(STORY_CLEARED);
+        complete(ConditionIds::STORY_CLEARED);
         return open();
     }
 

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <fstream>
 
+#include "data/ConditionIds.h"
 #include "data/DataHooks.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "engine/base/Log.h"
 #include "engine/io/SceneReader.h"
 #include "engine/ui/Text.h"
@@ -43,7 +45,7 @@ std::map<std::string, std::string> dangoPictures(engine::Node* root) {
 class DangoFlowTest : public DangoTest {
 protected:
     // Item 1022 in the bar, as the story would have it, without its close-up.
-    static void holdStoryItem() { ASSERT_TRUE(testsupport::holdItem(DangoPuzzle::STORY_ITEM)); }
+    static void holdStoryItem() { ASSERT_TRUE(testsupport::holdItem(ItemIds::RIFLE_WITH_SCOPE)); }
 
     // The story's pages: a tap on the overlay per page.
     void dismissTutorial() {
@@ -82,7 +84,7 @@ TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndC
     settle();
     EXPECT_EQ(dangoPlaces(boardRoot()), untouched);
     dismissTutorial();
-    EXPECT_TRUE(isComplete(DangoPuzzle::TUTORIAL_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::DANGO_TUTORIAL_SEEN));
 
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -90,13 +92,13 @@ TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndC
         EXPECT_EQ(node("hint")->isVisible(), level > 2);
         ASSERT_TRUE(solveByTouch(level));
         EXPECT_EQ(savedCell(level, "clear"), "1");
-        EXPECT_TRUE(ItemManager::getInstance()->getItem(DangoPuzzle::STORY_ITEM)->isUse());
-        EXPECT_FALSE(isComplete(DangoPuzzle::STORY_CONDITION)) << "only the last story board completes it";
+        EXPECT_TRUE(ItemManager::getInstance()->getItem(ItemIds::RIFLE_WITH_SCOPE)->isUse());
+        EXPECT_FALSE(isComplete(ConditionIds::COUNTER_JUICE_SOLVED)) << "only the last story board completes it";
         if (level < 3) driver.advance(4.2);
     }
     EXPECT_EQ(savedCell(3, "hint"), "0") << "solved without the hint";
     driver.advance(2.2);
-    EXPECT_TRUE(isComplete(DangoPuzzle::STORY_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::COUNTER_JUICE_SOLVED));
     driver.advance(1.0);
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the game closed itself";
 }
@@ -154,8 +156,8 @@ TEST_F(DangoFlowTest, ReplayWritesOnlyTheTableAndMarksTheHint) {
     EXPECT_EQ(savedCell(4, "hint"), "0");
     EXPECT_EQ(savedCell(3, "clear"), "1");
     EXPECT_EQ(savedCell(3, "hint"), "1");
-    EXPECT_FALSE(isComplete(DangoPuzzle::STORY_CONDITION));
-    EXPECT_FALSE(ItemManager::getInstance()->getItem(DangoPuzzle::STORY_ITEM)->isUse());
+    EXPECT_FALSE(isComplete(ConditionIds::COUNTER_JUICE_SOLVED));
+    EXPECT_FALSE(ItemManager::getInstance()->getItem(ItemIds::RIFLE_WITH_SCOPE)->isUse());
     auto* hinted = dynamic_cast<engine::ui::Text*>(node(levelButton(3) + "/label"));
     auto* plain = dynamic_cast<engine::ui::Text*>(node(levelButton(4) + "/label"));
     ASSERT_TRUE(hinted && plain);

@@ -4,6 +4,7 @@
 
 #include "CrabFixture.h"
 #include "LevelPaths.h"
+#include "data/ConditionIds.h"
 #include "engine/ui/Button.h"
 
 namespace crabtest {
@@ -63,9 +64,9 @@ TEST_F(LevelsTest, TheStoryPlaysLevelsOneToFiveUpTheScreenAndCompletesItsConditi
     }
     EXPECT_EQ(storedLevel(), 6);
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_5"));
-    EXPECT_FALSE(isComplete(YadokariWalk::SOLVED_CONDITION)) << "only once the clear has been shown";
+    EXPECT_FALSE(isComplete(ConditionIds::CRAB_PATH_SOLVED)) << "only once the clear has been shown";
     seconds(3.1);
-    EXPECT_TRUE(isComplete(YadokariWalk::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::CRAB_PATH_SOLVED));
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the solved story game leaves the stack";
 }
 

@@ -5,6 +5,7 @@
 
 #include "CrabFixture.h"
 #include "LevelPaths.h"
+#include "data/ConditionIds.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/ui/Button.h"
@@ -34,7 +35,7 @@ TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
     EXPECT_EQ(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_" + std::to_string(c.level)), clears);
     EXPECT_EQ(storedLevel(), c.level + 1);
     seconds(3.1);
-    EXPECT_EQ(isComplete(YadokariWalk::SOLVED_CONDITION), !c.replay && clears);
+    EXPECT_EQ(isComplete(ConditionIds::CRAB_PATH_SOLVED), !c.replay && clears);
     if (!c.replay && clears) {
         EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the solved story game leaves the stack";
     } else {
@@ -67,7 +68,7 @@ TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     EXPECT_FALSE(game->isPlaying());
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_3"));
     seconds(3.1);
-    EXPECT_TRUE(isComplete(YadokariWalk::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::CRAB_PATH_SOLVED));
     EXPECT_EQ(play->getObjectLayers().size(), 1u);
 }
 

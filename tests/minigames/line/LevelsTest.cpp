@@ -3,6 +3,7 @@
 
 #include "LevelStrokes.h"
 #include "LineFixture.h"
+#include "data/ConditionIds.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 
@@ -53,7 +54,7 @@ TEST_F(LevelsTest, TheStoryPlaysLevelsOneToFourFromTheTutorialAndCompletesItsCon
         tapWidget(game->getBlackOverlay());
         seconds(1.6);
     }
-    EXPECT_TRUE(isComplete(DrawObjGame::TUTORIAL_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::LINE_DRAWING_TUTORIAL_SEEN));
     for (int n = 1; n <= DrawObjGame::LAST_STORY_LEVEL; ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         ASSERT_EQ(game->getLevel(), n);
@@ -65,9 +66,9 @@ TEST_F(LevelsTest, TheStoryPlaysLevelsOneToFourFromTheTutorialAndCompletesItsCon
     }
     EXPECT_EQ(storedLevel(), 5);
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_4"));
-    EXPECT_FALSE(isComplete(DrawObjGame::SOLVED_CONDITION)) << "only once the clear has been shown";
+    EXPECT_FALSE(isComplete(ConditionIds::LINE_DRAWING_SOLVED)) << "only once the clear has been shown";
     seconds(3.1);
-    EXPECT_TRUE(isComplete(DrawObjGame::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::LINE_DRAWING_SOLVED));
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the solved story game leaves the stack";
 }
 

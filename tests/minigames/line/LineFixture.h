@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
 #include "engine/base/Log.h"
 #include "engine/base/Vec2.h"
 #include "engine/testing/Driver.h"
@@ -28,7 +29,7 @@ protected:
     // Opens the game with the key at `level` (0: no key); replay with the story cleared. The
     // tutorial condition is complete unless `tutorialSeen` is false.
     DrawObjGame* open(int level, bool replay = false, bool tutorialSeen = true) {
-        if (tutorialSeen) complete(DrawObjGame::TUTORIAL_CONDITION);
+        if (tutorialSeen) complete(ConditionIds::LINE_DRAWING_TUTORIAL_SEEN);
         return PhysicsGameTest::open(level, replay);
     }
     void openForReplay() override { open(0, true); }

@@ -4,6 +4,7 @@
 
 #include "LevelStrokes.h"
 #include "LineFixture.h"
+#include "data/ConditionIds.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
@@ -32,7 +33,7 @@ TEST_P(WritesTest, TheStoryClearWritesItsConditionAndTheReplayGoesOnWithoutIt) {
     EXPECT_EQ(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_" + std::to_string(c.level)), clears);
     EXPECT_EQ(storedLevel(), c.level + 1);
     seconds(3.1);
-    EXPECT_EQ(isComplete(DrawObjGame::SOLVED_CONDITION), !c.replay);
+    EXPECT_EQ(isComplete(ConditionIds::LINE_DRAWING_SOLVED), !c.replay);
     if (c.replay) {
         EXPECT_NE(game->getParent(), nullptr) << "the replay stays open";
         EXPECT_EQ(game->getLevelPanel()->isVisible(), clears);
@@ -64,7 +65,7 @@ TEST_F(RulesTest, TheSkipAsksFirstAndItsYesClearsTheStoryAtOnce) {
     EXPECT_EQ(storedLevel(), 5);
     EXPECT_FALSE(game->isPlaying());
     seconds(3.1);
-    EXPECT_TRUE(isComplete(DrawObjGame::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::LINE_DRAWING_SOLVED));
     EXPECT_EQ(play->getObjectLayers().size(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
 #include "engine/io/FileUtils.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/simple/SimpleGamesFixture.h"
@@ -83,7 +84,7 @@ protected:
 TEST_P(TileRebuildTest, TheHintsLaterStepsLeaveTheNewBoardAsItWasBuilt) {
     const TileCase c = GetParam();
     boardFromWritable();
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     auto* game = push(EffectorGame::create());
     seconds(0.2);
     ASSERT_EQ(game->getEffectors().size(), static_cast<size_t>(COUNT));

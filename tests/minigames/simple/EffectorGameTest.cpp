@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/io/FileUtils.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/simple/SimpleGamesFixture.h"
@@ -59,26 +61,26 @@ protected:
 };
 
 TEST_F(EffectorGameTest, TheStoryBoardIsSolvedByItsTapsAndCompletesItsConditionAndUsesTheEffector) {
-    giveItem(EffectorGame::EFFECTOR_ITEM);
+    giveItem(ItemIds::EFFECTOR);
     auto* game = push(EffectorGame::create());
     readTutorial(game);
-    EXPECT_TRUE(isComplete(EffectorGame::TUTORIAL_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::EFFECTOR_TUTORIAL_SEEN));
     EXPECT_EQ(game->getTutorialPages().at(0)->getParent(), nullptr) << "the pages are removed";
     ASSERT_EQ(game->getEffectors().size(), 4u);
     solve(game);
     EXPECT_TRUE(game->isCleared());
-    EXPECT_TRUE(isUsed(EffectorGame::EFFECTOR_ITEM));
+    EXPECT_TRUE(isUsed(ItemIds::EFFECTOR));
     EXPECT_TRUE(store().getBoolForKey("SlidePuzzle_1"));
     EXPECT_FALSE(store().getBoolForKey("SlidePuzzleHint_1", true));
     seconds(1.6);
-    EXPECT_TRUE(isComplete(EffectorGame::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::EFFECTOR_GAME_SOLVED));
     EXPECT_TRUE(isTop(game)) << "popped under the black fade";
     seconds(1.6);
     EXPECT_FALSE(isTop(game));
 }
 
 TEST_F(EffectorGameTest, EveryReplayBoardIsSolvedAndTheRetryScreenLeadsToTheNext) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     auto* game = push(EffectorGame::create());
     frames(1);
     EXPECT_FALSE(game->getBlackOverlay()->isVisible()) << "no tutorial in the replay";
@@ -102,12 +104,12 @@ TEST_F(EffectorGameTest, EveryReplayBoardIsSolvedAndTheRetryScreenLeadsToTheNext
             EXPECT_FALSE(game->getBlackOverlay()->isVisible());
         }
     }
-    EXPECT_FALSE(isComplete(EffectorGame::SOLVED_CONDITION));
+    EXPECT_FALSE(isComplete(ConditionIds::EFFECTOR_GAME_SOLVED));
     EXPECT_TRUE(isTop(game));
 }
 
 TEST_F(EffectorGameTest, RetryRebuildsTheSameBoardBehindTheFade) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     auto* game = push(EffectorGame::create());
     frames(1);
     solve(game);
@@ -189,7 +191,7 @@ TEST_F(EffectorGameTest, AStartThatLeavesNoWhiteCableIsClearedAtOnce) {
     // Every side the same colour: whatever the start turns, every cable lights.
     writableFile("EffectorGame1.csb", rowBoard(std::vector<std::string>(4, "[144, 238, 144]"), 4));
     boardsFromWritable();
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     auto* game = push(EffectorGame::create());
     frames(1);
     EXPECT_FALSE(game->isCleared()) << "the win test waits for the start turns";

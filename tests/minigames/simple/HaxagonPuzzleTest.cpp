@@ -2,18 +2,19 @@
 // stored solution cell and the game's own clear runs; the hint with and without the item 1012 and
 // after a restart, the snap distance, lifting a piece, and drops off the board.
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "minigames/HaxagonPuzzle.h"
 #include "minigames/simple/SimpleGamesFixture.h"
 
 namespace simplegames {
 namespace {
 
-constexpr int ITEM = HaxagonPuzzle::PIECE_ITEM;
 
 class HaxagonPuzzleTest : public SimpleGamesTest {
 protected:
     HaxagonPuzzle* open(bool withItem) {
-        if (withItem) giveItem(ITEM);
+        if (withItem) giveItem(ItemIds::DISH_BROKEN);
         auto* game = push(HaxagonPuzzle::create());
         readTutorial(game);
         return game;
@@ -56,22 +57,22 @@ TEST_F(HaxagonPuzzleTest, TheStoryBoardIsTiledByItsSolutionAndUsesUpThePiece) {
     EXPECT_EQ(freeCells(game), 0);
     EXPECT_EQ(store().getIntegerForKey("HaxagonPuzzle"), 10);
     seconds(2.1);
-    EXPECT_TRUE(isComplete(HaxagonPuzzle::SOLVED_CONDITION));
-    EXPECT_TRUE(isUsed(ITEM));
+    EXPECT_TRUE(isComplete(ConditionIds::HEXAGON_SOLVED));
+    EXPECT_TRUE(isUsed(ItemIds::DISH_BROKEN));
     EXPECT_FALSE(isTop(game));
 }
 
 TEST_F(HaxagonPuzzleTest, AfterTheStoryTheSolvedBoardCompletesNothingAndKeepsThePiece) {
-    complete(STORY_CLEARED);
-    giveItem(ITEM);
+    complete(ConditionIds::STORY_CLEARED);
+    giveItem(ItemIds::DISH_BROKEN);
     auto* game = push(HaxagonPuzzle::create());
     frames(1);
     EXPECT_FALSE(game->getBlackOverlay()->isVisible()) << "no tutorial once the story is cleared";
     placeAll(game);
     seconds(2.1);
     EXPECT_FALSE(isTop(game));
-    EXPECT_FALSE(isComplete(HaxagonPuzzle::SOLVED_CONDITION));
-    EXPECT_FALSE(isUsed(ITEM));
+    EXPECT_FALSE(isComplete(ConditionIds::HEXAGON_SOLVED));
+    EXPECT_FALSE(isUsed(ItemIds::DISH_BROKEN));
     EXPECT_EQ(store().getIntegerForKey("HaxagonPuzzle"), 10);
 }
 
@@ -104,7 +105,7 @@ TEST_F(HaxagonPuzzleTest, TheHintFollowsTheItemBeforeAndAfterARestart) {
     for (const Case& c : {Case{"with the item", true, false}, Case{"without it", false, false},
                           Case{"without it, restarted", false, true}, Case{"with it, restarted", true, true}}) {
         SCOPED_TRACE(c.name);
-        if (c.item) giveItem(ITEM);
+        if (c.item) giveItem(ItemIds::DISH_BROKEN);
         auto* game = push(HaxagonPuzzle::create());
         readTutorial(game);
         if (c.restartFirst) {
@@ -139,7 +140,7 @@ TEST_F(HaxagonPuzzleTest, TheHintFollowsTheItemBeforeAndAfterARestart) {
             EXPECT_EQ(cell(game, status(game, game->getPieces()[0]).cells.front())->getColor().g, 255)
                 << "the next snap takes the marks away";
             seconds(2.1);
-            EXPECT_TRUE(isComplete(HaxagonPuzzle::SOLVED_CONDITION));
+            EXPECT_TRUE(isComplete(ConditionIds::HEXAGON_SOLVED));
         } else {
             placeAll(game);
             EXPECT_GT(freeCells(game), 0) << "the third piece's cells stay free";

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/ItemIds.h"
 #include "engine/base/RefPtr.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/HaxagonPuzzle.h"
@@ -21,7 +22,7 @@ TEST_F(HintRoadTest, TheMenusHintGoesToTheGameOnTopWhileItCanShowOne) {
         const char* name;
         std::function<GameLayer*()> create;
     };
-    giveItem(HaxagonPuzzle::PIECE_ITEM);
+    giveItem(ItemIds::DISH_BROKEN);
     const std::vector<Case> cases = {
         {"TowerOfHanoi", [] { return TowerOfHanoi::create(); }},
         {"HaxagonPuzzle", [] { return HaxagonPuzzle::create(); }},

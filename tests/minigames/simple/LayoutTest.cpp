@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/HaxagonPuzzle.h"
 #include "minigames/TowerOfHanoi.h"
@@ -28,7 +30,7 @@ void expectOnScreen(const engine::Node* node) {
 }
 
 TEST_F(LayoutTest, TheSpotsOfEveryGameLieInsideTheDesignArea) {
-    giveItem(HaxagonPuzzle::PIECE_ITEM);
+    giveItem(ItemIds::DISH_BROKEN);
     {
         auto* game = push(TowerOfHanoi::create());
         frames(1);
@@ -57,7 +59,7 @@ TEST_F(LayoutTest, TheSpotsOfEveryGameLieInsideTheDesignArea) {
     }
     for (int level = 1; level <= 12; ++level) {
         SCOPED_TRACE(level);
-        complete(STORY_CLEARED);
+        complete(ConditionIds::STORY_CLEARED);
         auto* game = push(EffectorGame::create());
         frames(1);
         expectOnScreen(game->getHintButton());

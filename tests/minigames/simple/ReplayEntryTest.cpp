@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/ConditionIds.h"
 #include "framework/FrameworkFixture.h"
 #include "minigames/EffectorGame.h"
 #include "minigames/TowerOfHanoi.h"
@@ -17,9 +18,10 @@ protected:
         FrameworkTest::TearDown();
     }
     ObjectLayer* startWith(int choice) {
-        ProgressManager::getInstance()->complateCondition(2001);
-        ProgressManager::getInstance()->complateCondition(2002);
-        ProgressManager::getInstance()->complateCondition(2124);  // the first opening seen
+        ProgressManager::getInstance()->complateCondition(ConditionIds::TUTORIAL_DONE);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::STORY_CLEARED);
+        ProgressManager::getInstance()->complateCondition(
+            ConditionIds::NIGHT_TOWN_OPENING_SEEN);  // the first opening seen
         GameScene::miniGame = choice;
         GameScene* play = startPlay();
         seconds(0.2);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/ConditionIds.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/Text.h"
 #include "minigames/simple/SimpleGamesFixture.h"
@@ -103,19 +104,19 @@ TEST_F(TowerOfHanoiTest, TheStoryBoardIsSolvedByItsMovesAndCompletesItsCondition
     ASSERT_EQ(game->getDiscs().size(), 5u);
     playMoves(game, solution(5, 3));
     EXPECT_EQ(onPeg(game, 3), 5);
-    EXPECT_FALSE(isComplete(TowerOfHanoi::SOLVED_CONDITION)) << "the story closes 2 s after the clear";
+    EXPECT_FALSE(isComplete(ConditionIds::HANOI_SOLVED)) << "the story closes 2 s after the clear";
     EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi1")) << "the key is written at once";
     // ... and flushed: the store's file on disk already holds it.
     std::ifstream file(writable.path() + engine::UserDefault::FILE_NAME);
     const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(saved.find("\"TowerOfHanoi1\""), std::string::npos) << saved;
     seconds(2.1);
-    EXPECT_TRUE(isComplete(TowerOfHanoi::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::HANOI_SOLVED));
     EXPECT_FALSE(isTop(game));
 }
 
 TEST_F(TowerOfHanoiTest, EveryReplayLevelIsSolvedFromThePanelAndMarkedThere) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     auto* game = push(TowerOfHanoi::create());
     frames(1);
     ASSERT_TRUE(game->getLevelPanel()->isVisible());
@@ -139,7 +140,7 @@ TEST_F(TowerOfHanoiTest, EveryReplayLevelIsSolvedFromThePanelAndMarkedThere) {
         EXPECT_TRUE(button->getChildByName("label")->isVisible()) << "the solved mark";
         EXPECT_TRUE(isTop(game));
     }
-    EXPECT_FALSE(isComplete(TowerOfHanoi::SOLVED_CONDITION)) << "the replay completes no story condition";
+    EXPECT_FALSE(isComplete(ConditionIds::HANOI_SOLVED)) << "the replay completes no story condition";
 }
 
 TEST_F(TowerOfHanoiTest, TheHintBoardPutsDiscFiveOnTheThirdPegAndIsSolvedToo) {
@@ -156,7 +157,7 @@ TEST_F(TowerOfHanoiTest, TheHintBoardPutsDiscFiveOnTheThirdPegAndIsSolvedToo) {
     EXPECT_EQ(onPeg(game, 1), 4);
     playMoves(game, solution(4, 3));
     seconds(2.1);
-    EXPECT_TRUE(isComplete(TowerOfHanoi::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::HANOI_SOLVED));
 }
 
 TEST_F(TowerOfHanoiTest, TheSkipAsksFirstAndItsYesSolvesAtOnceOnce) {
@@ -180,7 +181,7 @@ TEST_F(TowerOfHanoiTest, TheSkipAsksFirstAndItsYesSolvesAtOnceOnce) {
     EXPECT_FALSE(TowerOfHanoi::ClearFlg) << "the request ends with its use";
     EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi1"));
     seconds(2.1);
-    EXPECT_TRUE(isComplete(TowerOfHanoi::SOLVED_CONDITION));
+    EXPECT_TRUE(isComplete(ConditionIds::HANOI_SOLVED));
     EXPECT_FALSE(isTop(game));
 }
 
@@ -257,7 +258,7 @@ TEST_F(TowerOfHanoiTest, TapsOffThePegsChangeNothing) {
 }
 
 TEST_F(TowerOfHanoiTest, ClosingThePanelBeforeAChoiceLeavesAnEmptyBoardAndSelectReopensIt) {
-    complete(STORY_CLEARED);
+    complete(ConditionIds::STORY_CLEARED);
     auto* game = push(TowerOfHanoi::create());
     frames(1);
     auto* close = game->getLevelPanel()->getChildByName<engine::ui::Widget*>("close");

@@ -5,6 +5,7 @@
 
 #include "ItemsFixture.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 #include "ui/BrokenGlass.h"
 #include "ui/Sniper.h"
 
@@ -68,13 +69,13 @@ TEST_F(CombinationTest, PlainPairsUseUpBothPartsInOrderAndGiveTheResult) {
 TEST_F(CombinationTest, AnItemThatFormsNoPairIsRefusedAndFliesBack) {
     begin({1007, 1073});
     open(1007);
-    select(1073);
+    select(ItemIds::DAY_CUTTER_HANDLE);
     tapShown();
-    ASSERT_TRUE(dragSlot(1073, engine::Vec2(320, 692)));
+    ASSERT_TRUE(dragSlot(ItemIds::DAY_CUTTER_HANDLE, engine::Vec2(320, 692)));
     seconds(1.5);
     EXPECT_TRUE(removals.empty());
     EXPECT_EQ(shown()->getItemType(), 1007);
-    EXPECT_EQ(slotButton(1073)->getScale(), 1.0f);
+    EXPECT_EQ(slotButton(ItemIds::DAY_CUTTER_HANDLE)->getScale(), 1.0f);
 }
 
 struct GlueCase {
@@ -130,15 +131,15 @@ TEST_F(CombinationTest, TheRepairedPenTakesTheInkInTheSameCloseUp) {
     complate(2093);
     begin({1030, 1017, 1026});
     open(1030);
-    select(1017);
+    select(ItemIds::BOND);
     tapShown();
     seconds(1.05);
     ASSERT_EQ(shown()->getItemType(), 1031);
-    select(1026);
-    ASSERT_TRUE(dragSlot(1026, engine::Vec2(320, 692)));
+    select(ItemIds::INK);
+    ASSERT_TRUE(dragSlot(ItemIds::INK, engine::Vec2(320, 692)));
     seconds(0.72);
     EXPECT_EQ(removals, (std::vector<int>{1017, 1030, 1031, 1026}));
-    EXPECT_TRUE(got(1032));
+    EXPECT_TRUE(got(ItemIds::WING_PEN_INK));
     EXPECT_EQ(played(SoundManager::fileName::INK), 2);
     seconds(1.05);
     EXPECT_EQ(shown()->getItemType(), 1032);
@@ -156,7 +157,7 @@ TEST_P(RepairedPenTest, TheInkFillsTheRepairedPenWhicheverIsOpenedFromTheBar) {
     ASSERT_TRUE(dragSlot(dropped, engine::Vec2(320, 692)));
     seconds(0.72);
     EXPECT_EQ(removals, (std::vector<int>{1031, 1026}));
-    EXPECT_TRUE(got(1032));
+    EXPECT_TRUE(got(ItemIds::WING_PEN_INK));
 }
 
 INSTANTIATE_TEST_SUITE_P(Opened, RepairedPenTest, ::testing::Values(std::pair{1031, 1026}, std::pair{1026, 1031}));
@@ -224,7 +225,7 @@ TEST_F(CombinationTest, TheSecondRodHandleAndTheForkTipTurnIntoTheBrokenItemAsTh
 TEST_F(CombinationTest, ThePumpInflatesTheRingUnderADarkTint) {
     begin({1047, 1049});
     open(1047);
-    select(1049);
+    select(ItemIds::AIR_PUMP);
     tapShown();
     EXPECT_FALSE(game->header->isVisible());
     seconds(2.4);
@@ -232,7 +233,7 @@ TEST_F(CombinationTest, ThePumpInflatesTheRingUnderADarkTint) {
     EXPECT_EQ(played(SoundManager::fileName::AIRPOMP), 1);
     seconds(0.2);
     EXPECT_EQ(removals, (std::vector<int>{1047, 1049}));
-    EXPECT_TRUE(got(1048));
+    EXPECT_TRUE(got(ItemIds::INFLATED_SWIM_RING));
     EXPECT_EQ(shown()->getItemType(), 1048);
     EXPECT_EQ(shown()->getRenderFile(), "UkiwaBig.png");
     seconds(2.5);
@@ -244,12 +245,12 @@ TEST_F(CombinationTest, ThePumpInflatesTheRingUnderADarkTint) {
 TEST_F(CombinationTest, WritingOnThePaperKeepsTheInkPenAndThePencilChangesTheSheetsPicture) {
     begin({1024, 1032});
     open(1024);
-    select(1032);
+    select(ItemIds::WING_PEN_INK);
     tapShown();
     seconds(2.6);
     EXPECT_EQ(removals, std::vector<int>{1024});
-    EXPECT_FALSE(used(1032));
-    EXPECT_TRUE(got(1033));
+    EXPECT_FALSE(used(ItemIds::WING_PEN_INK));
+    EXPECT_TRUE(got(ItemIds::MUSIC_NOTE));
     EXPECT_EQ(shown()->getItemType(), 1033);
 
     restart();
@@ -257,7 +258,7 @@ TEST_F(CombinationTest, WritingOnThePaperKeepsTheInkPenAndThePencilChangesTheShe
     begin({1156, 1129});
     open(1156);
     EXPECT_EQ(shown()->getRenderFile(), "MusicNote_.png");
-    select(1129);
+    select(ItemIds::PENCIL);
     tapShown();
     seconds(2.6);
     EXPECT_EQ(removals, std::vector<int>{1129});
@@ -270,15 +271,15 @@ TEST_F(CombinationTest, WritingOnThePaperKeepsTheInkPenAndThePencilChangesTheShe
 TEST_F(CombinationTest, ThePufferfishPuffsUpOnceOnATapAndTakesTheGlueWithoutEffect) {
     begin({1133, 1154});
     open(1133);
-    select(1154);
-    ASSERT_TRUE(dragSlot(1154, engine::Vec2(320, 692)));
+    select(ItemIds::EVENING_BOND);
+    ASSERT_TRUE(dragSlot(ItemIds::EVENING_BOND, engine::Vec2(320, 692)));
     seconds(1.0);
     EXPECT_TRUE(removals.empty()) << "taken, nothing follows";
-    EXPECT_EQ(slotButton(1154)->getScale(), 1.0f);
+    EXPECT_EQ(slotButton(ItemIds::EVENING_BOND)->getScale(), 1.0f);
     tapShown();
     seconds(1.05);
     EXPECT_EQ(removals, std::vector<int>{1133});
-    EXPECT_TRUE(got(1134));
+    EXPECT_TRUE(got(ItemIds::PORCUPINEFISH_BIG));
     EXPECT_EQ(shown()->getItemType(), 1134);
     tapShown();
     seconds(1.05);
@@ -290,12 +291,12 @@ TEST_F(CombinationTest, TheRifleTakesTheScopeWithItsCloseViewHiddenAndTheCorkWit
     open(1021);
     auto* rifle = dynamic_cast<Sniper*>(shown());
     ASSERT_NE(rifle, nullptr);
-    select(1019);
+    select(ItemIds::CORK);
     EXPECT_FALSE(rifle->canMix()) << "the cork needs the close view";
-    select(1020);
+    select(ItemIds::SCOPE);
     tapShown();
     EXPECT_EQ(removals, (std::vector<int>{1020, 1021}));
-    EXPECT_TRUE(got(1022));
+    EXPECT_TRUE(got(ItemIds::RIFLE_WITH_SCOPE));
     EXPECT_EQ(rifle->getItemType(), 1021);
     EXPECT_EQ(rifle->getRenderFile(), "Sniper.png");
     seconds(1.05);
@@ -303,7 +304,7 @@ TEST_F(CombinationTest, TheRifleTakesTheScopeWithItsCloseViewHiddenAndTheCorkWit
 
     tapShown();
     EXPECT_TRUE(rifle->big->isVisible()) << "a tap with nothing to combine shows the close view";
-    select(1019);
+    select(ItemIds::CORK);
     tapShown();
     EXPECT_EQ(removals.back(), 1019);
     EXPECT_EQ(rifle->bullet->getOpacity(), 255);
@@ -316,10 +317,10 @@ TEST_F(CombinationTest, TheRifleTakesTheScopeWithItsCloseViewHiddenAndTheCorkWit
 TEST_F(CombinationTest, TheSharpenerOpenedFirstEndsWithThePencilsPicture) {
     begin({1128, 1127});
     open(1128);
-    ASSERT_TRUE(dragSlot(1127, engine::Vec2(320, 692)));
+    ASSERT_TRUE(dragSlot(ItemIds::PENCIL_BROKEN, engine::Vec2(320, 692)));
     seconds(0.72);
     EXPECT_EQ(removals, (std::vector<int>{1128, 1127}));
-    EXPECT_TRUE(got(1129));
+    EXPECT_TRUE(got(ItemIds::PENCIL));
     seconds(1.05);
     EXPECT_EQ(shown()->getItemType(), 1129);
     EXPECT_EQ(shown()->getRenderFile(), "Pencil.png");
@@ -331,14 +332,14 @@ TEST_F(CombinationTest, TheScrewdriverMovesTheTutorialOnOnlyFromStepFour) {
         restart();
         removals.clear();
         begin({});
-        bar()->addItem(1163, false);
-        bar()->addItem(1164, false);
+        bar()->addItem(ItemIds::DRIVER_HANDLE, false);
+        bar()->addItem(ItemIds::DRIVER_SCREW, false);
         TutorialSentence::count = before;
         open(1163);
-        select(1164);
+        select(ItemIds::DRIVER_SCREW);
         tapShown();
         EXPECT_EQ(removals, (std::vector<int>{1164, 1163}));
-        EXPECT_TRUE(got(1165));
+        EXPECT_TRUE(got(ItemIds::DRIVER));
         EXPECT_EQ(shown()->getItemType(), 1165);
         EXPECT_EQ(TutorialSentence::count, after);
         // Both parts are used up on disk, though the first use-up's refill took the second off the bar.
@@ -350,7 +351,7 @@ TEST_F(CombinationTest, TheScrewdriverMovesTheTutorialOnOnlyFromStepFour) {
 TEST_F(CombinationTest, TheCutterOpensTheBoxAndATapRevealsTheBonusOnce) {
     begin({1145, 1146});
     open(1145);
-    select(1146);
+    select(ItemIds::EVENING_CUTTER);
     tapShown();
     EXPECT_EQ(removals, std::vector<int>{1146});
     seconds(5.1);
@@ -361,7 +362,7 @@ TEST_F(CombinationTest, TheCutterOpensTheBoxAndATapRevealsTheBonusOnce) {
     tapShown();
     seconds(1.05);
     EXPECT_EQ(removals.back(), 1145);
-    EXPECT_TRUE(got(1207));
+    EXPECT_TRUE(got(ItemIds::CARDBOARD_FLOWER));
     EXPECT_EQ(shown()->getItemType(), 1207);
     auto* panel = dynamic_cast<engine::ui::ImageView*>(view()->getChildren().at(0)->getChildByName("layer"));
     ASSERT_NE(panel, nullptr);
@@ -378,8 +379,8 @@ TEST_F(CombinationTest, TheGlassShardTakesNothingAndItsGlintSweepsEveryThreeSeco
     begin({1053, 1020});
     open(1053);
     tapShown();
-    select(1020);
-    ASSERT_TRUE(dragSlot(1020, engine::Vec2(320, 692)));
+    select(ItemIds::SCOPE);
+    ASSERT_TRUE(dragSlot(ItemIds::SCOPE, engine::Vec2(320, 692)));
     seconds(1.0);
     EXPECT_TRUE(removals.empty());
     EXPECT_EQ(shown()->getItemType(), 1053);

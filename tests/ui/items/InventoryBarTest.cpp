@@ -2,6 +2,7 @@
 // select and open, drag and drop onto a close-up, the refused drop flying home, and bad input.
 
 #include "ItemsFixture.h"
+#include "data/ItemIds.h"
 
 namespace itemtest {
 namespace {
@@ -13,7 +14,7 @@ const engine::Color3B WHITE(255, 255, 255);
 
 TEST_F(InventoryBarTest, AddFillsTheFirstFreeSlotSavesAtOnceAndOpensOnlyTheFirstCloseUp) {
     begin({});
-    ItemManager::getInstance()->addItem(1005);
+    ItemManager::getInstance()->addItem(ItemIds::NIGHT_PHONE_BOX_KEY);
     ASSERT_EQ(shownIds()[0], 1005);
     EXPECT_EQ(bar()->itemImages[0]->getRenderFile(), "Key 2.png");
     EXPECT_EQ(bar()->itemBtns[0]->getColor(), GREY);
@@ -23,15 +24,15 @@ TEST_F(InventoryBarTest, AddFillsTheFirstFreeSlotSavesAtOnceAndOpensOnlyTheFirst
     EXPECT_EQ(view()->getItemType(), 1005);
     EXPECT_EQ(played(SoundManager::fileName::ITEM_GET), 1);
 
-    ItemManager::getInstance()->addItem(1008);
-    ItemManager::getInstance()->addItem(1005);
+    ItemManager::getInstance()->addItem(ItemIds::CUTTER_BLADE);
+    ItemManager::getInstance()->addItem(ItemIds::NIGHT_PHONE_BOX_KEY);
     EXPECT_EQ(shownIds()[1], 1008);
     EXPECT_EQ(shownIds()[2], 0) << "an item already shown takes no second slot";
     EXPECT_EQ(game->itemViewLayer->getChildrenCount(), 1u) << "no second close-up while one is open";
     EXPECT_EQ(played(SoundManager::fileName::ITEM_GET), 1);
     EXPECT_EQ(savedCell(1008, "isGet"), "1");
 
-    bar()->addItem(1163, false);
+    bar()->addItem(ItemIds::DRIVER_HANDLE, false);
     EXPECT_EQ(bar()->itemImages[2]->getRenderFile(), "DriverHandle.jpg.png");
 }
 
@@ -40,23 +41,23 @@ TEST_F(InventoryBarTest, RemoveMarksUsedRefillsInTableOrderAndKeepsAnotherSelect
     std::vector<int> ids = shownIds();
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 4), (std::vector<int>{1003, 1010, 1020, 0}))
         << "table order; the tutorial parts and the bonus never enter through a refill";
-    select(1020);
-    ItemManager::getInstance()->removeItem(1010);
-    EXPECT_TRUE(used(1010));
+    select(ItemIds::SCOPE);
+    ItemManager::getInstance()->removeItem(ItemIds::NEEDLE);
+    EXPECT_TRUE(used(ItemIds::NEEDLE));
     EXPECT_EQ(savedCell(1010, "isUse"), "1");
     ids = shownIds();
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{1003, 1020, 0}));
     EXPECT_FALSE(bar()->itemBtns[2]->isVisible());
     EXPECT_EQ(bar()->getCurrentItemType(), 1020) << "another item stays selected";
     EXPECT_FALSE(bar()->isSelected(1)) << "but every slot is drawn unselected after a refill";
-    tapSlot(1020);
+    tapSlot(ItemIds::SCOPE);
     EXPECT_TRUE(bar()->isSelected(1));
     EXPECT_EQ(view(), nullptr) << "the tap selects again, it does not open";
 
-    ItemManager::getInstance()->removeItem(1050);
-    EXPECT_FALSE(used(1050)) << "an item no slot holds is not marked used";
+    ItemManager::getInstance()->removeItem(ItemIds::HAMMER);
+    EXPECT_FALSE(used(ItemIds::HAMMER)) << "an item no slot holds is not marked used";
     EXPECT_EQ(savedCell(1050, "isUse"), "0");
-    ItemManager::getInstance()->removeItem(1020);
+    ItemManager::getInstance()->removeItem(ItemIds::SCOPE);
     EXPECT_EQ(bar()->getCurrentItemType(), 0);
 }
 
@@ -64,18 +65,18 @@ TEST_F(InventoryBarTest, AFullBarRecordsTheFifteenthItemAndShowsItAfterARefill) 
     begin({1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014});
     ASSERT_EQ(bar()->getCurrentItemCount(), 14);
     engine::Log::clear();
-    ItemManager::getInstance()->addItem(1015);
-    EXPECT_TRUE(got(1015));
+    ItemManager::getInstance()->addItem(ItemIds::FRIED_CHICKEN);
+    EXPECT_TRUE(got(ItemIds::FRIED_CHICKEN));
     EXPECT_EQ(savedCell(1015, "isGet"), "1");
     EXPECT_EQ(bar()->slotOf(1015), -1);
     EXPECT_TRUE(engine::Log::contains("the bar is full"));
-    ItemManager::getInstance()->removeItem(1001);
+    ItemManager::getInstance()->removeItem(ItemIds::EFFECTOR);
     EXPECT_EQ(shownIds()[13], 1015);
 }
 
 TEST_F(InventoryBarTest, FirstTapSelectsSecondOpensAndCloseFliesBackToTheSlot) {
     begin({1005, 1010});
-    tapSlot(1010);
+    tapSlot(ItemIds::NEEDLE);
     EXPECT_EQ(bar()->getCurrentItemType(), 1010);
     EXPECT_EQ(bar()->itemBtns[1]->getColor(), WHITE);
     EXPECT_EQ(bar()->itemImages[1]->getOpacity(), 255);
@@ -83,7 +84,7 @@ TEST_F(InventoryBarTest, FirstTapSelectsSecondOpensAndCloseFliesBackToTheSlot) {
     EXPECT_EQ(played(SoundManager::fileName::YES_BTN), 1);
     EXPECT_EQ(view(), nullptr);
 
-    tapSlot(1010);
+    tapSlot(ItemIds::NEEDLE);
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->getItemType(), 1010);
     EXPECT_TRUE(GameManager::getInstance()->isItemViewLayer());
@@ -91,7 +92,7 @@ TEST_F(InventoryBarTest, FirstTapSelectsSecondOpensAndCloseFliesBackToTheSlot) {
     EXPECT_TRUE(game->layerTouchBlock->isVisible());
     EXPECT_FALSE(game->backButton->isVisible());
     EXPECT_FLOAT_EQ(view()->panel->getScale(), 1.0f);
-    tapSlot(1010);
+    tapSlot(ItemIds::NEEDLE);
     EXPECT_EQ(game->itemViewLayer->getChildrenCount(), 1u) << "the same item's close-up is open already";
 
     engine::RefPtr<engine::ui::ImageView> panel(view()->panel);
@@ -112,9 +113,9 @@ TEST_F(InventoryBarTest, FirstTapSelectsSecondOpensAndCloseFliesBackToTheSlot) {
 TEST_F(InventoryBarTest, TappingAnotherSelectedSlotSwapsTheOpenCloseUp) {
     begin({1005, 1010});
     open(1005);
-    tapSlot(1010);
+    tapSlot(ItemIds::NEEDLE);
     EXPECT_EQ(view()->getItemType(), 1005) << "the first tap on another slot only selects it";
-    tapSlot(1010);
+    tapSlot(ItemIds::NEEDLE);
     seconds(0.21);
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->getItemType(), 1010);
@@ -126,9 +127,9 @@ TEST_F(InventoryBarTest, AnAcceptedDropFliesByTheOffsetAndUsesTheItemAfterSevenT
     begin({1020, 1003});
     TargetLayer* target = TargetLayer::create(1020);
     game->addObjectLayer(target);
-    engine::ui::Button* button = slotButton(1020);
+    engine::ui::Button* button = slotButton(ItemIds::SCOPE);
     const engine::Vec2 home = button->getPosition();
-    ASSERT_TRUE(dragSlot(1020, engine::Vec2(230, 430)));
+    ASSERT_TRUE(dragSlot(ItemIds::SCOPE, engine::Vec2(230, 430)));
     EXPECT_EQ(bar()->getCurrentItemType(), 1020) << "the drag selected the item";
     EXPECT_EQ(played(SoundManager::fileName::YES_BTN), 1);
     EXPECT_FLOAT_EQ(bar()->itemImages[static_cast<size_t>(bar()->slotOf(1020))]->getScale(), 1.0f) << "no pop";
@@ -145,7 +146,7 @@ TEST_F(InventoryBarTest, AnAcceptedDropFliesByTheOffsetAndUsesTheItemAfterSevenT
     EXPECT_EQ(target->mixes, 0);
     seconds(0.06);
     EXPECT_EQ(target->mixes, 1);
-    EXPECT_TRUE(used(1020));
+    EXPECT_TRUE(used(ItemIds::SCOPE));
     EXPECT_EQ(button->getPosition(), home);
     EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
     EXPECT_EQ(button->getLocalZOrder(), 1);
@@ -156,9 +157,9 @@ TEST_F(InventoryBarTest, ARefusedDropFliesHomeInTwoTenthsAndUsesNothing) {
     begin({1020});
     TargetLayer* target = TargetLayer::create(1020);
     game->addObjectLayer(target);
-    engine::ui::Button* button = slotButton(1020);
+    engine::ui::Button* button = slotButton(ItemIds::SCOPE);
     const engine::Vec2 home = button->getPosition();
-    ASSERT_TRUE(dragSlot(1020, engine::Vec2(450, 700)));
+    ASSERT_TRUE(dragSlot(ItemIds::SCOPE, engine::Vec2(450, 700)));
     EXPECT_EQ(button->getLocalZOrder(), 1);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     seconds(0.22);
@@ -167,7 +168,7 @@ TEST_F(InventoryBarTest, ARefusedDropFliesHomeInTwoTenthsAndUsesNothing) {
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     seconds(1.0);
     EXPECT_EQ(target->mixes, 0);
-    EXPECT_FALSE(used(1020));
+    EXPECT_FALSE(used(ItemIds::SCOPE));
 }
 
 TEST_F(InventoryBarTest, TheDropTargetsEdgesAreOutside) {
@@ -185,10 +186,10 @@ TEST_F(InventoryBarTest, TheDropTargetsEdgesAreOutside) {
         begin({1020});
         TargetLayer* target = TargetLayer::create(1020);
         game->addObjectLayer(target);
-        ASSERT_TRUE(dragSlot(1020, engine::Vec2(c.x, c.y)));
+        ASSERT_TRUE(dragSlot(ItemIds::SCOPE, engine::Vec2(c.x, c.y)));
         seconds(1.0);
         EXPECT_EQ(target->mixes, c.accepted ? 1 : 0);
-        EXPECT_EQ(used(1020), c.accepted);
+        EXPECT_EQ(used(ItemIds::SCOPE), c.accepted);
     }
 }
 
@@ -196,11 +197,11 @@ TEST_F(InventoryBarTest, BadInputChangesNothing) {
     begin({1020});
     TargetLayer* target = TargetLayer::create(1020);
     game->addObjectLayer(target);
-    engine::ui::Button* button = slotButton(1020);
+    engine::ui::Button* button = slotButton(ItemIds::SCOPE);
     const engine::Vec2 home = button->getPosition();
 
     // A drag let go off the screen flies home.
-    ASSERT_TRUE(dragSlot(1020, engine::Vec2(320, -300)));
+    ASSERT_TRUE(dragSlot(ItemIds::SCOPE, engine::Vec2(320, -300)));
     seconds(0.3);
     EXPECT_EQ(button->getPosition(), home);
     EXPECT_FALSE(bar()->isSlotTouch);
@@ -236,7 +237,7 @@ TEST_F(InventoryBarTest, BadInputChangesNothing) {
     seconds(1.2);
     EXPECT_TRUE(engine::Log::contains("let go while the bar is hidden"));
     EXPECT_EQ(target->mixes, 0);
-    EXPECT_FALSE(used(1020));
+    EXPECT_FALSE(used(ItemIds::SCOPE));
     EXPECT_EQ(button->getPosition(), home);
     EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
     EXPECT_TRUE(game->header->isVisible());
@@ -248,7 +249,7 @@ TEST_F(InventoryBarTest, BadInputChangesNothing) {
     ItemManager::getInstance()->removeItem(1999);
     EXPECT_EQ(bar()->getCurrentItemCount(), 1);
     EXPECT_EQ(view(), nullptr);
-    EXPECT_FALSE(used(1020));
+    EXPECT_FALSE(used(ItemIds::SCOPE));
     EXPECT_EQ(savedCell(1020, "isGet"), "1");
 }
 
@@ -264,7 +265,7 @@ TEST_F(InventoryBarTest, TheItemManagerReachesTheRunningBarAndNothingOffThePlayS
 
 TEST_F(InventoryBarTest, ResetItemPositionsPutsADraggedButtonStraight) {
     begin({1020});
-    engine::ui::Button* button = slotButton(1020);
+    engine::ui::Button* button = slotButton(ItemIds::SCOPE);
     const engine::Vec2 home = button->getPosition();
     const engine::Vec2 start = slotPoint(1020);
     ASSERT_TRUE(driver.touchDown(start));

@@ -3,6 +3,7 @@
 
 #include "ItemsFixture.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 
 namespace itemtest {
 namespace {
@@ -23,16 +24,16 @@ TEST_F(ItemCloseUpTest, ADropCountsOnlyStrictlyInsideTheCentredSquare) {
         removals.clear();
         begin({1007, 1008});
         ASSERT_NE(open(1007), nullptr);
-        select(1008);
-        engine::ui::Button* button = slotButton(1008);
-        ASSERT_TRUE(dragSlot(1008, engine::Vec2(c.x, c.y)));
+        select(ItemIds::CUTTER_BLADE);
+        engine::ui::Button* button = slotButton(ItemIds::CUTTER_BLADE);
+        ASSERT_TRUE(dragSlot(ItemIds::CUTTER_BLADE, engine::Vec2(c.x, c.y)));
         if (c.accepted) {
             seconds(0.52);
             EXPECT_NEAR(button->getPositionX(), 320, 0.01) << "flies towards the close-up";
             EXPECT_NEAR(button->getPositionY(), view()->getPositionY() - 1000, 0.01);
         }
         seconds(1.8);
-        EXPECT_EQ(got(1009), c.accepted);
+        EXPECT_EQ(got(ItemIds::CUTTER), c.accepted);
     }
 }
 
@@ -41,8 +42,8 @@ TEST_F(ItemCloseUpTest, APlainPictureRefusesEveryDrop) {
     open(1005);
     EXPECT_EQ(shown(), nullptr) << "the key has no examinable class";
     EXPECT_FALSE(view()->canMix());
-    select(1020);
-    ASSERT_TRUE(dragSlot(1020, engine::Vec2(320, 692)));
+    select(ItemIds::SCOPE);
+    ASSERT_TRUE(dragSlot(ItemIds::SCOPE, engine::Vec2(320, 692)));
     seconds(1.0);
     EXPECT_TRUE(removals.empty());
     EXPECT_EQ(view()->getItemType(), 1005);
@@ -82,8 +83,8 @@ TEST_F(ItemCloseUpTest, DuringTutorialStepFourTheCloseUpCannotBeClosed) {
     frames(1);
     EXPECT_FALSE(view()->closeButton->isVisible());
     EXPECT_FALSE(view()->panelCloseButton->isVisible());
-    select(1010);
-    tapSlot(1010);
+    select(ItemIds::NEEDLE);
+    tapSlot(ItemIds::NEEDLE);
     seconds(0.3);
     EXPECT_EQ(view()->getItemType(), 1005) << "no swap during step 4";
     TutorialSentence::count = 5;

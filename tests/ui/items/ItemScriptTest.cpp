@@ -3,6 +3,7 @@
 
 #include "ItemsFixture.h"
 #include "PlayScript.h"
+#include "data/ItemIds.h"
 
 namespace itemtest {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ItemScriptTest, SelectOpenAndDragPlayThroughTheBar) {
 
     EXPECT_EQ(run("drag-item 1020 GameScene/layer/TargetLayer/target\nwait 1\n"), "");
     EXPECT_EQ(target->mixes, 1);
-    EXPECT_TRUE(used(1020));
+    EXPECT_TRUE(used(ItemIds::SCOPE));
 }
 
 TEST_F(ItemScriptTest, ADragOntoAPointAndTheErrorsNameTheItem) {
@@ -84,7 +85,7 @@ TEST_F(ItemScriptTest, ADragOntoAPointAndTheErrorsNameTheItem) {
     EXPECT_EQ(target->mixes, 1);
     EXPECT_EQ(run("select 1020\n"), "line 1: item 1020 is in no slot of the inventory bar");
 
-    bar()->addItem(1005, false);
+    bar()->addItem(ItemIds::NIGHT_PHONE_BOX_KEY, false);
     ItemManager::getInstance()->hidden(false);
     EXPECT_EQ(run("select 1005\n"), "line 1: the tap on the slot of item 1005 did not select it");
 }

@@ -6,6 +6,8 @@
 #include "ItemsFixture.h"
 #include "chapters/hotel_night/Door6.h"
 #include "chapters/hotel_night/TvBoard5.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "ui/Remocon.h"
 #include "ui/SmartPhone.h"
 
@@ -56,7 +58,7 @@ TEST_F(PhoneTest, TheRightStrokeUnlocksOnceTheLineDrawingIsSolvedAndTheKeyOpensT
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->label->getString(), SentenceManager::getInstance()->getSentence(85));
     stroke(pattern(answer()), false);
-    EXPECT_TRUE(complete(2111));
+    EXPECT_TRUE(complete(ConditionIds::PHONE_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     const float keyY = p->key->getPositionY();
     ASSERT_TRUE(driver.touchMove(engine::Vec2(320, 900)));
@@ -72,12 +74,12 @@ TEST_F(PhoneTest, TheRightStrokeUnlocksOnceTheLineDrawingIsSolvedAndTheKeyOpensT
     EXPECT_NEAR(p->key->getPositionY(), SmartPhone::KEY_SLIDE_BASE_Y + 20, 0.01);
     ASSERT_TRUE(driver.touchUp(engine::Vec2(320, 620)));
     EXPECT_FLOAT_EQ(p->key->getPositionY(), SmartPhone::KEY_REST_Y);
-    EXPECT_FALSE(complete(2110));
+    EXPECT_FALSE(complete(ConditionIds::BALCONY_DOOR_UNLOCKED));
 
     // More than 30 up opens it.
     stroke({engine::Vec2(320, 600), engine::Vec2(320, 640)});
-    EXPECT_TRUE(complete(2110));
-    EXPECT_TRUE(used(1043));
+    EXPECT_TRUE(complete(ConditionIds::BALCONY_DOOR_UNLOCKED));
+    EXPECT_TRUE(used(ItemIds::SMART_PHONE));
     EXPECT_EQ(played(SoundManager::fileName::PEN_KNOCK), 1);
     EXPECT_EQ(p->getRenderFile(), "Phone_password.png");
     seconds(1.05);
@@ -98,7 +100,7 @@ TEST_F(PhoneTest, WithoutTheLineDrawingTheRightStrokeIsRefusedLikeAWrongOne) {
     SmartPhone* p = openPhone();
     ASSERT_NE(p, nullptr);
     stroke(pattern(answer()));
-    EXPECT_FALSE(complete(2111));
+    EXPECT_FALSE(complete(ConditionIds::PHONE_LOCK_SOLVED));
     EXPECT_EQ(p->label->getString(), SentenceManager::getInstance()->getSentence(86));
     EXPECT_EQ(p->getPatternCount(), 0) << "every point takes touches again";
     EXPECT_EQ(p->password, (std::array<int, 9>{}));
@@ -108,7 +110,7 @@ TEST_F(PhoneTest, WithoutTheLineDrawingTheRightStrokeIsRefusedLikeAWrongOne) {
 
     complate(2011);
     stroke(pattern(answer()));
-    EXPECT_TRUE(complete(2111)) << "the same stroke once 2011 is complete";
+    EXPECT_TRUE(complete(ConditionIds::PHONE_LOCK_SOLVED)) << "the same stroke once 2011 is complete";
 }
 
 TEST_F(PhoneTest, WrongShortAndStrayStrokesAllGiveTheError) {
@@ -130,7 +132,7 @@ TEST_F(PhoneTest, WrongShortAndStrayStrokesAllGiveTheError) {
         std::vector<engine::Vec2> points = pattern(c.tags);
         if (c.leavePad) points.push_back(engine::Vec2(points.back().x, 1000));
         stroke(points);
-        EXPECT_FALSE(complete(2111));
+        EXPECT_FALSE(complete(ConditionIds::PHONE_LOCK_SOLVED));
         EXPECT_EQ(p->label->getString(), SentenceManager::getInstance()->getSentence(86));
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     }
@@ -174,10 +176,10 @@ TEST_F(RemoteTest, BothBatteriesGoInThroughTheOpenCoverAndCloseIt) {
     open(1034);
     Remocon* r = remote();
     ASSERT_NE(r, nullptr);
-    select(1036);
-    ASSERT_TRUE(dragSlot(1036, engine::Vec2(320, 692)));
+    select(ItemIds::BATTERY_B);
+    ASSERT_TRUE(dragSlot(ItemIds::BATTERY_B, engine::Vec2(320, 692)));
     seconds(1.0);
-    EXPECT_FALSE(used(1036)) << "refused until the cover is open";
+    EXPECT_FALSE(used(ItemIds::BATTERY_B)) << "refused until the cover is open";
     tapShown();
     EXPECT_TRUE(r->back->isVisible());
     tapShown();
@@ -185,18 +187,18 @@ TEST_F(RemoteTest, BothBatteriesGoInThroughTheOpenCoverAndCloseIt) {
     EXPECT_EQ(played(SoundManager::fileName::DOOR_CLOSE_LIGHT), 1);
     EXPECT_EQ(r->battery1->getOpacity(), 0);
     tapShown();
-    EXPECT_TRUE(used(1036)) << "the selected battery, tapped in";
+    EXPECT_TRUE(used(ItemIds::BATTERY_B)) << "the selected battery, tapped in";
     seconds(1.05);
     EXPECT_EQ(r->battery1->getOpacity(), 255) << "the first slot fills, whichever battery it is";
     EXPECT_EQ(r->battery2->getOpacity(), 0);
     seconds(0.5);
 
-    select(1035);
-    ASSERT_TRUE(dragSlot(1035, engine::Vec2(320, 692)));
+    select(ItemIds::BATTERY_A);
+    ASSERT_TRUE(dragSlot(ItemIds::BATTERY_A, engine::Vec2(320, 692)));
     seconds(0.72);
-    EXPECT_TRUE(used(1035));
+    EXPECT_TRUE(used(ItemIds::BATTERY_A));
     EXPECT_EQ(Remocon::getBatteryCount(), 2);
-    EXPECT_TRUE(complete(2129)) << "recorded with the second battery's use";
+    EXPECT_TRUE(complete(ConditionIds::REMOCON_BATTERIES_IN)) << "recorded with the second battery's use";
     seconds(1.05);
     EXPECT_EQ(r->battery2->getOpacity(), 255);
     EXPECT_TRUE(r->cover->isVisible()) << "the cover closes once the battery shows";
@@ -231,9 +233,9 @@ TEST_F(RemoteTest, TheLastFiveKeysAcceptedAfterAPauseOpenTheTelevision) {
     seconds(0.15);
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_TRUE(game->backButton->isTouchEnabled());
-    EXPECT_FALSE(used(1034));
+    EXPECT_FALSE(used(ItemIds::REMOCON));
     seconds(1.05);
-    EXPECT_TRUE(used(1034));
+    EXPECT_TRUE(used(ItemIds::REMOCON));
     seconds(1.8);
     EXPECT_TRUE(dynamic_cast<TvBoard5*>(game->getCurrentObjectLayer()) != nullptr);
     seconds(0.3);

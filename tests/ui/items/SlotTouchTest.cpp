@@ -3,6 +3,7 @@
 
 #include "ItemsFixture.h"
 
+#include "data/ItemIds.h"
 #include "data/MemoManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "ui/MemoLayer.h"
@@ -13,8 +14,6 @@ namespace {
 using SlotTouchTest = ItemsTest;
 
 TEST_F(SlotTouchTest, AnItemUsedUpUnderTheFingerLeavesNoTouchBehind) {
-    constexpr int DRAGGED = 1003;
-    constexpr int NEXT = 1020;
     struct Case {
         const char* name;
         bool refilled;  // another item moves into the slot
@@ -25,16 +24,16 @@ TEST_F(SlotTouchTest, AnItemUsedUpUnderTheFingerLeavesNoTouchBehind) {
         SCOPED_TRACE(c.name);
         restart();
         if (c.refilled)
-            begin({DRAGGED, NEXT});
+            begin({ItemIds::RED_BRUSH, ItemIds::SCOPE});
         else
-            begin({DRAGGED});
-        ASSERT_EQ(bar()->slotOf(DRAGGED), 0);
+            begin({ItemIds::RED_BRUSH});
+        ASSERT_EQ(bar()->slotOf(ItemIds::RED_BRUSH), 0);
         engine::ui::Button* slot = bar()->itemBtns[0];
         const engine::Vec2 home = slot->getPosition();
         const float homeScale = slot->getScale();
 
         // A real drag, held.
-        const engine::Vec2 from = slotPoint(DRAGGED);
+        const engine::Vec2 from = slotPoint(ItemIds::RED_BRUSH);
         const engine::Vec2 to(320, 700);
         ASSERT_TRUE(driver.touchDown(from));
         for (int i = 1; i <= 8; ++i) {
@@ -45,9 +44,9 @@ TEST_F(SlotTouchTest, AnItemUsedUpUnderTheFingerLeavesNoTouchBehind) {
         ASSERT_FLOAT_EQ(slot->getScale(), ItemListLayer::DRAG_SCALE);
 
         // Used up while the finger is still down, then a few more moves and the lift.
-        ItemManager::getInstance()->removeItem(DRAGGED);
-        EXPECT_TRUE(used(DRAGGED));
-        ASSERT_EQ(slot->getTag(), c.refilled ? NEXT : 0);
+        ItemManager::getInstance()->removeItem(ItemIds::RED_BRUSH);
+        EXPECT_TRUE(used(ItemIds::RED_BRUSH));
+        ASSERT_EQ(slot->getTag(), c.refilled ? ItemIds::SCOPE : 0);
         for (int i = 1; i <= 3; ++i) {
             driver.step(1);
             ASSERT_TRUE(driver.touchMove(to + engine::Vec2(10.0f * i, 0)));
@@ -72,8 +71,8 @@ TEST_F(SlotTouchTest, AnItemUsedUpUnderTheFingerLeavesNoTouchBehind) {
 
         if (c.refilled) {
             // Its first tap selects it, and opens nothing yet.
-            tapSlot(NEXT);
-            EXPECT_EQ(bar()->getCurrentItemType(), NEXT);
+            tapSlot(ItemIds::SCOPE);
+            EXPECT_EQ(bar()->getCurrentItemType(), ItemIds::SCOPE);
             EXPECT_TRUE(bar()->isSelected(0));
             seconds(0.4);
             EXPECT_EQ(view(), nullptr);

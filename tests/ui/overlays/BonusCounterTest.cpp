@@ -3,6 +3,7 @@
 
 #include "OverlayFixture.h"
 #include "app/ClearScene.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Widget.h"
 #include "ui/BonusListLayer.h"
 
@@ -57,7 +58,7 @@ TEST_F(BonusCounterTest, AFindIsSavedCountedOnceAndShowsTheButtonsAgain) {
     clearPlayed();
     tapOn(layer->spot);
     seconds(0.3);
-    EXPECT_EQ(savedGot(1205), "1");
+    EXPECT_EQ(savedGot(ItemIds::AQUARIUM_FLOWER), "1");
     EXPECT_EQ(BonusListLayer::getGingerCount(), 3);
     EXPECT_EQ(counter->label->getRenderFile(), "number_3.png");
     EXPECT_EQ(played(), std::vector<std::string>{SoundManager::fileName::ITEM_GET});
@@ -75,7 +76,7 @@ TEST_F(BonusCounterTest, TheTenthFindBlocksInputAndEndsInTheClearSceneWhichReset
     clearPlayed();
     tapOn(layer->spot);
     seconds(0.25);
-    EXPECT_EQ(savedGot(1210), "1");
+    EXPECT_EQ(savedGot(ItemIds::HAMMOCK_FLOWER), "1");
     EXPECT_EQ(BonusListLayer::getGingerCount(), 10);
     EXPECT_EQ(played(), std::vector<std::string>{SoundManager::fileName::ITEM_GET});
 
@@ -94,8 +95,8 @@ TEST_F(BonusCounterTest, TheTenthFindBlocksInputAndEndsInTheClearSceneWhichReset
     EXPECT_NE(SceneManager::getInstance()->getSceneType(), SceneManager::GAME) << "the fade to the clear scene runs";
     seconds(2.5);
     EXPECT_NE(dynamic_cast<ClearScene*>(SceneManager::getInstance()->getMainLayer()), nullptr);
-    EXPECT_EQ(savedGot(1201), "0") << "the clear scene resets the bonus stage";
-    EXPECT_EQ(savedGot(1210), "0");
+    EXPECT_EQ(savedGot(ItemIds::COUNTER_FLOWER), "0") << "the clear scene resets the bonus stage";
+    EXPECT_EQ(savedGot(ItemIds::HAMMOCK_FLOWER), "0");
 }
 
 TEST_F(BonusCounterTest, AFindWhileAnItemCloseUpIsOpenOpensNothingButStillCounts) {
@@ -106,7 +107,7 @@ TEST_F(BonusCounterTest, AFindWhileAnItemCloseUpIsOpenOpensNothingButStillCounts
     tapOn(layer->spot);
     seconds(0.3);
     EXPECT_TRUE(played().empty());
-    EXPECT_EQ(savedGot(1201), "1");
+    EXPECT_EQ(savedGot(ItemIds::COUNTER_FLOWER), "1");
     GameManager::getInstance()->setItemViewLayerFlg(false);
 }
 

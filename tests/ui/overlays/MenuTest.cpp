@@ -2,6 +2,8 @@
 
 #include "OverlayFixture.h"
 #include "app/TitleScene.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/MemoManager.h"
 #include "framework/GameLayer.h"
 #include "ui/HintViewLayer.h"
@@ -53,8 +55,8 @@ TEST_F(MenuTest, ButtonsReactWhileTapsAreGloballyIgnored) {
 }
 
 TEST_F(MenuTest, NewGameWipesProgressAndCountersOnDiskButKeepsTheMemoUnlockHintCountAndSettings) {
-    ProgressManager::getInstance()->getCondition(2030)->complate();
-    ItemManager::getInstance()->getItem(1005)->obtainItem();
+    ProgressManager::getInstance()->getCondition(ConditionIds::TV_DRAWER_LOCK_SOLVED)->complate();
+    ItemManager::getInstance()->getItem(ItemIds::NIGHT_PHONE_BOX_KEY)->obtainItem();
     GameScene* game = playStory();
     // The memo opened once: its unlock mark is stored.
     ASSERT_TRUE(driver.drag(engine::Vec2(630, 700), engine::Vec2(450, 700), 6));
@@ -67,7 +69,7 @@ TEST_F(MenuTest, NewGameWipesProgressAndCountersOnDiskButKeepsTheMemoUnlockHintC
     DataManager::getInstance()->saveBgmVolume(0);
     game->touchCount = 55;
     game->time = 300.0f;
-    ASSERT_EQ(savedCondition(2030), "1");
+    ASSERT_EQ(savedCondition(ConditionIds::TV_DRAWER_LOCK_SOLVED), "1");
 
     MenuLayer* menu = openMenu();
     tapOn(menu->retry);
@@ -77,8 +79,8 @@ TEST_F(MenuTest, NewGameWipesProgressAndCountersOnDiskButKeepsTheMemoUnlockHintC
     seconds(2.5);
     EXPECT_NE(dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer()), nullptr);
 
-    EXPECT_EQ(savedCondition(2030), "0");
-    EXPECT_EQ(savedCondition(2001), "0");
+    EXPECT_EQ(savedCondition(ConditionIds::TV_DRAWER_LOCK_SOLVED), "0");
+    EXPECT_EQ(savedCondition(ConditionIds::TUTORIAL_DONE), "0");
     EXPECT_EQ(savedCell("Item.csv", "1005", "isGet"), "0");
     EXPECT_EQ(savedValue("Memo"), nlohmann::json(true));
     EXPECT_EQ(savedValue("time"), nlohmann::json(0));
@@ -91,7 +93,7 @@ TEST_F(MenuTest, NoInEitherDialogLeavesMenuAndGameAsTheyWere) {
     for (bool retry : {true, false}) {
         SCOPED_TRACE(retry ? "new game" : "back to the title");
         restart();
-        ProgressManager::getInstance()->getCondition(2030)->complate();
+        ProgressManager::getInstance()->getCondition(ConditionIds::TV_DRAWER_LOCK_SOLVED)->complate();
         GameScene* game = playStory();
         MenuLayer* menu = openMenu();
         tapOn(retry ? menu->retry : menu->back);
@@ -101,12 +103,12 @@ TEST_F(MenuTest, NoInEitherDialogLeavesMenuAndGameAsTheyWere) {
         EXPECT_EQ(SceneManager::getInstance()->getMainLayer(), game);
         EXPECT_EQ(overlay<MenuLayer>(), menu);
         EXPECT_EQ(dialog(), nullptr);
-        EXPECT_EQ(savedCondition(2030), "1");
+        EXPECT_EQ(savedCondition(ConditionIds::TV_DRAWER_LOCK_SOLVED), "1");
     }
 }
 
 TEST_F(MenuTest, BackToTheTitleKeepsProgress) {
-    ProgressManager::getInstance()->getCondition(2030)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::TV_DRAWER_LOCK_SOLVED)->complate();
     playStory();
     MenuLayer* menu = openMenu();
     tapOn(menu->back);
@@ -115,7 +117,7 @@ TEST_F(MenuTest, BackToTheTitleKeepsProgress) {
     EXPECT_EQ(menu->getTag(), MenuLayer::LEAVING_TAG);
     seconds(2.5);
     EXPECT_NE(dynamic_cast<TitleScene*>(SceneManager::getInstance()->getMainLayer()), nullptr);
-    EXPECT_EQ(savedCondition(2030), "1");
+    EXPECT_EQ(savedCondition(ConditionIds::TV_DRAWER_LOCK_SOLVED), "1");
 }
 
 TEST_F(MenuTest, HintOpensTheHintViewOverTheMenuAndCountsItOnDisk) {
@@ -175,7 +177,7 @@ TEST_F(MenuTest, InAMiniGameReplayTheHintFollowsTheGameAndRetryIsOff) {
     for (bool hintNow : {true, false}) {
         SCOPED_TRACE(hintNow ? "the game can give a hint" : "no hint now");
         restart();
-        ProgressManager::getInstance()->getCondition(2002)->complate();
+        ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->complate();
         GameScene::miniGame = 1;
         GameScene* game = playStory();
         auto* miniGame = dynamic_cast<GameLayer*>(game->getCurrentObjectLayer());

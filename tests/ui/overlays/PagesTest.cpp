@@ -2,6 +2,7 @@
 // that they hand the memo back.
 
 #include "OverlayFixture.h"
+#include "data/ConditionIds.h"
 #include "data/MemoManager.h"
 #include "engine/ui/Text.h"
 #include "ui/HowToMoveRoom.h"
@@ -17,14 +18,14 @@ const engine::Vec2 MIDDLE(320, 692);
 TEST_F(PagesTest, TutorialPagesCompleteTheTutorialOnDiskAndTurnOnlyWhenFullyShown) {
     // The pages as a new story shows them, over the room, before the tutorial counts as done.
     playStory();
-    ProgressManager::getInstance()->getCondition(2001)->reset();
+    ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->reset();
     CsvManager::getInstance()->saveAll();
     MemoManager::getInstance()->memoEnabled = false;
-    ASSERT_EQ(savedCondition(2001), "0");
+    ASSERT_EQ(savedCondition(ConditionIds::TUTORIAL_DONE), "0");
     GameManager::getInstance()->showTutorialLayer();
     auto* pages = overlay<TutorialLayer>();
     ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(savedCondition(2001), "1") << "complete as soon as the pages are made";
+    EXPECT_EQ(savedCondition(ConditionIds::TUTORIAL_DONE), "1") << "complete as soon as the pages are made";
     EXPECT_TRUE(GameManager::getInstance()->isTutorialLayer());
     ASSERT_EQ(pages->getPages().size(), 3u);
     EXPECT_EQ(pages->getPages().at(0)->getName(), "swipe");
@@ -87,16 +88,16 @@ TEST_F(PagesTest, SkipFromAnyStateRemovesThePagesHalfASecondLater) {
         step();
         EXPECT_EQ(overlay<TutorialLayer>(), nullptr);
         EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
-        EXPECT_EQ(savedCondition(2001), "1");
+        EXPECT_EQ(savedCondition(ConditionIds::TUTORIAL_DONE), "1");
     }
 }
 
 TEST_F(PagesTest, HowToMoveShowsOnceInTheBonusStageAndGivesTheMemoBack) {
-    ProgressManager::getInstance()->getCondition(2002)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->complate();
     GameScene* game = playStory();
     auto* page = overlay<HowToMoveRoom>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(savedCondition(2003), "1") << "complete from the moment it opens";
+    EXPECT_EQ(savedCondition(ConditionIds::HOW_TO_MOVE_SHOWN), "1") << "complete from the moment it opens";
     auto* label = page->getPages().at(0)->getChildByName<engine::ui::Text*>("label");
     EXPECT_EQ(label->getString(), SentenceManager::getInstance()->getSentence(56));
     EXPECT_FALSE(page->getPages().at(0)->getChildByName("label_Image")->isVisible());
@@ -114,8 +115,8 @@ TEST_F(PagesTest, HowToMoveShowsOnceInTheBonusStageAndGivesTheMemoBack) {
     EXPECT_TRUE(game->header->isVisible());
 
     restart();
-    ProgressManager::getInstance()->getCondition(2002)->complate();
-    ProgressManager::getInstance()->getCondition(2003)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::STORY_CLEARED)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::HOW_TO_MOVE_SHOWN)->complate();
     playStory();
     EXPECT_EQ(overlay<HowToMoveRoom>(), nullptr);
 }

@@ -13,6 +13,8 @@
 #include "chapters/beach/HeartBox20.h"
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 #include "app/MyScrollView.h"
 #include "ui/ItemListLayer.h"
@@ -21,13 +23,6 @@ namespace backtest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int AIR_TANK = Bar20::AIR_TANK;
-constexpr int SHAKER = Bar20::SHAKER;
-constexpr int BINOCULARS = Bar20::BINOCULARS;
-constexpr int KEY = HeartBox20::KEY;
-constexpr int RING = HeartBox20::RING;
-constexpr int RUNG = Bar20::BELL_RUNG;
-constexpr int ARRIVED = Bar20::WAITER_ARRIVED;
 const char* const BAR = "Bar20";
 
 class BarTest : public BackTest {
@@ -49,29 +44,29 @@ TEST_F(BarTest, TheDiversSuitcaseOpensWithItsBarsAndGivesTheHandle) {
     ASSERT_TRUE(onTop("SuitcaseDiverInput20"));
     enterBars("SuitcaseDiverInput20", SuitcaseDiverInput20::CORRECT_BAR_LIST);
     seconds(0.4);
-    EXPECT_TRUE(complete(SuitcaseDiverInput20::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::DIVER_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
     EXPECT_EQ(SuitcaseDiverInput20::currentBarList, SuitcaseDiverInput20::DEFAULT_BAR_LIST);
     seconds(1.1);
     ASSERT_TRUE(onTop("SuitcaseDiver20")) << "the lock pops itself 1 s after the solve";
-    EXPECT_TRUE(complete(SuitcaseDiver20::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::DIVER_SUITCASE_OPENED));
     EXPECT_FALSE(shownIn("SuitcaseDiver20", "open"));
     seconds(1.1);
     EXPECT_TRUE(shownIn("SuitcaseDiver20", "open"));
     ASSERT_TRUE(takeable("SuitcaseDiver20", "item"));
     ASSERT_TRUE(tapIn("SuitcaseDiver20", "item", 0.6));
-    EXPECT_TRUE(got(SuitcaseDiver20::ITEM));
+    EXPECT_TRUE(got(ItemIds::BEACH_AIR_PUMP_HANDLE));
     EXPECT_TRUE(faultLines().empty());
 }
 
 TEST_F(BarTest, TheAirTankSendsTheDiverDivingAndTheSpotsLeadOnToTheBoxAndTheBell) {
-    openBeach<Bar20>({}, {AIR_TANK});
+    openBeach<Bar20>({}, {ItemIds::AIR_TANK});
     ASSERT_TRUE(tapIn(BAR, "bell", 0.3));
     ASSERT_TRUE(onTop("Diver20")) << "the bell spot leads to the diver while he is there";
     engine::Node* tank = nodeIn("Diver20", "bonbe");
     ASSERT_EQ(tank->getOpacity(), 0);
-    dragOnto(AIR_TANK, "Diver20", "touch");
-    EXPECT_TRUE(used(AIR_TANK));
+    dragOnto(ItemIds::AIR_TANK, "Diver20", "touch");
+    EXPECT_TRUE(used(ItemIds::AIR_TANK));
     EXPECT_EQ(played(SM::GREATE), 1);
     EXPECT_FALSE(buttonsShown());
     seconds(0.5);
@@ -94,11 +89,11 @@ TEST_F(BarTest, TheAirTankSendsTheDiverDivingAndTheSpotsLeadOnToTheBoxAndTheBell
 }
 
 TEST_F(BarTest, TheBellCallsTheWaiterWhoFadesInBehindTheBarAndHandsOverTheShaker) {
-    openBeach<Bar20>({{AIR_TANK}, {}});
+    openBeach<Bar20>({{ItemIds::AIR_TANK}, {}});
     ASSERT_TRUE(tapIn(BAR, "bell", 0.3));
     ASSERT_TRUE(onTop("BarBell20"));
     ASSERT_TRUE(tapIn("BarBell20", "touch", 0.05));
-    EXPECT_TRUE(complete(RUNG));
+    EXPECT_TRUE(complete(ConditionIds::BAR_BELL_RUNG));
     EXPECT_FALSE(buttonsShown());
     seconds(0.1);
     EXPECT_EQ(played(SM::CALL_BELL), 1);
@@ -107,7 +102,7 @@ TEST_F(BarTest, TheBellCallsTheWaiterWhoFadesInBehindTheBarAndHandsOverTheShaker
     EXPECT_TRUE(onTop("BarBell20"));
     seconds(0.2);
     ASSERT_TRUE(onTop(BAR));
-    EXPECT_TRUE(complete(ARRIVED)) << "recorded as the bar is drawn again";
+    EXPECT_TRUE(complete(ConditionIds::BAR_WAITER_CAME)) << "recorded as the bar is drawn again";
     engine::Node* waiter = nodeIn(BAR, "waiter");
     EXPECT_EQ(waiter->getOpacity(), 0);
     EXPECT_FALSE(shownIn(BAR, "shaker")) << "the shaker shows from the next redraw on";
@@ -127,7 +122,7 @@ TEST_F(BarTest, TheBellCallsTheWaiterWhoFadesInBehindTheBarAndHandsOverTheShaker
     ASSERT_TRUE(tapIn(BAR, "bar", 0.3));
     ASSERT_TRUE(takeable("BarWaiter20", "shaker"));
     ASSERT_TRUE(tapIn("BarWaiter20", "shaker", 0.6));
-    EXPECT_TRUE(got(SHAKER));
+    EXPECT_TRUE(got(ItemIds::SHAKER));
     closeItemView();
     back(0.3);
     EXPECT_FALSE(shownIn(BAR, "shaker"));
@@ -135,12 +130,12 @@ TEST_F(BarTest, TheBellCallsTheWaiterWhoFadesInBehindTheBarAndHandsOverTheShaker
 }
 
 TEST_F(BarTest, ARungBellIsNotOfferedAgain) {
-    openBeach<BarBell20>({{AIR_TANK}, {RUNG}});
+    openBeach<BarBell20>({{ItemIds::AIR_TANK}, {ConditionIds::BAR_BELL_RUNG}});
     EXPECT_FALSE(shownIn("BarBell20", "touch"));
 }
 
 TEST_F(BarTest, WhileTheWaiterFadesInTheBellDoesNothingAndTheBarTakesOnlyTheBinoculars) {
-    openBeach<Bar20>({{AIR_TANK}, {RUNG}}, {BINOCULARS});
+    openBeach<Bar20>({{ItemIds::AIR_TANK}, {ConditionIds::BAR_BELL_RUNG}}, {ItemIds::BEACH_BINOCULARS});
     seconds(2.4);
     const int opacity = opacityIn(BAR, "waiter");
     ASSERT_GT(opacity, 0);
@@ -149,40 +144,40 @@ TEST_F(BarTest, WhileTheWaiterFadesInTheBellDoesNothingAndTheBarTakesOnlyTheBino
     EXPECT_TRUE(onTop(BAR));
     ASSERT_TRUE(tapIn(BAR, "bar", 0.05));
     EXPECT_TRUE(onTop(BAR)) << "no item selected: nothing";
-    select(BINOCULARS);
+    select(ItemIds::BEACH_BINOCULARS);
     ASSERT_TRUE(tapIn(BAR, "bar", 0.05));
     ASSERT_TRUE(waitFor([] { return top<BananaBoat20>() != nullptr; }, 2.0)) << "the binocular test comes next";
 }
 
 TEST_F(BarTest, TheBinocularsOnTheCounterShowTheBananaBoatAndStayInTheBar) {
-    auto* bar = openBeach<Bar20>({}, {BINOCULARS, AIR_TANK});
-    hold(AIR_TANK);
+    auto* bar = openBeach<Bar20>({}, {ItemIds::BEACH_BINOCULARS, ItemIds::AIR_TANK});
+    hold(ItemIds::AIR_TANK);
     {
         SCOPED_TRACE("another item on the counter");
-        select(AIR_TANK);
+        select(ItemIds::AIR_TANK);
         ASSERT_TRUE(tapIn(BAR, "bar", 1.6));
         EXPECT_TRUE(onTop(BAR));
     }
     for (int look = 1; look <= 2; ++look) {
         SCOPED_TRACE("look " + std::to_string(look));
-        dragOnto(BINOCULARS, BAR, "bar");
+        dragOnto(ItemIds::BEACH_BINOCULARS, BAR, "bar");
         seconds(0.3);
         EXPECT_GT(bar->views.at(0)->getScale(), 1.05f) << "the counter zooms";
         ASSERT_TRUE(waitFor([] { return top<BananaBoat20>() != nullptr; }, 1.5));
         EXPECT_FLOAT_EQ(bar->views.at(0)->getScale(), CloseUpLayer::LENS_REST_SCALE);
-        EXPECT_FALSE(slotShown(BINOCULARS)) << "the bar's icons are hidden while the view is open";
-        EXPECT_FALSE(used(BINOCULARS));
+        EXPECT_FALSE(slotShown(ItemIds::BEACH_BINOCULARS)) << "the bar's icons are hidden while the view is open";
+        EXPECT_FALSE(used(ItemIds::BEACH_BINOCULARS));
         seconds(1.6);
         back(0.3);
         ASSERT_TRUE(onTop(BAR));
-        EXPECT_TRUE(slotShown(BINOCULARS));
-        EXPECT_TRUE(slotShown(AIR_TANK));
+        EXPECT_TRUE(slotShown(ItemIds::BEACH_BINOCULARS));
+        EXPECT_TRUE(slotShown(ItemIds::AIR_TANK));
     }
     EXPECT_TRUE(faultLines().empty());
 }
 
 TEST_F(BarTest, TheBananaBoatPansAtAFixedZoomAndEveryLookStartsAfresh) {
-    startBeach({}, {BINOCULARS});
+    startBeach({}, {ItemIds::BEACH_BINOCULARS});
     engine::Vec2 start;
     for (int look = 1; look <= 2; ++look) {
         SCOPED_TRACE("look " + std::to_string(look));
@@ -202,8 +197,8 @@ TEST_F(BarTest, TheBananaBoatPansAtAFixedZoomAndEveryLookStartsAfresh) {
 }
 
 TEST_F(BarTest, ASecondUseOfTheBinocularsDuringTheLookPushesOneView) {
-    auto* bar = openBeach<Bar20>({}, {BINOCULARS});
-    select(BINOCULARS);
+    auto* bar = openBeach<Bar20>({}, {ItemIds::BEACH_BINOCULARS});
+    select(ItemIds::BEACH_BINOCULARS);
     bar->mix();
     EXPECT_FALSE(bar->canMix());
     bar->mix();
@@ -216,8 +211,8 @@ TEST_F(BarTest, ASecondUseOfTheBinocularsDuringTheLookPushesOneView) {
 TEST_F(BarTest, ASecondUseInTheSameFrameStartsNothingMore) {
     {
         SCOPED_TRACE("the tank on the diver");
-        auto* diver = openBeach<Diver20>({}, {AIR_TANK});
-        select(AIR_TANK);
+        auto* diver = openBeach<Diver20>({}, {ItemIds::AIR_TANK});
+        select(ItemIds::AIR_TANK);
         diver->mix();
         EXPECT_FALSE(diver->canMix());
         diver->mix();
@@ -229,8 +224,8 @@ TEST_F(BarTest, ASecondUseInTheSameFrameStartsNothingMore) {
     {
         SCOPED_TRACE("the key in the heart box");
         restart();
-        auto* box = openBeach<HeartBox20>({{AIR_TANK}, {}}, {KEY});
-        select(KEY);
+        auto* box = openBeach<HeartBox20>({{ItemIds::AIR_TANK}, {}}, {ItemIds::HEART_BOX_KEY});
+        select(ItemIds::HEART_BOX_KEY);
         box->mix();
         EXPECT_FALSE(box->canMix());
         box->mix();
@@ -241,7 +236,7 @@ TEST_F(BarTest, ASecondUseInTheSameFrameStartsNothingMore) {
     {
         SCOPED_TRACE("the bell rung twice");
         restart();
-        openBeach<BarBell20>({{AIR_TANK}, {}});
+        openBeach<BarBell20>({{ItemIds::AIR_TANK}, {}});
         engine::Node* bell = nodeIn("BarBell20", "touch");
         ASSERT_NE(bell, nullptr);
         tapPath(pathIn("BarBell20", "touch"));
@@ -253,14 +248,14 @@ TEST_F(BarTest, ASecondUseInTheSameFrameStartsNothingMore) {
 }
 
 TEST_F(BarTest, TheKeyOpensTheHeartBoxOnTheRingAndLaterVisitsOpenItWithATap) {
-    openBeach<Bar20>({{AIR_TANK}, {}}, {KEY});
+    openBeach<Bar20>({{ItemIds::AIR_TANK}, {}}, {ItemIds::HEART_BOX_KEY});
     ASSERT_TRUE(tapIn(BAR, "safer_touch", 0.3));
     ASSERT_TRUE(onTop("HeartBox20"));
     EXPECT_FALSE(shownIn("HeartBox20", "item"));
     ASSERT_TRUE(tapIn("HeartBox20", "touch", 0.3));
     EXPECT_FALSE(shownIn("HeartBox20", "open")) << "without the key a tap does nothing";
-    dragOnto(KEY, "HeartBox20", "touch");
-    EXPECT_TRUE(used(KEY));
+    dragOnto(ItemIds::HEART_BOX_KEY, "HeartBox20", "touch");
+    EXPECT_TRUE(used(ItemIds::HEART_BOX_KEY));
     EXPECT_FALSE(buttonsShown());
     seconds(0.9);
     EXPECT_GT(opacityIn("HeartBox20", "1"), 200);
@@ -274,7 +269,7 @@ TEST_F(BarTest, TheKeyOpensTheHeartBoxOnTheRingAndLaterVisitsOpenItWithATap) {
     EXPECT_EQ(played(SM::DOOR_CLOSE_LIGHT), 1);
     ASSERT_TRUE(takeable("HeartBox20", "item"));
     ASSERT_TRUE(tapIn("HeartBox20", "item", 0.6));
-    EXPECT_TRUE(got(RING));
+    EXPECT_TRUE(got(ItemIds::RING));
     closeItemView();
     back(0.3);
     ASSERT_TRUE(tapIn(BAR, "safer_touch", 0.3));
@@ -289,20 +284,20 @@ TEST_F(BarTest, TheKeyOpensTheHeartBoxOnTheRingAndLaterVisitsOpenItWithATap) {
 }
 
 TEST_F(BarTest, TheGuitaristsCaseOpensWithItsPressesOnceTheBinocularsAreGot) {
-    openBeach<Bar20>({}, {BINOCULARS});
+    openBeach<Bar20>({}, {ItemIds::BEACH_BINOCULARS});
     ASSERT_TRUE(tapIn(BAR, "guitarist", 0.3));
     ASSERT_TRUE(onTop("GuitarCase20"));
     ASSERT_TRUE(tapIn("GuitarCase20", "touch", 0.3));
     ASSERT_TRUE(onTop("GuitarCaseInput20"));
     pressKeys("GuitarCaseInput20", GuitarCaseInput20::CORRECT_ARRAY);
     seconds(0.4);
-    EXPECT_TRUE(complete(GuitarCaseInput20::LOCK_CONDITION));
-    EXPECT_FALSE(used(BINOCULARS)) << "the Santa bag's lock still needs them";
+    EXPECT_TRUE(complete(ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED));
+    EXPECT_FALSE(used(ItemIds::BEACH_BINOCULARS)) << "the Santa bag's lock still needs them";
     seconds(2.2);
     ASSERT_TRUE(onTop("GuitarCase20"));
     EXPECT_TRUE(shownIn("GuitarCase20", "open"));
     ASSERT_TRUE(tapIn("GuitarCase20", "item", 0.6));
-    EXPECT_TRUE(got(GuitarCase20::ITEM));
+    EXPECT_TRUE(got(ItemIds::BEACH_BOND));
     EXPECT_TRUE(faultLines().empty());
 }
 

@@ -9,11 +9,12 @@
 #include "chapters/beach/GuitarCaseInput20.h"
 #include "chapters/beach/SuitcaseDiver20.h"
 #include "chapters/beach/SuitcaseDiverInput20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace backtest {
 namespace {
 
-constexpr int BINOCULARS = GuitarCaseInput20::BINOCULARS;
 
 class LocksTest : public BackTest {
 protected:
@@ -51,23 +52,28 @@ TEST_F(LocksTest, WrongEntriesNeverSolveAndTheBackButtonStillWorks) {
     const std::vector<int>& diver = SuitcaseDiverInput20::CORRECT_BAR_LIST;
     const std::vector<int>& guitar = GuitarCaseInput20::CORRECT_ARRAY;
     const WrongEntry cases[] = {
-        {"CoolerBoxRedInput20", "blank", {0, 0, 0}, CoolerBoxRedInput20::LOCK_CONDITION},
-        {"CoolerBoxRedInput20", "the last bar blank", {red[0], red[1], 0}, CoolerBoxRedInput20::LOCK_CONDITION},
-        {"CoolerBoxRedInput20", "two bars swapped", {red[1], red[0], red[2]}, CoolerBoxRedInput20::LOCK_CONDITION},
-        {"CoolerBoxRedInput20", "the diver's answer", diver, CoolerBoxRedInput20::LOCK_CONDITION},
-        {"CoolerBoxRedInput20", "the first bar blank", {0, red[1], red[2]}, CoolerBoxRedInput20::LOCK_CONDITION},
-        {"SuitcaseDiverInput20", "blank", {0, 0, 0}, SuitcaseDiverInput20::LOCK_CONDITION},
-        {"SuitcaseDiverInput20", "the red box's answer", red, SuitcaseDiverInput20::LOCK_CONDITION},
-        {"SuitcaseDiverInput20", "reversed", {diver[2], diver[1], diver[0]}, SuitcaseDiverInput20::LOCK_CONDITION},
-        {"GuitarCaseInput20", "five of the six presses", {guitar.begin() + 1, guitar.end()}, GuitarCaseInput20::LOCK_CONDITION},
-        {"GuitarCaseInput20", "one press early", {1, guitar[0], guitar[1], guitar[2], guitar[3], guitar[4]},
-         GuitarCaseInput20::LOCK_CONDITION},
-        {"GuitarCaseInput20", "reversed", {guitar.rbegin(), guitar.rend()}, GuitarCaseInput20::LOCK_CONDITION},
+        {"CoolerBoxRedInput20", "blank", {0, 0, 0}, ConditionIds::RED_COOLER_BOX_LOCK_SOLVED},
+        {"CoolerBoxRedInput20", "the last bar blank", {red[0], red[1], 0}, ConditionIds::RED_COOLER_BOX_LOCK_SOLVED},
+        {"CoolerBoxRedInput20", "two bars swapped", {red[1], red[0], red[2]}, ConditionIds::RED_COOLER_BOX_LOCK_SOLVED},
+        {"CoolerBoxRedInput20", "the diver's answer", diver, ConditionIds::RED_COOLER_BOX_LOCK_SOLVED},
+        {"CoolerBoxRedInput20", "the first bar blank", {0, red[1], red[2]}, ConditionIds::RED_COOLER_BOX_LOCK_SOLVED},
+        {"SuitcaseDiverInput20", "blank", {0, 0, 0}, ConditionIds::DIVER_SUITCASE_LOCK_SOLVED},
+        {"SuitcaseDiverInput20", "the red box's answer", red, ConditionIds::DIVER_SUITCASE_LOCK_SOLVED},
+        {"SuitcaseDiverInput20", "reversed", {diver[2], diver[1], diver[0]}, ConditionIds::DIVER_SUITCASE_LOCK_SOLVED},
+        {"GuitarCaseInput20",
+         "five of the six presses",
+         {guitar.begin() + 1, guitar.end()},
+         ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED},
+        {"GuitarCaseInput20",
+         "one press early",
+         {1, guitar[0], guitar[1], guitar[2], guitar[3], guitar[4]},
+         ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED},
+        {"GuitarCaseInput20", "reversed", {guitar.rbegin(), guitar.rend()}, ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED},
     };
     for (const WrongEntry& c : cases) {
         SCOPED_TRACE(std::string(c.lock) + ": " + c.name);
         restart();
-        openLock(c.lock, {}, {BINOCULARS});
+        openLock(c.lock, {}, {ItemIds::BEACH_BINOCULARS});
         if (std::string(c.lock) == "GuitarCaseInput20")
             pressKeys(c.lock, c.entry);
         else
@@ -97,7 +103,7 @@ TEST_F(LocksTest, ABarStepsOneToThreeThenBlankAndKeepsItsStateBetweenVisits) {
     EXPECT_EQ(shownState(lock, 2, 3), 1);
     enterBars(lock, CoolerBoxRedInput20::CORRECT_BAR_LIST);
     seconds(0.4);
-    EXPECT_TRUE(complete(CoolerBoxRedInput20::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::RED_COOLER_BOX_LOCK_SOLVED));
     EXPECT_EQ(CoolerBoxRedInput20::currentBarList, CoolerBoxRedInput20::DEFAULT_BAR_LIST) << "a solve resets them";
 }
 
@@ -110,7 +116,7 @@ TEST_F(LocksTest, APressWithinTheWaitIsSwallowedAndTheAnswerTakenOnce) {
     ASSERT_EQ(SuitcaseDiverInput20::currentBarList, answer);
     EXPECT_FALSE(tapPath(lockPath(lock, "1"))) << "the answer shown, the buttons take no press";
     seconds(0.4);
-    EXPECT_TRUE(complete(SuitcaseDiverInput20::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::DIVER_SUITCASE_LOCK_SOLVED));
     seconds(1.0);
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_TRUE(onTop("SuitcaseDiver20"));
@@ -122,20 +128,20 @@ TEST_F(LocksTest, TheGuitarCaseTakesTheLastSixPressesOnlyOnceTheBinocularsAreGot
         openLock("GuitarCaseInput20");
         pressKeys("GuitarCaseInput20", GuitarCaseInput20::CORRECT_ARRAY);
         seconds(1.0);
-        EXPECT_FALSE(complete(GuitarCaseInput20::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED));
         back(0.3);
         ASSERT_TRUE(onTop("GuitarCase20")) << "the back button works";
-        ItemManager::getInstance()->getItem(BINOCULARS)->obtainItem();
+        ItemManager::getInstance()->getItem(ItemIds::BEACH_BINOCULARS)->obtainItem();
         ASSERT_TRUE(tapIn("GuitarCase20", "touch", 0.3));
         seconds(1.0);
-        EXPECT_FALSE(complete(GuitarCaseInput20::LOCK_CONDITION)) << "a new visit starts a new history";
+        EXPECT_FALSE(complete(ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED)) << "a new visit starts a new history";
     }
     {
         SCOPED_TRACE("leading presses before the answer");
         pressKeys("GuitarCaseInput20", {3, 3, 2});
         pressKeys("GuitarCaseInput20", GuitarCaseInput20::CORRECT_ARRAY);
         seconds(0.4);
-        EXPECT_TRUE(complete(GuitarCaseInput20::LOCK_CONDITION));
+        EXPECT_TRUE(complete(ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED));
     }
 }
 
@@ -144,15 +150,16 @@ TEST_F(LocksTest, TheSecondOfTheTwoBinocularLocksUsesTheBinocularsUp) {
         SCOPED_TRACE(santaFirst ? "the Santa bag solved first" : "the guitar case first");
         restart();
         playtest::Progress progress;
-        if (santaFirst) progress.completed.push_back(GuitarCaseInput20::SANTA_BAG_SOLVED);
-        openLock("GuitarCaseInput20", progress, {BINOCULARS});
-        hold(BINOCULARS);
+        if (santaFirst) progress.completed.push_back(ConditionIds::SANTA_BAG_LOCK_SOLVED);
+        openLock("GuitarCaseInput20", progress, {ItemIds::BEACH_BINOCULARS});
+        hold(ItemIds::BEACH_BINOCULARS);
         pressKeys("GuitarCaseInput20", GuitarCaseInput20::CORRECT_ARRAY);
         seconds(0.4);
-        ASSERT_TRUE(complete(GuitarCaseInput20::LOCK_CONDITION));
-        EXPECT_EQ(used(BINOCULARS), santaFirst);
+        ASSERT_TRUE(complete(ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED));
+        EXPECT_EQ(used(ItemIds::BEACH_BINOCULARS), santaFirst);
         ItemListLayer* bar = game()->getItemListLayer();
-        EXPECT_EQ(bar->slotOf(BINOCULARS) >= 0, !santaFirst) << "the bar shows them until their last use";
+        EXPECT_EQ(bar->slotOf(ItemIds::BEACH_BINOCULARS) >= 0, !santaFirst)
+            << "the bar shows them until their last use";
     }
 }
 

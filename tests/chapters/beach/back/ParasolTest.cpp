@@ -8,13 +8,13 @@
 #include "chapters/beach/Parasol20.h"
 #include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/ParasolUkiwa20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace backtest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int TENNIS_BALL = Parasol20::TENNIS_BALL;
-constexpr int CAMERA = Parasol20::CAMERA;
 const char* const PARASOL = "Parasol20";
 const char* const PUG = "ParasolPug20";
 const char* const BOX = "CoolerBoxRed20";
@@ -34,14 +34,14 @@ TEST_F(ParasolTest, TheFloatRingShowsTheAnswerAndTheRedBoxOpensOnTheBall) {
     ASSERT_TRUE(onTop(LOCK));
     enterBars(LOCK, CoolerBoxRedInput20::CORRECT_BAR_LIST);
     seconds(0.4);
-    EXPECT_TRUE(complete(CoolerBoxRedInput20::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::RED_COOLER_BOX_LOCK_SOLVED));
     seconds(1.1);
     ASSERT_TRUE(onTop(BOX));
-    EXPECT_TRUE(complete(CoolerBoxRed20::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::RED_COOLER_BOX_OPENED));
     seconds(1.1);
     ASSERT_TRUE(takeable(BOX, "item"));
     ASSERT_TRUE(tapIn(BOX, "item", 0.6));
-    EXPECT_TRUE(got(TENNIS_BALL));
+    EXPECT_TRUE(got(ItemIds::TENNIS_BALL));
     closeItemView();
     {
         SCOPED_TRACE("the box opened again");
@@ -74,7 +74,7 @@ TEST_F(ParasolTest, ThePugBarksAtMostOnceASecondAndHidesTheCamera) {
 }
 
 TEST_F(ParasolTest, OnceTheBallIsThrownThePugIsGoneAndTheCameraCanBeTaken) {
-    openBeach<Parasol20>({{TENNIS_BALL}, {}});
+    openBeach<Parasol20>({{ItemIds::TENNIS_BALL}, {}});
     EXPECT_FALSE(shownIn(PARASOL, "pug"));
     EXPECT_TRUE(shownIn(PARASOL, "camera"));
     ASSERT_TRUE(tapIn(PARASOL, "sheet", 0.3));
@@ -82,7 +82,7 @@ TEST_F(ParasolTest, OnceTheBallIsThrownThePugIsGoneAndTheCameraCanBeTaken) {
     EXPECT_FALSE(shownIn(PUG, "touch"));
     ASSERT_TRUE(takeable(PUG, "camera"));
     ASSERT_TRUE(tapIn(PUG, "camera", 0.6));
-    EXPECT_TRUE(got(CAMERA));
+    EXPECT_TRUE(got(ItemIds::CAMERA));
     closeItemView();
     back(0.3);
     EXPECT_FALSE(shownIn(PARASOL, "pug"));

@@ -15,6 +15,8 @@
 #include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/SandFloor20.h"
 #include "chapters/beach/SuitcaseDiver20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace backtest {
 namespace {
@@ -31,21 +33,49 @@ struct PickUp {
 };
 
 const PickUp PICK_UPS[] = {
-    {SuitcaseDiver20::ITEM, "Bar20", {{"Bar20", "safer_touch"}, {"SuitcaseDiver20", "touch"}}, "SuitcaseDiver20", "item",
+    {ItemIds::BEACH_AIR_PUMP_HANDLE,
+     "Bar20",
+     {{"Bar20", "safer_touch"}, {"SuitcaseDiver20", "touch"}},
+     "SuitcaseDiver20",
+     "item",
      "the diver's dive (air tank 1100 used): the bar's spot then leads to the heart box; the tank comes from the "
      "cottage (key 1112 from the buried toolbox, opened after the scoop 1087, won in the rally, which needs the air "
      "pump 1108, made of this handle)"},
-    {GuitarCase20::ITEM, "Bar20", {{"Bar20", "guitarist"}, {"GuitarCase20", "touch"}}, "GuitarCase20", "item",
+    {ItemIds::BEACH_BOND,
+     "Bar20",
+     {{"Bar20", "guitarist"}, {"GuitarCase20", "touch"}},
+     "GuitarCase20",
+     "item",
      "none: the guitarist stays and the opened case opens again at the first tap"},
-    {CoolerBoxRed20::ITEM, "Parasol20", {{"Parasol20", "box"}, {"CoolerBoxRed20", "touch"}}, "CoolerBoxRed20", "item",
+    {ItemIds::TENNIS_BALL,
+     "Parasol20",
+     {{"Parasol20", "box"}, {"CoolerBoxRed20", "touch"}},
+     "CoolerBoxRed20",
+     "item",
      "none: the box stays under the parasol"},
-    {ItemIds::SHAKER, "Bar20", {{"Bar20", "bar"}}, "BarWaiter20", "shaker",
+    {ItemIds::SHAKER,
+     "Bar20",
+     {{"Bar20", "bar"}},
+     "BarWaiter20",
+     "shaker",
      "none: once there the waiter stays behind the bar (2123), and the counter always leads to him"},
-    {ItemIds::RING, "Bar20", {{"Bar20", "safer_touch"}, {"HeartBox20", "touch"}}, "HeartBox20", "item",
+    {ItemIds::RING,
+     "Bar20",
+     {{"Bar20", "safer_touch"}, {"HeartBox20", "touch"}},
+     "HeartBox20",
+     "item",
      "none: with the diver gone his spot always leads to the box, which a tap opens once the key is used"},
-    {ItemIds::CAMERA, "Parasol20", {{"Parasol20", "sheet"}}, "ParasolPug20", "camera",
+    {ItemIds::CAMERA,
+     "Parasol20",
+     {{"Parasol20", "sheet"}},
+     "ParasolPug20",
+     "camera",
      "none: the sheet always leads to the pug's close-up"},
-    {ItemIds::SURFBOARD_BROKEN, "SandFloor20", {}, "SandFloor20", "surf",
+    {ItemIds::SURFBOARD_BROKEN,
+     "SandFloor20",
+     {},
+     "SandFloor20",
+     "surf",
      "the room hides its floor spot once the surfboard is got: only the pick-up itself seals it"},
 };
 
@@ -53,9 +83,10 @@ const PickUp PICK_UPS[] = {
 // there, the key used, the ball thrown, the rope cut and the crab game won; the item itself not
 // yet taken.
 playtest::Progress late(int item) {
-    playtest::Progress progress{{Bar20::AIR_TANK, HeartBox20::KEY, ItemIds::TENNIS_BALL, ItemIds::BINOCULARS},
-            {2076, 2077, 2080, 2081, 2082, 2083, Bar20::BELL_RUNG, Bar20::WAITER_ARRIVED, SandFloor20::ROPE_CUT,
-             SandFloor20::CRAB_SOLVED, 2064, 2056}};
+    playtest::Progress progress{
+        {ItemIds::AIR_TANK, ItemIds::HEART_BOX_KEY, ItemIds::TENNIS_BALL, ItemIds::BEACH_BINOCULARS},
+        {2076, 2077, 2080, 2081, 2082, 2083, ConditionIds::BAR_BELL_RUNG, ConditionIds::BAR_WAITER_CAME,
+         ConditionIds::TURTLE_ROPE_CUT, ConditionIds::CRAB_PATH_SOLVED, 2064, 2056}};
     std::erase(progress.used, item);
     return progress;
 }
@@ -75,7 +106,7 @@ TEST_F(PickUpsTest, EveryHolderGivesItsItemLateInTheChapter) {
         EXPECT_NE(std::string(p.sealing), "");
         restart();
         // The suitcase is reached only while the diver is there: the state before the dive.
-        startBeach(p.item == SuitcaseDiver20::ITEM ? playtest::Progress{{}, {2082, 2083}} : late(p.item));
+        startBeach(p.item == ItemIds::BEACH_AIR_PUMP_HANDLE ? playtest::Progress{{}, {2082, 2083}} : late(p.item));
         ASSERT_NE(start(p.start), nullptr);
         for (const auto& [layer, node] : p.taps) ASSERT_TRUE(tapIn(layer, node, 0.3)) << layer << "/" << node;
         ASSERT_TRUE(onTop(p.holder));
@@ -89,7 +120,7 @@ TEST_F(PickUpsTest, TheSuitcaseIsSealedOnlyByTheDiveAndTheHandleComesFirstOnTheP
     // Once the tank is used the bar's spot leads to the heart box instead: the handle must have
     // been taken by then. The tank (1100) can be given only after the handle's pump (1108) has
     // won the rally, which the table above records; here the spot's two leads are checked.
-    openBeach<Bar20>({{Bar20::AIR_TANK}, {}});
+    openBeach<Bar20>({{ItemIds::AIR_TANK}, {}});
     ASSERT_TRUE(tapIn("Bar20", "safer_touch", 0.3));
     EXPECT_TRUE(onTop("HeartBox20"));
 }
@@ -98,7 +129,7 @@ TEST_F(PickUpsTest, WithFourteenItemsHeldEachPickUpWarnsAndStaysWhereItIs) {
     for (const PickUp& p : PICK_UPS) {
         SCOPED_TRACE(p.holder);
         restart();
-        startBeach(p.item == SuitcaseDiver20::ITEM ? playtest::Progress{{}, {2082, 2083}} : late(p.item));
+        startBeach(p.item == ItemIds::BEACH_AIR_PUMP_HANDLE ? playtest::Progress{{}, {2082, 2083}} : late(p.item));
         for (int item = 1001; item < 1015; ++item) hold(item);
         ASSERT_NE(start(p.start), nullptr);
         for (const auto& [layer, node] : p.taps) ASSERT_TRUE(tapIn(layer, node, 0.3)) << layer << "/" << node;

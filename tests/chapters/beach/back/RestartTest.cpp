@@ -7,11 +7,12 @@
 #include "chapters/beach/CoolerBoxRed20.h"
 #include "chapters/beach/CoolerBoxRedInput20.h"
 #include "chapters/beach/SandFloor20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace backtest {
 namespace {
 
-constexpr int AIR_TANK = Bar20::AIR_TANK;
 
 class RestartTest : public BackTest {
 protected:
@@ -24,13 +25,13 @@ protected:
 };
 
 TEST_F(RestartTest, TheWaiterCalledAndTheGameEndedDuringHisWalkStandsBehindTheBarNextTime) {
-    openBeach<Bar20>({{AIR_TANK}, {}});
+    openBeach<Bar20>({{ItemIds::AIR_TANK}, {}});
     ASSERT_TRUE(tapIn("Bar20", "bell", 0.3));
     ASSERT_TRUE(tapIn("BarBell20", "touch", 2.7));
     ASSERT_TRUE(onTop("Bar20"));
     ASSERT_LT(opacityIn("Bar20", "waiter"), 255) << "still walking";
-    EXPECT_NE(savedCondition(Bar20::BELL_RUNG), "0");
-    EXPECT_NE(savedCondition(Bar20::WAITER_ARRIVED), "0");
+    EXPECT_NE(savedCondition(ConditionIds::BAR_BELL_RUNG), "0");
+    EXPECT_NE(savedCondition(ConditionIds::BAR_WAITER_CAME), "0");
     killAndStart();
     pushOver<Bar20>();
     EXPECT_EQ(opacityIn("Bar20", "waiter"), 255);
@@ -40,23 +41,23 @@ TEST_F(RestartTest, TheWaiterCalledAndTheGameEndedDuringHisWalkStandsBehindTheBa
 }
 
 TEST_F(RestartTest, TheRopeCutAndTheGameEndedDuringTheCutIsGoneNextTime) {
-    openBeach<SandFloor20>({}, {SandFloor20::KNIFE});
-    dragOnto(SandFloor20::KNIFE, "SandFloor20", "touch");
+    openBeach<SandFloor20>({}, {ItemIds::BEACH_KNIFE});
+    dragOnto(ItemIds::BEACH_KNIFE, "SandFloor20", "touch");
     seconds(0.5);
     ASSERT_TRUE(shownIn("SandFloor20", "rope")) << "the cut still running";
-    EXPECT_NE(savedCondition(SandFloor20::ROPE_CUT), "0");
+    EXPECT_NE(savedCondition(ConditionIds::TURTLE_ROPE_CUT), "0");
     killAndStart();
     pushOver<SandFloor20>();
     EXPECT_FALSE(shownIn("SandFloor20", "rope"));
     EXPECT_FALSE(shownIn("SandFloor20", "turtle"));
-    EXPECT_TRUE(got(SandFloor20::KNIFE)) << "the knife still in the bar for the hammock";
-    EXPECT_FALSE(used(SandFloor20::KNIFE));
+    EXPECT_TRUE(got(ItemIds::BEACH_KNIFE)) << "the knife still in the bar for the hammock";
+    EXPECT_FALSE(used(ItemIds::BEACH_KNIFE));
 }
 
 TEST_F(RestartTest, TheBoxSolvedAndTheGameEndedBeforeItOpenedOpensWithATapNextTime) {
-    startBeach({{}, {CoolerBoxRedInput20::LOCK_CONDITION}});
+    startBeach({{}, {ConditionIds::RED_COOLER_BOX_LOCK_SOLVED}});
     pushOver<CoolerBoxRed20>();
-    EXPECT_NE(savedCondition(CoolerBoxRed20::OPENED), "0") << "recorded as it is drawn";
+    EXPECT_NE(savedCondition(ConditionIds::RED_COOLER_BOX_OPENED), "0") << "recorded as it is drawn";
     EXPECT_FALSE(shownIn("CoolerBoxRed20", "open"));
     killAndStart();
     pushOver<CoolerBoxRed20>();

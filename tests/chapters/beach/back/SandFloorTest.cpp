@@ -5,6 +5,8 @@
 #include "../../../minigames/crab/LevelPaths.h"
 #include "BackFixture.h"
 #include "chapters/beach/SandFloor20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "minigames/PhysicsGameFixture.h"
 #include "minigames/YadokariWalk.h"
 
@@ -12,11 +14,6 @@ namespace backtest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int KNIFE = SandFloor20::KNIFE;
-constexpr int SURFBOARD = SandFloor20::SURFBOARD;
-constexpr int ROPE_CUT = SandFloor20::ROPE_CUT;
-constexpr int CRAB_SOLVED = SandFloor20::CRAB_SOLVED;
-constexpr int HAMMOCK_CUT = SandFloor20::HAMMOCK_CUT;
 const char* const FLOOR = "SandFloor20";
 
 class SandFloorTest : public BackTest {
@@ -53,17 +50,17 @@ protected:
 };
 
 TEST_F(SandFloorTest, TheKnifeCutsTheRopeTheCrabGameIsWonAndTheSurfboardIsTaken) {
-    openBeach<SandFloor20>({}, {KNIFE});
+    openBeach<SandFloor20>({}, {ItemIds::BEACH_KNIFE});
     EXPECT_TRUE(shownIn(FLOOR, "rope"));
     EXPECT_TRUE(shownIn(FLOOR, "turtle"));
     EXPECT_TRUE(shownIn(FLOOR, "surf")) << "shown, but it does not respond yet";
     EXPECT_FALSE(tapIn(FLOOR, "surf", 0.6)) << "it takes no touch";
-    EXPECT_FALSE(got(SURFBOARD));
+    EXPECT_FALSE(got(ItemIds::SURFBOARD_BROKEN));
     ASSERT_TRUE(tapIn(FLOOR, "touch", 0.3));
     EXPECT_TRUE(onTop(FLOOR)) << "the crab's game waits for the rope";
-    dragOnto(KNIFE, FLOOR, "touch");
-    EXPECT_TRUE(complete(ROPE_CUT)) << "recorded as the cut starts";
-    EXPECT_FALSE(used(KNIFE)) << "the hammock still needs it";
+    dragOnto(ItemIds::BEACH_KNIFE, FLOOR, "touch");
+    EXPECT_TRUE(complete(ConditionIds::TURTLE_ROPE_CUT)) << "recorded as the cut starts";
+    EXPECT_FALSE(used(ItemIds::BEACH_KNIFE)) << "the hammock still needs it";
     EXPECT_FALSE(buttonsShown());
     seconds(1.8);
     EXPECT_TRUE(shownIn(FLOOR, "rope"));
@@ -77,7 +74,7 @@ TEST_F(SandFloorTest, TheKnifeCutsTheRopeTheCrabGameIsWonAndTheSurfboardIsTaken)
     auto* walk = top<YadokariWalk>();
     ASSERT_NE(walk, nullptr) << "with the rope cut the crab opens its game";
     playCrabGame(walk);
-    ASSERT_TRUE(waitFor([] { return complete(CRAB_SOLVED); }, 5.0));
+    ASSERT_TRUE(waitFor([] { return complete(ConditionIds::CRAB_PATH_SOLVED); }, 5.0));
     seconds(0.2);
     ASSERT_TRUE(onTop(FLOOR)) << "the solved game leaves by itself";
     EXPECT_FALSE(shownIn(FLOOR, "yadokari"));
@@ -85,7 +82,7 @@ TEST_F(SandFloorTest, TheKnifeCutsTheRopeTheCrabGameIsWonAndTheSurfboardIsTaken)
     ASSERT_TRUE(tapIn(FLOOR, "touch", 0.3));
     EXPECT_TRUE(onTop(FLOOR)) << "the tap area does nothing once the crab has gone";
     ASSERT_TRUE(tapIn(FLOOR, "surf", 0.6));
-    EXPECT_TRUE(got(SURFBOARD));
+    EXPECT_TRUE(got(ItemIds::SURFBOARD_BROKEN));
     EXPECT_TRUE(faultLines().empty());
 }
 
@@ -100,22 +97,22 @@ TEST_F(SandFloorTest, TheKnifeLeavesTheBarAtTheSecondOfItsTwoUses) {
         SCOPED_TRACE(c.name);
         restart();
         playtest::Progress progress;
-        if (c.hammockFirst) progress.completed.push_back(HAMMOCK_CUT);
-        openBeach<SandFloor20>(progress, {KNIFE});
+        if (c.hammockFirst) progress.completed.push_back(ConditionIds::HAMMOCK_CUT);
+        openBeach<SandFloor20>(progress, {ItemIds::BEACH_KNIFE});
         if (c.drag) {
-            dragOnto(KNIFE, FLOOR, "touch");
+            dragOnto(ItemIds::BEACH_KNIFE, FLOOR, "touch");
         } else {
-            select(KNIFE);
+            select(ItemIds::BEACH_KNIFE);
             ASSERT_TRUE(tapIn(FLOOR, "touch", 0.05));
         }
-        EXPECT_TRUE(complete(ROPE_CUT));
-        EXPECT_EQ(used(KNIFE), c.hammockFirst);
+        EXPECT_TRUE(complete(ConditionIds::TURTLE_ROPE_CUT));
+        EXPECT_EQ(used(ItemIds::BEACH_KNIFE), c.hammockFirst);
     }
 }
 
 TEST_F(SandFloorTest, TheKnifeAfterTheCutOpensTheCrabGameAndTheSecondDropDuringTheCutDoesNothing) {
-    auto* floor = openBeach<SandFloor20>({}, {KNIFE});
-    select(KNIFE);
+    auto* floor = openBeach<SandFloor20>({}, {ItemIds::BEACH_KNIFE});
+    select(ItemIds::BEACH_KNIFE);
     floor->mix();
     EXPECT_FALSE(floor->canMix());
     floor->mix();
@@ -135,9 +132,9 @@ TEST_F(SandFloorTest, TheFloorShowsTheOtherCloseUpsFigures) {
     };
     const Case cases[] = {
         {"the start", {}, {}, true, true, false},
-        {"the tank given", {{SandFloor20::AIR_TANK}, {}}, {}, false, true, false},
-        {"the ball thrown", {{SandFloor20::TENNIS_BALL}, {}}, {}, true, false, true},
-        {"the camera taken", {{SandFloor20::TENNIS_BALL}, {}}, {SandFloor20::CAMERA}, true, false, false},
+        {"the tank given", {{ItemIds::AIR_TANK}, {}}, {}, false, true, false},
+        {"the ball thrown", {{ItemIds::TENNIS_BALL}, {}}, {}, true, false, true},
+        {"the camera taken", {{ItemIds::TENNIS_BALL}, {}}, {ItemIds::CAMERA}, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,8 @@
 #include "chapters/beach/Hammock17.h"
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 #include "framework/GameManager.h"
 
@@ -20,7 +22,7 @@ protected:
     // The beach after the wedding book and the hammock: the sand close-up open.
     ToolboxSand17* openSand(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
         progress.used.push_back(ItemIds::WEDDING_BOOK);
-        progress.completed.push_back(Hammock17::HAMMOCK_CUT);
+        progress.completed.push_back(ConditionIds::HAMMOCK_CUT);
         return openBeach<ToolboxSand17>(progress, got);
     }
     bool backWorks() const {
@@ -34,11 +36,11 @@ TEST_F(HammockToolboxTest, TheKnifeCutsTheHammockAndStaysUntilTheRopeIsCutToo) {
     for (bool ropeCut : {false, true}) {
         SCOPED_TRACE(ropeCut ? "rope cut before" : "rope not cut yet");
         playtest::Progress progress{{ItemIds::WEDDING_BOOK}, {}};
-        if (ropeCut) progress.completed.push_back(Hammock17::ROPE_CUT);
+        if (ropeCut) progress.completed.push_back(ConditionIds::TURTLE_ROPE_CUT);
         openBeach<Hammock17>(progress);
         EXPECT_TRUE(shownIn("Hammock17", "man"));
         dragOnto(ItemIds::BEACH_KNIFE, "Hammock17", "touch");
-        EXPECT_TRUE(complete(Hammock17::HAMMOCK_CUT));
+        EXPECT_TRUE(complete(ConditionIds::HAMMOCK_CUT));
         EXPECT_EQ(used(ItemIds::BEACH_KNIFE), ropeCut);
         EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
         EXPECT_FALSE(buttonsShown());
@@ -60,7 +62,7 @@ TEST_F(HammockToolboxTest, ASecondCutWhileTheFirstPlaysDoesNothing) {
     Hammock17* hammock = openBeach<Hammock17>({{ItemIds::WEDDING_BOOK}, {}});
     select(ItemIds::BEACH_KNIFE);
     ASSERT_TRUE(tapIn("Hammock17", "touch", 0.5));
-    ASSERT_TRUE(complete(Hammock17::HAMMOCK_CUT));
+    ASSERT_TRUE(complete(ConditionIds::HAMMOCK_CUT));
     // A drop let go just before the block, arriving now.
     ASSERT_TRUE(hammock->canMix());
     hammock->mix();
@@ -88,7 +90,7 @@ TEST_F(HammockToolboxTest, ASecondDigWhileTheFirstPlaysDoesNothing) {
     ToolboxSand17* sand = openSand();
     select(ItemIds::SCOOP);
     ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.5));
-    ASSERT_TRUE(complete(ToolboxSand17::TOOLBOX_DUG));
+    ASSERT_TRUE(complete(ConditionIds::SAND_TOOLBOX_DUG));
     // The toolbox is still transparent: a drop let go just before the block would be taken.
     ASSERT_EQ(opacityIn("ToolboxSand17", "toolbox"), 0);
     ASSERT_TRUE(sand->canMix());
@@ -115,11 +117,11 @@ TEST_F(HammockToolboxTest, TheScoopDigsTheToolboxUpAndStaysUntilTheHeelSpotIsDug
         // Nothing selected: a tap on the sand does nothing.
         ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.3));
         EXPECT_TRUE(onTop("ToolboxSand17"));
-        EXPECT_FALSE(complete(ToolboxSand17::TOOLBOX_DUG));
+        EXPECT_FALSE(complete(ConditionIds::SAND_TOOLBOX_DUG));
 
         select(ItemIds::SCOOP);
         ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.0));
-        EXPECT_TRUE(complete(ToolboxSand17::TOOLBOX_DUG));
+        EXPECT_TRUE(complete(ConditionIds::SAND_TOOLBOX_DUG));
         EXPECT_EQ(used(ItemIds::SCOOP), heelDug);
         EXPECT_EQ(played(SoundManager::fileName::SCOOP), 1);
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
@@ -139,7 +141,8 @@ TEST_F(HammockToolboxTest, LeftDuringTheDigTheNextStartFindsTheToolboxUncovered)
     select(ItemIds::SCOOP);
     ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 1.0));
     kill();
-    EXPECT_EQ(saved("Condition.csv", ToolboxSand17::TOOLBOX_DUG, "isComplate"), "1") << "written at the dig's start";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::SAND_TOOLBOX_DUG, "isComplate"), "1")
+        << "written at the dig's start";
     openSand();
     EXPECT_EQ(opacityIn("ToolboxSand17", "toolbox"), 255);
     ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.3));
@@ -147,7 +150,7 @@ TEST_F(HammockToolboxTest, LeftDuringTheDigTheNextStartFindsTheToolboxUncovered)
 }
 
 TEST_F(HammockToolboxTest, TheUncoveredToolboxRefusesTheScoopAndATapOpensTheLock) {
-    openSand({{}, {ToolboxSand17::TOOLBOX_DUG}});
+    openSand({{}, {ConditionIds::SAND_TOOLBOX_DUG}});
     EXPECT_EQ(opacityIn("ToolboxSand17", "toolbox"), 255);
     dragOnto(ItemIds::SCOOP, "ToolboxSand17", "touch");
     EXPECT_EQ(played(SoundManager::fileName::SCOOP), 0);
@@ -159,12 +162,12 @@ TEST_F(HammockToolboxTest, TheUncoveredToolboxRefusesTheScoopAndATapOpensTheLock
 }
 
 TEST_F(HammockToolboxTest, TheLockWaitsForTheBrokenSurfboardThenSolvesAsItOpens) {
-    openSand({{}, {ToolboxSand17::TOOLBOX_DUG}});
+    openSand({{}, {ConditionIds::SAND_TOOLBOX_DUG}});
     ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.3));
     ASSERT_TRUE(onTop(LOCK));
     enterBars(LOCK, ToolboxSandInput17::CORRECT_BAR_LIST, K);
     seconds(1.0);
-    EXPECT_FALSE(complete(ToolboxSandInput17::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::SAND_TOOLBOX_LOCK_SOLVED));
     EXPECT_TRUE(backWorks());
     back(0.3);
     ASSERT_TRUE(onTop("ToolboxSand17"));
@@ -175,14 +178,14 @@ TEST_F(HammockToolboxTest, TheLockWaitsForTheBrokenSurfboardThenSolvesAsItOpens)
     ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.0));
     ASSERT_TRUE(onTop(LOCK));
     seconds(0.25);
-    EXPECT_FALSE(complete(ToolboxSandInput17::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::SAND_TOOLBOX_LOCK_SOLVED));
     EXPECT_FALSE(backWorks()) << "the back button is dead while the answer waits";
     seconds(0.15);
-    ASSERT_TRUE(complete(ToolboxSandInput17::LOCK_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::SAND_TOOLBOX_LOCK_SOLVED));
     EXPECT_EQ(ToolboxSandInput17::currentBarList, ToolboxSandInput17::DEFAULT_BAR_LIST);
     seconds(1.0);
     ASSERT_TRUE(onTop("ToolboxSand17"));
-    EXPECT_TRUE(complete(ToolboxSand17::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::SAND_TOOLBOX_OPENED));
     EXPECT_FALSE(shownIn("ToolboxSand17", "open"));
     seconds(1.05);
     EXPECT_TRUE(shownIn("ToolboxSand17", "open"));
@@ -190,15 +193,18 @@ TEST_F(HammockToolboxTest, TheLockWaitsForTheBrokenSurfboardThenSolvesAsItOpens)
     seconds(1.0);
     ASSERT_TRUE(takeable("ToolboxSand17", "item"));
     ASSERT_TRUE(tapIn("ToolboxSand17", "item", 0.5));
-    EXPECT_TRUE(got(ToolboxSand17::KEY));
+    EXPECT_TRUE(got(ItemIds::COTTAGE_KEY));
 }
 
 TEST_F(HammockToolboxTest, ALaterVisitDrawsTheBoxShutUntilATapOpensIt) {
     for (bool keyTaken : {false, true}) {
         SCOPED_TRACE(keyTaken ? "key taken" : "key inside");
         std::vector<int> got;
-        if (keyTaken) got.push_back(ToolboxSand17::KEY);
-        openSand({{}, {ToolboxSand17::TOOLBOX_DUG, ToolboxSandInput17::LOCK_CONDITION, ToolboxSand17::OPENED}}, got);
+        if (keyTaken) got.push_back(ItemIds::COTTAGE_KEY);
+        openSand({{},
+                  {ConditionIds::SAND_TOOLBOX_DUG, ConditionIds::SAND_TOOLBOX_LOCK_SOLVED,
+                   ConditionIds::SAND_TOOLBOX_OPENED}},
+                 got);
         seconds(2.0);
         EXPECT_FALSE(shownIn("ToolboxSand17", "open"));
         ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.1));
@@ -225,11 +231,11 @@ TEST_F(HammockToolboxTest, WrongEntriesNeverSolveEvenWithTheSurfboardUsed) {
     for (const WrongEntry& entry : entries) {
         SCOPED_TRACE(entry.name);
         ASSERT_NE(entry.states, a);
-        openSand({{ItemIds::SURFBOARD_BROKEN}, {ToolboxSand17::TOOLBOX_DUG}});
+        openSand({{ItemIds::SURFBOARD_BROKEN}, {ConditionIds::SAND_TOOLBOX_DUG}});
         ASSERT_TRUE(tapIn("ToolboxSand17", "touch", 0.3));
         enterBars(LOCK, entry.states, K);
         seconds(1.0);
-        EXPECT_FALSE(complete(ToolboxSandInput17::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::SAND_TOOLBOX_LOCK_SOLVED));
         EXPECT_TRUE(backWorks());
         EXPECT_EQ(ToolboxSandInput17::currentBarList, entry.states);
         restart();

@@ -9,6 +9,8 @@
 #include "chapters/beach/ParasolClose17.h"
 #include "chapters/beach/ParasolUkiwa17.h"
 #include "chapters/beach/Table17.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace fronttest {
@@ -178,7 +180,7 @@ TEST_F(ParasolCornerTest, TheTwoTableCloseUpsDrawTheirPeopleFromTheItems) {
 }
 
 TEST_F(ParasolCornerTest, TheCornerDrawsTheStoryFromItemsAndTheHammock) {
-    openBeach<Chair17>({{ItemIds::HEEL, ItemIds::WEDDING_BOOK, ItemIds::BEACH_CLEANER}, {Chair17::MAN_DOWN}});
+    openBeach<Chair17>({{ItemIds::HEEL, ItemIds::WEDDING_BOOK, ItemIds::BEACH_CLEANER}, {ConditionIds::HAMMOCK_CUT}});
     EXPECT_TRUE(shownIn("Chair17", "man"));
     EXPECT_TRUE(shownIn("Chair17", "woman"));
     EXPECT_TRUE(shownIn("Chair17", "center"));

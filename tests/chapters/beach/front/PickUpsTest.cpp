@@ -11,6 +11,8 @@
 #include "chapters/beach/Table17.h"
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace fronttest {
 namespace {
@@ -27,14 +29,14 @@ const PickUp PICK_UPS[] = {
     {ItemIds::BEACH_CHALK, "Table17", {},
      "none: the corner's table opens Table17 for good once the shaker is used, and its redraw shows the chalk "
      "while it is not got"},
-    {SantaView17::AIRPOMP_TIP, "SantaView17", {"touch"},
+    {ItemIds::BEACH_AIR_PUMP_TIP, "SantaView17", {"touch"},
      "the ice pick used on the float ring hides the bag's \"touch\"; the ice pick comes from the waiter of "
      "Table18, which the room opens only once the broken surfboard (1093) is used, and 1093 <- crab game "
      "(2013) <- rope (2057) <- knife 1092 <- cooler box (needs heel 1091 used) <- heel set <- 1088 <- scoop "
      "1087 <- rally (2120) <- air pump 1108, made of this tip"},
-    {SantaView17::FISHING_ROD_HANDLE, "SantaView17", {},
+    {ItemIds::BEACH_FISHING_ROD_HANDLE, "SantaView17", {},
      "none: shown beside the bag from the ice pick's use on, while not got"},
-    {ToolboxSand17::KEY, "ToolboxSand17", {"touch"},
+    {ItemIds::COTTAGE_KEY, "ToolboxSand17", {"touch"},
      "none: the room's \"left\" spot opens the sand for good once the hammock is cut, and the opened box "
      "opens again at the first tap"},
 };
@@ -43,9 +45,9 @@ const PickUp PICK_UPS[] = {
 playtest::Progress late() {
     return {{ItemIds::SHAKER, ItemIds::ICE_PICK, ItemIds::BEACH_CLEANER, ItemIds::WEDDING_BOOK, ItemIds::HEEL,
              ItemIds::SURFBOARD_BROKEN, ItemIds::BEACH_KNIFE, ItemIds::SCOOP},
-            {Hammock17::HAMMOCK_CUT, Hammock17::ROPE_CUT, ToolboxSand17::TOOLBOX_DUG,
-             ToolboxSandInput17::LOCK_CONDITION, ToolboxSand17::OPENED, SantaBagInput17::LOCK_CONDITION,
-             SantaView17::OPENED}};
+            {ConditionIds::HAMMOCK_CUT, ConditionIds::TURTLE_ROPE_CUT, ConditionIds::SAND_TOOLBOX_DUG,
+             ConditionIds::SAND_TOOLBOX_LOCK_SOLVED, ConditionIds::SAND_TOOLBOX_OPENED,
+             ConditionIds::SANTA_BAG_LOCK_SOLVED, ConditionIds::SANTA_BAG_OPENED}};
 }
 
 class PickUpsTest : public FrontTest {
@@ -67,13 +69,13 @@ TEST_F(PickUpsTest, EveryHolderGivesItsItemLateInTheChapter) {
         SCOPED_TRACE(p.holder);
         EXPECT_NE(std::string(p.sealing), "");
         // The bag's tip is taken before its sealing step, which needs it; the rest late.
-        startBeach(p.item == SantaView17::AIRPOMP_TIP
-                       ? playtest::Progress{{}, {SantaBagInput17::LOCK_CONDITION, SantaView17::OPENED}}
+        startBeach(p.item == ItemIds::BEACH_AIR_PUMP_TIP
+                       ? playtest::Progress{{}, {ConditionIds::SANTA_BAG_LOCK_SOLVED, ConditionIds::SANTA_BAG_OPENED}}
                        : late());
         ASSERT_NE(holder(p.holder), nullptr);
         ASSERT_TRUE(onTop(p.holder));
         for (const char* node : p.taps) ASSERT_TRUE(tapIn(p.holder, node, 0.3));
-        const char* node = p.item == SantaView17::FISHING_ROD_HANDLE ? "fishingRod" : "item";
+        const char* node = p.item == ItemIds::BEACH_FISHING_ROD_HANDLE ? "fishingRod" : "item";
         ASSERT_TRUE(takeable(p.holder, node));
         ASSERT_TRUE(tapIn(p.holder, node, 0.5));
         EXPECT_TRUE(got(p.item));
@@ -82,7 +84,8 @@ TEST_F(PickUpsTest, EveryHolderGivesItsItemLateInTheChapter) {
 }
 
 TEST_F(PickUpsTest, TheBagIsSealedOnlyOnceTheIcePickIsUsed) {
-    openBeach<SantaView17>({{ItemIds::SHAKER, ItemIds::BEACH_CLEANER}, {SantaBagInput17::LOCK_CONDITION, SantaView17::OPENED}});
+    openBeach<SantaView17>({{ItemIds::SHAKER, ItemIds::BEACH_CLEANER},
+                            {ConditionIds::SANTA_BAG_LOCK_SOLVED, ConditionIds::SANTA_BAG_OPENED}});
     EXPECT_TRUE(shownIn("SantaView17", "touch")) << "every other step of the corner leaves the bag open to taps";
 }
 

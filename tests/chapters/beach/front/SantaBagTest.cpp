@@ -6,6 +6,8 @@
 #include "chapters/beach/SantaBagInput17.h"
 #include "chapters/beach/SantaSign17.h"
 #include "chapters/beach/SantaView17.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace fronttest {
@@ -31,16 +33,16 @@ TEST_F(SantaBagTest, TheSolvedBagOpensByItselfOnceAndGivesTheAirPumpTip) {
     solveBag();
     // The last press was 0.05 s ago; the lock fires 0.3 s after it.
     seconds(0.2);
-    EXPECT_FALSE(complete(SantaBagInput17::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::SANTA_BAG_LOCK_SOLVED));
     seconds(0.1);
-    ASSERT_TRUE(complete(SantaBagInput17::LOCK_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::SANTA_BAG_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_EQ(SantaBagInput17::currentBarList, SantaBagInput17::DEFAULT_BAR_LIST);
     seconds(0.9);
     EXPECT_TRUE(onTop(LOCK));
     seconds(0.15);
     ASSERT_TRUE(onTop("SantaView17"));
-    EXPECT_TRUE(complete(SantaView17::OPENED)) << "recorded at once on the redraw";
+    EXPECT_TRUE(complete(ConditionIds::SANTA_BAG_OPENED)) << "recorded at once on the redraw";
     EXPECT_FALSE(shownIn("SantaView17", "open"));
     seconds(1.0);
     EXPECT_TRUE(shownIn("SantaView17", "open"));
@@ -49,8 +51,8 @@ TEST_F(SantaBagTest, TheSolvedBagOpensByItselfOnceAndGivesTheAirPumpTip) {
     seconds(1.0);
     ASSERT_TRUE(takeable("SantaView17", "item"));
     ASSERT_TRUE(tapIn("SantaView17", "item", 0.5));
-    EXPECT_TRUE(got(SantaView17::AIRPOMP_TIP));
-    EXPECT_FALSE(used(ItemIds::BINOCULARS));
+    EXPECT_TRUE(got(ItemIds::BEACH_AIR_PUMP_TIP));
+    EXPECT_FALSE(used(ItemIds::BEACH_BINOCULARS));
 }
 
 TEST_F(SantaBagTest, LeftBeforeTheBagOpensTheNextStartFindsItOpenedAndTheTipInside) {
@@ -61,8 +63,8 @@ TEST_F(SantaBagTest, LeftBeforeTheBagOpensTheNextStartFindsItOpenedAndTheTipInsi
     ASSERT_TRUE(onTop("SantaView17"));
     ASSERT_FALSE(shownIn("SantaView17", "open"));
     kill();
-    EXPECT_EQ(saved("Condition.csv", SantaBagInput17::LOCK_CONDITION, "isComplate"), "1");
-    EXPECT_EQ(saved("Condition.csv", SantaView17::OPENED, "isComplate"), "1") << "recorded before the wait";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::SANTA_BAG_LOCK_SOLVED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::SANTA_BAG_OPENED, "isComplate"), "1") << "recorded before the wait";
     openBeach<SantaView17>();
     seconds(2.0);
     EXPECT_FALSE(shownIn("SantaView17", "open"));
@@ -72,7 +74,7 @@ TEST_F(SantaBagTest, LeftBeforeTheBagOpensTheNextStartFindsItOpenedAndTheTipInsi
 }
 
 TEST_F(SantaBagTest, ASolvedLockShownAgainShowsItsStartAndTakesNoPress) {
-    openBeach<SantaBagInput17>({{}, {SantaBagInput17::LOCK_CONDITION}});
+    openBeach<SantaBagInput17>({{}, {ConditionIds::SANTA_BAG_LOCK_SOLVED}});
     ASSERT_TRUE(press(LOCK, 1));
     EXPECT_EQ(shownState(LOCK, 1, K), 0);
     EXPECT_EQ(SantaBagInput17::currentBarList, SantaBagInput17::DEFAULT_BAR_LIST);
@@ -80,7 +82,7 @@ TEST_F(SantaBagTest, ASolvedLockShownAgainShowsItsStartAndTakesNoPress) {
 }
 
 TEST_F(SantaBagTest, ALaterVisitDrawsTheBagShutUntilATapOpensItAtOnce) {
-    openBeach<SantaView17>({{}, {SantaBagInput17::LOCK_CONDITION, SantaView17::OPENED}});
+    openBeach<SantaView17>({{}, {ConditionIds::SANTA_BAG_LOCK_SOLVED, ConditionIds::SANTA_BAG_OPENED}});
     seconds(2.0);
     EXPECT_FALSE(shownIn("SantaView17", "open")) << "no second opening by itself";
     ASSERT_TRUE(tapIn("SantaView17", "touch", 0.1));
@@ -91,8 +93,8 @@ TEST_F(SantaBagTest, ALaterVisitDrawsTheBagShutUntilATapOpensItAtOnce) {
 }
 
 TEST_F(SantaBagTest, WithTheTipTakenTheOpenBagShowsNoPickUp) {
-    openBeach<SantaView17>({{}, {SantaBagInput17::LOCK_CONDITION, SantaView17::OPENED}},
-                           {SantaView17::AIRPOMP_TIP});
+    openBeach<SantaView17>({{}, {ConditionIds::SANTA_BAG_LOCK_SOLVED, ConditionIds::SANTA_BAG_OPENED}},
+                           {ItemIds::BEACH_AIR_PUMP_TIP});
     ASSERT_TRUE(tapIn("SantaView17", "touch", 0.1));
     EXPECT_TRUE(shownIn("SantaView17", "open"));
     EXPECT_FALSE(shownIn("SantaView17", "item"));
@@ -102,13 +104,13 @@ TEST_F(SantaBagTest, TheBinocularsLeaveAtTheSecondOfTheTwoLocks) {
     for (bool guitarCaseFirst : {false, true}) {
         SCOPED_TRACE(guitarCaseFirst ? "guitar case solved first" : "bag solved first");
         playtest::Progress progress;
-        if (guitarCaseFirst) progress.completed.push_back(SantaBagInput17::GUITAR_CASE_SOLVED);
-        openBeach<SantaView17>(progress, {ItemIds::BINOCULARS});
+        if (guitarCaseFirst) progress.completed.push_back(ConditionIds::BAR_GUITAR_CASE_LOCK_SOLVED);
+        openBeach<SantaView17>(progress, {ItemIds::BEACH_BINOCULARS});
         solveBag();
         seconds(0.5);
-        ASSERT_TRUE(complete(SantaBagInput17::LOCK_CONDITION));
-        EXPECT_EQ(used(ItemIds::BINOCULARS), guitarCaseFirst);
-        EXPECT_TRUE(got(ItemIds::BINOCULARS));
+        ASSERT_TRUE(complete(ConditionIds::SANTA_BAG_LOCK_SOLVED));
+        EXPECT_EQ(used(ItemIds::BEACH_BINOCULARS), guitarCaseFirst);
+        EXPECT_TRUE(got(ItemIds::BEACH_BINOCULARS));
         restart();
     }
 }
@@ -135,7 +137,7 @@ TEST_F(SantaBagTest, WrongEntriesNeverSolveAndStayForTheNextVisit) {
         ASSERT_TRUE(tapIn("SantaView17", "touch", 0.3));
         enterBars(LOCK, entry.states, K);
         seconds(1.0);
-        EXPECT_FALSE(complete(SantaBagInput17::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::SANTA_BAG_LOCK_SOLVED));
         EXPECT_EQ(played(SoundManager::fileName::CORRECT), 0);
         back(0.3);
         ASSERT_TRUE(onTop("SantaView17")) << "the back button works on a wrong row";
@@ -167,7 +169,7 @@ TEST_F(SantaBagTest, APressWithinTheWaitIsSwallowedAndTheAnswerTakenOnce) {
     EXPECT_FALSE(tapPath(lockPath(LOCK, "4")));
     EXPECT_EQ(shownState(LOCK, 4, K), a[3]);
     seconds(0.4);
-    EXPECT_TRUE(complete(SantaBagInput17::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::SANTA_BAG_LOCK_SOLVED));
     seconds(2.0);
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_TRUE(onTop(BEACH_ROOM));
@@ -181,7 +183,7 @@ TEST_F(SantaBagTest, OnceTheIcePickIsUsedTheMermaidSitsAndTheHandleLiesThere) {
     EXPECT_TRUE(shownIn("SantaView17", "drink"));
     ASSERT_TRUE(takeable("SantaView17", "fishingRod"));
     ASSERT_TRUE(tapIn("SantaView17", "fishingRod", 0.5));
-    EXPECT_TRUE(got(SantaView17::FISHING_ROD_HANDLE));
+    EXPECT_TRUE(got(ItemIds::BEACH_FISHING_ROD_HANDLE));
     closeItemView();
     EXPECT_FALSE(takeable("SantaView17", "fishingRod"));
     // A later visit: the handle got, the mermaid on the chair, nothing beside the bag.
@@ -202,7 +204,7 @@ TEST_F(SantaBagTest, TheSignShowsItsDrawingOnlyOnceTheToolboxIsDugUp) {
     for (bool dug : {false, true}) {
         SCOPED_TRACE(dug ? "dug" : "buried");
         playtest::Progress progress;
-        if (dug) progress.completed.push_back(SantaSign17::TOOLBOX_DUG);
+        if (dug) progress.completed.push_back(ConditionIds::SAND_TOOLBOX_DUG);
         openBeach<SantaView17>(progress);
         ASSERT_TRUE(tapIn("SantaView17", "sign", 0.3));
         ASSERT_TRUE(onTop("SantaSign17"));

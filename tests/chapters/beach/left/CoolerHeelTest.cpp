@@ -4,14 +4,13 @@
 #include "LeftFixture.h"
 #include "chapters/beach/CoolerBox19.h"
 #include "chapters/beach/HeelFloor19.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace lefttest {
 namespace {
 
 using CoolerHeelTest = LeftTest;
-constexpr int HEEL = CoolerBoxInput19::HEEL;
-constexpr int SCOOP = HeelFloor19::SCOOP;
-constexpr int BROKEN_HEEL = HeelFloor19::BROKEN_HEEL;
 
 TEST_F(CoolerHeelTest, AnswerBeforeTheHeelWaitsAndSolvesOnTheNextOpeningAfterIt) {
     startBeach();
@@ -20,23 +19,23 @@ TEST_F(CoolerHeelTest, AnswerBeforeTheHeelWaitsAndSolvesOnTheNextOpeningAfterIt)
     ASSERT_EQ(topName(), "CoolerBoxInput19");
     ASSERT_NO_FATAL_FAILURE(setDigits("CoolerBoxInput19", CoolerBoxInput19::CORRECT_PASSWORDS));
     seconds(1.0);
-    EXPECT_FALSE(complete(CoolerBox19::LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::BEACH_COOLER_BOX_LOCK_SOLVED));
     back(0.4);
     ASSERT_EQ(topName(), "CoolerBox19") << "the back button works while the heel is missing";
     EXPECT_EQ(CoolerBoxInput19::currentPasswords, CoolerBoxInput19::CORRECT_PASSWORDS);
 
-    ItemManager::getInstance()->getItem(HEEL)->use();
+    ItemManager::getInstance()->getItem(ItemIds::HEEL)->use();
     ASSERT_TRUE(tapIn("CoolerBox19", "touch", 0.25));
-    EXPECT_FALSE(complete(CoolerBox19::LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::BEACH_COOLER_BOX_LOCK_SOLVED));
     seconds(0.15);
-    EXPECT_TRUE(savedComplete(CoolerBox19::LOCK_SOLVED));
+    EXPECT_TRUE(savedComplete(ConditionIds::BEACH_COOLER_BOX_LOCK_SOLVED));
     seconds(1.0);
     ASSERT_EQ(topName(), "CoolerBox19");
-    EXPECT_TRUE(savedComplete(CoolerBox19::OPENED));
+    EXPECT_TRUE(savedComplete(ConditionIds::BEACH_COOLER_BOX_OPENED));
     seconds(1.1);
     EXPECT_TRUE(shownIn("CoolerBox19", "open"));
     seconds(1.0);
-    ASSERT_NO_FATAL_FAILURE(takeItem("CoolerBox19", "item", CoolerBox19::KNIFE));
+    ASSERT_NO_FATAL_FAILURE(takeItem("CoolerBox19", "item", ItemIds::BEACH_KNIFE));
     back(0.4);
     pushOver<CoolerBox19>();
     EXPECT_FALSE(shownIn("CoolerBox19", "open"));
@@ -46,12 +45,12 @@ TEST_F(CoolerHeelTest, AnswerBeforeTheHeelWaitsAndSolvesOnTheNextOpeningAfterIt)
 }
 
 TEST_F(CoolerHeelTest, FullBarLeavesTheKnifeInTheBox) {
-    openBeach<CoolerBox19>({{}, {CoolerBox19::LOCK_SOLVED, CoolerBox19::OPENED}});
+    openBeach<CoolerBox19>({{}, {ConditionIds::BEACH_COOLER_BOX_LOCK_SOLVED, ConditionIds::BEACH_COOLER_BOX_OPENED}});
     ASSERT_NO_FATAL_FAILURE(fillBar());
     ASSERT_TRUE(tapIn("CoolerBox19", "touch", 0.3));
     ASSERT_TRUE(tapIn("CoolerBox19", "item", 0.5));
     EXPECT_TRUE(fullBarWarning());
-    EXPECT_FALSE(got(CoolerBox19::KNIFE));
+    EXPECT_FALSE(got(ItemIds::BEACH_KNIFE));
     EXPECT_TRUE(shownIn("CoolerBox19", "item"));
 }
 
@@ -67,22 +66,22 @@ TEST_F(CoolerHeelTest, ScoopDigsTheHeelOutAndIsSpentOnlyAsItsSecondUse) {
     for (const DigCase& c : DIG_CASES) {
         SCOPED_TRACE(c.name);
         playtest::Progress progress;
-        if (c.toolboxFirst) progress.completed.push_back(HeelFloor19::TOOLBOX_DUG);
-        startBeach(progress, {SCOOP});
+        if (c.toolboxFirst) progress.completed.push_back(ConditionIds::SAND_TOOLBOX_DUG);
+        startBeach(progress, {ItemIds::SCOOP});
         pushOver<HeelFloor19>();
         EXPECT_EQ(opacityIn("HeelFloor19", "half"), 255);
-        ASSERT_NO_FATAL_FAILURE(useOn(SCOOP, "HeelFloor19", "touch", true,
+        ASSERT_NO_FATAL_FAILURE(useOn(ItemIds::SCOOP, "HeelFloor19", "touch", true,
                                       [] { return opacityIn("HeelFloor19", "action") > 0; }));
         EXPECT_TRUE(played(SoundManager::fileName::SCOOP));
         EXPECT_FALSE(buttonsShown());
         seconds(2.5);
         EXPECT_LT(opacityIn("HeelFloor19", "half"), 255);
         EXPECT_GT(opacityIn("HeelFloor19", "item"), 0);
-        EXPECT_FALSE(got(BROKEN_HEEL));
+        EXPECT_FALSE(got(ItemIds::HEEL_BROKEN));
         seconds(1.6);
-        EXPECT_TRUE(savedGot(BROKEN_HEEL));
-        EXPECT_EQ(used(SCOOP), c.toolboxFirst);
-        EXPECT_EQ(savedUsed(SCOOP), c.toolboxFirst);
+        EXPECT_TRUE(savedGot(ItemIds::HEEL_BROKEN));
+        EXPECT_EQ(used(ItemIds::SCOOP), c.toolboxFirst);
+        EXPECT_EQ(savedUsed(ItemIds::SCOOP), c.toolboxFirst);
         closeItemView();
         EXPECT_TRUE(buttonsShown());
         back(0.4);
@@ -90,24 +89,24 @@ TEST_F(CoolerHeelTest, ScoopDigsTheHeelOutAndIsSpentOnlyAsItsSecondUse) {
         EXPECT_EQ(opacityIn("HeelFloor19", "half"), 0);
         if (!c.toolboxFirst) {
             // Dug already: the scoop does nothing here any more.
-            ASSERT_NO_FATAL_FAILURE(dragOnto(SCOOP, "HeelFloor19", "touch"));
+            ASSERT_NO_FATAL_FAILURE(dragOnto(ItemIds::SCOOP, "HeelFloor19", "touch"));
             seconds(1.5);
             EXPECT_EQ(opacityIn("HeelFloor19", "action"), 0);
-            EXPECT_FALSE(used(SCOOP));
+            EXPECT_FALSE(used(ItemIds::SCOOP));
         }
         restart();
     }
 }
 
 TEST_F(CoolerHeelTest, SecondDropDuringTheDigDoesNothing) {
-    startBeach({}, {SCOOP});
+    startBeach({}, {ItemIds::SCOOP});
     HeelFloor19* heel = pushOver<HeelFloor19>();
-    ASSERT_NO_FATAL_FAILURE(select(SCOOP));
+    ASSERT_NO_FATAL_FAILURE(select(ItemIds::SCOOP));
     ASSERT_TRUE(tapIn("HeelFloor19", "touch", 0.5));
     EXPECT_FALSE(heel->canMix());
     heel->mix();
     seconds(4.0);
-    EXPECT_TRUE(got(BROKEN_HEEL));
+    EXPECT_TRUE(got(ItemIds::HEEL_BROKEN));
     EXPECT_EQ(played(SoundManager::fileName::SCOOP), 1);
 }
 

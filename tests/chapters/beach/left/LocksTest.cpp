@@ -6,6 +6,8 @@
 #include "LeftFixture.h"
 #include "chapters/beach/CameraManBag19.h"
 #include "chapters/beach/CoolerBox19.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "support/SceneFileCopy.h"
 
 namespace lefttest {
@@ -25,10 +27,12 @@ struct LockCase {
 };
 
 const LockCase LOCKS[] = {
-    {"CameraManBagInput19", "CameraManBag19", CameraManBagInput19::LOCK_CONDITION, &CameraManBagInput19::CORRECT_PASSWORDS,
-     &CameraManBagInput19::DEFAULT_PASSWORDS, &CameraManBagInput19::currentPasswords, 0},
-    {"CoolerBoxInput19", "CoolerBox19", CoolerBoxInput19::LOCK_CONDITION, &CoolerBoxInput19::CORRECT_PASSWORDS,
-     &CoolerBoxInput19::DEFAULT_PASSWORDS, &CoolerBoxInput19::currentPasswords, CoolerBoxInput19::HEEL},
+    {"CameraManBagInput19", "CameraManBag19", ConditionIds::CAMERA_MAN_BAG_LOCK_SOLVED,
+     &CameraManBagInput19::CORRECT_PASSWORDS, &CameraManBagInput19::DEFAULT_PASSWORDS,
+     &CameraManBagInput19::currentPasswords, 0},
+    {"CoolerBoxInput19", "CoolerBox19", ConditionIds::BEACH_COOLER_BOX_LOCK_SOLVED,
+     &CoolerBoxInput19::CORRECT_PASSWORDS, &CoolerBoxInput19::DEFAULT_PASSWORDS, &CoolerBoxInput19::currentPasswords,
+     ItemIds::HEEL},
 };
 
 class LocksFixture : public LeftTest {

@@ -6,12 +6,13 @@
 #include "chapters/beach/BeachNet19.h"
 #include "chapters/beach/BeachNetBinoculars19.h"
 #include "chapters/beach/GuitarCaseInput20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace lefttest {
 namespace {
 
 using NetTest = LeftTest;
-constexpr int BINOCULARS = BeachNet19::BINOCULARS;
 
 float yOf(const std::string& layer, const std::string& node) {
     engine::Node* n = engine::Driver::find("GameScene/layer/" + layer + "/front/" + node);
@@ -19,7 +20,7 @@ float yOf(const std::string& layer, const std::string& node) {
 }
 
 TEST_F(NetTest, BinocularsZoomIntoTheNetAndStayInTheBar) {
-    startBeach({{BeachView19::AIR_PUMP, 1087}, {BeachView19::RALLY_WON}}, {1087, BINOCULARS});
+    startBeach({{ItemIds::BEACH_AIR_PUMP, 1087}, {ConditionIds::RALLY_WON}}, {1087, ItemIds::BEACH_BINOCULARS});
     pushOver<BeachView19>();
     ASSERT_TRUE(tapIn("BeachView19", "touch", 0.3));
     ASSERT_EQ(topName(), "BeachNet19");
@@ -29,7 +30,7 @@ TEST_F(NetTest, BinocularsZoomIntoTheNetAndStayInTheBar) {
 
     for (int look = 0; look < 2; ++look) {
         SCOPED_TRACE(look);
-        ASSERT_NO_FATAL_FAILURE(useOn(BINOCULARS, "BeachNet19", "touch", true,
+        ASSERT_NO_FATAL_FAILURE(useOn(ItemIds::BEACH_BINOCULARS, "BeachNet19", "touch", true,
                                       [view] { return view->getScale() > BeachNet19::REST_SCALE; }));
         seconds(0.9);
         EXPECT_NEAR(view->getScale(), BeachNet19::ZOOM_SCALE, 0.05);
@@ -37,7 +38,7 @@ TEST_F(NetTest, BinocularsZoomIntoTheNetAndStayInTheBar) {
         seconds(0.6);
         ASSERT_EQ(topName(), "BeachNetBinoculars19");
         EXPECT_FLOAT_EQ(view->getScale(), BeachNet19::REST_SCALE);
-        EXPECT_FALSE(used(BINOCULARS));
+        EXPECT_FALSE(used(ItemIds::BEACH_BINOCULARS));
         seconds(1.6);
         back(0.4);
         ASSERT_EQ(topName(), "BeachNet19");
@@ -112,9 +113,9 @@ TEST_F(NetTest, NetAndBeachDolphinsJumpTogether) {
 }
 
 TEST_F(NetTest, SecondUseDuringTheZoomOpensTheViewOnce) {
-    startBeach({}, {BINOCULARS});
+    startBeach({}, {ItemIds::BEACH_BINOCULARS});
     auto* net = pushOver<BeachNet19>();
-    ASSERT_NO_FATAL_FAILURE(select(BINOCULARS));
+    ASSERT_NO_FATAL_FAILURE(select(ItemIds::BEACH_BINOCULARS));
     ASSERT_TRUE(tapIn("BeachNet19", "touch", 0.3));
     EXPECT_FALSE(net->canMix());
     net->mix();
@@ -126,9 +127,9 @@ TEST_F(NetTest, SecondUseDuringTheZoomOpensTheViewOnce) {
 }
 
 TEST_F(NetTest, LeavingDuringTheZoomShowsNoViewOverTheRoom) {
-    startBeach({}, {BINOCULARS});
+    startBeach({}, {ItemIds::BEACH_BINOCULARS});
     pushOver<BeachNet19>();
-    ASSERT_NO_FATAL_FAILURE(select(BINOCULARS));
+    ASSERT_NO_FATAL_FAILURE(select(ItemIds::BEACH_BINOCULARS));
     ASSERT_TRUE(tapIn("BeachNet19", "touch", 0.1));
     game()->removeObjectLayer();
     seconds(3.0);

@@ -8,6 +8,8 @@
 #include "chapters/beach/CameraManHand19.h"
 #include "chapters/beach/CoolerBox19.h"
 #include "chapters/beach/HeelFloor19.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace lefttest {
 namespace {
@@ -25,26 +27,27 @@ struct PickUp {
 };
 
 const PickUp PICK_UPS[] = {
-    {BeachView19::SCOOP, "BeachView19", {{"BeachView19", "touch"}}, "BeachFloorScoop19/item", 0,
+    {ItemIds::SCOOP, "BeachView19", {{"BeachView19", "touch"}}, "BeachFloorScoop19/item", 0,
      "the junction leads to the net instead, but only once the scoop is got; the room's spot to the beach view "
      "keeps its scene-file visibility"},
-    {CameraManBag19::ROD_TIP, "CameraMan19", {{"CameraMan19", "bag"}, {"CameraManBag19", "touch"}},
+    {ItemIds::BEACH_FISHING_ROD_TIP, "CameraMan19", {{"CameraMan19", "bag"}, {"CameraManBag19", "touch"}},
      "CameraManBag19/item", 0, "none: the opened bag opens again at the first tap"},
-    {CoolerBox19::KNIFE, "CoolerBox19", {{"CoolerBox19", "touch"}}, "CoolerBox19/item", 0,
+    {ItemIds::BEACH_KNIFE, "CoolerBox19", {{"CoolerBox19", "touch"}}, "CoolerBox19/item", 0,
      "none: the opened box opens again at the first tap"},
-    {HeelFloor19::BROKEN_HEEL, "HeelFloor19", {}, "", HeelFloor19::SCOOP,
+    {ItemIds::HEEL_BROKEN, "HeelFloor19", {}, "", ItemIds::SCOOP,
      "none: the red sign opens the heel for good once the tower of Hanoi is solved, and the heel stays buried "
      "until it is dug out"},
-    {CameraManHand19::BINOCULARS, "CameraMan19", {{"CameraMan19", "cameraman"}}, "", CameraManHand19::CAMERA,
+    {ItemIds::BEACH_BINOCULARS, "CameraMan19", {{"CameraMan19", "cameraman"}}, "", ItemIds::CAMERA,
      "none: the cameraman's hand takes the camera at any later state"},
 };
 
 // Late in the chapter: the rally won, both locks solved and opened, the toolbox dug, the tower
 // solved, the pump and the heel used.
 playtest::Progress late() {
-    return {{BeachView19::AIR_PUMP, CoolerBoxInput19::HEEL},
-            {BeachView19::RALLY_WON, CameraManBag19::LOCK_SOLVED, CameraManBag19::OPENED, CoolerBox19::LOCK_SOLVED,
-             CoolerBox19::OPENED, HeelFloor19::TOOLBOX_DUG, 2009}};
+    return {{ItemIds::BEACH_AIR_PUMP, ItemIds::HEEL},
+            {ConditionIds::RALLY_WON, ConditionIds::CAMERA_MAN_BAG_LOCK_SOLVED, ConditionIds::CAMERA_MAN_BAG_OPENED,
+             ConditionIds::BEACH_COOLER_BOX_LOCK_SOLVED, ConditionIds::BEACH_COOLER_BOX_OPENED,
+             ConditionIds::SAND_TOOLBOX_DUG, 2009}};
 }
 
 class PickUpsTest : public LeftTest {

@@ -3,13 +3,13 @@
 
 #include "LeftFixture.h"
 #include "chapters/beach/BeachFloorBall19.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace lefttest {
 namespace {
 
 using RallyTest = LeftTest;
-constexpr int PUMP = BeachView19::AIR_PUMP;
-constexpr int WON = BeachView19::RALLY_WON;
 
 TEST_F(RallyTest, FlatBallOpensItsCloseUpAndNoRallyStarts) {
     openBeach<BeachView19>();
@@ -24,19 +24,19 @@ TEST_F(RallyTest, FlatBallOpensItsCloseUpAndNoRallyStarts) {
 }
 
 TEST_F(RallyTest, PumpThenFourReturnsWinAndTheJunctionLeadsToTheScoopThenTheNet) {
-    startBeach({}, {PUMP});
+    startBeach({}, {ItemIds::BEACH_AIR_PUMP});
     pushOver<BeachView19>();
     ASSERT_TRUE(tapIn("BeachView19", "touch", 0.3));
     ASSERT_EQ(topName(), "BeachFloorBall19");
 
     // Another item on the flat ball does nothing.
-    ItemManager::getInstance()->getItem(1092)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::BEACH_KNIFE)->obtainItem();
     ASSERT_NO_FATAL_FAILURE(dragOnto(1092, "BeachFloorBall19", "touch"));
     EXPECT_EQ(opacityIn("BeachFloorBall19", "airpomp"), 0);
-    EXPECT_FALSE(used(1092));
+    EXPECT_FALSE(used(ItemIds::BEACH_KNIFE));
 
-    ASSERT_NO_FATAL_FAILURE(dropOn(PUMP, "BeachFloorBall19", "touch"));
-    EXPECT_TRUE(savedUsed(PUMP));
+    ASSERT_NO_FATAL_FAILURE(dropOn(ItemIds::BEACH_AIR_PUMP, "BeachFloorBall19", "touch"));
+    EXPECT_TRUE(savedUsed(ItemIds::BEACH_AIR_PUMP));
     EXPECT_TRUE(played(SoundManager::fileName::GREATE));
     EXPECT_FALSE(buttonsShown());
     seconds(2.2);
@@ -55,8 +55,8 @@ TEST_F(RallyTest, PumpThenFourReturnsWinAndTheJunctionLeadsToTheScoopThenTheNet)
         EXPECT_EQ(beachView()->returns(), r);
     }
     seconds(0.8);
-    EXPECT_TRUE(complete(WON));
-    EXPECT_TRUE(savedComplete(WON));
+    EXPECT_TRUE(complete(ConditionIds::RALLY_WON));
+    EXPECT_TRUE(savedComplete(ConditionIds::RALLY_WON));
     EXPECT_TRUE(shownIn("BeachView19", "5"));
     EXPECT_TRUE(played(SoundManager::fileName::BOMB2));
 
@@ -71,17 +71,17 @@ TEST_F(RallyTest, PumpThenFourReturnsWinAndTheJunctionLeadsToTheScoopThenTheNet)
 }
 
 TEST_F(RallyTest, UnreturnedBallHitsThePlayerAndTheNextOpeningServesFromTheStart) {
-    startBeach({{PUMP}, {}});
+    startBeach({{ItemIds::BEACH_AIR_PUMP}, {}});
     pushOver<BeachView19>();
     for (int r = 1; r <= 3; ++r) ASSERT_NO_FATAL_FAILURE(swing()) << "return " << r;
     // The fourth ball passes its window untouched.
     untilServedPast(2.9f);
     seconds(0.5);
     EXPECT_TRUE(played(SoundManager::fileName::DHUKUSHI));
-    EXPECT_FALSE(complete(WON));
+    EXPECT_FALSE(complete(ConditionIds::RALLY_WON));
     seconds(1.0);
     EXPECT_EQ(topName(), "Beach17_20");
-    EXPECT_FALSE(complete(WON));
+    EXPECT_FALSE(complete(ConditionIds::RALLY_WON));
 
     pushOver<BeachView19>();
     EXPECT_EQ(beachView()->returns(), 0);
@@ -92,7 +92,7 @@ TEST_F(RallyTest, UnreturnedBallHitsThePlayerAndTheNextOpeningServesFromTheStart
 }
 
 TEST_F(RallyTest, OnlyAFingerInTheWindowReturnsTheBall) {
-    startBeach({{PUMP}, {}});
+    startBeach({{ItemIds::BEACH_AIR_PUMP}, {}});
     pushOver<BeachView19>();
     // A tap before the window, and the junction tapped during the rally: neither does anything.
     untilServedPast(1.5f);
@@ -116,7 +116,7 @@ TEST_F(RallyTest, OnlyAFingerInTheWindowReturnsTheBall) {
 }
 
 TEST_F(RallyTest, CancelledTouchLeavesNoFingerForTheNextBall) {
-    startBeach({{PUMP}, {}});
+    startBeach({{ItemIds::BEACH_AIR_PUMP}, {}});
     pushOver<BeachView19>();
     untilServedPast(1.5f);
     ASSERT_TRUE(engine::Driver().touchDown(skyPoint()));
@@ -130,7 +130,7 @@ TEST_F(RallyTest, CancelledTouchLeavesNoFingerForTheNextBall) {
 }
 
 TEST_F(RallyTest, TouchAfterFullSizeComesTooLate) {
-    startBeach({{PUMP}, {}});
+    startBeach({{ItemIds::BEACH_AIR_PUMP}, {}});
     pushOver<BeachView19>();
     untilServedPast(2.9f);
     seconds(0.3);
@@ -143,7 +143,7 @@ TEST_F(RallyTest, TouchAfterFullSizeComesTooLate) {
 }
 
 TEST_F(RallyTest, WonViewStartsNoRallyAndLeavingMidRallyCostsNothing) {
-    startBeach({{PUMP}, {WON}});
+    startBeach({{ItemIds::BEACH_AIR_PUMP}, {ConditionIds::RALLY_WON}});
     pushOver<BeachView19>();
     EXPECT_TRUE(shownIn("BeachView19", "5"));
     EXPECT_FALSE(shownIn("BeachView19", "woman"));
@@ -152,24 +152,24 @@ TEST_F(RallyTest, WonViewStartsNoRallyAndLeavingMidRallyCostsNothing) {
     EXPECT_FALSE(shownIn("BeachView19", "ball_only"));
     back(0.4);
 
-    ProgressManager::getInstance()->getCondition(WON)->reset();
+    ProgressManager::getInstance()->getCondition(ConditionIds::RALLY_WON)->reset();
     pushOver<BeachView19>();
     ASSERT_NO_FATAL_FAILURE(swing());
     back(0.4);
     EXPECT_EQ(topName(), "Beach17_20");
     seconds(4.0);
     EXPECT_EQ(topName(), "Beach17_20") << "nothing of the left rally pops the room";
-    EXPECT_FALSE(complete(WON));
+    EXPECT_FALSE(complete(ConditionIds::RALLY_WON));
 }
 
 TEST_F(RallyTest, SecondPumpDuringThePumpingDoesNothingAndTheBallBodyTouchesNothing) {
-    startBeach({}, {PUMP});
+    startBeach({}, {ItemIds::BEACH_AIR_PUMP});
     pushOver<BeachView19>();
     ASSERT_TRUE(tapIn("BeachView19", "touch", 0.3));
     auto* ball = dynamic_cast<BeachFloorBall19*>(game()->getCurrentObjectLayer());
     ASSERT_NE(ball, nullptr);
-    ASSERT_NO_FATAL_FAILURE(dropOn(PUMP, "BeachFloorBall19", "touch"));
-    ItemManager::getInstance()->getItem(PUMP)->obtainItem();
+    ASSERT_NO_FATAL_FAILURE(dropOn(ItemIds::BEACH_AIR_PUMP, "BeachFloorBall19", "touch"));
+    ItemManager::getInstance()->getItem(ItemIds::BEACH_AIR_PUMP)->obtainItem();
     EXPECT_FALSE(ball->canMix());
     ball->mix();
     seconds(8.0);

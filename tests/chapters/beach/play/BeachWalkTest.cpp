@@ -14,6 +14,7 @@
 
 #include "../../night_town/PlayScriptRun.h"
 #include "../../KeptStateFixture.h"
+#include "data/ConditionIds.h"
 #include "support/PlayWalk.h"
 #include "../../ChapterWalks.h"
 
@@ -27,8 +28,6 @@ using playwalk::Milestone;
 const char* const SCRIPT = "beach.txt";
 const char* const DAY_TOWN_END = "day_town_end";
 const char* const STORY_CLEARED_STATE = "story_cleared";
-// The story cleared: the ring in the host's hand.
-constexpr int STORY_CLEARED = 2002;
 
 class BeachWalkTest : public chapterplay::KeptStateTest {
 protected:
@@ -81,7 +80,7 @@ TEST_F(BeachWalkTest, AfterARestartMidChapterTheRestOfTheStoryPlaysOn) {
     ASSERT_FALSE(halves.after.empty());
     EXPECT_TRUE(halves.before.back().got.count(1105)) << "cut with the binoculars in the bar";
     EXPECT_EQ(halves.after.back().top, "TitleScene");
-    EXPECT_TRUE(halves.after.back().conditions.count(STORY_CLEARED));
+    EXPECT_TRUE(halves.after.back().conditions.count(ConditionIds::STORY_CLEARED));
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "../../KeptStateFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "support/PlayWalk.h"
 
 namespace beachplay {
@@ -15,8 +17,6 @@ namespace {
 
 using playwalk::Milestone;
 
-constexpr int RING = 1102;
-constexpr int STORY_CLEARED = 2002;
 // The row asking for the ring in the hand: passed once the story is cleared.
 constexpr int RING_HINT = 3228;
 
@@ -35,13 +35,13 @@ TEST_P(EndingRestartTest, TheNextStartPlaysTheEndingAgainIntoTheClearScene) {
     ASSERT_FALSE(halves.after.empty());
     const Milestone& ended = halves.before.back();
     EXPECT_EQ(ended.top, "Hand17");
-    EXPECT_TRUE(ended.used.count(RING)) << "the ring's use reached the disk at once";
-    EXPECT_FALSE(ended.conditions.count(STORY_CLEARED)) << "the clear scene records the story as cleared";
+    EXPECT_TRUE(ended.used.count(ItemIds::RING)) << "the ring's use reached the disk at once";
+    EXPECT_FALSE(ended.conditions.count(ConditionIds::STORY_CLEARED)) << "the clear scene records the story as cleared";
     // After the restart the hint is the story's last step, which the start plays by itself.
     EXPECT_EQ(halves.after.front().hint, RING_HINT);
     bool clearScene = false;
     for (const Milestone& m : halves.after)
-        clearScene = clearScene || (m.top == "ClearScene" && m.conditions.count(STORY_CLEARED));
+        clearScene = clearScene || (m.top == "ClearScene" && m.conditions.count(ConditionIds::STORY_CLEARED));
     EXPECT_TRUE(clearScene) << "the ending leads into the clear scene, which clears the story";
     EXPECT_EQ(halves.after.back().top, "TitleScene");
     playwalk::expectKeptState(writable.path(), "story_cleared", {"bgm", "touch"});

@@ -10,6 +10,8 @@
 
 #include "../../night_town/PlayScriptRun.h"
 #include "../../KeptStateFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "support/PlayWalk.h"
 
 namespace beachplay {
@@ -17,11 +19,9 @@ namespace {
 
 using nighttown::runFile;
 
-constexpr int GLUE = 1111;
 // The tables the day town leaves, with the beach's opening seen and the glue, the heel's parts
 // joined, the rod's parts joined and the surfboard's broken piece in the bar.
-const std::vector<int> HELD = {GLUE, 1090, 1097, 1093};
-constexpr int OPENING_SEEN = 2128;
+const std::vector<int> HELD = {ItemIds::BEACH_BOND, 1090, 1097, 1093};
 
 enum class Use { BOARD, HEEL, ROD };
 
@@ -58,7 +58,10 @@ protected:
         writable.write("Item.csv", items.substr(0, items.size() - 1));
         std::string conditions;
         for (const std::string& row : playwalk::tableRows(writable.path() + "/Condition.csv"))
-            conditions += (row.rfind(std::to_string(OPENING_SEEN) + ",", 0) == 0 ? row.substr(0, 5) + "1" : row) + "\n";
+            conditions +=
+                (row.rfind(std::to_string(ConditionIds::BEACH_OPENING_SEEN) + ",", 0) == 0 ? row.substr(0, 5) + "1"
+                                                                                           : row) +
+                "\n";
         writable.write("Condition.csv", conditions.substr(0, conditions.size() - 1));
         restartApp();
     }
@@ -81,7 +84,7 @@ TEST_F(GlueOrdersTest, EveryOrderOfTheThreeUsesSpendsTheGlueAtTheLastOne) {
         const std::vector<playwalk::Milestone> walk =
             playwalk::milestones(runFile(writable.write("glue.txt", script), writable.path()));
         ASSERT_EQ(walk.size(), 1u);
-        EXPECT_TRUE(walk.back().used.count(GLUE));
+        EXPECT_TRUE(walk.back().used.count(ItemIds::BEACH_BOND));
         for (int made : {1091, 1098}) EXPECT_TRUE(walk.back().got.count(made)) << made;
         EXPECT_TRUE(walk.back().conditions.count(2118)) << "the board glued";
         ++orders;

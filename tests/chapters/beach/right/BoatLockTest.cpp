@@ -4,13 +4,13 @@
 
 #include "RightFixture.h"
 #include "chapters/beach/BoatBox18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int CHALK = BoatBoxInput18::CHALK;
-constexpr int LOCKED = BoatBoxInput18::LOCK_CONDITION;
 const char* const BOX = "BoatBox18";
 const char* const LOCK = "BoatBoxInput18";
 
@@ -18,7 +18,7 @@ class BoatLockTest : public RightTest {
 protected:
     void openLock(bool chalkUsed = true) {
         playtest::Progress progress;
-        if (chalkUsed) progress.used.push_back(CHALK);
+        if (chalkUsed) progress.used.push_back(ItemIds::BEACH_CHALK);
         openBeach<BoatBox18>(progress);
         ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
         ASSERT_TRUE(onTop(LOCK));
@@ -54,7 +54,7 @@ TEST_F(BoatLockTest, WrongEntriesOpenNothing) {
         openLock();
         enterDigits(c.entry);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCKED));
+        EXPECT_FALSE(complete(ConditionIds::BOAT_BOX_LOCK_SOLVED));
         EXPECT_TRUE(onTop(LOCK));
         EXPECT_EQ(played(SM::CORRECT), 0);
         EXPECT_EQ(BoatBoxInput18::currentPasswords, c.entry) << "the digits are kept";
@@ -68,16 +68,16 @@ TEST_F(BoatLockTest, TheAnswerBeforeTheChalkWaitsAndSolvesOnTheNextOpening) {
     openLock(false);
     enterDigits(BoatBoxInput18::CORRECT_PASSWORDS);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCKED));
+    EXPECT_FALSE(complete(ConditionIds::BOAT_BOX_LOCK_SOLVED));
     back(0.3);
     ASSERT_TRUE(onTop(BOX)) << "the back button works while the chalk is unused";
-    ItemManager::getInstance()->getItem(CHALK)->use();
+    ItemManager::getInstance()->getItem(ItemIds::BEACH_CHALK)->use();
     ASSERT_TRUE(tapIn(BOX, "touch", 0.1));
     ASSERT_TRUE(onTop(LOCK));
     for (int button = 1; button <= 4; ++button)
         EXPECT_EQ(digitShown(button), BoatBoxInput18::CORRECT_PASSWORDS[static_cast<size_t>(button - 1)]);
     seconds(0.35);
-    EXPECT_TRUE(complete(LOCKED)) << "solved 0.3 s after it opens, without a press";
+    EXPECT_TRUE(complete(ConditionIds::BOAT_BOX_LOCK_SOLVED)) << "solved 0.3 s after it opens, without a press";
 }
 
 TEST_F(BoatLockTest, NineGoesToZero) {
@@ -97,11 +97,11 @@ TEST_F(BoatLockTest, APressWithinTheWaitIsSwallowedAndTheAnswerTaken) {
     almost[3] = (almost[3] + 9) % 10;
     enterDigits(almost);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCKED));
+    EXPECT_FALSE(complete(ConditionIds::BOAT_BOX_LOCK_SOLVED));
     ASSERT_TRUE(pressDigit(4, 0.1));
     EXPECT_FALSE(pressDigit(1, 0.0)) << "the press within the wait is swallowed";
     seconds(0.3);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::BOAT_BOX_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(BoatLockTest, TheSolveBlocksInputAndASolvedLockTakesNoPress) {
     openLock();
     enterDigits(BoatBoxInput18::CORRECT_PASSWORDS);
     seconds(0.3);
-    ASSERT_TRUE(complete(LOCKED));
+    ASSERT_TRUE(complete(ConditionIds::BOAT_BOX_LOCK_SOLVED));
     EXPECT_FALSE(pressDigit(1)) << "input is blocked after the solve";
     EXPECT_FALSE(buttonsShown());
     seconds(2.5);

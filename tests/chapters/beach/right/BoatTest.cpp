@@ -7,19 +7,13 @@
 #include "chapters/beach/BoatBox18.h"
 #include "chapters/beach/BoatSea18.h"
 #include "chapters/beach/BoatYarn18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int ROD = Boat18::FISHING_ROD;
-constexpr int BOOK = BoatSea18::WEDDING_BOOK;
-constexpr int SCISSORS = Boat18::SCISSORS;
-constexpr int KEY = BoatBox18::KEY;
-constexpr int CHALK = BoatBoxInput18::CHALK;
-constexpr int HOTEL_SCISSORS = BoatSea18::HOTEL_SCISSORS;
-constexpr int LOCKED = BoatBox18::LOCK_SOLVED;
-constexpr int OPENED = BoatBox18::OPENED;
 const char* const BOAT = "Boat18";
 const char* const SEA = "BoatSea18";
 const char* const YARN = "BoatYarn18";
@@ -29,18 +23,18 @@ const char* const LOCK = "BoatBoxInput18";
 using BoatTest = RightTest;
 
 TEST_F(BoatTest, TheRodFishesTheBookUpAndTheWaterIsNotOfferedAgain) {
-    openBeach<Boat18>({}, {ROD});
+    openBeach<Boat18>({}, {ItemIds::BEACH_FISHING_ROD});
     EXPECT_FALSE(shownIn(BOAT, "box")) << "no box before the line is cut";
     ASSERT_TRUE(tapIn(BOAT, "touch", 0.3));
     ASSERT_TRUE(onTop(SEA));
-    useOn(ROD, SEA, "touch", true, [] { return !buttonsShown(); });
+    useOn(ItemIds::BEACH_FISHING_ROD, SEA, "touch", true, [] { return !buttonsShown(); });
     EXPECT_FALSE(tapPath(pathIn(SEA, "touch"))) << "input is blocked while the line comes up";
     seconds(2.0);
     EXPECT_EQ(played(SM::FISHING_FINISH), 1);
-    EXPECT_FALSE(got(BOOK));
+    EXPECT_FALSE(got(ItemIds::WEDDING_BOOK));
     seconds(2.1);
-    EXPECT_TRUE(got(BOOK)) << "the book at 4.0 s";
-    EXPECT_TRUE(used(ROD));
+    EXPECT_TRUE(got(ItemIds::WEDDING_BOOK)) << "the book at 4.0 s";
+    EXPECT_TRUE(used(ItemIds::BEACH_FISHING_ROD));
     EXPECT_GE(played(SM::ITEM_GET), 1);
     closeItemView();
     seconds(0.3);
@@ -56,21 +50,21 @@ TEST_F(BoatTest, TheRodFishesTheBookUpAndTheWaterIsNotOfferedAgain) {
 TEST_F(BoatTest, TheBookReachesAFullBar) {
     std::vector<int> thirteen;
     for (int item = 1085; thirteen.size() < 13; ++item)
-        if (item != ROD && item != BOOK) thirteen.push_back(item);
-    thirteen.push_back(ROD);
+        if (item != ItemIds::BEACH_FISHING_ROD && item != ItemIds::WEDDING_BOOK) thirteen.push_back(item);
+    thirteen.push_back(ItemIds::BEACH_FISHING_ROD);
     openBeach<BoatSea18>({}, thirteen);
-    useOn(ROD, SEA, "touch", false, [] { return !buttonsShown(); });
+    useOn(ItemIds::BEACH_FISHING_ROD, SEA, "touch", false, [] { return !buttonsShown(); });
     seconds(4.2);
-    EXPECT_TRUE(got(BOOK));
-    EXPECT_TRUE(ProgressManager::isHeld(BOOK)) << "using the rod refills the bar with the book in it";
-    EXPECT_GE(game()->getItemListLayer()->slotOf(BOOK), 0);
+    EXPECT_TRUE(got(ItemIds::WEDDING_BOOK));
+    EXPECT_TRUE(ProgressManager::isHeld(ItemIds::WEDDING_BOOK)) << "using the rod refills the bar with the book in it";
+    EXPECT_GE(game()->getItemListLayer()->slotOf(ItemIds::WEDDING_BOOK), 0);
 }
 
 TEST_F(BoatTest, TheScissorsCutTheLineAndTheBoxComesDown) {
-    openBeach<Boat18>({{ROD}, {}}, {SCISSORS});
+    openBeach<Boat18>({{ItemIds::BEACH_FISHING_ROD}, {}}, {ItemIds::BEACH_SCISSORS});
     ASSERT_TRUE(tapIn(BOAT, "touch", 0.3));
     ASSERT_TRUE(onTop(YARN));
-    useOn(SCISSORS, YARN, "touch", true, [] { return used(SCISSORS); });
+    useOn(ItemIds::BEACH_SCISSORS, YARN, "touch", true, [] { return used(ItemIds::BEACH_SCISSORS); });
     seconds(1.8);
     EXPECT_TRUE(shownIn(YARN, "yarn"));
     seconds(0.2);
@@ -100,11 +94,13 @@ TEST_F(BoatTest, TheWaterAndTheLineTakeOnlyTheirItemOnTheTarget) {
         int right;
         int wrong;
     };
-    constexpr int BALL = 1085;
-    for (const Case& c : {Case{SEA, ROD, BALL}, Case{YARN, SCISSORS, BALL}}) {
+    for (const Case& c : {Case{SEA, ItemIds::BEACH_FISHING_ROD, ItemIds::TENNIS_BALL},
+                          Case{YARN, ItemIds::BEACH_SCISSORS, ItemIds::TENNIS_BALL}}) {
         SCOPED_TRACE(c.layer);
-        startBeach(c.right == SCISSORS ? playtest::Progress{{ROD}, {}} : playtest::Progress{}, {c.right, c.wrong});
-        if (c.right == ROD) {
+        startBeach(c.right == ItemIds::BEACH_SCISSORS ? playtest::Progress{{ItemIds::BEACH_FISHING_ROD}, {}}
+                                                      : playtest::Progress{},
+                   {c.right, c.wrong});
+        if (c.right == ItemIds::BEACH_FISHING_ROD) {
             pushOver<BoatSea18>();
         } else {
             pushOver<BoatYarn18>();
@@ -124,8 +120,8 @@ TEST_F(BoatTest, TheWaterAndTheLineTakeOnlyTheirItemOnTheTarget) {
 }
 
 TEST_F(BoatTest, ASecondDropDuringTheCatchDoesNothing) {
-    openBeach<BoatSea18>({}, {ROD});
-    select(ROD);
+    openBeach<BoatSea18>({}, {ItemIds::BEACH_FISHING_ROD});
+    select(ItemIds::BEACH_FISHING_ROD);
     auto* sea = top<BoatSea18>();
     ASSERT_NE(sea, nullptr);
     ASSERT_TRUE(sea->canMix());
@@ -140,7 +136,7 @@ TEST_F(BoatTest, TheHotelScissorsHideTheOldLineAndTheMan) {
     for (bool hotelScissorsUsed : {false, true}) {
         SCOPED_TRACE(hotelScissorsUsed);
         playtest::Progress progress;
-        if (hotelScissorsUsed) progress.used = {HOTEL_SCISSORS};
+        if (hotelScissorsUsed) progress.used = {ItemIds::HOTEL_SCISSORS};
         startBeach(progress);
         pushOver<BoatSea18>();
         EXPECT_EQ(shownIn(SEA, "yarn"), !hotelScissorsUsed);
@@ -153,19 +149,19 @@ TEST_F(BoatTest, TheHotelScissorsHideTheOldLineAndTheMan) {
 // The box: the lock before the solve; just after it the box opens 1 s after the lock is gone;
 // later visits find it shut and one tap opens it, without the key once it is taken.
 TEST_F(BoatTest, TheBoxOpensOnItsNumberAndAgainOnATap) {
-    openBeach<Boat18>({{ROD, SCISSORS, CHALK}, {}});
+    openBeach<Boat18>({{ItemIds::BEACH_FISHING_ROD, ItemIds::BEACH_SCISSORS, ItemIds::BEACH_CHALK}, {}});
     ASSERT_TRUE(tapIn(BOAT, "box", 0.3));
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     ASSERT_TRUE(onTop(LOCK));
     enterDigits(BoatBoxInput18::CORRECT_PASSWORDS);
     EXPECT_GE(played(SM::VANITY_BTN), 4);
     seconds(0.35);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::BOAT_BOX_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
     EXPECT_EQ(BoatBoxInput18::currentPasswords, BoatBoxInput18::DEFAULT_PASSWORDS);
     seconds(1.0);
     ASSERT_TRUE(onTop(BOX)) << "the lock pops itself 1 s after the solve";
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::BOAT_BOX_OPENED));
     EXPECT_FALSE(shownIn(BOX, "open"));
     seconds(1.05);
     EXPECT_TRUE(shownIn(BOX, "open"));
@@ -174,7 +170,7 @@ TEST_F(BoatTest, TheBoxOpensOnItsNumberAndAgainOnATap) {
     seconds(1.0);
     ASSERT_TRUE(takeable(BOX, "item"));
     ASSERT_TRUE(tapIn(BOX, "item", 0.5));
-    EXPECT_TRUE(got(KEY));
+    EXPECT_TRUE(got(ItemIds::HEART_BOX_KEY));
     closeItemView();
     back(0.3);
     ASSERT_TRUE(onTop(BOAT));
@@ -192,12 +188,13 @@ TEST_F(BoatTest, TheBoxOpensOnItsNumberAndAgainOnATap) {
 
 // A revisit after the solve while the key is still there: one tap shows it.
 TEST_F(BoatTest, TheKeyLeftInTheBoxIsStillThereOnTheNextVisit) {
-    openBeach<BoatBox18>({{ROD, SCISSORS, CHALK}, {LOCKED, OPENED}});
+    openBeach<BoatBox18>({{ItemIds::BEACH_FISHING_ROD, ItemIds::BEACH_SCISSORS, ItemIds::BEACH_CHALK},
+                          {ConditionIds::BOAT_BOX_LOCK_SOLVED, ConditionIds::BOAT_BOX_OPENED}});
     EXPECT_FALSE(shownIn(BOX, "item"));
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     ASSERT_TRUE(takeable(BOX, "item"));
     ASSERT_TRUE(tapIn(BOX, "item", 0.5));
-    EXPECT_TRUE(got(KEY));
+    EXPECT_TRUE(got(ItemIds::HEART_BOX_KEY));
 }
 
 }  // namespace

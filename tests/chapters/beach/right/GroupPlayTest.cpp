@@ -12,6 +12,8 @@
 #include "chapters/beach/PitchingMachine18.h"
 #include "chapters/beach/Safer18.h"
 #include "chapters/beach/Table18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
@@ -38,19 +40,19 @@ protected:
 TEST_F(GroupPlayTest, TheRightWallInTheChaptersOrder) {
     startBeach();
     // The tennis ball from the red cooler box: the pitch.
-    receive(PitchingMachine18::TENNIS_BALL);
+    receive(ItemIds::TENNIS_BALL);
     fromRoom<PitchingMachine18>();
-    drag(PitchingMachine18::TENNIS_BALL, "PitchingMachine18", "touch", 18.6);
-    EXPECT_TRUE(used(PitchingMachine18::TENNIS_BALL));
+    drag(ItemIds::TENNIS_BALL, "PitchingMachine18", "touch", 18.6);
+    EXPECT_TRUE(used(ItemIds::TENNIS_BALL));
     back(0.3);
     // The glue from the guitar case, then the piece from the sand: the board mended.
-    receive(Safer18::GLUE);
+    receive(ItemIds::BEACH_BOND);
     fromRoom<Safer18>();
-    drag(Safer18::GLUE, "Safer18", "touch", 1.1);
-    EXPECT_TRUE(complete(Safer18::GLUED));
-    hold(Safer18::BOARD_PIECE);
-    drag(Safer18::BOARD_PIECE, "Safer18", "touch", 5.1);
-    EXPECT_TRUE(used(Safer18::BOARD_PIECE));
+    drag(ItemIds::BEACH_BOND, "Safer18", "touch", 1.1);
+    EXPECT_TRUE(complete(ConditionIds::SURFBOARD_GLUED));
+    hold(ItemIds::SURFBOARD_BROKEN);
+    drag(ItemIds::SURFBOARD_BROKEN, "Safer18", "touch", 5.1);
+    EXPECT_TRUE(used(ItemIds::SURFBOARD_BROKEN));
     EXPECT_EQ(depth(), 1u);
     // The table: the bell, the waiter, the ice pick.
     fromRoom<Table18>();
@@ -58,30 +60,30 @@ TEST_F(GroupPlayTest, TheRightWallInTheChaptersOrder) {
     ASSERT_TRUE(tapIn("TableBell18", "touch", 6.1));
     ASSERT_TRUE(tapIn("Table18", "table", 0.3));
     ASSERT_TRUE(tapIn("WaiterHand18", "item", 0.5));
-    EXPECT_TRUE(got(Table18::ICE_PICK));
+    EXPECT_TRUE(got(ItemIds::ICE_PICK));
     closeItemView();
     back(0.3);
     back(0.3);
     // The rod, mended in the item close-up: the book.
-    receive(Boat18::FISHING_ROD);
+    receive(ItemIds::BEACH_FISHING_ROD);
     fromRoom<Boat18>();
     ASSERT_TRUE(tapIn("Boat18", "touch", 0.3));
-    drag(Boat18::FISHING_ROD, "BoatSea18", "touch", 4.3);
-    EXPECT_TRUE(got(1099));
+    drag(ItemIds::BEACH_FISHING_ROD, "BoatSea18", "touch", 4.3);
+    EXPECT_TRUE(got(ItemIds::WEDDING_BOOK));
     closeItemView();
     back(0.3);
     back(0.3);
     // The hut's key from the buried toolbox: the tank.
-    receive(Cottage18::COTTAGE_KEY);
+    receive(ItemIds::COTTAGE_KEY);
     fromRoom<Cottage18>();
     ASSERT_TRUE(tapIn("Cottage18", "touch", 0.3));
-    drag(Cottage18::COTTAGE_KEY, "CottageKey18", "touch", 6.1);
+    drag(ItemIds::COTTAGE_KEY, "CottageKey18", "touch", 6.1);
     ASSERT_TRUE(tapIn("Cottage18", "item", 0.5));
-    EXPECT_TRUE(got(Cottage18::AIR_TANK));
+    EXPECT_TRUE(got(ItemIds::AIR_TANK));
     closeItemView();
     back(0.3);
     // The chalk written on the front's menu board: the guest leaves his scissors.
-    Item* chalk = ItemManager::getInstance()->getItem(BoatBoxInput18::CHALK);
+    Item* chalk = ItemManager::getInstance()->getItem(ItemIds::BEACH_CHALK);
     chalk->obtainItem();
     chalk->use();
     fromRoom<Table18>();
@@ -89,19 +91,19 @@ TEST_F(GroupPlayTest, TheRightWallInTheChaptersOrder) {
     EXPECT_TRUE(shownIn("MenuSign18", "price")) << "the box's number";
     back(0.3);
     ASSERT_TRUE(tapIn("Table18", "scissors", 0.5));
-    EXPECT_TRUE(got(Table18::SCISSORS));
+    EXPECT_TRUE(got(ItemIds::BEACH_SCISSORS));
     closeItemView();
     back(0.3);
     // The line cut, the box opened on its number, the key taken.
     fromRoom<Boat18>();
     ASSERT_TRUE(tapIn("Boat18", "touch", 0.3));
-    drag(Table18::SCISSORS, "BoatYarn18", "touch", 6.1);
+    drag(ItemIds::BEACH_SCISSORS, "BoatYarn18", "touch", 6.1);
     ASSERT_TRUE(tapIn("Boat18", "box", 0.3));
     ASSERT_TRUE(tapIn("BoatBox18", "touch", 0.3));
     enterDigits(BoatBoxInput18::CORRECT_PASSWORDS);
     seconds(3.5);
     ASSERT_TRUE(tapIn("BoatBox18", "item", 0.5));
-    EXPECT_TRUE(got(BoatBox18::KEY));
+    EXPECT_TRUE(got(ItemIds::HEART_BOX_KEY));
     EXPECT_TRUE(faultLines().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "RightFixture.h"
 #include "chapters/beach/BoatYarn18.h"
 #include "chapters/beach/Safer18.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
@@ -12,8 +13,8 @@ using SM = SoundManager::fileName;
 using OneShotTest = RightTest;
 
 TEST_F(OneShotTest, TheLineIsCutOnce) {
-    openBeach<BoatYarn18>({{1098}, {}}, {BoatYarn18::SCISSORS});
-    select(BoatYarn18::SCISSORS);
+    openBeach<BoatYarn18>({{1098}, {}}, {ItemIds::BEACH_SCISSORS});
+    select(ItemIds::BEACH_SCISSORS);
     auto* yarn = top<BoatYarn18>();
     ASSERT_TRUE(yarn->canMix());
     yarn->mix();
@@ -25,8 +26,8 @@ TEST_F(OneShotTest, TheLineIsCutOnce) {
 }
 
 TEST_F(OneShotTest, ThePieceFallsOffOnceAndCanBeTriedAgain) {
-    openBeach<Safer18>({}, {Safer18::BOARD_PIECE});
-    select(Safer18::BOARD_PIECE);
+    openBeach<Safer18>({}, {ItemIds::SURFBOARD_BROKEN});
+    select(ItemIds::SURFBOARD_BROKEN);
     auto* safer = top<Safer18>();
     safer->mix();
     safer->mix();
@@ -35,7 +36,7 @@ TEST_F(OneShotTest, ThePieceFallsOffOnceAndCanBeTriedAgain) {
         << "one fall of 100";
     seconds(0.5);
     EXPECT_TRUE(buttonsShown());
-    select(Safer18::BOARD_PIECE);
+    select(ItemIds::SURFBOARD_BROKEN);
     ASSERT_TRUE(tapIn("Safer18", "touch", 0.1));
     EXPECT_FALSE(buttonsShown()) << "after the fall the piece may be tried again";
 }

@@ -9,6 +9,8 @@
 #include "chapters/beach/BoatSea18.h"
 #include "chapters/beach/Cottage18.h"
 #include "chapters/beach/Table18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
@@ -24,13 +26,13 @@ struct PickUp {
 };
 
 const PickUp PICK_UPS[] = {
-    {BoatBox18::KEY, "Boat18", {{"Boat18", "box"}, {"BoatBox18", "touch"}}, "BoatBox18", "item",
+    {ItemIds::HEART_BOX_KEY, "Boat18", {{"Boat18", "box"}, {"BoatBox18", "touch"}}, "BoatBox18", "item",
      "none: the box stays on the boat once the line is cut and opens at a tap once its lock is solved"},
-    {Cottage18::AIR_TANK, "Cottage18", {{"Cottage18", "touch"}}, "Cottage18", "item",
+    {ItemIds::AIR_TANK, "Cottage18", {{"Cottage18", "touch"}}, "Cottage18", "item",
      "none: the hut opens at a tap once its key is used"},
-    {Table18::SCISSORS, "Table18", {}, "Table18", "scissors",
+    {ItemIds::BEACH_SCISSORS, "Table18", {}, "Table18", "scissors",
      "none: the scissors lie on the table from the chalk's use until they are taken"},
-    {Table18::ICE_PICK, "Table18", {{"Table18", "table"}}, "WaiterHand18", "item",
+    {ItemIds::ICE_PICK, "Table18", {{"Table18", "table"}}, "WaiterHand18", "item",
      "the waiter called to the bar (2122) takes his hand away; the bar bell needs the air tank (1100), which "
      "needs the hut's key (1112) from the toolbox under the hammock, which the wedding book (1099) opens, "
      "which the rod (1098) fishes up, whose part (1096) the float ring gives only after the ice pick is used"},
@@ -39,10 +41,11 @@ const PickUp PICK_UPS[] = {
 // Late in the chapter: the rod, the scissors and the keys used, every lock and opening of the
 // group done, the waiter at the table; only the item of the case not yet got.
 playtest::Progress late(int item) {
-    playtest::Progress progress{{Boat18::FISHING_ROD, BoatBoxInput18::CHALK, Cottage18::COTTAGE_KEY, 1093},
-                                {BoatBox18::LOCK_SOLVED, BoatBox18::OPENED, Cottage18::OPENED, Table18::BELL_RUNG,
-                                 Table18::WAITER_HERE}};
-    if (item != Table18::SCISSORS) progress.used.push_back(Table18::SCISSORS);
+    playtest::Progress progress{
+        {ItemIds::BEACH_FISHING_ROD, ItemIds::BEACH_CHALK, ItemIds::COTTAGE_KEY, 1093},
+        {ConditionIds::BOAT_BOX_LOCK_SOLVED, ConditionIds::BOAT_BOX_OPENED, ConditionIds::COTTAGE_OPENED,
+         ConditionIds::CAFE_BELL_RUNG, ConditionIds::CAFE_WAITER_CAME}};
+    if (item != ItemIds::BEACH_SCISSORS) progress.used.push_back(ItemIds::BEACH_SCISSORS);
     return progress;
 }
 
@@ -73,11 +76,11 @@ TEST_F(PickUpsTest, EveryHolderGivesItsItemLateInTheChapter) {
 // The catch is no pick-up: the water gives the book in the same step that stops the boat leading
 // there, so the book cannot be missed.
 TEST_F(PickUpsTest, TheWaterIsSealedOnlyByTheCatchThatGivesTheBook) {
-    openBeach<Boat18>({}, {Boat18::FISHING_ROD});
+    openBeach<Boat18>({}, {ItemIds::BEACH_FISHING_ROD});
     ASSERT_TRUE(tapIn("Boat18", "touch", 0.3));
-    useOn(Boat18::FISHING_ROD, "BoatSea18", "touch", false, [] { return !buttonsShown(); });
+    useOn(ItemIds::BEACH_FISHING_ROD, "BoatSea18", "touch", false, [] { return !buttonsShown(); });
     seconds(4.3);
-    EXPECT_TRUE(got(BoatSea18::WEDDING_BOOK));
+    EXPECT_TRUE(got(ItemIds::WEDDING_BOOK));
 }
 
 }  // namespace

@@ -6,17 +6,13 @@
 #include "chapters/beach/ParasolPug20.h"
 #include "chapters/beach/PitchingMachine18.h"
 #include "chapters/beach/Safer18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int BALL = PitchingMachine18::TENNIS_BALL;
-constexpr int GLUE = Safer18::GLUE;
-constexpr int PIECE = Safer18::BOARD_PIECE;
-constexpr int HEEL = Safer18::HEEL;
-constexpr int ROD = Safer18::FISHING_ROD;
-constexpr int GLUED = Safer18::GLUED;
 const char* const MACHINE = "PitchingMachine18";
 const char* const SAFER = "Safer18";
 
@@ -41,9 +37,9 @@ protected:
 };
 
 TEST_F(PitchingSaferTest, ThePitchCountsDownShootsAndShowsThePug) {
-    openBeach<PitchingMachine18>({}, {BALL});
+    openBeach<PitchingMachine18>({}, {ItemIds::TENNIS_BALL});
     EXPECT_FALSE(shownIn(MACHINE, "action"));
-    use(BALL, MACHINE, true);
+    use(ItemIds::TENNIS_BALL, MACHINE, true);
     EXPECT_FALSE(tapPath(pathIn(MACHINE, "touch"))) << "input is blocked for the pitch";
     const std::pair<double, std::vector<int>> lamps[] = {
         {1.2, {1}}, {2.7, {2}}, {4.2, {3}}, {5.7, {4}}, {7.2, {}}};
@@ -59,10 +55,10 @@ TEST_F(PitchingSaferTest, ThePitchCountsDownShootsAndShowsThePug) {
     EXPECT_FLOAT_EQ(nodeIn(MACHINE, "action")->getScale(), PitchingMachine18::SHOT_SCALE);
     at(11.4);
     EXPECT_TRUE(onTop(MACHINE));
-    EXPECT_FALSE(used(BALL));
+    EXPECT_FALSE(used(ItemIds::TENNIS_BALL));
     at(11.6);
     EXPECT_TRUE(onTop("ParasolPug20")) << "the pug on the black screen at 11.5 s";
-    EXPECT_TRUE(used(BALL));
+    EXPECT_TRUE(used(ItemIds::TENNIS_BALL));
     at(13.9);
     EXPECT_EQ(played(SM::PUG), 0);
     at(14.1);
@@ -99,17 +95,17 @@ TEST_F(PitchingSaferTest, APitchCutShortByTheGameEndingLosesNothing) {
     const Case cases[] = {{"before the ball leaves the bar", 9.0, false}, {"after it", 13.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        openBeach<PitchingMachine18>({}, {BALL});
-        use(BALL, MACHINE, true);
+        openBeach<PitchingMachine18>({}, {ItemIds::TENNIS_BALL});
+        use(ItemIds::TENNIS_BALL, MACHINE, true);
         at(c.endedAt);
         kill();
-        EXPECT_TRUE(got(BALL));
-        EXPECT_EQ(used(BALL), c.ballUsed) << "read back from the disk";
+        EXPECT_TRUE(got(ItemIds::TENNIS_BALL));
+        EXPECT_EQ(used(ItemIds::TENNIS_BALL), c.ballUsed) << "read back from the disk";
         if (!c.ballUsed) {
             openBeach<PitchingMachine18>({}, {});
-            use(BALL, MACHINE, true);
+            use(ItemIds::TENNIS_BALL, MACHINE, true);
             at(19.0);
-            EXPECT_TRUE(used(BALL)) << "the pitch played again";
+            EXPECT_TRUE(used(ItemIds::TENNIS_BALL)) << "the pitch played again";
         } else {
             startBeach();
         }
@@ -120,8 +116,8 @@ TEST_F(PitchingSaferTest, APitchCutShortByTheGameEndingLosesNothing) {
 }
 
 TEST_F(PitchingSaferTest, ASecondDropDuringThePitchDoesNothing) {
-    openBeach<PitchingMachine18>({}, {BALL});
-    select(BALL);
+    openBeach<PitchingMachine18>({}, {ItemIds::TENNIS_BALL});
+    select(ItemIds::TENNIS_BALL);
     auto* machine = top<PitchingMachine18>();
     ASSERT_TRUE(machine->canMix());
     machine->mix();
@@ -134,8 +130,8 @@ TEST_F(PitchingSaferTest, ASecondDropDuringThePitchDoesNothing) {
 }
 
 TEST_F(PitchingSaferTest, ThePieceWithoutTheGlueFallsOffAndStaysInTheBar) {
-    openBeach<Safer18>({}, {PIECE});
-    use(PIECE, SAFER, true);
+    openBeach<Safer18>({}, {ItemIds::SURFBOARD_BROKEN});
+    use(ItemIds::SURFBOARD_BROKEN, SAFER, true);
     at(1.05);
     EXPECT_GT(opacityIn(SAFER, "parts"), 0);
     at(2.45);
@@ -146,8 +142,8 @@ TEST_F(PitchingSaferTest, ThePieceWithoutTheGlueFallsOffAndStaysInTheBar) {
     EXPECT_FLOAT_EQ(parts->getPositionY(), Safer18::PIECE_Y);
     EXPECT_EQ(parts->getOpacity(), 0);
     EXPECT_TRUE(buttonsShown());
-    EXPECT_TRUE(ProgressManager::isHeld(PIECE));
-    EXPECT_FALSE(complete(GLUED));
+    EXPECT_TRUE(ProgressManager::isHeld(ItemIds::SURFBOARD_BROKEN));
+    EXPECT_FALSE(complete(ConditionIds::SURFBOARD_GLUED));
     EXPECT_TRUE(onTop(SAFER));
 }
 
@@ -160,24 +156,24 @@ TEST_F(PitchingSaferTest, TheGlueLeavesTheBarOnlyAtItsLastUse) {
     };
     const Case cases[] = {
         {"neither made", {}, false},
-        {"only the heel", {HEEL}, false},
-        {"only the rod", {ROD}, false},
-        {"heel and rod", {HEEL, ROD}, true},
+        {"only the heel", {ItemIds::HEEL}, false},
+        {"only the rod", {ItemIds::BEACH_FISHING_ROD}, false},
+        {"heel and rod", {ItemIds::HEEL, ItemIds::BEACH_FISHING_ROD}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<int> got = c.got;
-        got.push_back(GLUE);
+        got.push_back(ItemIds::BEACH_BOND);
         openBeach<Safer18>({}, got);
-        use(GLUE, SAFER, c.got.size() % 2 == 0);
-        EXPECT_TRUE(complete(GLUED));
+        use(ItemIds::BEACH_BOND, SAFER, c.got.size() % 2 == 0);
+        EXPECT_TRUE(complete(ConditionIds::SURFBOARD_GLUED));
         EXPECT_EQ(played(SM::INK), 1);
         at(1.1);
         EXPECT_EQ(opacityIn(SAFER, "bond"), 255);
         EXPECT_TRUE(buttonsShown()) << "blocked for 1 s";
-        EXPECT_EQ(used(GLUE), c.glueUsedUp);
+        EXPECT_EQ(used(ItemIds::BEACH_BOND), c.glueUsedUp);
         if (!c.glueUsedUp) {
-            select(GLUE);
+            select(ItemIds::BEACH_BOND);
             EXPECT_FALSE(top<Safer18>()->canMix()) << "the board is glued already";
         }
         restart();
@@ -185,10 +181,10 @@ TEST_F(PitchingSaferTest, TheGlueLeavesTheBarOnlyAtItsLastUse) {
 }
 
 TEST_F(PitchingSaferTest, ThePieceOnTheGluedBoardMendsItAndTheSurferLeaves) {
-    openBeach<Safer18>({{}, {GLUED}}, {PIECE});
+    openBeach<Safer18>({{}, {ConditionIds::SURFBOARD_GLUED}}, {ItemIds::SURFBOARD_BROKEN});
     EXPECT_EQ(opacityIn(SAFER, "bond"), 255) << "glued from the start";
-    use(PIECE, SAFER, true);
-    EXPECT_TRUE(used(PIECE)) << "the piece leaves the bar at once";
+    use(ItemIds::SURFBOARD_BROKEN, SAFER, true);
+    EXPECT_TRUE(used(ItemIds::SURFBOARD_BROKEN)) << "the piece leaves the bar at once";
     at(3.4);
     EXPECT_TRUE(onTop(SAFER));
     at(3.6);
@@ -202,11 +198,11 @@ TEST_F(PitchingSaferTest, ThePieceOnTheGluedBoardMendsItAndTheSurferLeaves) {
 }
 
 TEST_F(PitchingSaferTest, TheSurferRefusesOtherItemsAndDropsBeside) {
-    openBeach<Safer18>({}, {BALL, PIECE});
+    openBeach<Safer18>({}, {ItemIds::TENNIS_BALL, ItemIds::SURFBOARD_BROKEN});
     ASSERT_TRUE(tapIn(SAFER, "touch", 0.2));
-    select(BALL);
+    select(ItemIds::TENNIS_BALL);
     EXPECT_FALSE(top<Safer18>()->canMix());
-    dropItem({"beside", PIECE, false}, SAFER, "touch", engine::Vec2(600, 300));
+    dropItem({"beside", ItemIds::SURFBOARD_BROKEN, false}, SAFER, "touch", engine::Vec2(600, 300));
     seconds(1.0);
     EXPECT_TRUE(buttonsShown());
     EXPECT_EQ(opacityIn(SAFER, "parts"), 0);

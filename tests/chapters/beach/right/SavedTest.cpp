@@ -6,6 +6,8 @@
 #include "chapters/beach/BoatBox18.h"
 #include "chapters/beach/Cottage18.h"
 #include "chapters/beach/Table18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
@@ -20,10 +22,15 @@ TEST_F(SavedTest, TheRecordsOfTheOpeningsAndTheWalkOutliveTheGameEndingMidway) {
         int recorded;
     };
     const Case cases[] = {
-        {"the hut", {{Cottage18::COTTAGE_KEY}, {}}, [this] { pushOver<Cottage18>(); }, Cottage18::OPENED},
-        {"the waiter", {{1093}, {Table18::BELL_RUNG}}, [this] { pushOver<Table18>(); }, Table18::WAITER_HERE},
-        {"the box", {{BoatBoxInput18::CHALK}, {BoatBox18::LOCK_SOLVED}}, [this] { pushOver<BoatBox18>(); },
-         BoatBox18::OPENED},
+        {"the hut", {{ItemIds::COTTAGE_KEY}, {}}, [this] { pushOver<Cottage18>(); }, ConditionIds::COTTAGE_OPENED},
+        {"the waiter",
+         {{1093}, {ConditionIds::CAFE_BELL_RUNG}},
+         [this] { pushOver<Table18>(); },
+         ConditionIds::CAFE_WAITER_CAME},
+        {"the box",
+         {{ItemIds::BEACH_CHALK}, {ConditionIds::BOAT_BOX_LOCK_SOLVED}},
+         [this] { pushOver<BoatBox18>(); },
+         ConditionIds::BOAT_BOX_OPENED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

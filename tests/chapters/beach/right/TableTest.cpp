@@ -7,17 +7,13 @@
 #include "chapters/beach/Table18.h"
 #include "chapters/beach/TableBell18.h"
 #include "chapters/beach/WaiterHand18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace righttest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int ICE_PICK = Table18::ICE_PICK;
-constexpr int CHALK = Table18::CHALK;
-constexpr int SCISSORS = Table18::SCISSORS;
-constexpr int RUNG = Table18::BELL_RUNG;
-constexpr int HERE = Table18::WAITER_HERE;
-constexpr int AT_BAR = Table18::WAITER_AT_BAR;
 const char* const TABLE = "Table18";
 const char* const BELL = "TableBell18";
 const char* const HAND = "WaiterHand18";
@@ -54,9 +50,9 @@ TEST_F(TableTest, TheFirstVisitShowsTheGuestAndNoWaiter) {
 TEST_F(TableTest, TheBellBringsTheWaiterAndHisIcePickIsTaken) {
     openBeach<Table18>();
     ringFromTable();
-    EXPECT_TRUE(complete(RUNG));
+    EXPECT_TRUE(complete(ConditionIds::CAFE_BELL_RUNG));
     EXPECT_EQ(played(SM::CALL_BELL), 1);
-    EXPECT_TRUE(complete(HERE)) << "recorded as the table is drawn";
+    EXPECT_TRUE(complete(ConditionIds::CAFE_WAITER_CAME)) << "recorded as the table is drawn";
     EXPECT_EQ(opacityIn(TABLE, "waiter"), 0);
     seconds(1.8);
     EXPECT_EQ(opacityIn(TABLE, "waiter"), 0) << "he fades in from 4.5 s";
@@ -70,7 +66,7 @@ TEST_F(TableTest, TheBellBringsTheWaiterAndHisIcePickIsTaken) {
     ASSERT_TRUE(onTop(HAND));
     ASSERT_TRUE(takeable(HAND, "item"));
     ASSERT_TRUE(tapIn(HAND, "item", 0.5));
-    EXPECT_TRUE(got(ICE_PICK));
+    EXPECT_TRUE(got(ItemIds::ICE_PICK));
     closeItemView();
     back(0.3);
     ASSERT_TRUE(onTop(TABLE));
@@ -82,7 +78,9 @@ TEST_F(TableTest, TheBellBringsTheWaiterAndHisIcePickIsTaken) {
 }
 
 TEST_F(TableTest, CalledToTheBarTheWaiterIsGoneAndTheBellBringsNobody) {
-    openBeach<Table18>({{}, {RUNG, HERE, AT_BAR}}, {ICE_PICK});
+    openBeach<Table18>(
+        {{}, {ConditionIds::CAFE_BELL_RUNG, ConditionIds::CAFE_WAITER_CAME, ConditionIds::BAR_BELL_RUNG}},
+        {ItemIds::ICE_PICK});
     EXPECT_EQ(opacityIn(TABLE, "waiter"), 0);
     EXPECT_EQ(opacityIn(TABLE, "icepick"), 0);
     ringFromTable();
@@ -95,25 +93,25 @@ TEST_F(TableTest, CalledToTheBarTheWaiterIsGoneAndTheBellBringsNobody) {
 // Called to the bar before the table's bell was ever rung (not reachable in play, kept as
 // designed): the first ring still brings him, and the ice pick can be taken from his hand.
 TEST_F(TableTest, TheFirstRingBringsHimEvenWhenHeWasCalledToTheBar) {
-    openBeach<Table18>({{}, {AT_BAR}});
+    openBeach<Table18>({{}, {ConditionIds::BAR_BELL_RUNG}});
     ringFromTable();
     seconds(3.5);
     EXPECT_EQ(opacityIn(TABLE, "waiter"), 255);
     ASSERT_TRUE(tapIn(TABLE, "table", 0.3));
     ASSERT_TRUE(onTop(HAND));
     ASSERT_TRUE(tapIn(HAND, "item", 0.5));
-    EXPECT_TRUE(got(ICE_PICK));
+    EXPECT_TRUE(got(ItemIds::ICE_PICK));
     closeItemView();
     back(0.3);
     EXPECT_EQ(opacityIn(TABLE, "waiter"), 0) << "the next redraw sends him back to the bar";
 }
 
 TEST_F(TableTest, TheGuestLeavesHisScissorsOnceTheChalkIsUsed) {
-    openBeach<Table18>({{CHALK}, {}});
+    openBeach<Table18>({{ItemIds::BEACH_CHALK}, {}});
     EXPECT_FALSE(shownIn(TABLE, "man"));
     ASSERT_TRUE(takeable(TABLE, "scissors"));
     ASSERT_TRUE(tapIn(TABLE, "scissors", 0.5));
-    EXPECT_TRUE(got(SCISSORS));
+    EXPECT_TRUE(got(ItemIds::BEACH_SCISSORS));
     closeItemView();
     back(0.3);
     pushOver<Table18>();

@@ -11,6 +11,8 @@
 #include "chapters/beach/BeachChairTag20.h"
 #include "chapters/beach/Radio20.h"
 #include "chapters/beach/WomanFoot20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace beachtest {
 namespace {
@@ -19,15 +21,11 @@ constexpr const char* WOMAN = "WomanFoot20";
 constexpr const char* CHAIR = "BeachChair20";
 constexpr const char* RADIO = "Radio20";
 constexpr const char* LOCK = "RadioInput20";
-constexpr int HEEL = 1091;
-constexpr int AIR_TANK = 1100;
-constexpr int CLEANER = 1104;
-constexpr int RING = 1102;
 
 class ChairAndRadioTest : public BeachTest {
 protected:
     void openRadio(const std::vector<int>& got = {}) {
-        startBeach({{HEEL}, {}}, true, got);
+        startBeach({{ItemIds::HEEL}, {}}, true, got);
         ASSERT_TRUE(tapWall(BACK, "chair", 0.2));
         ASSERT_NE(top<BeachChair20>(), nullptr);
         ASSERT_TRUE(tapIn(CHAIR, "radio", 0.2));
@@ -41,12 +39,12 @@ protected:
 };
 
 TEST_F(ChairAndRadioTest, TheHeelSendsTheWomanAwayAndTheCloseUpClosesItselfUnderTheBlack) {
-    startBeach({}, true, {HEEL});
+    startBeach({}, true, {ItemIds::HEEL});
     ASSERT_TRUE(tapWall(BACK, "woman", 0.2));
     ASSERT_NE(top<WomanFoot20>(), nullptr);
     EXPECT_EQ(opacityIn(WOMAN, "obj"), 0);
-    useOn(HEEL, WOMAN, "touch", true, [] { return used(HEEL); });
-    EXPECT_EQ(saved("Item.csv", HEEL, "isUse"), "1");
+    useOn(ItemIds::HEEL, WOMAN, "touch", true, [] { return used(ItemIds::HEEL); });
+    EXPECT_EQ(saved("Item.csv", ItemIds::HEEL, "isUse"), "1");
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_FALSE(buttonsShown());
     seconds(1.0);
@@ -66,16 +64,16 @@ TEST_F(ChairAndRadioTest, TheHeelSendsTheWomanAwayAndTheCloseUpClosesItselfUnder
 }
 
 TEST_F(ChairAndRadioTest, TheWomanTakesNothingElse) {
-    startBeach({}, true, {HEEL, RING});
+    startBeach({}, true, {ItemIds::HEEL, ItemIds::RING});
     ASSERT_TRUE(tapWall(BACK, "woman", 0.2));
     // A tap with nothing selected, a drop of another item, the heel dropped beside her.
     ASSERT_TRUE(tapIn(WOMAN, "touch", 0.5));
-    dropItem({"the ring", RING, true}, WOMAN, "touch", engine::Vec2());
+    dropItem({"the ring", ItemIds::RING, true}, WOMAN, "touch", engine::Vec2());
     seconds(1.0);
-    dropItem({"the heel beside her", HEEL, false}, WOMAN, "touch", engine::Vec2(30, 300));
+    dropItem({"the heel beside her", ItemIds::HEEL, false}, WOMAN, "touch", engine::Vec2(30, 300));
     seconds(1.0);
-    EXPECT_FALSE(used(HEEL));
-    EXPECT_FALSE(used(RING));
+    EXPECT_FALSE(used(ItemIds::HEEL));
+    EXPECT_FALSE(used(ItemIds::RING));
     EXPECT_EQ(opacityIn(WOMAN, "obj"), 0);
     EXPECT_NE(top<WomanFoot20>(), nullptr);
 }
@@ -83,8 +81,8 @@ TEST_F(ChairAndRadioTest, TheWomanTakesNothingElse) {
 TEST_F(ChairAndRadioTest, TheChairShowsTheDiverUntilHeHasHisTankAndItsTagHasNothingToTap) {
     for (bool tankGiven : {false, true}) {
         SCOPED_TRACE(tankGiven ? "tank given" : "tank not given");
-        playtest::Progress progress{{HEEL}, {}};
-        if (tankGiven) progress.used.push_back(AIR_TANK);
+        playtest::Progress progress{{ItemIds::HEEL}, {}};
+        if (tankGiven) progress.used.push_back(ItemIds::AIR_TANK);
         startBeach(progress);
         ASSERT_TRUE(tapWall(BACK, "chair", 0.2));
         EXPECT_EQ(shownIn(CHAIR, "safer"), !tankGiven);
@@ -106,12 +104,12 @@ TEST_F(ChairAndRadioTest, TheAnswerOpensTheRadioOnceByItselfAndItsCleanerIsTaken
     std::vector<int> current = RadioInput20::currentBarList;
     enterBars(LOCK, current, RadioInput20::CORRECT_BAR_LIST, RadioInput20::PICTURES);
     seconds(0.4);
-    EXPECT_TRUE(complete(RadioInput20::LOCK_CONDITION));
-    EXPECT_EQ(saved("Condition.csv", RadioInput20::LOCK_CONDITION, "isComplate"), "1");
+    EXPECT_TRUE(complete(ConditionIds::RADIO_LOCK_SOLVED));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::RADIO_LOCK_SOLVED, "isComplate"), "1");
     EXPECT_EQ(RadioInput20::currentBarList, RadioInput20::DEFAULT_BAR_LIST);
     seconds(1.1);
     ASSERT_NE(top<Radio20>(), nullptr);
-    EXPECT_TRUE(complete(Radio20::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::RADIO_OPENED));
     EXPECT_FALSE(shownIn(RADIO, "open"));
     engine::AudioEngine::getInstance().clearPlayed();
     seconds(1.1);
@@ -120,7 +118,7 @@ TEST_F(ChairAndRadioTest, TheAnswerOpensTheRadioOnceByItselfAndItsCleanerIsTaken
     EXPECT_TRUE(shownIn(RADIO, "item"));
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(tapIn(RADIO, "item", 0.5));
-    EXPECT_TRUE(got(CLEANER));
+    EXPECT_TRUE(got(ItemIds::BEACH_CLEANER));
     closeItemView();
     back();
     ASSERT_TRUE(tapIn(CHAIR, "radio", 0.2));
@@ -133,7 +131,7 @@ TEST_F(ChairAndRadioTest, TheAnswerOpensTheRadioOnceByItselfAndItsCleanerIsTaken
 }
 
 TEST_F(ChairAndRadioTest, WithTheCleanerAlreadyTakenTheRadioOpensByItselfWithoutAPickUp) {
-    openRadio({CLEANER});
+    openRadio({ItemIds::BEACH_CLEANER});
     ASSERT_TRUE(tapIn(RADIO, "touch", 0.2));
     std::vector<int> current = RadioInput20::currentBarList;
     enterBars(LOCK, current, RadioInput20::CORRECT_BAR_LIST, RadioInput20::PICTURES);
@@ -164,7 +162,7 @@ TEST_F(ChairAndRadioTest, WrongEntriesAreNotTakenAndAButtonInStateThreeGoesBlank
         enterBars(LOCK, current, c.entry, RadioInput20::PICTURES);
         current = c.entry;
         seconds(0.5);
-        EXPECT_FALSE(complete(RadioInput20::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::RADIO_LOCK_SOLVED));
         EXPECT_EQ(RadioInput20::currentBarList, c.entry);
         for (int button = 1; button <= 3; ++button)
             EXPECT_EQ(barShown(LOCK, button, 3), c.entry[static_cast<size_t>(button - 1)]) << button;

@@ -14,7 +14,9 @@
 #include "chapters/beach/HostView17.h"
 #include "chapters/beach/WomanFoot20.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
+#include "data/ConditionIds.h"
 #include "data/DataManager.h"
+#include "data/ItemIds.h"
 #include "framework/Animator.h"
 #include "framework/BaseLayer.h"
 #include "framework/FrameLayer.h"
@@ -26,11 +28,6 @@ namespace {
 constexpr const char* HOST = "HostView17";
 constexpr const char* TABLE = "HostTable17";
 constexpr const char* HAND = "Hand17";
-constexpr int HEEL = 1091;
-constexpr int WEDDING_BOOK = 1099;
-constexpr int RING = 1102;
-constexpr int HAMMOCK_CUT = 2056;
-constexpr int STORY_CLEARED = 2002;
 
 class HostTest : public BeachTest {
 protected:
@@ -43,12 +40,13 @@ protected:
     }
     // The couple before the host: the hand is a tap away.
     void openHand() {
-        openHost({{WEDDING_BOOK, HEEL}, {HAMMOCK_CUT}}, {WEDDING_BOOK, HEEL});
+        openHost({{ItemIds::WEDDING_BOOK, ItemIds::HEEL}, {ConditionIds::HAMMOCK_CUT}},
+                 {ItemIds::WEDDING_BOOK, ItemIds::HEEL});
         ASSERT_TRUE(tapIn(HOST, "touch", 0.2));
         ASSERT_NE(top<Hand17>(), nullptr);
     }
     // The ring dropped on the hand; returns 0.05 s after the mix.
-    void giveRing() { useOn(RING, HAND, "touch", true, [] { return used(RING); }); }
+    void giveRing() { useOn(ItemIds::RING, HAND, "touch", true, [] { return used(ItemIds::RING); }); }
     static int sceneType() { return SceneManager::getInstance()->getSceneType(); }
     static engine::Node* mainLayer() { return SceneManager::getInstance()->getMainLayer(); }
     // From the clear scene's arrival to the title: its taps from 13 s on, the bonus notice
@@ -86,13 +84,13 @@ protected:
 };
 
 TEST_F(HostTest, TheBookOnTheTableBringsTheHost) {
-    openHost({}, {WEDDING_BOOK});
+    openHost({}, {ItemIds::WEDDING_BOOK});
     EXPECT_FALSE(shownIn(HOST, "host"));
     ASSERT_TRUE(tapIn(HOST, "touch", 0.2));
     ASSERT_NE(top<HostTable17>(), nullptr);
     EXPECT_EQ(opacityIn(TABLE, "book"), 0);
-    useOn(WEDDING_BOOK, TABLE, "touch", true, [] { return used(WEDDING_BOOK); });
-    EXPECT_EQ(saved("Item.csv", WEDDING_BOOK, "isUse"), "1");
+    useOn(ItemIds::WEDDING_BOOK, TABLE, "touch", true, [] { return used(ItemIds::WEDDING_BOOK); });
+    EXPECT_EQ(saved("Item.csv", ItemIds::WEDDING_BOOK, "isUse"), "1");
     EXPECT_EQ(played(SoundManager::fileName::CLOSE_BOOK), 1);
     EXPECT_FALSE(buttonsShown());
     EXPECT_GT(opacityIn(TABLE, "book"), 0);
@@ -112,8 +110,8 @@ TEST_F(HostTest, TheBookOnTheTableBringsTheHost) {
 
 TEST_F(HostTest, OtherItemsAndDropsBesideTheTargetAreRefused) {
     const hotelcloseup::HotelCloseUpTest::Drop drops[] = {
-        {"the ring on the table", RING, true},
-        {"the book beside the table", WEDDING_BOOK, false},
+        {"the ring on the table", ItemIds::RING, true},
+        {"the book beside the table", ItemIds::WEDDING_BOOK, false},
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.name);
@@ -127,13 +125,13 @@ TEST_F(HostTest, OtherItemsAndDropsBesideTheTargetAreRefused) {
     }
     // A tap with another item selected does nothing either.
     openHand();
-    select(WEDDING_BOOK);
+    select(ItemIds::WEDDING_BOOK);
     ASSERT_TRUE(tapIn(HAND, "touch", 0.5));
-    EXPECT_FALSE(complete(STORY_CLEARED));
+    EXPECT_FALSE(complete(ConditionIds::STORY_CLEARED));
     EXPECT_EQ(opacityIn(HAND, "ring"), 0);
-    dropItem({"the ring beside the hand", RING, false}, HAND, "touch", engine::Vec2(40, 300));
+    dropItem({"the ring beside the hand", ItemIds::RING, false}, HAND, "touch", engine::Vec2(40, 300));
     seconds(1.0);
-    EXPECT_FALSE(used(RING));
+    EXPECT_FALSE(used(ItemIds::RING));
 }
 
 TEST_F(HostTest, TheHandOpensOnlyToTheCoupleBeforeTheHost) {
@@ -142,9 +140,9 @@ TEST_F(HostTest, TheHandOpensOnlyToTheCoupleBeforeTheHost) {
         playtest::Progress progress;
         bool opens;
     } cases[] = {
-        {"the man alone", {{WEDDING_BOOK}, {HAMMOCK_CUT}}, false},
-        {"the woman alone", {{WEDDING_BOOK, HEEL}, {}}, false},
-        {"the couple", {{WEDDING_BOOK, HEEL}, {HAMMOCK_CUT}}, true},
+        {"the man alone", {{ItemIds::WEDDING_BOOK}, {ConditionIds::HAMMOCK_CUT}}, false},
+        {"the woman alone", {{ItemIds::WEDDING_BOOK, ItemIds::HEEL}, {}}, false},
+        {"the couple", {{ItemIds::WEDDING_BOOK, ItemIds::HEEL}, {ConditionIds::HAMMOCK_CUT}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,9 +161,9 @@ TEST_F(HostTest, WithoutTheMovieTheRingEndsTheStoryInAWhiteFadeToTheClearScene) 
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_FALSE(buttonsShown());
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    EXPECT_EQ(saved("Item.csv", RING, "isUse"), "1") << "the ring's use is saved at once";
+    EXPECT_EQ(saved("Item.csv", ItemIds::RING, "isUse"), "1") << "the ring's use is saved at once";
     seconds(2.0);
-    EXPECT_FALSE(complete(STORY_CLEARED)) << "the clear scene records the story as cleared";
+    EXPECT_FALSE(complete(ConditionIds::STORY_CLEARED)) << "the clear scene records the story as cleared";
     Hand17* hand = top<Hand17>();
     ASSERT_NE(hand, nullptr);
     ASSERT_NE(hand->getOverlay(), nullptr);
@@ -180,8 +178,9 @@ TEST_F(HostTest, WithoutTheMovieTheRingEndsTheStoryInAWhiteFadeToTheClearScene) 
     EXPECT_EQ(sceneType(), SceneManager::CLEAR);
     seconds(2.1);
     EXPECT_NE(dynamic_cast<ClearScene*>(mainLayer()), nullptr);
-    EXPECT_TRUE(complete(STORY_CLEARED));
-    EXPECT_EQ(saved("Condition.csv", STORY_CLEARED, "isComplate"), "1") << "saved on the clear scene's arrival";
+    EXPECT_TRUE(complete(ConditionIds::STORY_CLEARED));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::STORY_CLEARED, "isComplate"), "1")
+        << "saved on the clear scene's arrival";
 }
 
 TEST_F(HostTest, WithTheMovieTheStoryEndsInABlackFadeAfterIt) {
@@ -216,16 +215,16 @@ TEST_F(HostTest, NothingTakesATapWhileTheEndingRuns) {
 
 TEST_F(HostTest, ASecondUseDuringTheAnimationDoesNothing) {
     // The book on the table and the heel given to the woman, each used a second time at once.
-    openHost({}, {WEDDING_BOOK});
+    openHost({}, {ItemIds::WEDDING_BOOK});
     ASSERT_TRUE(tapIn(HOST, "touch", 0.2));
-    useOn(WEDDING_BOOK, TABLE, "touch", true, [] { return used(WEDDING_BOOK); });
+    useOn(ItemIds::WEDDING_BOOK, TABLE, "touch", true, [] { return used(ItemIds::WEDDING_BOOK); });
     top<HostTable17>()->mix();
     seconds(0.1);
     EXPECT_EQ(played(SoundManager::fileName::CLOSE_BOOK), 1);
     newGame();
-    startBeach({}, true, {HEEL});
+    startBeach({}, true, {ItemIds::HEEL});
     ASSERT_TRUE(tapWall(BACK, "woman", 0.2));
-    useOn(HEEL, "WomanFoot20", "touch", true, [] { return used(HEEL); });
+    useOn(ItemIds::HEEL, "WomanFoot20", "touch", true, [] { return used(ItemIds::HEEL); });
     top<WomanFoot20>()->mix();
     seconds(4.0);
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
@@ -238,7 +237,7 @@ TEST_F(HostTest, ASecondRingDuringTheEndingDoesNothing) {
     giveRing();
     Hand17* hand = top<Hand17>();
     ASSERT_NE(hand, nullptr);
-    ItemManager::getInstance()->getItem(RING)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::RING)->obtainItem();
     hand->mix();
     seconds(0.1);
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
@@ -257,10 +256,10 @@ TEST_F(HostTest, AppClosedDuringTheEndingTheNextStartPlaysItAgainIntoTheClearSce
     EXPECT_NE(top<Hand17>(), nullptr) << "the hand, the ring laid in it";
     EXPECT_FALSE(buttonsShown());
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    EXPECT_FALSE(complete(STORY_CLEARED));
+    EXPECT_FALSE(complete(ConditionIds::STORY_CLEARED));
     seconds(10.0);
     ASSERT_NE(dynamic_cast<ClearScene*>(mainLayer()), nullptr);
-    EXPECT_EQ(saved("Condition.csv", STORY_CLEARED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::STORY_CLEARED, "isComplate"), "1");
     clearToTitle();
     ASSERT_TRUE(tapPath("TitleScene/fade"));
     seconds(1.1);
@@ -276,7 +275,7 @@ TEST_F(HostTest, FromTheClearedStateContinueLeadsIntoTheEveningTown) {
     ASSERT_EQ(sceneType(), SceneManager::GAME);
     ASSERT_NE(game(), nullptr);
     EXPECT_NE(dynamic_cast<KarsunEvening21_24*>(bottomRoom()), nullptr);
-    EXPECT_TRUE(complete(STORY_CLEARED));
+    EXPECT_TRUE(complete(ConditionIds::STORY_CLEARED));
 }
 
 TEST_F(HostTest, FromTheClearedStateRestartBeginsANewGame) {
@@ -286,10 +285,10 @@ TEST_F(HostTest, FromTheClearedStateRestartBeginsANewGame) {
     ASSERT_TRUE(tapPath("TitleScene/restart/yes"));
     seconds(5.0);
     ASSERT_EQ(sceneType(), SceneManager::GAME);
-    EXPECT_FALSE(complete(STORY_CLEARED));
-    EXPECT_FALSE(used(RING));
-    EXPECT_FALSE(complete(BEACH_OPENING_SEEN));
-    EXPECT_EQ(saved("Condition.csv", STORY_CLEARED, "isComplate"), "0") << "the reset reached the disk";
+    EXPECT_FALSE(complete(ConditionIds::STORY_CLEARED));
+    EXPECT_FALSE(used(ItemIds::RING));
+    EXPECT_FALSE(complete(ConditionIds::BEACH_OPENING_SEEN));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::STORY_CLEARED, "isComplate"), "0") << "the reset reached the disk";
 }
 
 TEST_F(HostTest, FromTheClearedStateTheMiniGamesReplayWithTheirLevelSelect) {
@@ -308,7 +307,7 @@ TEST_F(HostTest, FromTheClearedStateTheMiniGamesReplayWithTheirLevelSelect) {
     seconds(0.5);
     EXPECT_FALSE(crab->getLevelPanel()->isVisible());
     EXPECT_EQ(crab->getLevel(), 1);
-    EXPECT_TRUE(complete(STORY_CLEARED)) << "a replay keeps the story cleared";
+    EXPECT_TRUE(complete(ConditionIds::STORY_CLEARED)) << "a replay keeps the story cleared";
 }
 
 }  // namespace

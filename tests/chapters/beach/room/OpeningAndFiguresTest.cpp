@@ -4,6 +4,8 @@
 #include <string>
 
 #include "../BeachFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/MemoManager.h"
 #include "engine/ui/ImageView.h"
 
@@ -12,10 +14,6 @@ namespace {
 
 constexpr const char* PANEL1 = "GameScene/layer/Opening5/1";
 constexpr const char* SKIP = "GameScene/layer/Opening5/skip";
-constexpr int HEEL = 1091;
-constexpr int SURFBOARD_BROKEN = 1093;
-constexpr int WEDDING_BOOK = 1099;
-constexpr int BOARD_GLUED = 2118;
 
 class Opening5Test : public BeachTest {
 protected:
@@ -25,7 +23,7 @@ protected:
     void expectPlayGivenBack() {
         EXPECT_NE(top<Beach17_20>(), nullptr);
         EXPECT_EQ(depth(), 1u);
-        EXPECT_TRUE(complete(BEACH_OPENING_SEEN));
+        EXPECT_TRUE(complete(ConditionIds::BEACH_OPENING_SEEN));
         EXPECT_TRUE(buttonsShown());
         EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
         EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
@@ -58,10 +56,10 @@ TEST_F(Opening5Test, PlayedThroughItRecordsItsConditionAtThePopAndGivesPlayBackT
     EXPECT_TRUE(opening->views.at(2)->isVisible());
     EXPECT_NE(bar(opening, 2, "object_bottom")->getRenderFile().find("texture/Chair17 4.png"), std::string::npos);
     seconds(7.8);  // the tap + 18.9 s
-    EXPECT_FALSE(complete(BEACH_OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::BEACH_OPENING_SEEN));
     EXPECT_NE(top<Opening5>(), nullptr);
     seconds(0.2);
-    EXPECT_TRUE(complete(BEACH_OPENING_SEEN)) << "recorded with the pop, under the black";
+    EXPECT_TRUE(complete(ConditionIds::BEACH_OPENING_SEEN)) << "recorded with the pop, under the black";
     EXPECT_NE(top<Beach17_20>(), nullptr);
     EXPECT_EQ(beachFront()->figures[0]->getOpacity(), 255) << "the pop's redraw shows the man";
     // The closing's block still swallows a tap on the room.
@@ -82,10 +80,10 @@ TEST_F(Opening5Test, SkippedItRecordsItsConditionFourSecondsInAndIsNotShownAgain
     seconds(0.1);
     ASSERT_TRUE(tapPath(SKIP));
     seconds(3.8);
-    EXPECT_FALSE(complete(BEACH_OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::BEACH_OPENING_SEEN));
     seconds(0.3);
-    EXPECT_TRUE(complete(BEACH_OPENING_SEEN));
-    EXPECT_EQ(saved("Condition.csv", BEACH_OPENING_SEEN, "isComplate"), "1") << "saved at once";
+    EXPECT_TRUE(complete(ConditionIds::BEACH_OPENING_SEEN));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::BEACH_OPENING_SEEN, "isComplate"), "1") << "saved at once";
     seconds(3.0);
     expectPlayGivenBack();
     kill();
@@ -166,7 +164,7 @@ TEST_F(FiguresTest, FromTheBackTheSurfboardWomanShowsHerStickOnceTheBoardIsGlued
     face(BACK);
     engine::Node* stick = beachFront()->stick;
     EXPECT_FALSE(stick->isVisible());
-    ProgressManager::getInstance()->complateCondition(BOARD_GLUED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::SURFBOARD_GLUED);
     arrow("left", 0.1);
     EXPECT_TRUE(stick->isVisible()) << "at the start of the turn";
     EXPECT_FLOAT_EQ(figure(1)->getPositionX() > 0.0f ? 1.0f : -1.0f, -1.0f) << "a left turn brings her in from the left";
@@ -175,7 +173,7 @@ TEST_F(FiguresTest, FromTheBackTheSurfboardWomanShowsHerStickOnceTheBoardIsGlued
 TEST_F(FiguresTest, AFigureWhosePartIsDoneStaysAwayOnEntryAndGoesTransparentAtTheNextPop) {
     startBeach();
     ItemManager* items = ItemManager::getInstance();
-    for (int item : {WEDDING_BOOK, SURFBOARD_BROKEN, HEEL}) {
+    for (int item : {ItemIds::WEDDING_BOOK, ItemIds::SURFBOARD_BROKEN, ItemIds::HEEL}) {
         items->getItem(item)->obtainItem();
         items->getItem(item)->use();
     }

@@ -26,36 +26,14 @@
 #include "chapters/beach/ToolboxSand17.h"
 #include "chapters/beach/Venue17.h"
 #include "chapters/beach/WomanFoot20.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 #include "minigames/TowerOfHanoi.h"
 
 namespace beachtest {
 namespace {
 
-constexpr int HANOI_SOLVED = 2009;
-constexpr int CRAB_PATH_SOLVED = 2013;
-constexpr int HAMMOCK_CUT = 2056;
-constexpr int SAND_CUT = 2057;
-constexpr int SANTA_BAG_SOLVED = 2064;
-constexpr int TABLE_BELL_RUNG = 2117;
-constexpr int RALLY_WON = 2120;
-constexpr int TOOLBOX_DUG = 2121;
-constexpr int BAR_BELL_RUNG = 2122;
-constexpr int TENNIS_BALL = 1085;
-constexpr int CAMERA = 1086;
-constexpr int SCOOP = 1087;
-constexpr int HEEL_BROKEN = 1088;
-constexpr int HEEL = 1091;
-constexpr int SURFBOARD_BROKEN = 1093;
-constexpr int ICE_PICK = 1094;
-constexpr int ROD_HANDLE = 1096;
-constexpr int WEDDING_BOOK = 1099;
-constexpr int AIR_TANK = 1100;
-constexpr int SHAKER = 1101;
-constexpr int CHALK = 1103;
-constexpr int CLEANER = 1104;
-constexpr int AIR_PUMP = 1108;
-constexpr int SCISSORS = 1110;
 
 class RoomTest : public BeachTest {
 protected:
@@ -77,15 +55,19 @@ TEST_F(RoomTest, EverySpotPushesTheCloseUpThatProgressChoosesAtTheTap) {
         playtest::Progress progress;
         std::function<bool()> opened;
     } spots[] = {
-        {"hammock once the book is on the table", FRONT, "left", {{WEDDING_BOOK}, {}}, isTop<Hammock17>()},
-        {"toolbox once the hammock is cut", FRONT, "left", {{WEDDING_BOOK}, {HAMMOCK_CUT}}, isTop<ToolboxSand17>()},
+        {"hammock once the book is on the table", FRONT, "left", {{ItemIds::WEDDING_BOOK}, {}}, isTop<Hammock17>()},
+        {"toolbox once the hammock is cut",
+         FRONT,
+         "left",
+         {{ItemIds::WEDDING_BOOK}, {ConditionIds::HAMMOCK_CUT}},
+         isTop<ToolboxSand17>()},
         {"Santa", FRONT, "sign", {}, isTop<SantaView17>()},
         {"chair under the parasol", FRONT, "parasol", {}, isTop<Chair17>()},
         {"venue", FRONT, "church", {}, isTop<Venue17>()},
         {"surfboard woman", RIGHT, "surfboard_woman", {}, isTop<Safer18>()},
         {"cottage", RIGHT, "cottage", {}, isTop<Cottage18>()},
         {"table behind the surfboard woman", RIGHT, "table", {}, isTop<Safer18>()},
-        {"table once her board is mended", RIGHT, "table", {{SURFBOARD_BROKEN}, {}}, isTop<Table18>()},
+        {"table once her board is mended", RIGHT, "table", {{ItemIds::SURFBOARD_BROKEN}, {}}, isTop<Table18>()},
         {"boat", RIGHT, "boat", {}, isTop<Boat18>()},
         {"pitching machine", RIGHT, "pitching", {}, isTop<PitchingMachine18>()},
         {"sand floor", BACK, "floor", {}, isTop<SandFloor20>()},
@@ -93,10 +75,10 @@ TEST_F(RoomTest, EverySpotPushesTheCloseUpThatProgressChoosesAtTheTap) {
         {"parasol of the back", BACK, "parasol", {}, isTop<Parasol20>()},
         {"woman", BACK, "woman", {}, isTop<WomanFoot20>()},
         {"chair with the woman in it", BACK, "chair", {}, isTop<WomanFoot20>()},
-        {"empty chair once she has her heel", BACK, "chair", {{HEEL}, {}}, isTop<BeachChair20>()},
+        {"empty chair once she has her heel", BACK, "chair", {{ItemIds::HEEL}, {}}, isTop<BeachChair20>()},
         {"cooler box", LEFT, "coolerbox", {}, isTop<CoolerBox19>()},
         {"red sign before the tower", LEFT, "sign_red", {}, isTop<TowerOfHanoi>()},
-        {"red sign after the tower", LEFT, "sign_red", {{}, {HANOI_SOLVED}}, isTop<HeelFloor19>()},
+        {"red sign after the tower", LEFT, "sign_red", {{}, {ConditionIds::HANOI_SOLVED}}, isTop<HeelFloor19>()},
         {"cameraman", LEFT, "cameraman", {}, isTop<CameraMan19>()},
         {"girl", LEFT, "girl_touch", {}, isTop<BeachView19>()},
     };
@@ -111,7 +93,7 @@ TEST_F(RoomTest, EverySpotPushesTheCloseUpThatProgressChoosesAtTheTap) {
 }
 
 TEST_F(RoomTest, BeforeTheBookIsOnTheTableTheLeftSpotDoesNothing) {
-    startBeach({{}, {HAMMOCK_CUT}});
+    startBeach({{}, {ConditionIds::HAMMOCK_CUT}});
     ASSERT_TRUE(tapWall(FRONT, "left", 0.3));
     EXPECT_EQ(depth(), 1u);
     EXPECT_NE(top<Beach17_20>(), nullptr);
@@ -141,50 +123,74 @@ TEST_F(RoomTest, TheWallsFollowTheChapterAsItGoesOn) {
         std::vector<int> got;
         std::vector<Look> looks;
     } cases[] = {
-        {"the book on the host's table", {{WEDDING_BOOK}, {}}, {}, {{FRONT, "bokushi", true}}},
-        {"the hammock cut", {{}, {HAMMOCK_CUT}}, {}, {{FRONT, "hammock", false}, {FRONT, "left_man", true}}},
+        {"the book on the host's table", {{ItemIds::WEDDING_BOOK}, {}}, {}, {{FRONT, "bokushi", true}}},
+        {"the hammock cut",
+         {{}, {ConditionIds::HAMMOCK_CUT}},
+         {},
+         {{FRONT, "hammock", false}, {FRONT, "left_man", true}}},
         {"the ring burst, Santa's bag still shut",
-         {{ICE_PICK}, {}},
+         {{ItemIds::ICE_PICK}, {}},
          {},
          {{FRONT, "close", false}, {FRONT, "open", true}, {FRONT, "mermaid_down", true}}},
         {"the ring burst and Santa's bag open",
-         {{ICE_PICK}, {SANTA_BAG_SOLVED}},
+         {{ItemIds::ICE_PICK}, {ConditionIds::SANTA_BAG_LOCK_SOLVED}},
          {},
          {{FRONT, "mermaid_down", false}}},
-        {"the chalk written", {{CHALK}, {}}, {}, {{FRONT, "police", true}, {FRONT, "write", true}, {RIGHT, "man", false}}},
-        {"the board cleaned", {{CLEANER}, {}}, {}, {{FRONT, "rakugaki", false}}},
-        {"the toolbox dug", {{}, {TOOLBOX_DUG}}, {}, {{FRONT, "toolbox", true}}},
-        {"the shaker poured", {{SHAKER}, {BAR_BELL_RUNG}}, {SHAKER}, {{FRONT, "cheers", true}, {BACK, "shaker", false}}},
-        {"the rod's handle taken", {}, {ROD_HANDLE}, {{FRONT, "fishingRod", false}}},
-        {"the heel given", {{HEEL}, {}}, {}, {{FRONT, "right_woman", true}, {BACK, "woman", false}}},
-        {"the table bell rung", {{}, {TABLE_BELL_RUNG}}, {}, {{RIGHT, "waiter", true}, {BACK, "waiter", false}}},
+        {"the chalk written",
+         {{ItemIds::BEACH_CHALK}, {}},
+         {},
+         {{FRONT, "police", true}, {FRONT, "write", true}, {RIGHT, "man", false}}},
+        {"the board cleaned", {{ItemIds::BEACH_CLEANER}, {}}, {}, {{FRONT, "rakugaki", false}}},
+        {"the toolbox dug", {{}, {ConditionIds::SAND_TOOLBOX_DUG}}, {}, {{FRONT, "toolbox", true}}},
+        {"the shaker poured",
+         {{ItemIds::SHAKER}, {ConditionIds::BAR_BELL_RUNG}},
+         {ItemIds::SHAKER},
+         {{FRONT, "cheers", true}, {BACK, "shaker", false}}},
+        {"the rod's handle taken", {}, {ItemIds::BEACH_FISHING_ROD_HANDLE}, {{FRONT, "fishingRod", false}}},
+        {"the heel given", {{ItemIds::HEEL}, {}}, {}, {{FRONT, "right_woman", true}, {BACK, "woman", false}}},
+        {"the table bell rung",
+         {{}, {ConditionIds::CAFE_BELL_RUNG}},
+         {},
+         {{RIGHT, "waiter", true}, {BACK, "waiter", false}}},
         {"then the bar bell",
-         {{}, {TABLE_BELL_RUNG, BAR_BELL_RUNG}},
+         {{}, {ConditionIds::CAFE_BELL_RUNG, ConditionIds::BAR_BELL_RUNG}},
          {},
          {{RIGHT, "waiter", false}, {BACK, "waiter", true}, {BACK, "shaker", true}}},
-        {"the line cut", {{SCISSORS}, {}}, {SCISSORS}, {{RIGHT, "fishing", false}, {RIGHT, "scissors", false}}},
-        {"the scissors taken, the line still whole", {}, {SCISSORS}, {{RIGHT, "fishing", true}, {RIGHT, "scissors", false}}},
-        {"the ball pumped", {{AIR_PUMP}, {}}, {}, {{LEFT, "ball", true}}},
+        {"the line cut",
+         {{ItemIds::BEACH_SCISSORS}, {}},
+         {ItemIds::BEACH_SCISSORS},
+         {{RIGHT, "fishing", false}, {RIGHT, "scissors", false}}},
+        {"the scissors taken, the line still whole",
+         {},
+         {ItemIds::BEACH_SCISSORS},
+         {{RIGHT, "fishing", true}, {RIGHT, "scissors", false}}},
+        {"the ball pumped", {{ItemIds::BEACH_AIR_PUMP}, {}}, {}, {{LEFT, "ball", true}}},
         {"the rally won",
-         {{AIR_PUMP}, {RALLY_WON}},
+         {{ItemIds::BEACH_AIR_PUMP}, {ConditionIds::RALLY_WON}},
          {},
          {{LEFT, "girl", false}, {LEFT, "girl_empty", false}, {LEFT, "ball", false}, {LEFT, "scoop", true}}},
-        {"the scoop taken", {{}, {RALLY_WON}}, {SCOOP}, {{LEFT, "scoop", false}}},
-        {"the camera taken", {}, {CAMERA}, {{BACK, "camera", false}, {LEFT, "camera", false}}},
-        {"the camera given", {{CAMERA}, {}}, {CAMERA}, {{LEFT, "camera", true}}},
-        {"the broken heel taken", {}, {HEEL_BROKEN}, {{LEFT, "shoose", false}}},
-        {"the tank given", {{AIR_TANK}, {}}, {}, {{BACK, "safer", false}, {BACK, "bonbe", false}}},
-        {"the ball in the machine", {{TENNIS_BALL}, {}}, {}, {{BACK, "pug", false}}},
+        {"the scoop taken", {{}, {ConditionIds::RALLY_WON}}, {ItemIds::SCOOP}, {{LEFT, "scoop", false}}},
+        {"the camera taken", {}, {ItemIds::CAMERA}, {{BACK, "camera", false}, {LEFT, "camera", false}}},
+        {"the camera given", {{ItemIds::CAMERA}, {}}, {ItemIds::CAMERA}, {{LEFT, "camera", true}}},
+        {"the broken heel taken", {}, {ItemIds::HEEL_BROKEN}, {{LEFT, "shoose", false}}},
+        {"the tank given", {{ItemIds::AIR_TANK}, {}}, {}, {{BACK, "safer", false}, {BACK, "bonbe", false}}},
+        {"the ball in the machine", {{ItemIds::TENNIS_BALL}, {}}, {}, {{BACK, "pug", false}}},
         {"the sand cut",
-         {{}, {SAND_CUT}},
+         {{}, {ConditionIds::TURTLE_ROPE_CUT}},
          {},
          {{BACK, "surf", true}, {BACK, "turtle", false}, {BACK, "yadokari", true}}},
-        {"the crab led home", {{}, {SAND_CUT, CRAB_PATH_SOLVED}}, {}, {{BACK, "yadokari", false}}},
+        {"the crab led home",
+         {{}, {ConditionIds::TURTLE_ROPE_CUT, ConditionIds::CRAB_PATH_SOLVED}},
+         {},
+         {{BACK, "yadokari", false}}},
         {"the board taken",
-         {{}, {SAND_CUT}},
-         {SURFBOARD_BROKEN},
+         {{}, {ConditionIds::TURTLE_ROPE_CUT}},
+         {ItemIds::SURFBOARD_BROKEN},
          {{BACK, "floor", false}, {BACK, "surf", false}, {RIGHT, "surfboard_woman", true}}},
-        {"the board given", {{SURFBOARD_BROKEN}, {}}, {SURFBOARD_BROKEN}, {{RIGHT, "surfboard_woman", false}}},
+        {"the board given",
+         {{ItemIds::SURFBOARD_BROKEN}, {}},
+         {ItemIds::SURFBOARD_BROKEN},
+         {{RIGHT, "surfboard_woman", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,9 +204,9 @@ TEST_F(RoomTest, ReturningFromACloseUpRedrawsEveryWallAtOnce) {
     startBeach();
     ASSERT_TRUE(tapWall(FRONT, "church", 0.2));
     ASSERT_NE(top<Venue17>(), nullptr);
-    ItemManager::getInstance()->getItem(HEEL)->obtainItem();
-    ItemManager::getInstance()->getItem(HEEL)->use();
-    ProgressManager::getInstance()->complateCondition(HANOI_SOLVED);
+    ItemManager::getInstance()->getItem(ItemIds::HEEL)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::HEEL)->use();
+    ProgressManager::getInstance()->complateCondition(ConditionIds::HANOI_SOLVED);
     back();
     EXPECT_TRUE(shownOnWall(FRONT, "right_woman"));
     EXPECT_FALSE(shownOnWall(BACK, "woman"));

@@ -10,6 +10,8 @@
 #include "chapters/beach/MenuSign17.h"
 #include "chapters/beach/SuitcaseVenue17.h"
 #include "chapters/beach/Venue17.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace beachtest {
 namespace {
@@ -17,12 +19,6 @@ namespace {
 constexpr const char* LOCK = "SuitcaseVenueInput17";
 constexpr const char* SUITCASE = "SuitcaseVenue17";
 constexpr const char* VENUE = "Venue17";
-constexpr int HEEL_HALF = 1089;
-constexpr int HEEL = 1091;
-constexpr int WEDDING_BOOK = 1099;
-constexpr int CHALK = 1103;
-constexpr int CLEANER = 1104;
-constexpr int HAMMOCK_CUT = 2056;
 
 class VenueTest : public BeachTest {
 protected:
@@ -47,12 +43,12 @@ TEST_F(VenueTest, TheVenueMirrorsTheCeremony) {
         std::vector<const char*> hidden;
     } cases[] = {
         {"nothing done", {}, {"rakugaki"}, {"bokushi", "police", "str", "wedding", "man", "woman"}},
-        {"the book on the table", {{WEDDING_BOOK}, {}}, {"bokushi"}, {"wedding"}},
-        {"the board written", {{CHALK}, {}}, {"police", "str"}, {}},
-        {"the graffiti cleaned", {{CLEANER}, {}}, {}, {"rakugaki"}},
-        {"the man free, the woman not yet", {{}, {HAMMOCK_CUT}}, {"man"}, {"woman", "wedding"}},
-        {"the woman on her heel, the man not yet", {{HEEL}, {}}, {"woman"}, {"man", "wedding"}},
-        {"the couple", {{HEEL}, {HAMMOCK_CUT}}, {"man", "woman", "wedding"}, {}},
+        {"the book on the table", {{ItemIds::WEDDING_BOOK}, {}}, {"bokushi"}, {"wedding"}},
+        {"the board written", {{ItemIds::BEACH_CHALK}, {}}, {"police", "str"}, {}},
+        {"the graffiti cleaned", {{ItemIds::BEACH_CLEANER}, {}}, {}, {"rakugaki"}},
+        {"the man free, the woman not yet", {{}, {ConditionIds::HAMMOCK_CUT}}, {"man"}, {"woman", "wedding"}},
+        {"the woman on her heel, the man not yet", {{ItemIds::HEEL}, {}}, {"woman"}, {"man", "wedding"}},
+        {"the couple", {{ItemIds::HEEL}, {ConditionIds::HAMMOCK_CUT}}, {"man", "woman", "wedding"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,17 +82,17 @@ TEST_F(VenueTest, TheAnswerOpensTheSuitcaseOnceByItselfAndItsItemIsTakenOnce) {
     std::vector<int> current = SuitcaseVenueInput17::currentBarList;
     enterBars(LOCK, current, SuitcaseVenueInput17::CORRECT_BAR_LIST, SuitcaseVenueInput17::PICTURES);
     seconds(0.2);
-    EXPECT_FALSE(complete(SuitcaseVenueInput17::LOCK_CONDITION)) << "0.3 s without a press first";
+    EXPECT_FALSE(complete(ConditionIds::VENUE_SUITCASE_LOCK_SOLVED)) << "0.3 s without a press first";
     seconds(0.1);
-    EXPECT_TRUE(complete(SuitcaseVenueInput17::LOCK_CONDITION));
-    EXPECT_EQ(saved("Condition.csv", SuitcaseVenueInput17::LOCK_CONDITION, "isComplate"), "1");
+    EXPECT_TRUE(complete(ConditionIds::VENUE_SUITCASE_LOCK_SOLVED));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::VENUE_SUITCASE_LOCK_SOLVED, "isComplate"), "1");
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_EQ(SuitcaseVenueInput17::currentBarList, SuitcaseVenueInput17::DEFAULT_BAR_LIST);
     EXPECT_FALSE(buttonsShown());
     seconds(1.1);
     // The lock has popped; the suitcase's redraw records its opening at once and opens 1 s on.
     ASSERT_NE(top<SuitcaseVenue17>(), nullptr);
-    EXPECT_TRUE(complete(SuitcaseVenue17::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::VENUE_SUITCASE_OPENED));
     EXPECT_TRUE(shownIn(SUITCASE, "touch"));
     engine::AudioEngine::getInstance().clearPlayed();
     seconds(1.1);
@@ -104,9 +100,9 @@ TEST_F(VenueTest, TheAnswerOpensTheSuitcaseOnceByItselfAndItsItemIsTakenOnce) {
     EXPECT_TRUE(shownIn(SUITCASE, "open"));
     EXPECT_TRUE(shownIn(SUITCASE, "item"));
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
-    EXPECT_FALSE(got(HEEL_HALF)) << "the bar is not touched until the player taps the item";
+    EXPECT_FALSE(got(ItemIds::BEACH_HEEL_PARTS)) << "the bar is not touched until the player taps the item";
     ASSERT_TRUE(tapIn(SUITCASE, "item", 0.5));
-    EXPECT_TRUE(got(HEEL_HALF));
+    EXPECT_TRUE(got(ItemIds::BEACH_HEEL_PARTS));
     closeItemView();
 
     // Later visits: the suitcase is drawn shut and a tap opens it at once, without the item.
@@ -125,10 +121,10 @@ TEST_F(VenueTest, TheAnswerOpensTheSuitcaseOnceByItselfAndItsItemIsTakenOnce) {
 TEST_F(VenueTest, LeftRightAfterTheSolveTheNextVisitStillOpensTheSuitcaseOnce) {
     // The lock solved and popped, the player gone before the suitcase redraws: the next
     // suitcase completes the opening at once and opens by itself.
-    openSuitcase({{}, {SuitcaseVenueInput17::LOCK_CONDITION}});
-    EXPECT_TRUE(complete(SuitcaseVenue17::OPENED));
+    openSuitcase({{}, {ConditionIds::VENUE_SUITCASE_LOCK_SOLVED}});
+    EXPECT_TRUE(complete(ConditionIds::VENUE_SUITCASE_OPENED));
     kill();
-    EXPECT_EQ(saved("Condition.csv", SuitcaseVenue17::OPENED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::VENUE_SUITCASE_OPENED, "isComplate"), "1");
 }
 
 TEST_F(VenueTest, WrongEntriesAreNotTakenAndTheStatesOutliveTheLock) {
@@ -149,7 +145,7 @@ TEST_F(VenueTest, WrongEntriesAreNotTakenAndTheStatesOutliveTheLock) {
         enterBars(LOCK, current, c.entry, SuitcaseVenueInput17::PICTURES);
         current = c.entry;
         seconds(0.5);
-        EXPECT_FALSE(complete(SuitcaseVenueInput17::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::VENUE_SUITCASE_LOCK_SOLVED));
         EXPECT_EQ(SuitcaseVenueInput17::currentBarList, c.entry);
         EXPECT_TRUE(namedOnTop(LOCK));
     }
@@ -175,7 +171,7 @@ TEST_F(VenueTest, APressDuringTheWaitIsSwallowedAndTheAnswerIsTakenOnce) {
     EXPECT_FALSE(tapPath(lockPath(LOCK, "4")));
     EXPECT_FALSE(tapPath("GameScene/footer/back"));
     seconds(0.4);
-    EXPECT_TRUE(complete(SuitcaseVenueInput17::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::VENUE_SUITCASE_LOCK_SOLVED));
     seconds(2.5);
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_NE(top<SuitcaseVenue17>(), nullptr);

@@ -8,19 +8,17 @@
 #include "chapters/day_town/BicyleSaddle16.h"
 #include "chapters/day_town/BicyleTire16.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytownbike {
 namespace {
 
-constexpr int CLEANER = 1068;
-constexpr int SADDLE = 1080;
-constexpr int RED_BRUSH = 1078;
-constexpr int PHONE_BOX_KEY = 1076;
 
 using BicycleTest = BikeTest;
 
 TEST_F(BicycleTest, TheHubOpensItsCloseUpsAndTheCleanerIsTakenFromTheCage) {
-    openTown<Bicyle16>({{PHONE_BOX_KEY}, {}});
+    openTown<Bicyle16>({{ItemIds::DAY_PHONE_BOX_KEY}, {}});
     EXPECT_TRUE(shownIn("Bicyle16", "bus")) << "the bus has not left";
     EXPECT_TRUE(shownIn("Bicyle16", "cleaner"));
     ASSERT_TRUE(tapIn("Bicyle16", "tire", 0.2));
@@ -29,7 +27,7 @@ TEST_F(BicycleTest, TheHubOpensItsCloseUpsAndTheCleanerIsTakenFromTheCage) {
     ASSERT_TRUE(tapIn("Bicyle16", "case", 0.2));
     ASSERT_NE(top<BicyleCage16>(), nullptr);
     ASSERT_TRUE(tapIn("BicyleCage16", "obj", 0.5));
-    EXPECT_TRUE(got(CLEANER));
+    EXPECT_TRUE(got(ItemIds::BOARD_CLEANER));
     closeItemView();
     ASSERT_TRUE(tapIn("BicyleCage16", "touch", 0.2));
     EXPECT_NE(top<BicyleTire16>(), nullptr) << "the cage leads on to the tire";
@@ -41,23 +39,25 @@ TEST_F(BicycleTest, TheHubOpensItsCloseUpsAndTheCleanerIsTakenFromTheCage) {
 }
 
 TEST_F(BicycleTest, TheBusBehindTheBicycleIsGoneOnceItHasLeft) {
-    openTown<Bicyle16>({{PHONE_BOX_KEY}, {BUS_LEFT}});
+    openTown<Bicyle16>({{ItemIds::DAY_PHONE_BOX_KEY}, {ConditionIds::DAY_BUS_LEFT}});
     EXPECT_FALSE(shownIn("Bicyle16", "bus"));
 }
 
 TEST_F(BicycleTest, TheSaddleRidesTheBicycleOffInTheBlackAndPopsTheHubWithIt) {
-    openTown<Bicyle16>({{PHONE_BOX_KEY}, {BUS_LEFT}}, {CLEANER, SADDLE, RED_BRUSH});
+    openTown<Bicyle16>({{ItemIds::DAY_PHONE_BOX_KEY}, {ConditionIds::DAY_BUS_LEFT}},
+                       {ItemIds::BOARD_CLEANER, ItemIds::SADDLE, ItemIds::DAY_RED_BRUSH});
     ASSERT_TRUE(tapIn("Bicyle16", "saddle", 0.2));
     ASSERT_NE(top<BicyleSaddle16>(), nullptr);
-    dragOnto(RED_BRUSH, "BicyleSaddle16", "touch");
-    EXPECT_FALSE(used(RED_BRUSH)) << "another item fits nothing";
+    dragOnto(ItemIds::DAY_RED_BRUSH, "BicyleSaddle16", "touch");
+    EXPECT_FALSE(used(ItemIds::DAY_RED_BRUSH)) << "another item fits nothing";
     EXPECT_EQ(opacityIn("BicyleSaddle16", "saddle"), 0);
     const size_t before = depth();
-    hold(SADDLE);
-    engine::Driver::Result result = engine::Driver().drag(slotPoint(SADDLE), pathIn("BicyleSaddle16", "touch"), 12);
+    hold(ItemIds::SADDLE);
+    engine::Driver::Result result =
+        engine::Driver().drag(slotPoint(ItemIds::SADDLE), pathIn("BicyleSaddle16", "touch"), 12);
     ASSERT_TRUE(result) << result.message;
-    for (int frame = 0; frame < 120 && !used(SADDLE); ++frame) seconds(1.0 / 60);
-    ASSERT_TRUE(used(SADDLE));
+    for (int frame = 0; frame < 120 && !used(ItemIds::SADDLE); ++frame) seconds(1.0 / 60);
+    ASSERT_TRUE(used(ItemIds::SADDLE));
     EXPECT_FALSE(buttonsShown());
     seconds(1.1);
     EXPECT_EQ(opacityIn("BicyleSaddle16", "saddle"), 255) << "faded in over 1 s";

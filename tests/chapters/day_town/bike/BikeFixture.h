@@ -15,7 +15,6 @@ namespace daytownbike {
 
 class BikeTest : public daytowntest::DayTownTest {
 protected:
-    static constexpr int BUS_LEFT = 2115;
 
     void SetUp() override {
         DayTownTest::SetUp();

@@ -7,15 +7,12 @@
 #include "BikeFixture.h"
 #include "chapters/day_town/Bike16.h"
 #include "chapters/day_town/BikeSign16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytownbike {
 namespace {
 
-constexpr int CORKSCREW = 1064;
-constexpr int RED_BRUSH = 1078;
-constexpr int BRUSH = 1077;
-constexpr int LOCK_SOLVED = 2060;
-constexpr int OPENED = 2061;
 constexpr const char* LOCK = "BikeInput16";
 
 class BikeLockTest : public BikeTest {
@@ -40,17 +37,17 @@ protected:
 };
 
 TEST_F(BikeLockTest, TheRedBrushPaintsTheMarkOnTheSignAndTheBikeShowsItAfter) {
-    openTown<Bike16>({}, {RED_BRUSH, BRUSH});
+    openTown<Bike16>({}, {ItemIds::DAY_RED_BRUSH, ItemIds::DAY_BRUSH});
     EXPECT_TRUE(shownIn("Bike16", "sign"));
     EXPECT_FALSE(shownIn("Bike16", "mark"));
     ASSERT_TRUE(tapIn("Bike16", "sign", 0.2));
     ASSERT_NE(top<BikeSign16>(), nullptr);
     EXPECT_EQ(opacityIn("BikeSign16", "mark"), 0);
-    select(BRUSH);
+    select(ItemIds::DAY_BRUSH);
     ASSERT_TRUE(tapIn("BikeSign16", "touch", 0.2));
-    EXPECT_FALSE(used(BRUSH)) << "another brush paints nothing";
-    dragOnto(RED_BRUSH, "BikeSign16", "touch");
-    ASSERT_TRUE(used(RED_BRUSH));
+    EXPECT_FALSE(used(ItemIds::DAY_BRUSH)) << "another brush paints nothing";
+    dragOnto(ItemIds::DAY_RED_BRUSH, "BikeSign16", "touch");
+    ASSERT_TRUE(used(ItemIds::DAY_RED_BRUSH));
     EXPECT_EQ(played(SoundManager::fileName::INK), 1);
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "input is blocked while the mark is painted";
     seconds(2.0);
@@ -69,7 +66,7 @@ TEST_F(BikeLockTest, TheRedBrushPaintsTheMarkOnTheSignAndTheBikeShowsItAfter) {
 }
 
 TEST_F(BikeLockTest, WrongEntriesAreNotTakenAndSixPressesBringAButtonRound) {
-    openTown<Bike16>({{}, {BUS_LEFT}});
+    openTown<Bike16>({{}, {ConditionIds::DAY_BUS_LEFT}});
     openLock();
     for (int b = 1; b <= 3; ++b) EXPECT_EQ(titleIn(LOCK, std::to_string(b)), "A");
     const struct {
@@ -85,7 +82,7 @@ TEST_F(BikeLockTest, WrongEntriesAreNotTakenAndSixPressesBringAButtonRound) {
         SCOPED_TRACE(c.what);
         enter(c.symbols);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::BIKE_BOX_LOCK_SOLVED));
         EXPECT_EQ(BikeInput16::currentPassword, c.symbols);
         for (int b = 1; b <= 3; ++b) EXPECT_EQ(titleIn(LOCK, std::to_string(b)), c.symbols[static_cast<size_t>(b - 1)]);
     }
@@ -106,33 +103,33 @@ TEST_F(BikeLockTest, BeforeTheBusHasLeftTheAnswerWaitsAndIsTakenWhenTheLockIsNex
     openLock();
     enter(BikeInput16::CORRECT_PASSWORDS);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::BIKE_BOX_LOCK_SOLVED));
     ASSERT_TRUE(press(LOCK, 1, 6)) << "presses keep working";
     back();
     ASSERT_NE(top<Bike16>(), nullptr);
-    ProgressManager::getInstance()->complateCondition(BUS_LEFT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
     openLock();
     EXPECT_FALSE(tapPath(lockPath(LOCK, "1"))) << "touches are swallowed while the answer stands";
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::BIKE_BOX_LOCK_SOLVED));
     seconds(0.3);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::BIKE_BOX_LOCK_SOLVED));
     EXPECT_EQ(BikeInput16::currentPassword, BikeInput16::DEFAULT_PASSWORDS);
 }
 
 TEST_F(BikeLockTest, SolvedTheBoxOpensByItselfOnceHoldsTheCorkscrewAndLaterOpensWithATap) {
-    openTown<Bike16>({{}, {BUS_LEFT}});
+    openTown<Bike16>({{}, {ConditionIds::DAY_BUS_LEFT}});
     openLock();
     enter({"B", "O", "A"});
     ASSERT_TRUE(press(LOCK, 3, 2));
     EXPECT_FALSE(tapPath(lockPath(LOCK, "2"))) << "the press that completes the answer is the last";
     EXPECT_FALSE(tapPath("GameScene/footer/back"));
     seconds(0.3);
-    ASSERT_TRUE(complete(LOCK_SOLVED));
+    ASSERT_TRUE(complete(ConditionIds::BIKE_BOX_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_FALSE(buttonsShown()) << "hidden for 2.3 s";
     seconds(1.1);
     ASSERT_NE(top<Bike16>(), nullptr) << "the lock popped itself";
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::BIKE_BOX_OPENED));
     EXPECT_FALSE(shownIn("Bike16", "open"));
     seconds(1.0);
     EXPECT_TRUE(shownIn("Bike16", "open"));
@@ -140,9 +137,9 @@ TEST_F(BikeLockTest, SolvedTheBoxOpensByItselfOnceHoldsTheCorkscrewAndLaterOpens
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     seconds(0.5);
     ASSERT_TRUE(tapIn("Bike16", "item", 0.5));
-    EXPECT_TRUE(got(CORKSCREW));
-    EXPECT_EQ(saved("Condition.csv", LOCK_SOLVED, "isComplate"), "1") << "on the disk";
-    EXPECT_EQ(saved("Condition.csv", OPENED, "isComplate"), "1");
+    EXPECT_TRUE(got(ItemIds::DAY_CORKSCREW));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::BIKE_BOX_LOCK_SOLVED, "isComplate"), "1") << "on the disk";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::BIKE_BOX_OPENED, "isComplate"), "1");
     closeItemView();
     back();
     pushOver<Bike16>();

@@ -7,17 +7,12 @@
 #include "chapters/day_town/Manhole15.h"
 #include "chapters/day_town/MoleHand15.h"
 #include "chapters/day_town/Toolbox15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytownbike {
 namespace {
 
-constexpr int BLOWER = 1062;
-constexpr int SPANNER = 1063;
-constexpr int PHONE_BOX_KEY = 1076;
-constexpr int BRUSH = 1077;
-constexpr int SWEET_POTATO = 1083;
-constexpr int LOCK_SOLVED = 2052;
-constexpr int OPENED = 2053;
 constexpr const char* LOCK = "ToolboxInput15";
 
 class ManholeTest : public BikeTest {
@@ -42,7 +37,7 @@ protected:
 };
 
 TEST_F(ManholeTest, TheBlowerPlaysTheCutSceneAndTheMoleComesUpWithTheSpanner) {
-    openTown<Manhole15>({}, {BLOWER, SWEET_POTATO});
+    openTown<Manhole15>({}, {ItemIds::BLOWER, ItemIds::SWEET_POTATO});
     EXPECT_TRUE(shownIn("Manhole15", "paper"));
     EXPECT_FALSE(shownIn("Manhole15", "toolbox"));
     EXPECT_TRUE(shownIn("Manhole15", "people"));
@@ -50,10 +45,10 @@ TEST_F(ManholeTest, TheBlowerPlaysTheCutSceneAndTheMoleComesUpWithTheSpanner) {
     EXPECT_FALSE(shownIn("Manhole15", "man"));
     ASSERT_TRUE(tapIn("Manhole15", "touch", 0.2));
     EXPECT_NE(top<Manhole15>(), nullptr) << "nothing to open before the cut-scene";
-    dragOnto(BLOWER, "Manhole15", "people");
-    EXPECT_FALSE(used(BLOWER)) << "dropped beside the hole";
-    dragOnto(BLOWER, "Manhole15", "touch");
-    ASSERT_TRUE(used(BLOWER));
+    dragOnto(ItemIds::BLOWER, "Manhole15", "people");
+    EXPECT_FALSE(used(ItemIds::BLOWER)) << "dropped beside the hole";
+    dragOnto(ItemIds::BLOWER, "Manhole15", "touch");
+    ASSERT_TRUE(used(ItemIds::BLOWER));
     auto* white = game()->white;
     ASSERT_NE(white, nullptr);
     seconds(2.0);
@@ -78,12 +73,13 @@ TEST_F(ManholeTest, TheBlowerPlaysTheCutSceneAndTheMoleComesUpWithTheSpanner) {
     // The mole's hand: the sweet potato for the spanner.
     ASSERT_TRUE(tapIn("Manhole15", "touch", 0.2));
     ASSERT_NE(top<MoleHand15>(), nullptr);
-    dragOnto(SWEET_POTATO, "MoleHand15", "touch");
+    dragOnto(ItemIds::SWEET_POTATO, "MoleHand15", "touch");
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
-    EXPECT_TRUE(got(SWEET_POTATO) && !used(SWEET_POTATO)) << "leaves the bar only once the spanner has faded";
+    EXPECT_TRUE(got(ItemIds::SWEET_POTATO) && !used(ItemIds::SWEET_POTATO))
+        << "leaves the bar only once the spanner has faded";
     seconds(2.0);
-    EXPECT_TRUE(used(SWEET_POTATO));
-    EXPECT_TRUE(got(SPANNER));
+    EXPECT_TRUE(used(ItemIds::SWEET_POTATO));
+    EXPECT_TRUE(got(ItemIds::SPANNER));
     closeItemView();
     EXPECT_NE(top<MoleHand15>(), nullptr) << "the close-up stays open";
     back();
@@ -100,7 +96,7 @@ TEST_F(ManholeTest, TheBlowerPlaysTheCutSceneAndTheMoleComesUpWithTheSpanner) {
 }
 
 TEST_F(ManholeTest, WrongEntriesAreNotTakenAndTheFirstButtonWrapsToOneTheOthersToZero) {
-    openTown<Manhole15>({{BLOWER, PHONE_BOX_KEY}, {BUS_LEFT}});
+    openTown<Manhole15>({{ItemIds::BLOWER, ItemIds::DAY_PHONE_BOX_KEY}, {ConditionIds::DAY_BUS_LEFT}});
     EXPECT_FALSE(shownIn("Manhole15", "key"));
     EXPECT_TRUE(shownIn("Manhole15", "man"));
     EXPECT_FALSE(shownIn("Manhole15", "people"));
@@ -118,7 +114,7 @@ TEST_F(ManholeTest, WrongEntriesAreNotTakenAndTheFirstButtonWrapsToOneTheOthersT
         SCOPED_TRACE(c.what);
         enter(c.digits);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::DAY_TOOLBOX_LOCK_SOLVED));
         EXPECT_EQ(ToolboxInput15::currentPasswords, c.digits);
         for (int b = 1; b <= 4; ++b)
             EXPECT_EQ(titleIn(LOCK, std::to_string(b)), std::to_string(c.digits[static_cast<size_t>(b - 1)]));
@@ -138,23 +134,23 @@ TEST_F(ManholeTest, WrongEntriesAreNotTakenAndTheFirstButtonWrapsToOneTheOthersT
 }
 
 TEST_F(ManholeTest, BeforeTheKeyIsUsedTheAnswerWaitsAndIsTakenWhenTheLockIsNextOpened) {
-    openTown<Manhole15>({{BLOWER}, {BUS_LEFT}});
+    openTown<Manhole15>({{ItemIds::BLOWER}, {ConditionIds::DAY_BUS_LEFT}});
     openLock();
     enter(ToolboxInput15::CORRECT_PASSWORDS);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::DAY_TOOLBOX_LOCK_SOLVED));
     back();
-    ItemManager::getInstance()->getItem(PHONE_BOX_KEY)->use();
+    ItemManager::getInstance()->getItem(ItemIds::DAY_PHONE_BOX_KEY)->use();
     ASSERT_TRUE(tapIn("Toolbox15", "touch", 0.2));
     ASSERT_NE(top<ToolboxInput15>(), nullptr);
     EXPECT_FALSE(tapPath(lockPath(LOCK, "1"))) << "touches are swallowed while the answer stands";
     seconds(0.3);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TOOLBOX_LOCK_SOLVED));
     EXPECT_EQ(ToolboxInput15::currentPasswords, ToolboxInput15::DEFAULT_PASSWORDS);
 }
 
 TEST_F(ManholeTest, SolvedTheToolboxOpensByItselfOnceHoldsTheBrushAndLaterOpensWithATap) {
-    openTown<Manhole15>({{BLOWER, PHONE_BOX_KEY}, {BUS_LEFT}});
+    openTown<Manhole15>({{ItemIds::BLOWER, ItemIds::DAY_PHONE_BOX_KEY}, {ConditionIds::DAY_BUS_LEFT}});
     openLock();
     std::vector<int> almost = ToolboxInput15::CORRECT_PASSWORDS;
     almost[3] -= 1;
@@ -162,17 +158,17 @@ TEST_F(ManholeTest, SolvedTheToolboxOpensByItselfOnceHoldsTheBrushAndLaterOpensW
     ASSERT_TRUE(press(LOCK, 4));
     EXPECT_FALSE(tapPath(lockPath(LOCK, "2")));
     seconds(0.3);
-    ASSERT_TRUE(complete(LOCK_SOLVED));
+    ASSERT_TRUE(complete(ConditionIds::DAY_TOOLBOX_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     seconds(1.1);
     ASSERT_NE(top<Toolbox15>(), nullptr);
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TOOLBOX_OPENED));
     seconds(1.0);
     EXPECT_TRUE(shownIn("Toolbox15", "open"));
     EXPECT_EQ(played(SoundManager::fileName::OPEN_RANGE), 1);
     seconds(1.0);
     ASSERT_TRUE(tapIn("Toolbox15", "item", 0.5));
-    EXPECT_TRUE(got(BRUSH));
+    EXPECT_TRUE(got(ItemIds::DAY_BRUSH));
     closeItemView();
     back();
     ASSERT_TRUE(tapIn("Manhole15", "toolbox", 0.2));

@@ -21,6 +21,8 @@
 #include "chapters/day_town/TelephoneBoxKey15.h"
 #include "chapters/day_town/Toolbox15.h"
 #include "chapters/day_town/Trap16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "support/SceneFileCopy.h"
@@ -28,17 +30,6 @@
 namespace daytownbike {
 namespace {
 
-constexpr int BLOWER = 1062;
-constexpr int SPANNER = 1063;
-constexpr int CORKSCREW = 1064;
-constexpr int CLEANER = 1068;
-constexpr int STEAK = 1070;
-constexpr int PHONE_BOX_KEY = 1076;
-constexpr int BRUSH = 1077;
-constexpr int RED_BRUSH = 1078;
-constexpr int SADDLE = 1080;
-constexpr int BANANA = 1081;
-constexpr int SWEET_POTATO = 1083;
 
 class RulesTest : public BikeTest {};
 
@@ -66,19 +57,20 @@ TEST_F(RulesTest, EachPickUpStaysInReachUntilTakenWhateverTheGroupHasDone) {
         const char* holder;
         std::function<void()> reach;
     };
-    const playtest::Progress later = {{BLOWER, PHONE_BOX_KEY, RED_BRUSH, SPANNER, STEAK},
-                                      {BUS_LEFT, 2060, 2061, 2052, 2053, 2131}};
+    const playtest::Progress later = {
+        {ItemIds::BLOWER, ItemIds::DAY_PHONE_BOX_KEY, ItemIds::DAY_RED_BRUSH, ItemIds::SPANNER, ItemIds::STEAK},
+        {ConditionIds::DAY_BUS_LEFT, 2060, 2061, 2052, 2053, 2131}};
     const PickUp pickUps[] = {
-        {CORKSCREW, "Bike16", [this] {
+        {ItemIds::DAY_CORKSCREW, "Bike16", [this] {
              pushOver<Bike16>();
              ASSERT_TRUE(tapIn("Bike16", "touch", 0.2));
          }},
-        {SWEET_POTATO, "Trap16", [this] { pushOver<Trap16>(); }},
-        {SPANNER, "MoleHand15", [this] {
+        {ItemIds::SWEET_POTATO, "Trap16", [this] { pushOver<Trap16>(); }},
+        {ItemIds::SPANNER, "MoleHand15", [this] {
              pushOver<Manhole15>();
              ASSERT_TRUE(tapIn("Manhole15", "touch", 0.2));
          }},
-        {BRUSH, "Toolbox15", [this] {
+        {ItemIds::DAY_BRUSH, "Toolbox15", [this] {
              pushOver<Manhole15>();
              ASSERT_TRUE(tapIn("Manhole15", "toolbox", 0.2));
              ASSERT_TRUE(tapIn("Toolbox15", "touch", 0.2));
@@ -92,53 +84,53 @@ TEST_F(RulesTest, EachPickUpStaysInReachUntilTakenWhateverTheGroupHasDone) {
         progress.used.erase(std::remove(progress.used.begin(), progress.used.end(), p.item), progress.used.end());
         startTown(progress);
         p.reach();
-        if (p.item == SPANNER) {
+        if (p.item == ItemIds::SPANNER) {
             ASSERT_EQ(opacityIn(p.holder, "spanner"), 255);
             continue;
         }
-        const char* node = p.item == SWEET_POTATO ? "imo" : "item";
+        const char* node = p.item == ItemIds::SWEET_POTATO ? "imo" : "item";
         ASSERT_TRUE(shownIn(p.holder, node));
         ASSERT_TRUE(tapIn(p.holder, node, 0.5));
         EXPECT_TRUE(got(p.item));
     }
     // The table appears only with the bicycle gone, and nothing takes it away again.
     restart();
-    openTown<Table16>({{SADDLE}, later.completed});
+    openTown<Table16>({{ItemIds::SADDLE}, later.completed});
     ASSERT_TRUE(tapIn("Table16", "item", 0.5));
-    EXPECT_TRUE(got(BANANA));
+    EXPECT_TRUE(got(ItemIds::BANANA));
 }
 
 TEST_F(RulesTest, TheSaddleWaitsUntilTheCleanerIsTakenFromTheCage) {
-    openTown<Bicyle16>({{PHONE_BOX_KEY}, {BUS_LEFT}}, {SADDLE});
+    openTown<Bicyle16>({{ItemIds::DAY_PHONE_BOX_KEY}, {ConditionIds::DAY_BUS_LEFT}}, {ItemIds::SADDLE});
     ASSERT_TRUE(tapIn("Bicyle16", "saddle", 0.2));
-    dragOnto(SADDLE, "BicyleSaddle16", "touch");
-    EXPECT_FALSE(used(SADDLE)) << "the bicycle would leave with the cleaner still in its cage";
+    dragOnto(ItemIds::SADDLE, "BicyleSaddle16", "touch");
+    EXPECT_FALSE(used(ItemIds::SADDLE)) << "the bicycle would leave with the cleaner still in its cage";
     EXPECT_NE(top<BicyleSaddle16>(), nullptr);
     back();
     ASSERT_TRUE(tapIn("Bicyle16", "case", 0.2));
     ASSERT_TRUE(tapIn("BicyleCage16", "obj", 0.5));
-    ASSERT_TRUE(got(CLEANER));
+    ASSERT_TRUE(got(ItemIds::BOARD_CLEANER));
     closeItemView();
     back();
     ASSERT_TRUE(tapIn("Bicyle16", "saddle", 0.2));
-    dragOnto(SADDLE, "BicyleSaddle16", "touch");
-    EXPECT_TRUE(used(SADDLE));
+    dragOnto(ItemIds::SADDLE, "BicyleSaddle16", "touch");
+    EXPECT_TRUE(used(ItemIds::SADDLE));
     seconds(5.0);
     EXPECT_EQ(depth(), 1u);
 }
 
 TEST_F(RulesTest, ASecondDropDuringTheMolesTradeTradesNothingMore) {
-    auto* hand = openTown<MoleHand15>({{BLOWER}, {}}, {SWEET_POTATO});
-    dragOnto(SWEET_POTATO, "MoleHand15", "touch");
-    select(SWEET_POTATO);
+    auto* hand = openTown<MoleHand15>({{ItemIds::BLOWER}, {}}, {ItemIds::SWEET_POTATO});
+    dragOnto(ItemIds::SWEET_POTATO, "MoleHand15", "touch");
+    select(ItemIds::SWEET_POTATO);
     EXPECT_FALSE(tapPath(pathIn("MoleHand15", "touch"))) << "input is blocked during the trade";
     // A second drop landing in the same frame as the first reaches mix again.
     ASSERT_TRUE(hand->canMix());
     hand->mix();
     seconds(2.5);
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
-    EXPECT_TRUE(got(SPANNER));
-    EXPECT_TRUE(used(SWEET_POTATO));
+    EXPECT_TRUE(got(ItemIds::SPANNER));
+    EXPECT_TRUE(used(ItemIds::SWEET_POTATO));
 }
 
 TEST_F(RulesTest, TheLocksKeepTheirEntriesAcrossANewGameButNotARestart) {
@@ -160,7 +152,7 @@ TEST_F(RulesTest, TheLocksKeepTheirEntriesAcrossANewGameButNotARestart) {
     EXPECT_EQ(BikeInput16::currentPassword, BikeInput16::DEFAULT_PASSWORDS);
     restart();
     ToolboxInput15::currentPasswords = {9, 9, 9, 9};
-    openTown<Toolbox15>({{BLOWER}, {}});
+    openTown<Toolbox15>({{ItemIds::BLOWER}, {}});
     ASSERT_TRUE(tapIn("Toolbox15", "touch", 0.2));
     for (int b = 1; b <= 4; ++b) EXPECT_EQ(titleIn("ToolboxInput15", std::to_string(b)), "9");
 }

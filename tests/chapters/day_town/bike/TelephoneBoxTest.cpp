@@ -5,33 +5,32 @@
 #include "BikeFixture.h"
 #include "chapters/day_town/TelephoneBox15.h"
 #include "chapters/day_town/TelephoneBoxKey15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytownbike {
 namespace {
 
-constexpr int PHONE_BOX_KEY = 1076;
-constexpr int BRUSH = 1077;
-constexpr int BOX_OPENED = 2131;
 
 using TelephoneBoxTest = BikeTest;
 
 TEST_F(TelephoneBoxTest, TheKeyTurnsTheBoxOpensAndTheManShowsFromTheNextVisit) {
-    openTown<TelephoneBox15>({{}, {BUS_LEFT}}, {PHONE_BOX_KEY, BRUSH});
+    openTown<TelephoneBox15>({{}, {ConditionIds::DAY_BUS_LEFT}}, {ItemIds::DAY_PHONE_BOX_KEY, ItemIds::DAY_BRUSH});
     EXPECT_TRUE(shownIn("TelephoneBox15", "key"));
     EXPECT_TRUE(shownIn("TelephoneBox15", "woman"));
     EXPECT_FALSE(shownIn("TelephoneBox15", "open"));
     ASSERT_TRUE(tapIn("TelephoneBox15", "touch", 0.2));
     ASSERT_NE(top<TelephoneBoxKey15>(), nullptr);
     EXPECT_TRUE(shownIn("TelephoneBoxKey15", "woman"));
-    dragOnto(BRUSH, "TelephoneBoxKey15", "touch");
-    EXPECT_FALSE(used(BRUSH)) << "another item turns nothing";
-    hold(PHONE_BOX_KEY);
+    dragOnto(ItemIds::DAY_BRUSH, "TelephoneBoxKey15", "touch");
+    EXPECT_FALSE(used(ItemIds::DAY_BRUSH)) << "another item turns nothing";
+    hold(ItemIds::DAY_PHONE_BOX_KEY);
     engine::Driver::Result result =
-        engine::Driver().drag(slotPoint(PHONE_BOX_KEY), pathIn("TelephoneBoxKey15", "touch"), 12);
+        engine::Driver().drag(slotPoint(ItemIds::DAY_PHONE_BOX_KEY), pathIn("TelephoneBoxKey15", "touch"), 12);
     ASSERT_TRUE(result) << result.message;
-    for (int frame = 0; frame < 120 && !used(PHONE_BOX_KEY); ++frame) seconds(1.0 / 60);
-    ASSERT_TRUE(used(PHONE_BOX_KEY));
-    EXPECT_FALSE(used(BRUSH)) << "the key is the item used up";
+    for (int frame = 0; frame < 120 && !used(ItemIds::DAY_PHONE_BOX_KEY); ++frame) seconds(1.0 / 60);
+    ASSERT_TRUE(used(ItemIds::DAY_PHONE_BOX_KEY));
+    EXPECT_FALSE(used(ItemIds::DAY_BRUSH)) << "the key is the item used up";
     seconds(1.3);
     EXPECT_EQ(opacityIn("TelephoneBoxKey15", "1"), 255);
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the keyhole cannot be left meanwhile";
@@ -40,14 +39,14 @@ TEST_F(TelephoneBoxTest, TheKeyTurnsTheBoxOpensAndTheManShowsFromTheNextVisit) {
     seconds(2.5);
     ASSERT_NE(top<TelephoneBox15>(), nullptr) << "the keyhole leaves at 5 s";
     EXPECT_FALSE(shownIn("TelephoneBox15", "key"));
-    EXPECT_FALSE(complete(BOX_OPENED));
+    EXPECT_FALSE(complete(ConditionIds::DAY_PHONE_BOX_OPENED));
     seconds(1.0);
-    EXPECT_TRUE(complete(BOX_OPENED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_PHONE_BOX_OPENED));
     EXPECT_TRUE(shownIn("TelephoneBox15", "open"));
     EXPECT_FALSE(shownIn("TelephoneBox15", "man_open")) << "the box was built before the key was used";
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN), 1);
-    EXPECT_EQ(saved("Condition.csv", BOX_OPENED, "isComplate"), "1") << "on the disk";
-    EXPECT_EQ(saved("Item.csv", PHONE_BOX_KEY, "isUse"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::DAY_PHONE_BOX_OPENED, "isComplate"), "1") << "on the disk";
+    EXPECT_EQ(saved("Item.csv", ItemIds::DAY_PHONE_BOX_KEY, "isUse"), "1");
     back();
     pushOver<TelephoneBox15>();
     EXPECT_FALSE(shownIn("TelephoneBox15", "open"));
@@ -61,7 +60,7 @@ TEST_F(TelephoneBoxTest, TheKeyTurnsTheBoxOpensAndTheManShowsFromTheNextVisit) {
 }
 
 TEST_F(TelephoneBoxTest, BeforeTheBusLeavesNoWomanStandsByTheBox) {
-    openTown<TelephoneBox15>({}, {PHONE_BOX_KEY});
+    openTown<TelephoneBox15>({}, {ItemIds::DAY_PHONE_BOX_KEY});
     EXPECT_FALSE(shownIn("TelephoneBox15", "woman"));
     ASSERT_TRUE(tapIn("TelephoneBox15", "touch", 0.2));
     EXPECT_FALSE(shownIn("TelephoneBoxKey15", "woman"));

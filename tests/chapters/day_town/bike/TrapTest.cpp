@@ -7,33 +7,30 @@
 #include "chapters/day_town/Phone16.h"
 #include "chapters/day_town/Table16.h"
 #include "chapters/day_town/Trap16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytownbike {
 namespace {
 
-constexpr int SPANNER = 1063;
-constexpr int STEAK = 1070;
-constexpr int SADDLE = 1080;
-constexpr int BANANA = 1081;
-constexpr int SWEET_POTATO = 1083;
 
 using TrapTest = BikeTest;
 
 TEST_F(TrapTest, TheSpannerWaitsForTheSweetPotatoThenOpensTheTrapAndTheSteakGoesIn) {
-    openTown<Trap16>({}, {SPANNER, STEAK});
+    openTown<Trap16>({}, {ItemIds::SPANNER, ItemIds::STEAK});
     EXPECT_EQ(opacityIn("Trap16", "close"), 255);
     EXPECT_EQ(opacityIn("Trap16", "steak"), 0);
     EXPECT_TRUE(shownIn("Trap16", "biycle"));
-    dragOnto(SPANNER, "Trap16", "touch");
-    EXPECT_FALSE(used(SPANNER)) << "the sweet potato still lies beside the trap";
-    dragOnto(STEAK, "Trap16", "touch");
-    EXPECT_FALSE(used(STEAK)) << "the trap is shut";
+    dragOnto(ItemIds::SPANNER, "Trap16", "touch");
+    EXPECT_FALSE(used(ItemIds::SPANNER)) << "the sweet potato still lies beside the trap";
+    dragOnto(ItemIds::STEAK, "Trap16", "touch");
+    EXPECT_FALSE(used(ItemIds::STEAK)) << "the trap is shut";
     ASSERT_TRUE(tapIn("Trap16", "imo", 0.5));
-    EXPECT_TRUE(got(SWEET_POTATO));
+    EXPECT_TRUE(got(ItemIds::SWEET_POTATO));
     closeItemView();
     engine::AudioEngine::getInstance().clearPlayed();
-    dragOnto(SPANNER, "Trap16", "touch");
-    ASSERT_TRUE(used(SPANNER));
+    dragOnto(ItemIds::SPANNER, "Trap16", "touch");
+    ASSERT_TRUE(used(ItemIds::SPANNER));
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "input is blocked while the trap opens";
     seconds(1.0);
@@ -44,8 +41,8 @@ TEST_F(TrapTest, TheSpannerWaitsForTheSweetPotatoThenOpensTheTrapAndTheSteakGoes
     EXPECT_EQ(played(SoundManager::fileName::OPEN_RANGE), 1);
     seconds(1.0);
     EXPECT_EQ(opacityIn("Trap16", "action"), 0);
-    dragOnto(STEAK, "Trap16", "touch");
-    ASSERT_TRUE(used(STEAK));
+    dragOnto(ItemIds::STEAK, "Trap16", "touch");
+    ASSERT_TRUE(used(ItemIds::STEAK));
     seconds(1.1);
     EXPECT_EQ(opacityIn("Trap16", "steak"), 255);
     back();
@@ -57,14 +54,14 @@ TEST_F(TrapTest, TheSpannerWaitsForTheSweetPotatoThenOpensTheTrapAndTheSteakGoes
 }
 
 TEST_F(TrapTest, TheBicycleBehindTheTrapIsGoneOnceItHasLeft) {
-    openTown<Trap16>({{SADDLE}, {}});
+    openTown<Trap16>({{ItemIds::SADDLE}, {}});
     EXPECT_FALSE(shownIn("Trap16", "biycle"));
 }
 
 TEST_F(TrapTest, TheTableHoldsTheBananaTheLanternTheBusAndThePhoneIsAPicture) {
-    openTown<Table16>({{SADDLE}, {}});
+    openTown<Table16>({{ItemIds::SADDLE}, {}});
     ASSERT_TRUE(tapIn("Table16", "item", 0.5));
-    EXPECT_TRUE(got(BANANA));
+    EXPECT_TRUE(got(ItemIds::BANANA));
     closeItemView();
     back();
     pushOver<Table16>();
@@ -73,7 +70,7 @@ TEST_F(TrapTest, TheTableHoldsTheBananaTheLanternTheBusAndThePhoneIsAPicture) {
     pushOver<Chouchin16>();
     EXPECT_TRUE(shownIn("Chouchin16", "bus"));
     back();
-    ProgressManager::getInstance()->complateCondition(BUS_LEFT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
     pushOver<Chouchin16>();
     EXPECT_FALSE(shownIn("Chouchin16", "bus"));
     back();

@@ -5,15 +5,14 @@
 #include "BusFixture.h"
 #include "chapters/day_town/BusBag15.h"
 #include "chapters/day_town/BusStation15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 
 namespace bustest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int AIR_PUMP = BusStation15::AIR_PUMP;
-constexpr int BUS_GONE = BusStation15::BUS_GONE;
-constexpr int HANDLE = BusBag15::HANDLE;
 const char* const STATION = "BusStation15";
 const char* const BAG = "BusBag15";
 
@@ -22,7 +21,7 @@ protected:
     // The pump used on the bus's tire in this run, as the tire's close-up uses it before it
     // pushes the station (a start that finds it used records the departure itself).
     static void pumpTheTire() {
-        Item* pump = ItemManager::getInstance()->getItem(AIR_PUMP);
+        Item* pump = ItemManager::getInstance()->getItem(ItemIds::DAY_AIR_PUMP);
         pump->obtainItem();
         pump->use();
     }
@@ -49,7 +48,7 @@ TEST_F(BusStationTest, BeforeTheDepartureTheBagGivesTheHandle) {
     EXPECT_EQ(played(SM::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(takeable(BAG, "item"));
     ASSERT_TRUE(tapIn(BAG, "item", 0.5));
-    EXPECT_TRUE(got(HANDLE));
+    EXPECT_TRUE(got(ItemIds::DAY_AIR_PUMP_HANDLE));
     closeItemView();
     back(0.5);
     // The bag opens as often as wished; the handle, once taken, is gone.
@@ -59,7 +58,7 @@ TEST_F(BusStationTest, BeforeTheDepartureTheBagGivesTheHandle) {
     ASSERT_TRUE(tapIn(BAG, "touch", 0.2));
     EXPECT_TRUE(shownIn(BAG, "open"));
     EXPECT_FALSE(shownIn(BAG, "item"));
-    EXPECT_FALSE(complete(BUS_GONE));
+    EXPECT_FALSE(complete(ConditionIds::DAY_BUS_LEFT));
 }
 
 TEST_F(BusStationTest, TheDepartureRunsOnItsTimelineAndThePopFollowsTheFade) {
@@ -68,7 +67,7 @@ TEST_F(BusStationTest, TheDepartureRunsOnItsTimelineAndThePopFollowsTheFade) {
     const size_t below = depth();
     // Pushed as the bus tire's close pushes it.
     game()->addObjectLayer(BusStation15::create());
-    EXPECT_TRUE(complete(BUS_GONE)) << "recorded by the first redraw";
+    EXPECT_TRUE(complete(ConditionIds::DAY_BUS_LEFT)) << "recorded by the first redraw";
     const float start = busX();
     seconds(2.9);
     EXPECT_NE(busPicture(), BusStation15::BUS_PICTURE);
@@ -129,7 +128,7 @@ TEST_F(BusStationTest, ABagOpenedDuringTheDepartureStaysOnTop) {
 }
 
 TEST_F(BusStationTest, OnceThePeopleFadeTheirSpotOpensTheMap) {
-    openDay<BusStation15>({{AIR_PUMP}, {}});
+    openDay<BusStation15>({{ItemIds::DAY_AIR_PUMP}, {}});
     seconds(7.0);  // 7.1 s: half faded
     ASSERT_TRUE(tapIn(STATION, "silver", 0.3));
     EXPECT_TRUE(onTop("WomanMap15"));

@@ -8,6 +8,8 @@
 #include "chapters/day_town/Cardboard14.h"
 #include "chapters/day_town/SuitcaseBench15.h"
 #include "chapters/day_town/TrashView14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace bustest {
 namespace {
@@ -22,19 +24,19 @@ struct PickUp {
 };
 
 const PickUp PICK_UPS[] = {
-    {TrashView14::SADDLE, "TrashView14", {"touch"}, "none: the bin opens from its close-up at any later state"},
-    {Cardboard14::NIPPER, "Cardboard14", {}, "none: the cut box shows the nipper until it is taken"},
-    {BusBag15::HANDLE, "BusBag15", {"touch"},
+    {ItemIds::SADDLE, "TrashView14", {"touch"}, "none: the bin opens from its close-up at any later state"},
+    {ItemIds::NIPPER, "Cardboard14", {}, "none: the cut box shows the nipper until it is taken"},
+    {ItemIds::DAY_AIR_PUMP_HANDLE, "BusBag15", {"touch"},
      "the bus's departure (2115): the people's spot then opens the map; the departure needs the air pump "
      "(1067) used, and the air pump is made of this handle"},
-    {SuitcaseBench15::ITEM, "SuitcaseBench15", {"touch"}, "none: the opened suitcase opens again at the first tap"},
+    {ItemIds::MILK, "SuitcaseBench15", {"touch"}, "none: the opened suitcase opens again at the first tap"},
 };
 
 // The chapter late on: every lock of the group solved and every item the group waits for used.
 playtest::Progress late() {
-    return {{BusStation15::AIR_PUMP, Cardboard14::CUTTER, 1070},
-            {BusStation15::BUS_GONE, TrashView14::LOCK_CONDITION, TrashView14::OPENED_CONDITION,
-             SuitcaseBench15::LOCK_CONDITION, SuitcaseBench15::OPENED_CONDITION}};
+    return {{ItemIds::DAY_AIR_PUMP, ItemIds::DAY_CUTTER, 1070},
+            {ConditionIds::DAY_BUS_LEFT, ConditionIds::DAY_TRASH_LOCK_SOLVED, ConditionIds::DAY_TRASH_OPENED,
+             ConditionIds::BENCH_SUITCASE_LOCK_SOLVED, ConditionIds::BENCH_SUITCASE_OPENED}};
 }
 
 class PickUpsTest : public BusTest {
@@ -51,7 +53,7 @@ TEST_F(PickUpsTest, EveryHolderGivesItsItemLateInTheChapter) {
     for (const PickUp& p : PICK_UPS) {
         SCOPED_TRACE(p.holder);
         EXPECT_NE(std::string(p.sealing), "");
-        startDayTown(p.item == BusBag15::HANDLE ? playtest::Progress{} : late());
+        startDayTown(p.item == ItemIds::DAY_AIR_PUMP_HANDLE ? playtest::Progress{} : late());
         ASSERT_NE(holder(p.holder), nullptr);
         for (const char* node : p.taps) ASSERT_TRUE(tapIn(p.holder, node, 0.3));
         ASSERT_TRUE(takeable(p.holder, "item"));
@@ -63,9 +65,9 @@ TEST_F(PickUpsTest, EveryHolderGivesItsItemLateInTheChapter) {
 
 TEST_F(PickUpsTest, TheBagIsSealedOnlyByTheDepartureThatNeedsItsHandle) {
     // Without the air pump the station never departs, whatever else is done.
-    openDay<BusStation15>({{1070, Cardboard14::CUTTER}, {TrashView14::LOCK_CONDITION}});
+    openDay<BusStation15>({{1070, ItemIds::DAY_CUTTER}, {ConditionIds::DAY_TRASH_LOCK_SOLVED}});
     seconds(16.0);
-    EXPECT_FALSE(complete(BusStation15::BUS_GONE));
+    EXPECT_FALSE(complete(ConditionIds::DAY_BUS_LEFT));
     ASSERT_TRUE(tapIn("BusStation15", "silver", 0.3));
     EXPECT_TRUE(onTop("BusBag15"));
 }

@@ -5,15 +5,13 @@
 #include "chapters/day_town/PugView15.h"
 #include "chapters/day_town/SuitcaseBench15.h"
 #include "chapters/day_town/SuitcaseBenchInput15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace bustest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int BAIT = SuitcaseBenchInput15::TRAP_BAIT;
-constexpr int COFFEE = SuitcaseBench15::ITEM;
-constexpr int LOCKED = SuitcaseBench15::LOCK_CONDITION;
-constexpr int OPENED = SuitcaseBench15::OPENED_CONDITION;
 const char* const PUG = "PugView15";
 const char* const CASE = "SuitcaseBench15";
 const char* const LOCK = "SuitcaseBenchInput15";
@@ -31,7 +29,7 @@ protected:
     // The pug's close-up over the room, the suitcase and its lock opened by taps.
     void openLock(bool baitUsed = true) {
         playtest::Progress progress;
-        if (baitUsed) progress.used.push_back(BAIT);
+        if (baitUsed) progress.used.push_back(ItemIds::STEAK);
         openDay<PugView15>(progress);
         ASSERT_TRUE(tapIn(PUG, "suitcase", 0.3));
         ASSERT_TRUE(onTop(CASE));
@@ -56,19 +54,19 @@ TEST_F(PugBenchTest, TheTimetableOpensTheSuitcaseAndItsItemIsTaken) {
     openLock();
     enterDigits(LOCK, SuitcaseBenchInput15::CORRECT_PASSWORDS);
     seconds(0.4);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::BENCH_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
     EXPECT_EQ(SuitcaseBenchInput15::currentPasswords, SuitcaseBenchInput15::DEFAULT_PASSWORDS);
     seconds(1.2);
     ASSERT_TRUE(onTop(CASE));
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::BENCH_SUITCASE_OPENED));
     EXPECT_FALSE(shownIn(CASE, "open"));
     seconds(1.1);
     EXPECT_TRUE(shownIn(CASE, "open"));
     EXPECT_FALSE(shownIn(CASE, "touch"));
     ASSERT_TRUE(takeable(CASE, "item"));
     ASSERT_TRUE(tapIn(CASE, "item", 0.5));
-    EXPECT_TRUE(got(COFFEE));
+    EXPECT_TRUE(got(ItemIds::MILK));
     closeItemView();
     back(0.5);
     // Reopened: shut, opened by the first tap, the item never shown again.
@@ -98,13 +96,13 @@ TEST_F(PugBenchTest, TheAnswerWaitsForTheBaitAndThenSolvesWithoutAPress) {
     openLock(false);
     enterDigits(LOCK, SuitcaseBenchInput15::CORRECT_PASSWORDS);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCKED));
+    EXPECT_FALSE(complete(ConditionIds::BENCH_SUITCASE_LOCK_SOLVED));
     back(0.5);
-    ItemManager::getInstance()->getItem(BAIT)->use();
+    ItemManager::getInstance()->getItem(ItemIds::STEAK)->use();
     ASSERT_TRUE(tapIn(CASE, "touch", 0.1));
     ASSERT_TRUE(onTop(LOCK));
     seconds(0.4);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::BENCH_SUITCASE_LOCK_SOLVED));
     seconds(2.5);
     EXPECT_TRUE(shownIn(CASE, "open"));
 }
@@ -114,7 +112,7 @@ TEST_F(PugBenchTest, PressesInTheWaitAreSwallowed) {
     enterDigits(LOCK, SuitcaseBenchInput15::CORRECT_PASSWORDS);
     EXPECT_FALSE(pressKey(LOCK, 4, 0.05)) << "the answer stands: the scene takes no touch";
     seconds(0.4);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::BENCH_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
 }
 
@@ -138,7 +136,7 @@ TEST_F(PugBenchTest, WrongDigitsOpenNothing) {
         openLock();
         enterDigits(LOCK, digits);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCKED));
+        EXPECT_FALSE(complete(ConditionIds::BENCH_SUITCASE_LOCK_SOLVED));
         EXPECT_TRUE(onTop(LOCK));
         EXPECT_EQ(played(SM::CORRECT), 0);
         restart();

@@ -10,7 +10,9 @@
 #include "chapters/day_town/SuitcaseBenchInput15.h"
 #include "chapters/day_town/TrashInput14.h"
 #include "chapters/day_town/TrashView14.h"
+#include "data/ConditionIds.h"
 #include "data/CsvConstants.h"
+#include "data/ItemIds.h"
 
 namespace bustest {
 namespace {
@@ -25,12 +27,12 @@ protected:
 };
 
 TEST_F(RestartTest, AKillDuringTheDepartureLeavesTheBusGone) {
-    openDay<BusStation15>({{BusStation15::AIR_PUMP}, {}});
+    openDay<BusStation15>({{ItemIds::DAY_AIR_PUMP}, {}});
     seconds(5.0);
-    EXPECT_TRUE(savedComplete(BusStation15::BUS_GONE));
+    EXPECT_TRUE(savedComplete(ConditionIds::DAY_BUS_LEFT));
     kill();
     openDay<BusStation15>();
-    EXPECT_TRUE(complete(BusStation15::BUS_GONE));
+    EXPECT_TRUE(complete(ConditionIds::DAY_BUS_LEFT));
     EXPECT_EQ(opacityIn("BusStation15", "people"), 0);
     EXPECT_TRUE(shownIn("BusStation15", "touch"));
     seconds(16.0);
@@ -38,21 +40,21 @@ TEST_F(RestartTest, AKillDuringTheDepartureLeavesTheBusGone) {
 }
 
 TEST_F(RestartTest, AKillRightAfterTheTrashSolveOpensTheBinAtTheNextVisit) {
-    openDay<TrashView14>({{TrashInput14::AIR_PUMP}, {}});
+    openDay<TrashView14>({{ItemIds::DAY_AIR_PUMP}, {}});
     ASSERT_TRUE(tapIn("TrashView14", "touch", 0.3));
     pressKeys("TrashInput14", TrashInput14::CORRECT_ARRAY);
     seconds(0.5);
-    EXPECT_TRUE(savedComplete(TrashView14::LOCK_CONDITION));
+    EXPECT_TRUE(savedComplete(ConditionIds::DAY_TRASH_LOCK_SOLVED));
     kill();
     openDay<TrashView14>();
-    EXPECT_TRUE(complete(TrashView14::OPENED_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TRASH_OPENED));
     seconds(1.1);
     EXPECT_TRUE(shownIn("TrashView14", "open"));
     EXPECT_TRUE(takeable("TrashView14", "item"));
 }
 
 TEST_F(RestartTest, TheBenchDigitsOutliveTheLockButNotARestartOrASolve) {
-    openDay<SuitcaseBench15>({{SuitcaseBenchInput15::TRAP_BAIT}, {}});
+    openDay<SuitcaseBench15>({{ItemIds::STEAK}, {}});
     ASSERT_TRUE(tapIn("SuitcaseBench15", "touch", 0.3));
     enterDigits("SuitcaseBenchInput15", {3, 0, 0, 0});
     back(0.5);
@@ -63,13 +65,13 @@ TEST_F(RestartTest, TheBenchDigitsOutliveTheLockButNotARestartOrASolve) {
     back(0.5);
     // The app started again: in memory only, the digits are at their start, as in a new process.
     kill();
-    openDay<SuitcaseBench15>({{SuitcaseBenchInput15::TRAP_BAIT}, {}});
+    openDay<SuitcaseBench15>({{ItemIds::STEAK}, {}});
     ASSERT_TRUE(tapIn("SuitcaseBench15", "touch", 0.3));
     EXPECT_EQ(digitShown("SuitcaseBenchInput15", 1), 0);
     EXPECT_EQ(SuitcaseBenchInput15::currentPasswords, SuitcaseBenchInput15::DEFAULT_PASSWORDS);
     enterDigits("SuitcaseBenchInput15", SuitcaseBenchInput15::CORRECT_PASSWORDS);
     seconds(0.5);
-    EXPECT_TRUE(complete(SuitcaseBench15::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::BENCH_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(SuitcaseBenchInput15::currentPasswords, SuitcaseBenchInput15::DEFAULT_PASSWORDS);
 }
 

@@ -5,17 +5,13 @@
 #include "chapters/day_town/Cardboard14.h"
 #include "chapters/day_town/TrashInput14.h"
 #include "chapters/day_town/TrashView14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace bustest {
 namespace {
 
 using SM = SoundManager::fileName;
-constexpr int AIR_PUMP = TrashInput14::AIR_PUMP;
-constexpr int SADDLE = TrashView14::SADDLE;
-constexpr int CUTTER = Cardboard14::CUTTER;
-constexpr int NIPPER = Cardboard14::NIPPER;
-constexpr int LOCKED = TrashView14::LOCK_CONDITION;
-constexpr int OPENED = TrashView14::OPENED_CONDITION;
 const char* const BIN = "TrashView14";
 const char* const LOCK = "TrashInput14";
 const char* const BOX = "Cardboard14";
@@ -25,7 +21,7 @@ protected:
     // The bin over the room, its lid tapped: the lock on top.
     void openLock(bool pumpUsed = true) {
         playtest::Progress progress;
-        if (pumpUsed) progress.used.push_back(AIR_PUMP);
+        if (pumpUsed) progress.used.push_back(ItemIds::DAY_AIR_PUMP);
         openDay<TrashView14>(progress);
         ASSERT_TRUE(tapIn(BIN, "touch", 0.3));
         ASSERT_TRUE(onTop(LOCK));
@@ -38,12 +34,12 @@ TEST_F(TrashTest, TheFenceBlinksOpenTheBinAndTheSaddleIsTaken) {
     pressKeys(LOCK, TrashInput14::CORRECT_ARRAY);
     EXPECT_EQ(played(SM::VANITY_BTN), 6);
     seconds(0.4);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TRASH_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
     seconds(1.2);
     ASSERT_TRUE(onTop(BIN)) << "the lock pops itself 1 s after the solve";
     // The bin records its opening at once and opens 1 s later.
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TRASH_OPENED));
     EXPECT_FALSE(shownIn(BIN, "open"));
     seconds(1.1);
     EXPECT_TRUE(shownIn(BIN, "open"));
@@ -51,7 +47,7 @@ TEST_F(TrashTest, TheFenceBlinksOpenTheBinAndTheSaddleIsTaken) {
     EXPECT_GE(played(SM::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(takeable(BIN, "item"));
     ASSERT_TRUE(tapIn(BIN, "item", 0.5));
-    EXPECT_TRUE(got(SADDLE));
+    EXPECT_TRUE(got(ItemIds::SADDLE));
     EXPECT_TRUE(faultLines().empty());
 }
 
@@ -59,18 +55,18 @@ TEST_F(TrashTest, TheAnswerBeforeThePumpOpensNothingAndIsLostWhenTheLockIsLeft) 
     openLock(false);
     pressKeys(LOCK, TrashInput14::CORRECT_ARRAY);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCKED));
+    EXPECT_FALSE(complete(ConditionIds::DAY_TRASH_LOCK_SOLVED));
     EXPECT_TRUE(onTop(LOCK));
     back(0.5);
     ASSERT_TRUE(onTop(BIN));
-    ItemManager::getInstance()->getItem(AIR_PUMP)->use();
+    ItemManager::getInstance()->getItem(ItemIds::DAY_AIR_PUMP)->use();
     ASSERT_TRUE(tapIn(BIN, "touch", 0.3));
     ASSERT_TRUE(onTop(LOCK));
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCKED)) << "a new visit starts a new history";
+    EXPECT_FALSE(complete(ConditionIds::DAY_TRASH_LOCK_SOLVED)) << "a new visit starts a new history";
     pressKeys(LOCK, TrashInput14::CORRECT_ARRAY);
     seconds(0.5);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TRASH_LOCK_SOLVED));
 }
 
 TEST_F(TrashTest, OnlyTheLastSixPressesCount) {
@@ -78,7 +74,7 @@ TEST_F(TrashTest, OnlyTheLastSixPressesCount) {
     pressKeys(LOCK, {2, 2, 1});
     pressKeys(LOCK, TrashInput14::CORRECT_ARRAY);
     seconds(0.5);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TRASH_LOCK_SOLVED));
 }
 
 // Wrong runs, each entered in a fresh visit: none solves the lock.
@@ -114,7 +110,7 @@ TEST_F(TrashTest, WrongRunsOpenNothing) {
         openLock();
         pressKeys(LOCK, w.keys);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCKED));
+        EXPECT_FALSE(complete(ConditionIds::DAY_TRASH_LOCK_SOLVED));
         EXPECT_TRUE(onTop(LOCK));
         EXPECT_EQ(played(SM::CORRECT), 0);
         restart();
@@ -128,7 +124,7 @@ TEST_F(TrashTest, PressesInTheWaitAreSwallowedAndTheLockFiresOnce) {
     // The answer stands: the scene takes no touch until the lock has fired.
     EXPECT_FALSE(pressKey(LOCK, 1, 0.05));
     seconds(0.4);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_TRASH_LOCK_SOLVED));
     EXPECT_EQ(played(SM::VANITY_BTN), 0);
     EXPECT_EQ(played(SM::CORRECT), 1);
     seconds(2.0);
@@ -136,7 +132,8 @@ TEST_F(TrashTest, PressesInTheWaitAreSwallowedAndTheLockFiresOnce) {
 }
 
 TEST_F(TrashTest, ASolvedBinIsDrawnShutAndOpensAtTheFirstTap) {
-    openDay<TrashView14>({{AIR_PUMP}, {LOCKED, OPENED}});
+    openDay<TrashView14>(
+        {{ItemIds::DAY_AIR_PUMP}, {ConditionIds::DAY_TRASH_LOCK_SOLVED, ConditionIds::DAY_TRASH_OPENED}});
     seconds(1.5);
     EXPECT_TRUE(shownIn(BIN, "touch"));
     EXPECT_FALSE(shownIn(BIN, "open"));
@@ -149,8 +146,9 @@ TEST_F(TrashTest, ASolvedBinIsDrawnShutAndOpensAtTheFirstTap) {
 }
 
 TEST_F(TrashTest, TheTakenSaddleIsNotShownAgain) {
-    ItemManager::getInstance()->getItem(SADDLE)->obtainItem();
-    openDay<TrashView14>({{AIR_PUMP}, {LOCKED, OPENED}});
+    ItemManager::getInstance()->getItem(ItemIds::SADDLE)->obtainItem();
+    openDay<TrashView14>(
+        {{ItemIds::DAY_AIR_PUMP}, {ConditionIds::DAY_TRASH_LOCK_SOLVED, ConditionIds::DAY_TRASH_OPENED}});
     ASSERT_TRUE(tapIn(BIN, "touch", 0.2));
     EXPECT_TRUE(shownIn(BIN, "open"));
     EXPECT_FALSE(shownIn(BIN, "item"));
@@ -163,7 +161,7 @@ TEST_F(TrashTest, TheCutterDraggedOntoTheBoxCutsItOpenAndGivesTheNipper) {
     ASSERT_TRUE(onTop(BOX));
     EXPECT_FALSE(shownIn(BOX, "open"));
     EXPECT_FALSE(shownIn(BOX, "item"));
-    useOn(CUTTER, BOX, "touch", true, [] { return used(CUTTER); });
+    useOn(ItemIds::DAY_CUTTER, BOX, "touch", true, [] { return used(ItemIds::DAY_CUTTER); });
     EXPECT_FALSE(buttonsShown());
     EXPECT_FALSE(shownIn(BOX, "open"));
     seconds(2.0);
@@ -174,7 +172,7 @@ TEST_F(TrashTest, TheCutterDraggedOntoTheBoxCutsItOpenAndGivesTheNipper) {
     EXPECT_EQ(opacityIn(BOX, "action"), 0);
     ASSERT_TRUE(takeable(BOX, "item"));
     ASSERT_TRUE(tapIn(BOX, "item", 0.5));
-    EXPECT_TRUE(got(NIPPER));
+    EXPECT_TRUE(got(ItemIds::NIPPER));
     closeItemView();
     back(0.5);
     ASSERT_TRUE(onTop(BIN));
@@ -183,9 +181,9 @@ TEST_F(TrashTest, TheCutterDraggedOntoTheBoxCutsItOpenAndGivesTheNipper) {
 
 TEST_F(TrashTest, TheCutterSelectedAndTappedCutsOnce) {
     openDay<Cardboard14>();
-    select(CUTTER);
+    select(ItemIds::DAY_CUTTER);
     ASSERT_TRUE(tapIn(BOX, "touch", 0.1));
-    EXPECT_TRUE(used(CUTTER));
+    EXPECT_TRUE(used(ItemIds::DAY_CUTTER));
     // The cut blocks input; a second use of the selected item would find it used up anyway.
     seconds(4.0);
     EXPECT_EQ(played(SM::CUTTER), 1);
@@ -196,17 +194,17 @@ TEST_F(TrashTest, TheBoxRefusesTapsAndOtherItems) {
     openDay<Cardboard14>();
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     EXPECT_FALSE(shownIn(BOX, "open"));
-    dropItem({"the saddle on the box", SADDLE, true}, BOX, "touch", engine::Vec2());
+    dropItem({"the saddle on the box", ItemIds::SADDLE, true}, BOX, "touch", engine::Vec2());
     seconds(1.0);
-    select(SADDLE);
+    select(ItemIds::SADDLE);
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
-    EXPECT_FALSE(used(SADDLE));
+    EXPECT_FALSE(used(ItemIds::SADDLE));
     EXPECT_FALSE(shownIn(BOX, "open"));
     EXPECT_EQ(played(SM::CUTTER), 0);
 }
 
 TEST_F(TrashTest, AReopenedCutBoxShowsTheNipperUntilItIsTaken) {
-    openDay<Cardboard14>({{CUTTER}, {}});
+    openDay<Cardboard14>({{ItemIds::DAY_CUTTER}, {}});
     EXPECT_TRUE(shownIn(BOX, "open"));
     EXPECT_TRUE(takeable(BOX, "item"));
     ASSERT_TRUE(tapIn(BOX, "item", 0.5));

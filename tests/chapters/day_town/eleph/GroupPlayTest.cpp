@@ -9,6 +9,8 @@
 #include "chapters/day_town/ElephantView14.h"
 #include "chapters/day_town/MapView14.h"
 #include "chapters/day_town/WomanFoot14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace elephtest {
 namespace {
@@ -64,11 +66,11 @@ TEST_F(GroupPlayTest, TomatoUnderTheFootThenTheBrushInTheKetchupThenTheMansSuitc
     // The brush is used up once it has been dipped, as its picture fades in first.
     ASSERT_NO_FATAL_FAILURE(
         useOn(1077, "ElephantFoot14", "touch", true, [] { return opacityIn("ElephantFoot14", "action") > 0; }));
-    EXPECT_FALSE(used(1077));
+    EXPECT_FALSE(used(ItemIds::DAY_BRUSH));
     seconds(2.3);
-    EXPECT_TRUE(used(1077));
-    EXPECT_TRUE(got(1078));
-    EXPECT_TRUE(savedGot(1078));
+    EXPECT_TRUE(used(ItemIds::DAY_BRUSH));
+    EXPECT_TRUE(got(ItemIds::DAY_RED_BRUSH));
+    EXPECT_TRUE(savedGot(ItemIds::DAY_RED_BRUSH));
     closeItemView();
 
     ASSERT_NO_FATAL_FAILURE(backTo("ElephantView14"));
@@ -82,12 +84,12 @@ TEST_F(GroupPlayTest, TomatoUnderTheFootThenTheBrushInTheKetchupThenTheMansSuitc
     ASSERT_NO_FATAL_FAILURE(setBars("SuitcaseYellowManInput14", SuitcaseYellowManInput14::CORRECT_BAR_LIST));
     seconds(1.5);
     ASSERT_EQ(topName(), "SuitcaseYellowMan14");
-    EXPECT_TRUE(savedComplete(2050));
+    EXPECT_TRUE(savedComplete(ConditionIds::DAY_MAN_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(SuitcaseYellowManInput14::currentBarList, SuitcaseYellowManInput14::DEFAULT_BAR_LIST);
     seconds(1.1);
     EXPECT_TRUE(shownIn("SuitcaseYellowMan14", "open"));
     ASSERT_NO_FATAL_FAILURE(takeItem("SuitcaseYellowMan14", "item", 1062));
-    EXPECT_TRUE(savedComplete(2051));
+    EXPECT_TRUE(savedComplete(ConditionIds::DAY_MAN_SUITCASE_OPENED));
 }
 
 TEST_F(GroupPlayTest, MapSuitcaseOnceTheBusHasLeft) {
@@ -100,8 +102,8 @@ TEST_F(GroupPlayTest, MapSuitcaseOnceTheBusHasLeft) {
     seconds(2.6);
     ASSERT_EQ(topName(), "SuitcaseYellow14");
     ASSERT_NO_FATAL_FAILURE(takeItem("SuitcaseYellow14", "item", 1074));
-    EXPECT_TRUE(savedComplete(2048));
-    EXPECT_TRUE(savedComplete(2049));
+    EXPECT_TRUE(savedComplete(ConditionIds::DAY_YELLOW_SUITCASE_LOCK_SOLVED));
+    EXPECT_TRUE(savedComplete(ConditionIds::DAY_YELLOW_SUITCASE_OPENED));
 }
 
 TEST_F(GroupPlayTest, CoolerBoxFromThePizzaSlicesSpendsTheLift) {
@@ -114,11 +116,11 @@ TEST_F(GroupPlayTest, CoolerBoxFromThePizzaSlicesSpendsTheLift) {
     ASSERT_NO_FATAL_FAILURE(pressCoolerRun(CoolerBoxInput14::CORRECT_ARRAY));
     seconds(1.5);
     ASSERT_EQ(topName(), "CoolerBox14");
-    EXPECT_TRUE(used(1084));
-    EXPECT_TRUE(savedComplete(2044));
+    EXPECT_TRUE(used(ItemIds::PIZZA_LIFT));
+    EXPECT_TRUE(savedComplete(ConditionIds::DAY_COOLER_BOX_LOCK_SOLVED));
     seconds(1.1);
     ASSERT_NO_FATAL_FAILURE(takeItem("CoolerBox14", "item", 1079));
-    EXPECT_TRUE(savedGot(1079));
+    EXPECT_TRUE(savedGot(ItemIds::TOMATO));
 }
 
 }  // namespace

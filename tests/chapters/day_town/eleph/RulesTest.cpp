@@ -10,6 +10,8 @@
 #include "chapters/day_town/SuitcaseYellow14.h"
 #include "chapters/day_town/SuitcaseYellowMan14.h"
 #include "chapters/day_town/WomanFoot14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace elephtest {
 namespace {
@@ -84,11 +86,12 @@ TEST_F(RulesTest, MapSuitcaseSetEarlySolvesWhenOpenedAfterTheBusHasLeft) {
     ASSERT_NO_FATAL_FAILURE(setBars("SuitcaseYellowInput14", SuitcaseYellowInput14::CORRECT_BAR_LIST));
     seconds(1.0);
     back(0.4);
-    EXPECT_FALSE(ProgressManager::isComplete(2048));
-    ProgressManager::getInstance()->complateCondition(2115);
+    EXPECT_FALSE(ProgressManager::isComplete(ConditionIds::DAY_YELLOW_SUITCASE_LOCK_SOLVED));
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
     pushOver<SuitcaseYellowInput14>();
     seconds(0.5);
-    EXPECT_TRUE(ProgressManager::isComplete(2048)) << "the kept bars solve it with no press";
+    EXPECT_TRUE(ProgressManager::isComplete(ConditionIds::DAY_YELLOW_SUITCASE_LOCK_SOLVED))
+        << "the kept bars solve it with no press";
 }
 
 TEST_F(RulesTest, BarsCycleThroughEmptyAndOutliveTheLock) {
@@ -118,7 +121,7 @@ TEST_F(RulesTest, SolvedLocksTakeNoPresses) {
     ASSERT_NO_FATAL_FAILURE(pressCoolerRun(CoolerBoxInput14::CORRECT_ARRAY));
     EXPECT_EQ(lock->history, std::vector<int>(6, 0));
     EXPECT_FALSE(played(SoundManager::fileName::VANITY_BTN));
-    EXPECT_FALSE(used(1084));
+    EXPECT_FALSE(used(ItemIds::PIZZA_LIFT));
 }
 
 TEST_F(RulesTest, CoolerRunAtTheEndOfALongerSeriesSolves) {
@@ -128,7 +131,7 @@ TEST_F(RulesTest, CoolerRunAtTheEndOfALongerSeriesSolves) {
     ASSERT_NO_FATAL_FAILURE(pressCoolerRun({6, 6, 1, 2}));
     ASSERT_NO_FATAL_FAILURE(pressCoolerRun(CoolerBoxInput14::CORRECT_ARRAY));
     seconds(1.5);
-    EXPECT_TRUE(ProgressManager::isComplete(2044));
+    EXPECT_TRUE(ProgressManager::isComplete(ConditionIds::DAY_COOLER_BOX_LOCK_SOLVED));
     EXPECT_EQ(topName(), "CoolerBox14");
 }
 
@@ -190,12 +193,12 @@ TEST_F(RulesTest, FootStatesFollowTheItems) {
 
     // The tomato on a lowered foot: the tap raises it instead, the next one uses it.
     ASSERT_TRUE(tapIn("ElephantFoot14", "touch", 0.3));
-    select(1079);
+    select(ItemIds::TOMATO);
     ASSERT_TRUE(tapIn("ElephantFoot14", "touch", 0.3));
-    EXPECT_FALSE(used(1079));
+    EXPECT_FALSE(used(ItemIds::TOMATO));
     EXPECT_TRUE(shownIn("ElephantFoot14", "up"));
     ASSERT_TRUE(tapIn("ElephantFoot14", "touch", 0.05));
-    EXPECT_TRUE(used(1079));
+    EXPECT_TRUE(used(ItemIds::TOMATO));
     seconds(2.1);
     EXPECT_TRUE(shownIn("ElephantFoot14", "ketchup"));
     // Squashed: a plain tap does nothing.
@@ -210,25 +213,25 @@ TEST_F(RulesTest, FootRefusesTheWrongDrops) {
     ASSERT_TRUE(tapIn("ElephantFoot14", "touch", 0.3));
     ASSERT_NO_FATAL_FAILURE(dropItem({"tomato on the lowered foot", 1079, true}, "ElephantFoot14", "touch", {}));
     seconds(0.5);
-    EXPECT_FALSE(used(1079));
+    EXPECT_FALSE(used(ItemIds::TOMATO));
     // The brush before the ketchup is refused.
     ASSERT_TRUE(tapIn("ElephantFoot14", "touch", 0.3));
     ASSERT_NO_FATAL_FAILURE(dropItem({"brush before the ketchup", 1077, true}, "ElephantFoot14", "touch", {}));
     seconds(2.5);
-    EXPECT_FALSE(used(1077));
-    EXPECT_FALSE(got(1078));
+    EXPECT_FALSE(used(ItemIds::DAY_BRUSH));
+    EXPECT_FALSE(got(ItemIds::DAY_RED_BRUSH));
 }
 
 TEST_F(RulesTest, ASecondBrushDropDuringTheDipGivesOneRedBrush) {
     startTown({{1079}, {}}, {1077});
     auto* foot = pushOver<ElephantFoot14>();
-    select(1077);
+    select(ItemIds::DAY_BRUSH);
     ASSERT_TRUE(tapIn("ElephantFoot14", "touch", 0.0));
     // The same frame's second tap reaches the handler past the block: it does nothing.
     EXPECT_FALSE(foot->canMix());
     seconds(2.3);
-    EXPECT_TRUE(got(1078));
-    EXPECT_TRUE(used(1077));
+    EXPECT_TRUE(got(ItemIds::DAY_RED_BRUSH));
+    EXPECT_TRUE(used(ItemIds::DAY_BRUSH));
 }
 
 TEST_F(RulesTest, WomanFootDrawsEveryPose) {
@@ -242,7 +245,7 @@ TEST_F(RulesTest, WomanFootDrawsEveryPose) {
         EXPECT_EQ(shownIn("WomanFoot14", "item"), pose == 0 || pose == 2);
         back(0.4);
     }
-    ItemManager::getInstance()->getItem(1066)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::DAY_AIR_PUMP_TIP)->obtainItem();
     for (int pose : {0, 2}) {
         Camera14::Pose = pose;
         pushOver<WomanFoot14>();

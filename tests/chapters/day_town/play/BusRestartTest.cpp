@@ -8,13 +8,13 @@
 #include <string>
 
 #include "../../KeptStateFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "support/PlayWalk.h"
 
 namespace daytownplay {
 namespace {
 
-constexpr int AIR_PUMP = 1067;
-constexpr int BUS_GONE = 2115;
 constexpr int PUMP_ROW = 3132;
 // The fence box, from the clocks on the fence's sign.
 constexpr int FENCE_BOX_ROW = 3133;
@@ -32,13 +32,13 @@ TEST_P(BusRestartTest, TheStartRecordsTheDepartureAndTheChapterGoesOn) {
                                "tap GameScene/footer/left\nwait 1.5\ntap GameScene/footer/left\nwait 1.5\n"
                                "tap GameScene/layer/KarsunDaytime13_16/back/fence\nwait 1\nexpect top FenceView16\n"
                                "expect hidden GameScene/layer/FenceView16/front/bus\n";
-    const Halves halves =
-        playWithRestartAtPoint("day_town.txt", "\nwait 30\nexpect top FenceView16", resume, {{BUS_GONE}, 0});
+    const Halves halves = playWithRestartAtPoint("day_town.txt", "\nwait 30\nexpect top FenceView16", resume,
+                                                 {{ConditionIds::DAY_BUS_LEFT}, 0});
     ASSERT_FALSE(halves.before.empty());
     ASSERT_FALSE(halves.after.empty());
     const playwalk::Milestone& ended = halves.before.back();
-    EXPECT_TRUE(ended.used.count(AIR_PUMP));
-    EXPECT_FALSE(ended.conditions.count(BUS_GONE)) << "the bus stop records the departure 7.6 s in";
+    EXPECT_TRUE(ended.used.count(ItemIds::DAY_AIR_PUMP));
+    EXPECT_FALSE(ended.conditions.count(ConditionIds::DAY_BUS_LEFT)) << "the bus stop records the departure 7.6 s in";
     EXPECT_EQ(ended.hint, FENCE_BOX_ROW) << "the pump's row passed from its use";
     EXPECT_EQ(halves.after.front().hint, FENCE_BOX_ROW);
     for (const playwalk::Milestone& m : halves.after) EXPECT_NE(m.hint, PUMP_ROW);

@@ -15,6 +15,7 @@
 
 #include "../../night_town/PlayScriptRun.h"
 #include "../../KeptStateFixture.h"
+#include "data/ItemIds.h"
 #include "support/PlayWalk.h"
 #include "../../ChapterWalks.h"
 
@@ -28,8 +29,6 @@ using playwalk::Milestone;
 const char* const SCRIPT = "day_town.txt";
 const char* const HOTEL_DAY_END = "hotel_day_end";
 const char* const DAY_TOWN_END = "day_town_end";
-// The nipper on the fence: the chapter's escape.
-constexpr int NIPPER = 1082;
 
 class DayTownWalkTest : public chapterplay::KeptStateTest {
 protected:
@@ -92,7 +91,7 @@ TEST_F(DayTownWalkTest, AfterARestartMidChapterTheWaiterIsBackAtTheCentreAndTheR
     ASSERT_FALSE(halves.after.empty());
     EXPECT_TRUE(halves.before.back().used.count(1071)) << "cut after the milk went into the coffee";
     EXPECT_EQ(halves.after.back().top, "Opening5");
-    EXPECT_TRUE(halves.after.back().used.count(NIPPER));
+    EXPECT_TRUE(halves.after.back().used.count(ItemIds::NIPPER));
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect

@@ -10,34 +10,29 @@
 #include "chapters/day_town/Monkey13.h"
 #include "chapters/day_town/Toktok13.h"
 #include "chapters/day_town/ToktokNumber13.h"
+#include "data/ItemIds.h"
 
 namespace resttest {
 namespace {
 
-constexpr int CLEANER = ItemIds::BOARD_CLEANER;
-constexpr int CHALK = ItemIds::CHALK;
-constexpr int CORKSCREW = ItemIds::DAY_CORKSCREW;
-constexpr int BANANA = ItemIds::BANANA;
-constexpr int HANDLE = ItemIds::DAY_CUTTER_HANDLE;
-constexpr int LIFT = ItemIds::PIZZA_LIFT;
 
 using BoardTest = RestTest;
 
 TEST_F(BoardTest, TheChalkWaitsForTheWipeAndTheWipeKeepsTheBoardOpen) {
-    ASSERT_NE(openOverTown<BoardView13>({}, {CLEANER, CHALK}), nullptr);
+    ASSERT_NE(openOverTown<BoardView13>({}, {ItemIds::BOARD_CLEANER, ItemIds::CHALK}), nullptr);
     EXPECT_TRUE(shownIn("BoardView13", "close"));
     ASSERT_TRUE(opens<Board13>("BoardView13", "touch"));
     EXPECT_EQ(opacityIn("Board13", "close"), 255);
     EXPECT_EQ(opacityIn("Board13", "open"), 0);
-    dragOnto(CHALK, "Board13", "touch");
-    EXPECT_FALSE(used(CHALK)) << "the chalk takes only a wiped board";
-    dragOnto(CLEANER, "Board13", "touch");
-    EXPECT_TRUE(used(CLEANER));
+    dragOnto(ItemIds::CHALK, "Board13", "touch");
+    EXPECT_FALSE(used(ItemIds::CHALK)) << "the chalk takes only a wiped board";
+    dragOnto(ItemIds::BOARD_CLEANER, "Board13", "touch");
+    EXPECT_TRUE(used(ItemIds::BOARD_CLEANER));
     EXPECT_FALSE(buttonsShown());
     // A drop during the wipe does nothing.
-    dropItem({"the chalk during the wipe", CHALK, true}, "Board13", "touch", engine::Vec2());
+    dropItem({"the chalk during the wipe", ItemIds::CHALK, true}, "Board13", "touch", engine::Vec2());
     seconds(0.5);
-    EXPECT_FALSE(used(CHALK));
+    EXPECT_FALSE(used(ItemIds::CHALK));
     seconds(1.5);
     EXPECT_EQ(played(SoundManager::fileName::ERASER), 1);
     seconds(2.9);
@@ -53,11 +48,11 @@ TEST_F(BoardTest, TheChalkWaitsForTheWipeAndTheWipeKeepsTheBoardOpen) {
 }
 
 TEST_F(BoardTest, WritingEndsInTheRoomWithTheBell) {
-    ASSERT_NE(openOverTown<BoardView13>({{CLEANER}, {}}, {CHALK}), nullptr);
+    ASSERT_NE(openOverTown<BoardView13>({{ItemIds::BOARD_CLEANER}, {}}, {ItemIds::CHALK}), nullptr);
     ASSERT_TRUE(opens<Board13>("BoardView13", "touch"));
-    select(CHALK);
+    select(ItemIds::CHALK);
     ASSERT_TRUE(tapIn("Board13", "touch", 0.05));
-    EXPECT_TRUE(used(CHALK));
+    EXPECT_TRUE(used(ItemIds::CHALK));
     seconds(2.0);
     EXPECT_EQ(played(SoundManager::fileName::CHALK), 1);
     seconds(4.0);
@@ -73,14 +68,15 @@ TEST_F(BoardTest, WritingEndsInTheRoomWithTheBell) {
 }
 
 TEST_F(BoardTest, OtherItemsOnTheBoardDoNothing) {
-    ASSERT_NE(openOverTown<Board13>({}, {BANANA, CORKSCREW, CLEANER}), nullptr);
-    for (int item : {BANANA, CORKSCREW}) {
+    ASSERT_NE(openOverTown<Board13>({}, {ItemIds::BANANA, ItemIds::DAY_CORKSCREW, ItemIds::BOARD_CLEANER}), nullptr);
+    for (int item : {ItemIds::BANANA, ItemIds::DAY_CORKSCREW}) {
         dragOnto(item, "Board13", "touch");
         EXPECT_FALSE(used(item)) << item;
     }
-    dropItem({"the cleaner beside the board", CLEANER, false}, "Board13", "touch", engine::Vec2(20, 240));
+    dropItem({"the cleaner beside the board", ItemIds::BOARD_CLEANER, false}, "Board13", "touch",
+             engine::Vec2(20, 240));
     seconds(1.0);
-    EXPECT_FALSE(used(CLEANER));
+    EXPECT_FALSE(used(ItemIds::BOARD_CLEANER));
     EXPECT_EQ(opacityIn("Board13", "close"), 255);
 }
 
@@ -97,11 +93,11 @@ TEST_F(TuktukTest, TheLiftIsTakenOnceAndTheBackgroundFollowsTheWaiter) {
     EXPECT_TRUE(shownIn("ToktokNumber13", "number"));
     back();
     ASSERT_TRUE(tapIn("Toktok13", "item", 0.5));
-    EXPECT_TRUE(got(LIFT));
+    EXPECT_TRUE(got(ItemIds::PIZZA_LIFT));
     closeItemView();
     back();
     // The chalk written and the waiter at the counter, the corkscrew used: reopened, it shows so.
-    for (int item : {CLEANER, CHALK, CORKSCREW}) {
+    for (int item : {ItemIds::BOARD_CLEANER, ItemIds::CHALK, ItemIds::DAY_CORKSCREW}) {
         ItemManager::getInstance()->getItem(item)->obtainItem();
         ItemManager::getInstance()->getItem(item)->use();
     }
@@ -118,19 +114,19 @@ TEST_F(TuktukTest, TheLiftIsTakenOnceAndTheBackgroundFollowsTheWaiter) {
 using MonkeyTest = RestTest;
 
 TEST_F(MonkeyTest, TheBananaIsTradedForTheHandleAtTwoSecondsOnce) {
-    ASSERT_NE(openOverTown<Monkey13>({}, {BANANA}), nullptr);
+    ASSERT_NE(openOverTown<Monkey13>({}, {ItemIds::BANANA}), nullptr);
     EXPECT_EQ(opacityIn("Monkey13", "banana"), 0);
-    dragOnto(BANANA, "Monkey13", "touch");
-    EXPECT_FALSE(used(BANANA)) << "the banana stays in the bar during the trade";
+    dragOnto(ItemIds::BANANA, "Monkey13", "touch");
+    EXPECT_FALSE(used(ItemIds::BANANA)) << "the banana stays in the bar during the trade";
     // A second use during the trade: the banana is still selectable, and nothing more happens.
-    select(BANANA);
+    select(ItemIds::BANANA);
     static_cast<void>(tapPath(pathIn("Monkey13", "touch")));
     seconds(1.0);
     EXPECT_EQ(played(SoundManager::fileName::MONKEY), 1);
     seconds(1.0);
-    EXPECT_TRUE(used(BANANA));
-    EXPECT_TRUE(got(HANDLE));
-    EXPECT_EQ(ItemManager::getInstance()->getItem(HANDLE)->isUse(), false);
+    EXPECT_TRUE(used(ItemIds::BANANA));
+    EXPECT_TRUE(got(ItemIds::DAY_CUTTER_HANDLE));
+    EXPECT_EQ(ItemManager::getInstance()->getItem(ItemIds::DAY_CUTTER_HANDLE)->isUse(), false);
     EXPECT_EQ(opacityIn("Monkey13", "banana"), 255);
     seconds(0.3);
     EXPECT_TRUE(buttonsShown()) << "input back at 2.2 s";
@@ -141,13 +137,13 @@ TEST_F(MonkeyTest, TheBananaIsTradedForTheHandleAtTwoSecondsOnce) {
 }
 
 TEST_F(MonkeyTest, OtherItemsOnTheMonkeyDoNothing) {
-    ASSERT_NE(openOverTown<Monkey13>({}, {LIFT, CHALK}), nullptr);
-    for (int item : {LIFT, CHALK}) {
+    ASSERT_NE(openOverTown<Monkey13>({}, {ItemIds::PIZZA_LIFT, ItemIds::CHALK}), nullptr);
+    for (int item : {ItemIds::PIZZA_LIFT, ItemIds::CHALK}) {
         dragOnto(item, "Monkey13", "touch");
         EXPECT_FALSE(used(item)) << item;
     }
     seconds(2.5);
-    EXPECT_FALSE(got(HANDLE));
+    EXPECT_FALSE(got(ItemIds::DAY_CUTTER_HANDLE));
     EXPECT_EQ(played(SoundManager::fileName::MONKEY), 0);
 }
 

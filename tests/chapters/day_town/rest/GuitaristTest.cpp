@@ -10,14 +10,12 @@
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/Guitarist13.h"
 #include "chapters/day_town/MusicNote13.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace resttest {
 namespace {
 
-constexpr int MILK = ItemIds::MILK;
-constexpr int CUTTER = ItemIds::PIZZA_CUTTER;
-constexpr int LOCK_SOLVED = GuitarCase13::LOCK_SOLVED;
-constexpr int OPENED = GuitarCase13::OPENED;
 constexpr const char* LOCK = "GuitarCaseInput13";
 
 class GuitaristTest : public RestTest {
@@ -52,7 +50,7 @@ TEST_F(GuitaristTest, TheSheetOfMusicShowsTheNotes) {
 }
 
 TEST_F(GuitaristTest, WrongEntriesAreNotTakenAndABarWrapsFromFourToOne) {
-    openCase({{MILK}, {}});
+    openCase({{ItemIds::MILK}, {}});
     openLock();
     for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), 0);
     ASSERT_TRUE(press(1));
@@ -75,7 +73,7 @@ TEST_F(GuitaristTest, WrongEntriesAreNotTakenAndABarWrapsFromFourToOne) {
         SCOPED_TRACE(c.what);
         enter(c.states);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::DAY_GUITAR_CASE_LOCK_SOLVED));
         EXPECT_EQ(GuitarCaseInput13::currentBarList, c.states);
         for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), c.states[static_cast<size_t>(b - 1)]);
     }
@@ -90,24 +88,24 @@ TEST_F(GuitaristTest, TheAnswerWaitsForTheMilkAndTheCaseOpensOnceByItself) {
     openLock();
     enter(GuitarCaseInput13::CORRECT_BAR_LIST);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCK_SOLVED)) << "no milk in the coffee yet";
+    EXPECT_FALSE(complete(ConditionIds::DAY_GUITAR_CASE_LOCK_SOLVED)) << "no milk in the coffee yet";
     back();
     back();
     back();
     // The milk used meanwhile: the kept bars solve 0.3 s after the lock is next built.
-    ItemManager::getInstance()->getItem(MILK)->obtainItem();
-    ItemManager::getInstance()->getItem(MILK)->use();
+    ItemManager::getInstance()->getItem(ItemIds::MILK)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::MILK)->use();
     ASSERT_NE(pushOver<Guitarist13>(), nullptr);
     ASSERT_TRUE(opens<GuitarCase13>("Guitarist13", "case"));
     ASSERT_TRUE(opens<GuitarCaseInput13>("GuitarCase13", "touch", 0.2));
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::DAY_GUITAR_CASE_LOCK_SOLVED));
     seconds(0.2);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_GUITAR_CASE_LOCK_SOLVED));
     EXPECT_EQ(GuitarCaseInput13::currentBarList, GuitarCaseInput13::DEFAULT_BAR_LIST) << "back to the start";
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     seconds(1.0);
     ASSERT_NE(top<GuitarCase13>(), nullptr) << "the lock pops itself";
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_GUITAR_CASE_OPENED));
     EXPECT_FALSE(shownIn("GuitarCase13", "open"));
     seconds(1.0);
     EXPECT_TRUE(shownIn("GuitarCase13", "open")) << "opens by itself 1 s after";
@@ -115,7 +113,7 @@ TEST_F(GuitaristTest, TheAnswerWaitsForTheMilkAndTheCaseOpensOnceByItself) {
     EXPECT_GT(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 0);
     ASSERT_TRUE(shownIn("GuitarCase13", "item"));
     ASSERT_TRUE(tapIn("GuitarCase13", "item", 0.5));
-    EXPECT_TRUE(got(CUTTER));
+    EXPECT_TRUE(got(ItemIds::PIZZA_CUTTER));
     closeItemView();
     back();
     ASSERT_TRUE(opens<GuitarCase13>("Guitarist13", "case"));
@@ -130,7 +128,7 @@ TEST_F(GuitaristTest, TheAnswerWaitsForTheMilkAndTheCaseOpensOnceByItself) {
 }
 
 TEST_F(GuitaristTest, WhileTheAnswerStandsTheBackButtonTakesNoTouch) {
-    openCase({{MILK}, {}});
+    openCase({{ItemIds::MILK}, {}});
     openLock();
     enter(GuitarCaseInput13::CORRECT_BAR_LIST);
     // Within the 0.3 s wait: the play scene's touch is off, the back button inert.
@@ -139,7 +137,7 @@ TEST_F(GuitaristTest, WhileTheAnswerStandsTheBackButtonTakesNoTouch) {
     seconds(0.05);
     EXPECT_NE(top<GuitarCaseInput13>(), nullptr);
     seconds(0.5);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::DAY_GUITAR_CASE_LOCK_SOLVED));
 }
 
 TEST_F(GuitaristTest, ANewGameKeepsTheBarsAndTheWaiterGoesBackToTheCentre) {

@@ -19,6 +19,8 @@
 #include "chapters/day_town/TableLeft13.h"
 #include "chapters/day_town/Toktok13.h"
 #include "chapters/day_town/WaiterCenter13.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace resttest {
 namespace {
@@ -43,8 +45,10 @@ TEST_F(PickUpTest, TheSteakIsStillTakenAfterTheWaiterWasSentToTheCounter) {
 }
 
 TEST_F(PickUpTest, TheCutterAndTheLiftShowUntilTaken) {
-    ASSERT_NE(openOverTown<Guitarist13>({{ItemIds::MILK, ItemIds::STEAK}, {GuitarCase13::LOCK_SOLVED, GuitarCase13::OPENED}}),
-              nullptr);
+    ASSERT_NE(
+        openOverTown<Guitarist13>({{ItemIds::MILK, ItemIds::STEAK},
+                                   {ConditionIds::DAY_GUITAR_CASE_LOCK_SOLVED, ConditionIds::DAY_GUITAR_CASE_OPENED}}),
+        nullptr);
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_TRUE(opens<GuitarCase13>("Guitarist13", "case"));
         ASSERT_TRUE(tapIn("GuitarCase13", "touch", 0.1));

@@ -14,24 +14,20 @@
 #include "chapters/day_town/TablePizza13.h"
 #include "chapters/day_town/TableRight13.h"
 #include "chapters/day_town/WaiterCenter13.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace resttest {
 namespace {
 
-constexpr int CORKSCREW = ItemIds::DAY_CORKSCREW;
-constexpr int CHALK = ItemIds::CHALK;
-constexpr int STEAK = ItemIds::STEAK;
-constexpr int MILK = ItemIds::MILK;
-constexpr int CUTTER = ItemIds::PIZZA_CUTTER;
-constexpr int LIFT = ItemIds::PIZZA_LIFT;
 
 class RestaurantTest : public RestTest {
 protected:
     // The hub with the chalk used (the room's spot leads here then) and the corkscrew used when
     // `corked` (the counter bell shows only then).
     void openHub(bool corked, const std::vector<int>& got = {}) {
-        playtest::Progress progress{{CHALK}, {}};
-        if (corked) progress.used.push_back(CORKSCREW);
+        playtest::Progress progress{{ItemIds::CHALK}, {}};
+        if (corked) progress.used.push_back(ItemIds::DAY_CORKSCREW);
         ASSERT_NE(openOverTown<Restaurant13>(progress, got), nullptr);
     }
     // From the counter close-up: its bell rung and the whole walk waited out.
@@ -81,7 +77,7 @@ TEST_F(RestaurantTest, TheSteakLiesUnderTheCoverAndIsTakenOnce) {
     EXPECT_EQ(played(SoundManager::fileName::BTN_CUTE), 1);
     ASSERT_TRUE(shownIn("WaiterCenter13", "steak"));
     ASSERT_TRUE(tapIn("WaiterCenter13", "steak", 0.5));
-    EXPECT_TRUE(got(STEAK));
+    EXPECT_TRUE(got(ItemIds::STEAK));
     closeItemView();
     back();
     ASSERT_TRUE(opens<WaiterCenter13>("Restaurant13", "left"));
@@ -91,15 +87,15 @@ TEST_F(RestaurantTest, TheSteakLiesUnderTheCoverAndIsTakenOnce) {
 }
 
 TEST_F(RestaurantTest, TheCounterBellSendsTheWaiterToTheCounterAndTheCoffeeTakesTheMilk) {
-    openHub(true, {MILK});
+    openHub(true, {ItemIds::MILK});
     ASSERT_TRUE(opens<Counter13>("Restaurant13", "counter"));
     EXPECT_FALSE(shownIn("Counter13", "woman"));
     ASSERT_TRUE(shownIn("Counter13", "bell"));
     ASSERT_TRUE(opens<CounterBell13>("Counter13", "bell"));
     ASSERT_TRUE(tapIn("CounterBell13", "touch", 0.05));
     EXPECT_EQ(Restaurant13::WaiterPosition, "Counter");
-    EXPECT_TRUE(complete(CounterBell13::RUNG));
-    EXPECT_FALSE(complete(TableCenterBell13::RUNG));
+    EXPECT_TRUE(complete(ConditionIds::DAY_COUNTER_BELL_RUNG));
+    EXPECT_FALSE(complete(ConditionIds::DAY_CENTRE_BELL_RUNG));
     EXPECT_FALSE(buttonsShown());
     // A second tap while the ring plays rings nothing more.
     static_cast<void>(tapIn("CounterBell13", "touch", 0.1));
@@ -118,8 +114,8 @@ TEST_F(RestaurantTest, TheCounterBellSendsTheWaiterToTheCounterAndTheCoffeeTakes
     ASSERT_TRUE(opens<CounterCoffie13>("Counter13", "touch"));
     EXPECT_TRUE(shownIn("CounterCoffie13", "waiter"));
     EXPECT_EQ(opacityIn("CounterCoffie13", "obj_1"), 0);
-    dragOnto(MILK, "CounterCoffie13", "touch");
-    EXPECT_TRUE(used(MILK));
+    dragOnto(ItemIds::MILK, "CounterCoffie13", "touch");
+    EXPECT_TRUE(used(ItemIds::MILK));
     EXPECT_EQ(played(SoundManager::fileName::TEA_SHORT), 1);
     seconds(1.0);
     for (const char* obj : {"obj_1", "obj_2", "obj_3", "obj_4"}) EXPECT_EQ(opacityIn("CounterCoffie13", obj), 255) << obj;
@@ -146,7 +142,7 @@ TEST_F(RestaurantTest, TheCentreBellBringsHimBackAndHeFadesInAtTheHub) {
     ASSERT_TRUE(opens<TableCenterBell13>("Restaurant13", "center"));
     ASSERT_TRUE(tapIn("TableCenterBell13", "touch", 0.05));
     EXPECT_EQ(Restaurant13::WaiterPosition, "Center");
-    EXPECT_TRUE(complete(TableCenterBell13::RUNG));
+    EXPECT_TRUE(complete(ConditionIds::DAY_CENTRE_BELL_RUNG));
     seconds(2.6);
     ASSERT_NE(top<Restaurant13>(), nullptr);
     EXPECT_FALSE(shownIn("Restaurant13", "shaker"));
@@ -159,19 +155,19 @@ TEST_F(RestaurantTest, TheCentreBellBringsHimBackAndHeFadesInAtTheHub) {
 
 TEST_F(RestaurantTest, ThePizzaIsCutOnceAndASliceStaysLiftedOnlyWhileTheLiftIsSelected) {
     Restaurant13::WaiterPosition = Restaurant13::COUNTER;
-    openHub(true, {CUTTER, LIFT, STEAK});
+    openHub(true, {ItemIds::PIZZA_CUTTER, ItemIds::PIZZA_LIFT, ItemIds::STEAK});
     ASSERT_TRUE(opens<TableLeft13>("Restaurant13", "left"));
     ASSERT_TRUE(opens<TablePizza13>("TableLeft13", "touch"));
     // The lift is no item for the pizza: selected and tapped, or dropped on it.
-    select(LIFT);
+    select(ItemIds::PIZZA_LIFT);
     ASSERT_TRUE(tapIn("TablePizza13", "touch", 0.1));
-    EXPECT_FALSE(used(LIFT));
-    dragOnto(LIFT, "TablePizza13", "touch");
-    EXPECT_FALSE(used(LIFT));
+    EXPECT_FALSE(used(ItemIds::PIZZA_LIFT));
+    dragOnto(ItemIds::PIZZA_LIFT, "TablePizza13", "touch");
+    EXPECT_FALSE(used(ItemIds::PIZZA_LIFT));
     EXPECT_TRUE(shownIn("TablePizza13", "touch"));
 
-    dragOnto(CUTTER, "TablePizza13", "touch");
-    EXPECT_TRUE(used(CUTTER));
+    dragOnto(ItemIds::PIZZA_CUTTER, "TablePizza13", "touch");
+    EXPECT_TRUE(used(ItemIds::PIZZA_CUTTER));
     EXPECT_FALSE(shownIn("TablePizza13", "touch")) << "hidden before the animation";
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_EQ(opacityIn("TablePizza13", "cut1"), 0);
@@ -180,7 +176,7 @@ TEST_F(RestaurantTest, ThePizzaIsCutOnceAndASliceStaysLiftedOnlyWhileTheLiftIsSe
     EXPECT_EQ(opacityIn("TablePizza13", "action"), 0);
 
     engine::AudioEngine::getInstance().clearPlayed();
-    select(LIFT);
+    select(ItemIds::PIZZA_LIFT);
     ASSERT_TRUE(tapIn("TablePizza13", "touch_3", 0.1));
     EXPECT_TRUE(shownIn("TablePizza13", "obj_3"));
     ASSERT_TRUE(tapIn("TablePizza13", "touch_5", 0.1));
@@ -188,7 +184,7 @@ TEST_F(RestaurantTest, ThePizzaIsCutOnceAndASliceStaysLiftedOnlyWhileTheLiftIsSe
     EXPECT_TRUE(shownIn("TablePizza13", "obj_5"));
     EXPECT_EQ(played(SoundManager::fileName::BTN_CUTE), 2);
     // Another item selected: the slice drops within a frame of the change.
-    select(STEAK);
+    select(ItemIds::STEAK);
     for (int k = 1; k <= 6; ++k) EXPECT_FALSE(shownIn("TablePizza13", "obj_" + std::to_string(k))) << k;
     ASSERT_TRUE(tapIn("TablePizza13", "touch_1", 0.1));
     EXPECT_FALSE(shownIn("TablePizza13", "obj_1")) << "no slice without the lift";
@@ -200,13 +196,13 @@ TEST_F(RestaurantTest, ThePizzaIsCutOnceAndASliceStaysLiftedOnlyWhileTheLiftIsSe
 }
 
 TEST_F(RestaurantTest, TheCorkscrewUncorksTheBottleAndMovesTheWoman) {
-    ASSERT_NE(openOverTown<Restaurant13>({{CHALK}, {}}, {CORKSCREW}), nullptr);
+    ASSERT_NE(openOverTown<Restaurant13>({{ItemIds::CHALK}, {}}, {ItemIds::DAY_CORKSCREW}), nullptr);
     ASSERT_TRUE(opens<TableRight13>("Restaurant13", "right"));
     for (const char* w : {"cork_empty", "juice", "woman"}) EXPECT_FALSE(shownIn("TableRight13", w)) << w;
     ASSERT_TRUE(opens<Bottle13>("TableRight13", "waiter"));
     EXPECT_TRUE(shownIn("Bottle13", "cork"));
-    dragOnto(CORKSCREW, "Bottle13", "touch");
-    EXPECT_TRUE(used(CORKSCREW));
+    dragOnto(ItemIds::DAY_CORKSCREW, "Bottle13", "touch");
+    EXPECT_TRUE(used(ItemIds::DAY_CORKSCREW));
     EXPECT_TRUE(shownIn("Bottle13", "cork"));
     seconds(1.5);
     EXPECT_TRUE(shownIn("Bottle13", "cork"));
@@ -223,13 +219,13 @@ TEST_F(RestaurantTest, TheCorkscrewUncorksTheBottleAndMovesTheWoman) {
 
 TEST_F(RestaurantTest, WrongItemsAndDropsBesideTheTargetsDoNothing) {
     Restaurant13::WaiterPosition = Restaurant13::COUNTER;
-    openHub(true, {MILK, STEAK, CUTTER});
+    openHub(true, {ItemIds::MILK, ItemIds::STEAK, ItemIds::PIZZA_CUTTER});
     ASSERT_TRUE(opens<Counter13>("Restaurant13", "counter"));
     ASSERT_TRUE(opens<CounterCoffie13>("Counter13", "touch"));
     const hotelcloseup::HotelCloseUpTest::Drop drops[] = {
-        {"the steak on the coffee", STEAK, true},
-        {"the cutter on the coffee", CUTTER, true},
-        {"the milk beside the coffee", MILK, false},
+        {"the steak on the coffee", ItemIds::STEAK, true},
+        {"the cutter on the coffee", ItemIds::PIZZA_CUTTER, true},
+        {"the milk beside the coffee", ItemIds::MILK, false},
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.name);
@@ -250,7 +246,7 @@ TEST_F(RestaurantTest, AfterARestartTheWaiterIsAtTheCentreAgainAndTheCoffeeWaits
     // What a new start of the app gives the static, which is never saved.
     Restaurant13::WaiterPosition = Restaurant13::CENTER;
     openHub(true);
-    EXPECT_TRUE(complete(CounterBell13::RUNG)) << "read back from the disk";
+    EXPECT_TRUE(complete(ConditionIds::DAY_COUNTER_BELL_RUNG)) << "read back from the disk";
     EXPECT_EQ(opacityIn("Restaurant13", "waiter_center"), 255);
     ASSERT_TRUE(opens<Counter13>("Restaurant13", "counter"));
     EXPECT_FALSE(shownIn("Counter13", "touch")) << "no coffee until he is called again";

@@ -14,14 +14,13 @@
 #include "chapters/day_town/Opening4.h"
 #include "chapters/day_town/Restaurant13.h"
 #include "chapters/day_town/SilverBagInput15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytowntest {
 
 class DayTownTest : public hoteldaytest::HotelDayTest {
 protected:
-    static constexpr int HOTEL_DAY_ITEM = 1061;
-    static constexpr int TOWN_OPENING_SEEN = 2127;
-    static constexpr int BUS_GONE = 2115;
     static constexpr const char* TOWN_ROOM = "KarsunDaytime13_16";
 
     void SetUp() override {
@@ -47,11 +46,11 @@ protected:
     // `openingSeen` (condition 2127) the room is on top 2 s in; without it, Opening4 is on top.
     GameScene* startTown(const playtest::Progress& progress = {}, bool openingSeen = true,
                          const std::vector<int>& got = {}) {
-        Item* phone = ItemManager::getInstance()->getItem(HOTEL_DAY_ITEM);
+        Item* phone = ItemManager::getInstance()->getItem(ItemIds::HANDSET);
         phone->obtainItem();
         phone->use();
-        ProgressManager::getInstance()->getCondition(DAY_OPENING_SEEN)->complate();
-        if (openingSeen) ProgressManager::getInstance()->getCondition(TOWN_OPENING_SEEN)->complate();
+        ProgressManager::getInstance()->getCondition(ConditionIds::HOTEL_DAY_OPENING_SEEN)->complate();
+        if (openingSeen) ProgressManager::getInstance()->getCondition(ConditionIds::DAY_TOWN_OPENING_SEEN)->complate();
         GameScene* scene = startDay(progress, false, got);
         if (openingSeen) seconds(1.8);
         return scene;

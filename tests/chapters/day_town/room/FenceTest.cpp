@@ -14,16 +14,13 @@
 #include "chapters/day_town/FenceBox16.h"
 #include "chapters/day_town/FenceBusTire16.h"
 #include "chapters/day_town/FenceView16.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/ChapterEscape.h"
 
 namespace daytowntest {
 namespace {
 
-constexpr int AIR_PUMP = 1067;
-constexpr int FENCE_KEY = 1076;
-constexpr int CUTTER = 1082;
-constexpr int LOCK_SOLVED = 2062;
-constexpr int OPENED = 2063;
 constexpr const char* VIEW = "FenceView16";
 constexpr const char* LOCK = "FenceBoxInput16";
 
@@ -49,15 +46,15 @@ protected:
 };
 
 TEST_F(FenceTest, TheAirPumpOnTheTireDrivesTheBusOffAndPushesTheBusStopUnderTheFade) {
-    openFence({}, {AIR_PUMP});
+    openFence({}, {ItemIds::DAY_AIR_PUMP});
     EXPECT_TRUE(shownIn(VIEW, "bus"));
     EXPECT_FALSE(shownIn(VIEW, "box")) << "the bus hides the box";
     ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
     FenceBusTire16* tire = top<FenceBusTire16>();
     ASSERT_NE(tire, nullptr) << "the bus stands there: its tire";
     ASSERT_TRUE(tapIn("FenceBusTire16", "touch"));
-    EXPECT_FALSE(used(AIR_PUMP)) << "a tap with nothing selected does nothing";
-    useOn(AIR_PUMP, "FenceBusTire16", "touch", true, [] { return used(AIR_PUMP); });
+    EXPECT_FALSE(used(ItemIds::DAY_AIR_PUMP)) << "a tap with nothing selected does nothing";
+    useOn(ItemIds::DAY_AIR_PUMP, "FenceBusTire16", "touch", true, [] { return used(ItemIds::DAY_AIR_PUMP); });
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     EXPECT_FALSE(buttonsShown());
     seconds(1.0);  // 1.05 s
@@ -88,8 +85,9 @@ TEST_F(FenceTest, TheAirPumpOnTheTireDrivesTheBusOffAndPushesTheBusStopUnderTheF
 }
 
 TEST_F(FenceTest, OtherItemsOnTheTireAndTheFenceAreRefused) {
-    const Drop drops[] = {{"the cutter on the tire", CUTTER, true}, {"the pump beside the tire", AIR_PUMP, false}};
-    openFence({}, {AIR_PUMP, CUTTER});
+    const Drop drops[] = {{"the cutter on the tire", ItemIds::NIPPER, true},
+                          {"the pump beside the tire", ItemIds::DAY_AIR_PUMP, false}};
+    openFence({}, {ItemIds::DAY_AIR_PUMP, ItemIds::NIPPER});
     ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
     for (const Drop& drop : drops) {
         SCOPED_TRACE(drop.name);
@@ -98,10 +96,10 @@ TEST_F(FenceTest, OtherItemsOnTheTireAndTheFenceAreRefused) {
         EXPECT_FALSE(used(drop.item));
         EXPECT_NE(top<FenceBusTire16>(), nullptr);
     }
-    select(AIR_PUMP);
+    select(ItemIds::DAY_AIR_PUMP);
     ASSERT_TRUE(tapIn("FenceBusTire16", "touch"));
-    EXPECT_TRUE(used(AIR_PUMP)) << "selected and tapped on the tire";
-    EXPECT_FALSE(used(CUTTER));
+    EXPECT_TRUE(used(ItemIds::DAY_AIR_PUMP)) << "selected and tapped on the tire";
+    EXPECT_FALSE(used(ItemIds::NIPPER));
 }
 
 TEST_F(FenceTest, TheBlinksRunInTheirOrderEverySixteenSecondsWhileTheFenceIsOpen) {
@@ -127,32 +125,32 @@ TEST_F(FenceTest, TheBoxLockTakesTheAnswerOnlyAfterTheBusHasLeftAndThenHandsOver
     // The pump used in this run, the bus not yet gone (a start that finds the pump used records
     // the departure itself).
     startTown({}, true);
-    ItemManager::getInstance()->getItem(AIR_PUMP)->obtainItem();
-    ItemManager::getInstance()->getItem(AIR_PUMP)->use();
+    ItemManager::getInstance()->getItem(ItemIds::DAY_AIR_PUMP)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::DAY_AIR_PUMP)->use();
     ASSERT_TRUE(tapWall(BACK, "fence", 0.2));
     ASSERT_NE(top<FenceView16>(), nullptr);
     openLock();
     for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), 1);
     enterBox(FenceBoxInput16::CORRECT_BAR_LIST);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCK_SOLVED)) << "the bus has not left the stop";
+    EXPECT_FALSE(complete(ConditionIds::FENCE_BOX_LOCK_SOLVED)) << "the bus has not left the stop";
     EXPECT_TRUE(tapPath("GameScene/footer/back")) << "the lock can be left";
     seconds(0.3);
-    ProgressManager::getInstance()->complateCondition(BUS_GONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
     ASSERT_TRUE(tapIn("FenceBox16", "touch", 0.2));
     ASSERT_NE(top<FenceBoxInput16>(), nullptr);
     for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), FenceBoxInput16::CORRECT_BAR_LIST[static_cast<size_t>(b - 1)]);
     seconds(0.2);  // 0.4 s after the push: solved
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::FENCE_BOX_LOCK_SOLVED));
     EXPECT_EQ(FenceBoxInput16::currentBarList, FenceBoxInput16::DEFAULT_BAR_LIST) << "back to the start";
     seconds(1.1);  // popped 1 s after the solve
     ASSERT_NE(top<FenceBox16>(), nullptr);
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::FENCE_BOX_OPENED));
     EXPECT_FALSE(shownIn("FenceBox16", "item"));
     seconds(1.0);
     EXPECT_TRUE(shownIn("FenceBox16", "open"));
     ASSERT_TRUE(tapIn("FenceBox16", "item", 0.5));
-    EXPECT_TRUE(got(FENCE_KEY));
+    EXPECT_TRUE(got(ItemIds::DAY_PHONE_BOX_KEY));
     closeItemView();
     back();
     ASSERT_TRUE(tapIn(VIEW, "box", 0.2));
@@ -164,7 +162,7 @@ TEST_F(FenceTest, TheBoxLockTakesTheAnswerOnlyAfterTheBusHasLeftAndThenHandsOver
 }
 
 TEST_F(FenceTest, WrongEntriesAreNotTakenAndAButtonWrapsFromTwelveToOne) {
-    openFence({{AIR_PUMP}, {BUS_GONE}});
+    openFence({{ItemIds::DAY_AIR_PUMP}, {ConditionIds::DAY_BUS_LEFT}});
     openLock();
     const struct {
         const char* what;
@@ -180,7 +178,7 @@ TEST_F(FenceTest, WrongEntriesAreNotTakenAndAButtonWrapsFromTwelveToOne) {
         SCOPED_TRACE(c.what);
         enterBox(c.states);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::FENCE_BOX_LOCK_SOLVED));
         EXPECT_EQ(FenceBoxInput16::currentBarList, c.states);
         for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), c.states[static_cast<size_t>(b - 1)]);
     }
@@ -199,7 +197,7 @@ TEST_F(FenceTest, WrongEntriesAreNotTakenAndAButtonWrapsFromTwelveToOne) {
 }
 
 TEST_F(FenceTest, APressJustBeforeTheAnswerRestartsTheWaitAndTheBackButtonIsOffWhileItStands) {
-    openFence({{AIR_PUMP}, {BUS_GONE}});
+    openFence({{ItemIds::DAY_AIR_PUMP}, {ConditionIds::DAY_BUS_LEFT}});
     openLock();
     std::vector<int> almost = FenceBoxInput16::CORRECT_BAR_LIST;
     almost[3] = almost[3] == 1 ? 12 : almost[3] - 1;
@@ -207,25 +205,25 @@ TEST_F(FenceTest, APressJustBeforeTheAnswerRestartsTheWaitAndTheBackButtonIsOffW
     seconds(0.25);
     ASSERT_TRUE(press(LOCK, 4));  // the answer stands from here, 0.05 s ago
     seconds(0.2);                 // 0.25 s after the last press
-    EXPECT_FALSE(complete(LOCK_SOLVED)) << "the wait counts from the last press";
+    EXPECT_FALSE(complete(ConditionIds::FENCE_BOX_LOCK_SOLVED)) << "the wait counts from the last press";
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the back button is off while the answer stands";
     seconds(0.1);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::FENCE_BOX_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     seconds(1.1);
     EXPECT_NE(top<FenceBox16>(), nullptr);
 }
 
 TEST_F(FenceTest, TheCutterCutsTheFenceAndTheEscapeLeadsIntoTheBeach) {
-    openFence({{AIR_PUMP}, {BUS_GONE}}, {CUTTER});
+    openFence({{ItemIds::DAY_AIR_PUMP}, {ConditionIds::DAY_BUS_LEFT}}, {ItemIds::NIPPER});
     GameScene* town = game();
     ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
     Fence16* fence = top<Fence16>();
     ASSERT_NE(fence, nullptr);
     ASSERT_TRUE(tapIn("Fence16", "touch"));
-    EXPECT_FALSE(used(CUTTER)) << "a tap with nothing selected does nothing";
-    useOn(CUTTER, "Fence16", "touch", true, [] { return used(CUTTER); });
-    EXPECT_EQ(saved("Item.csv", CUTTER, "isUse"), "1") << "the only record of the end, written at once";
+    EXPECT_FALSE(used(ItemIds::NIPPER)) << "a tap with nothing selected does nothing";
+    useOn(ItemIds::NIPPER, "Fence16", "touch", true, [] { return used(ItemIds::NIPPER); });
+    EXPECT_EQ(saved("Item.csv", ItemIds::NIPPER, "isUse"), "1") << "the only record of the end, written at once";
     seconds(1.9);  // 1.95 s
     EXPECT_FALSE(fence->fence->isVisible());
     seconds(0.1);  // 2.05 s
@@ -250,16 +248,16 @@ TEST_F(FenceTest, TheCutterCutsTheFenceAndTheEscapeLeadsIntoTheBeach) {
 // The app ends before the bus stop records the departure: the next start records it, so the
 // fence's box, shown since the pump's use, takes its answer.
 TEST_F(FenceTest, LeftMidSequenceTheNextStartFindsTheBusGoneFromTheFenceAndTheBoxInReach) {
-    openFence({}, {AIR_PUMP});
+    openFence({}, {ItemIds::DAY_AIR_PUMP});
     ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
-    useOn(AIR_PUMP, "FenceBusTire16", "touch", true, [] { return used(AIR_PUMP); });
+    useOn(ItemIds::DAY_AIR_PUMP, "FenceBusTire16", "touch", true, [] { return used(ItemIds::DAY_AIR_PUMP); });
     seconds(3.0);
     kill();
-    EXPECT_EQ(saved("Item.csv", AIR_PUMP, "isUse"), "1") << "written at the use";
-    EXPECT_EQ(saved("Condition.csv", BUS_GONE, "isComplate"), "0");
+    EXPECT_EQ(saved("Item.csv", ItemIds::DAY_AIR_PUMP, "isUse"), "1") << "written at the use";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::DAY_BUS_LEFT, "isComplate"), "0");
     startTown();
-    EXPECT_TRUE(complete(BUS_GONE)) << "the start records the departure";
-    EXPECT_EQ(saved("Condition.csv", BUS_GONE, "isComplate"), "1");
+    EXPECT_TRUE(complete(ConditionIds::DAY_BUS_LEFT)) << "the start records the departure";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::DAY_BUS_LEFT, "isComplate"), "1");
     ASSERT_TRUE(tapWall(BACK, "fence", 0.2));
     EXPECT_FALSE(shownIn(VIEW, "bus"));
     EXPECT_TRUE(shownIn(VIEW, "box"));
@@ -268,7 +266,7 @@ TEST_F(FenceTest, LeftMidSequenceTheNextStartFindsTheBusGoneFromTheFenceAndTheBo
 }
 
 TEST_F(FenceTest, TheBlinkingGoesOnUnderTheBoxAndStartsAfreshWithEachFenceView) {
-    openFence({{AIR_PUMP}, {}});
+    openFence({{ItemIds::DAY_AIR_PUMP}, {}});
     FenceView16* view = top<FenceView16>();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(tapIn(VIEW, "box", 0.2));

@@ -6,6 +6,8 @@
 #include "DayTownFixture.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
 #include "chapters/day_town/KarsunDaytime13_16_FrontScroll.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/MemoManager.h"
 #include "engine/ui/ImageView.h"
 
@@ -14,7 +16,6 @@ namespace {
 
 constexpr const char* PANEL1 = "GameScene/layer/Opening4/1";
 constexpr const char* SKIP = "GameScene/layer/Opening4/skip";
-constexpr int FENCE_KEY = 1076;
 
 class Opening4Test : public DayTownTest {
 protected:
@@ -24,7 +25,7 @@ protected:
     void expectPlayGivenBack() {
         EXPECT_NE(top<KarsunDaytime13_16>(), nullptr);
         EXPECT_EQ(depth(), 1u);
-        EXPECT_TRUE(complete(TOWN_OPENING_SEEN));
+        EXPECT_TRUE(complete(ConditionIds::DAY_TOWN_OPENING_SEEN));
         EXPECT_TRUE(buttonsShown());
         EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
         EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
@@ -51,7 +52,7 @@ TEST_F(Opening4Test, PlayedThroughItRunsThePanelsWithTheirBandsAndRecordsItsEndL
     EXPECT_TRUE(opening->views.at(2)->isVisible());
     EXPECT_NE(bar(opening, 2, "object_bottom")->getRenderFile().find("texture/BoardView13 4.png"), std::string::npos);
     seconds(8.0);
-    EXPECT_FALSE(complete(TOWN_OPENING_SEEN)) << "recorded only at the very end";
+    EXPECT_FALSE(complete(ConditionIds::DAY_TOWN_OPENING_SEEN)) << "recorded only at the very end";
     seconds(3.1);
     expectPlayGivenBack();
 }
@@ -64,7 +65,7 @@ TEST_F(Opening4Test, SkippedItStillTakesTheFullClosingAndIsNotShownAgain) {
     seconds(0.1);
     ASSERT_TRUE(tapPath(SKIP));
     seconds(6.0);
-    EXPECT_FALSE(complete(TOWN_OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::DAY_TOWN_OPENING_SEEN));
     seconds(1.2);
     expectPlayGivenBack();
     kill();
@@ -103,7 +104,7 @@ TEST_F(PanoramaTest, TheStripGlidesTheBackdropsSwapAndTheLeftViewsFigureSlidesIn
 }
 
 TEST_F(PanoramaTest, TheFiguresSlideWithTheirViewsAndStayAwayOnceTheirItemIsUsed) {
-    startTown({{FENCE_KEY}, {}});
+    startTown({{ItemIds::DAY_PHONE_BOX_KEY}, {}});
     KarsunDaytime13_16_FrontScroll* front = game()->karsunDaytimeFront;
     ASSERT_NE(front, nullptr);
     engine::Node* tiger = front->figures[0];

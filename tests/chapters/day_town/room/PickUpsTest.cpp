@@ -15,6 +15,7 @@
 #include "chapters/day_town/FenceView16.h"
 #include "chapters/day_town/Man15.h"
 #include "chapters/day_town/SilverBag15.h"
+#include "data/ConditionIds.h"
 
 namespace daytowntest {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(PickUpsTest, EachHolderIsReachedAndItsItemTakenLateInTheChapter) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.holder);
         std::vector<int> completed = row.solved;
-        completed.push_back(BUS_GONE);
+        completed.push_back(ConditionIds::DAY_BUS_LEFT);
         startTown({lateUsed(), completed});
         ASSERT_TRUE(tapWall(row.wall, row.spot, 0.2));
         ASSERT_TRUE(tapIn(row.hub, row.hubSpot, 0.2));

@@ -26,17 +26,12 @@
 #include "chapters/day_town/Trap16.h"
 #include "chapters/day_town/TrashView14.h"
 #include "chapters/day_town/WomanFoot14.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytowntest {
 namespace {
 
-constexpr int BOTTLE = 1064;
-constexpr int POSE_ITEM = 1066;
-constexpr int SILVER_CHALK = 1069;
-constexpr int TIGER_MEAT = 1070;
-constexpr int FENCE_KEY = 1076;
-constexpr int PHOTO = 1078;
-constexpr int SADDLE_ITEM = 1080;
 
 class RoomTest : public DayTownTest {
 protected:
@@ -56,18 +51,22 @@ TEST_F(RoomTest, EverySpotPushesItsHubFromTheProgressThatShowsIt) {
     } spots[] = {
         {"monkey", FRONT, "monkey", {}, isTop<Monkey13>()},
         {"restaurant before the chalk", FRONT, "restaurant", {}, isTop<BoardView13>()},
-        {"restaurant after the chalk", FRONT, "restaurant", {{SILVER_CHALK}, {}}, isTop<Restaurant13>()},
+        {"restaurant after the chalk", FRONT, "restaurant", {{ItemIds::CHALK}, {}}, isTop<Restaurant13>()},
         {"guitarist", FRONT, "guitarist", {}, isTop<Guitarist13>()},
-        {"tuk-tuk once the tiger is fed", FRONT, "tuktuk", {{TIGER_MEAT}, {}}, isTop<Toktok13>()},
+        {"tuk-tuk once the tiger is fed", FRONT, "tuktuk", {{ItemIds::STEAK}, {}}, isTop<Toktok13>()},
         {"camera man", RIGHT, "left", {}, isTop<Camera14>()},
-        {"trash once the photo is used", RIGHT, "left", {{PHOTO}, {}}, isTop<TrashView14>()},
+        {"trash once the photo is used", RIGHT, "left", {{ItemIds::DAY_RED_BRUSH}, {}}, isTop<TrashView14>()},
         {"woman's foot", RIGHT, "woman_foot", {}, isTop<WomanFoot14>()},
         {"map before the photo", RIGHT, "map", {}, isTop<WomanFoot14>()},
-        {"map after the photo", RIGHT, "map", {{PHOTO}, {}}, isTop<MapView14>()},
+        {"map after the photo", RIGHT, "map", {{ItemIds::DAY_RED_BRUSH}, {}}, isTop<MapView14>()},
         {"elephant", RIGHT, "elephant", {}, isTop<ElephantView14>()},
         {"cooler box", RIGHT, "coolerbox", {}, isTop<CoolerBox14>()},
-        {"bicycle", BACK, "bicycle_touch", {{FENCE_KEY}, {}}, isTop<Bicyle16>()},
-        {"table behind the bicycle", BACK, "bicycle_touch", {{FENCE_KEY, SADDLE_ITEM}, {}}, isTop<Table16>()},
+        {"bicycle", BACK, "bicycle_touch", {{ItemIds::DAY_PHONE_BOX_KEY}, {}}, isTop<Bicyle16>()},
+        {"table behind the bicycle",
+         BACK,
+         "bicycle_touch",
+         {{ItemIds::DAY_PHONE_BOX_KEY, ItemIds::SADDLE}, {}},
+         isTop<Table16>()},
         {"bike", BACK, "bike", {}, isTop<Bike16>()},
         {"trap", BACK, "trap", {}, isTop<Trap16>()},
         {"fence", BACK, "fence", {}, isTop<FenceView16>()},
@@ -76,7 +75,7 @@ TEST_F(RoomTest, EverySpotPushesItsHubFromTheProgressThatShowsIt) {
         {"bus stop", LEFT, "station", {}, isTop<BusStation15>()},
         {"telephone box", LEFT, "telephone", {}, isTop<TelephoneBox15>()},
         {"manhole", LEFT, "manhole", {}, isTop<Manhole15>()},
-        {"man in the aloha shirt", LEFT, "man_aloha", {{}, {BUS_GONE}}, isTop<Man15>()},
+        {"man in the aloha shirt", LEFT, "man_aloha", {{}, {ConditionIds::DAY_BUS_LEFT}}, isTop<Man15>()},
     };
     for (const auto& c : spots) {
         SCOPED_TRACE(c.what);
@@ -125,7 +124,7 @@ TEST_F(RoomTest, TheWallsFollowTheBusTheWaiterAndThePhoto) {
     SetUp();
     ProgressManager::getInstance()->resetAllData();
     Restaurant13::WaiterPosition = "Counter";
-    startTown({{SILVER_CHALK, PHOTO, BOTTLE}, {BUS_GONE}});
+    startTown({{ItemIds::CHALK, ItemIds::DAY_RED_BRUSH, ItemIds::DAY_CORKSCREW}, {ConditionIds::DAY_BUS_LEFT}});
     EXPECT_FALSE(shownOnWall(LEFT, "people"));
     EXPECT_FALSE(shownOnWall(BACK, "bus"));
     EXPECT_TRUE(shownOnWall(LEFT, "woman"));
@@ -148,7 +147,7 @@ TEST_F(RoomTest, OnlyThePicturesOfThePoseShowAndThePoseItemSetsTheLastPoseFromTh
         EXPECT_EQ(shownOnWall(RIGHT, "woman_" + std::to_string(k)), k == 2) << k;
         EXPECT_EQ(shownOnWall(RIGHT, "item" + std::to_string(k)), k == 2) << k;
     }
-    ItemManager::getInstance()->getItem(POSE_ITEM)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::DAY_AIR_PUMP_TIP)->obtainItem();
     town()->loadLayer();
     EXPECT_TRUE(shownOnWall(RIGHT, "woman_2")) << "drawn with the pose as it was";
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(shownOnWall(RIGHT, "item" + std::to_string(k))) << k;

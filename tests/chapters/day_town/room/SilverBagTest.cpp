@@ -8,19 +8,18 @@
 #include "DayTownFixture.h"
 #include "chapters/day_town/Man15.h"
 #include "chapters/day_town/SilverBag15.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace daytowntest {
 namespace {
 
-constexpr int CHALK = 1069;
-constexpr int LOCK_SOLVED = 2054;
-constexpr int OPENED = 2055;
 constexpr const char* LOCK = "SilverBagInput15";
 
 class SilverBagTest : public DayTownTest {
 protected:
     void openLock() {
-        startTown({{}, {BUS_GONE}});
+        startTown({{}, {ConditionIds::DAY_BUS_LEFT}});
         ASSERT_TRUE(tapWall(LEFT, "man_aloha", 0.2));
         ASSERT_NE(top<Man15>(), nullptr);
         ASSERT_TRUE(tapIn("Man15", "touch", 0.2));
@@ -48,17 +47,17 @@ TEST_F(SilverBagTest, TheAnswerOpensTheBagAndItsChalkIsTakenOnce) {
     for (int b = 1; b <= 6; ++b) EXPECT_EQ(shown(b), 0);
     enterBag(SilverBagInput15::CORRECT_BAR_LIST);
     seconds(0.4);
-    EXPECT_TRUE(complete(LOCK_SOLVED)) << "no prerequisite";
+    EXPECT_TRUE(complete(ConditionIds::SILVER_BAG_LOCK_SOLVED)) << "no prerequisite";
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_EQ(SilverBagInput15::currentBarList, SilverBagInput15::DEFAULT_BAR_LIST);
     seconds(1.1);
     ASSERT_NE(top<SilverBag15>(), nullptr);
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::SILVER_BAG_OPENED));
     seconds(1.0);
     EXPECT_TRUE(shownIn("SilverBag15", "open"));
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(tapIn("SilverBag15", "item", 0.5));
-    EXPECT_TRUE(got(CHALK));
+    EXPECT_TRUE(got(ItemIds::CHALK));
     closeItemView();
     back();
     ASSERT_TRUE(tapIn("Man15", "touch", 0.2));
@@ -87,7 +86,7 @@ TEST_F(SilverBagTest, WrongEntriesAreNotTakenAndAButtonInStateThreeGoesBlank) {
         SCOPED_TRACE(c.what);
         enterBag(c.states);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::SILVER_BAG_LOCK_SOLVED));
         EXPECT_EQ(SilverBagInput15::currentBarList, c.states);
         for (int b = 1; b <= 6; ++b) EXPECT_EQ(shown(b), c.states[static_cast<size_t>(b - 1)]);
     }

@@ -15,8 +15,6 @@ namespace eveningbeach {
 
 class BackTest : public eveningtown::TownTest {
 protected:
-    static constexpr int HAMMOCK_CUT = 2242;
-    static constexpr int ICE_CONE_SOLVED = 2230;
 
     void SetUp() override {
         TownTest::SetUp();

@@ -10,6 +10,8 @@
 #include "chapters/evening_beach/CoolerBoxRed32.h"
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/Yatch32.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningbeach {
 namespace {
@@ -20,12 +22,12 @@ constexpr const char* COOLER_LOCK = "CoolerBoxRedInput32";
 constexpr const char* BAR = "Bar32";
 constexpr const char* GUITAR = "GuitarCase32";
 constexpr const char* GUITAR_LOCK = "GuitarCaseInput32";
-constexpr int PHONE_KEY = CoolerBoxRedInput32::PHONE_BOX_KEY;
 
 class ContainersTest : public BackTest {
 protected:
     // The cooler box with every prerequisite of its lock met, the lock opened from "touch".
-    void openCoolerLock(const playtest::Progress& progress = {{PHONE_KEY}, {ICE_CONE_SOLVED}}) {
+    void openCoolerLock(const playtest::Progress& progress = {{ItemIds::EVENING_PHONE_BOX_KEY},
+                                                              {ConditionIds::ICE_CONES_SOLVED}}) {
         openEvening<CoolerBoxRed32>(progress);
         ASSERT_TRUE(tapIn(COOLER, "touch", 0.2));
         ASSERT_TRUE(onTop(COOLER_LOCK));
@@ -33,7 +35,7 @@ protected:
     }
     // The bar after the hammock is cut, the guitar case opened from it and its lock from "touch".
     void openGuitarLock() {
-        openEvening<Bar32>({{}, {HAMMOCK_CUT}});
+        openEvening<Bar32>({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
         ASSERT_TRUE(tapIn(BAR, "guitar", 0.2));
         ASSERT_TRUE(onTop(GUITAR));
         ASSERT_TRUE(tapIn(GUITAR, "touch", 0.2));
@@ -65,8 +67,8 @@ protected:
 TEST_F(ContainersTest, TheCoolerBoxOpensAfterItsLockAndHoldsTheNetOfFish) {
     openCoolerLock();
     enterBars(COOLER_LOCK, CoolerBoxRedInput32::CORRECT_BAR_LIST, CoolerBoxRedInput32::PICTURES, 1);
-    expectSolveAndOpening(COOLER, COOLER_LOCK, CoolerBoxRed32::LOCK_SOLVED, CoolerBoxRed32::OPENED,
-                          CoolerBoxRed32::NET_FISH);
+    expectSolveAndOpening(COOLER, COOLER_LOCK, ConditionIds::EVENING_RED_COOLER_BOX_LOCK_SOLVED,
+                          ConditionIds::EVENING_RED_COOLER_BOX_OPENED, ItemIds::EVENING_FISH_NET);
     EXPECT_EQ(CoolerBoxRedInput32::currentBarList, CoolerBoxRedInput32::DEFAULT_BAR_LIST);
 
     // A later visit: shut, opened at once by a tap, empty.
@@ -84,8 +86,8 @@ TEST_F(ContainersTest, TheCoolerBoxOpensAfterItsLockAndHoldsTheNetOfFish) {
 TEST_F(ContainersTest, TheGuitarCaseOpensAfterItsLockAndHoldsTheIceDish) {
     openGuitarLock();
     enterBars(GUITAR_LOCK, GuitarCaseInput32::CORRECT_BAR_LIST, GuitarCaseInput32::PICTURES, 0);
-    expectSolveAndOpening(GUITAR, GUITAR_LOCK, GuitarCase32::LOCK_SOLVED, GuitarCase32::OPENED,
-                          GuitarCase32::ICE_DISHER);
+    expectSolveAndOpening(GUITAR, GUITAR_LOCK, ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED,
+                          ConditionIds::EVENING_GUITAR_CASE_OPENED, ItemIds::ICE_DISHER);
     back();
     EXPECT_TRUE(onTop(BAR));
     ASSERT_TRUE(tapIn(BAR, "guitar", 0.2));
@@ -110,9 +112,9 @@ std::vector<Wrong> wrongEntries() {
     };
     const std::vector<int>& cooler = CoolerBoxRedInput32::CORRECT_BAR_LIST;
     const std::vector<int>& guitar = GuitarCaseInput32::CORRECT_BAR_LIST;
-    const playtest::Progress met = {{PHONE_KEY}, {2230}};
+    const playtest::Progress met = {{ItemIds::EVENING_PHONE_BOX_KEY}, {2230}};
     std::vector<Wrong> runs = {
-        {"cooler: the answer before the ice-cone lock", COOLER_LOCK, cooler, {{PHONE_KEY}, {}}},
+        {"cooler: the answer before the ice-cone lock", COOLER_LOCK, cooler, {{ItemIds::EVENING_PHONE_BOX_KEY}, {}}},
         {"cooler: the answer with the key not used", COOLER_LOCK, cooler, {{}, {2230}}},
         {"cooler: the answer with neither", COOLER_LOCK, cooler, {}},
         {"cooler: reversed", COOLER_LOCK, std::vector<int>(cooler.rbegin(), cooler.rend()), met},
@@ -144,7 +146,8 @@ TEST_F(ContainersTest, WrongEntriesOpenNothingAndTheBackButtonStillWorks) {
         enterBars(w.lock, w.entry, cooler ? 4 : 6, cooler ? 1 : 0,
                   cooler ? CoolerBoxRedInput32::CORRECT_BAR_LIST : GuitarCaseInput32::CORRECT_BAR_LIST);
         seconds(1.0);
-        const int solved = cooler ? CoolerBoxRed32::LOCK_SOLVED : GuitarCase32::LOCK_SOLVED;
+        const int solved =
+            cooler ? ConditionIds::EVENING_RED_COOLER_BOX_LOCK_SOLVED : ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED;
         EXPECT_FALSE(complete(solved));
         EXPECT_EQ(played(SM::CORRECT), 0);
         EXPECT_TRUE(onTop(w.lock));
@@ -177,19 +180,20 @@ TEST_F(ContainersTest, TheGuitarBarsRunFromNoneToSixAndBackToNone) {
 }
 
 TEST_F(ContainersTest, AnAnswerLeftBeforeThePrerequisitesSolvesOnTheNextOpening) {
-    openCoolerLock({{}, {ICE_CONE_SOLVED}});
+    openCoolerLock({{}, {ConditionIds::ICE_CONES_SOLVED}});
     enterBars(COOLER_LOCK, CoolerBoxRedInput32::CORRECT_BAR_LIST, 4, 1);
     seconds(1.0);
-    EXPECT_FALSE(complete(CoolerBoxRed32::LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_RED_COOLER_BOX_LOCK_SOLVED));
     back(0.3);
     ASSERT_TRUE(onTop(COOLER));
-    ItemManager::getInstance()->getItem(PHONE_KEY)->obtainItem();
-    ItemManager::getInstance()->getItem(PHONE_KEY)->use();
+    ItemManager::getInstance()->getItem(ItemIds::EVENING_PHONE_BOX_KEY)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::EVENING_PHONE_BOX_KEY)->use();
     ASSERT_TRUE(tapIn(COOLER, "touch", 0.2));
     ASSERT_TRUE(onTop(COOLER_LOCK));
     EXPECT_EQ(shownState(COOLER_LOCK, 1, 4), CoolerBoxRedInput32::CORRECT_BAR_LIST[0]) << "the entry was kept";
     seconds(0.2);
-    EXPECT_TRUE(complete(CoolerBoxRed32::LOCK_SOLVED)) << "just over 0.3 s after the opening, no press";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_RED_COOLER_BOX_LOCK_SOLVED))
+        << "just over 0.3 s after the opening, no press";
 }
 
 TEST_F(ContainersTest, PressesDuringTheWaitAreSwallowedAndTheLockFiresOnce) {
@@ -197,7 +201,7 @@ TEST_F(ContainersTest, PressesDuringTheWaitAreSwallowedAndTheLockFiresOnce) {
     enterBars(GUITAR_LOCK, GuitarCaseInput32::CORRECT_BAR_LIST, 6, 0);
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the back button is dead while the answer stands";
     seconds(0.4);
-    EXPECT_TRUE(complete(GuitarCase32::LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED));
     engine::AudioEngine::getInstance().clearPlayed();
     tapPath(lockPath(GUITAR_LOCK, "1"));
     seconds(2.0);
@@ -207,8 +211,9 @@ TEST_F(ContainersTest, PressesDuringTheWaitAreSwallowedAndTheLockFiresOnce) {
 }
 
 TEST_F(ContainersTest, BackDuringTheOpeningDelayLeavesTheContainerShutButOpenable) {
-    openEvening<CoolerBoxRed32>({{PHONE_KEY}, {ICE_CONE_SOLVED, CoolerBoxRed32::LOCK_SOLVED}});
-    EXPECT_TRUE(complete(CoolerBoxRed32::OPENED));
+    openEvening<CoolerBoxRed32>({{ItemIds::EVENING_PHONE_BOX_KEY},
+                                 {ConditionIds::ICE_CONES_SOLVED, ConditionIds::EVENING_RED_COOLER_BOX_LOCK_SOLVED}});
+    EXPECT_TRUE(complete(ConditionIds::EVENING_RED_COOLER_BOX_OPENED));
     back(0.2);
     pushOver<CoolerBoxRed32>();
     seconds(1.5);
@@ -219,14 +224,13 @@ TEST_F(ContainersTest, BackDuringTheOpeningDelayLeavesTheContainerShutButOpenabl
 }
 
 TEST_F(ContainersTest, TheBinocularsShowTheYachtsAndStayInTheBar) {
-    constexpr int BINOCULARS = Bar32::BINOCULARS;
-    openEvening<Bar32>({{}, {HAMMOCK_CUT}}, {BINOCULARS});
+    openEvening<Bar32>({{}, {ConditionIds::EVENING_HAMMOCK_CUT}}, {ItemIds::EVENING_BINOCULARS});
     // Nothing held: a tap on the sea does nothing.
     ASSERT_TRUE(tapIn(BAR, "touch", 0.3));
     EXPECT_TRUE(onTop(BAR));
-    dropAndWait(BINOCULARS, BAR, "touch", [] { return namedOnTop("Yatch32"); });
-    EXPECT_TRUE(got(BINOCULARS));
-    EXPECT_FALSE(used(BINOCULARS));
+    dropAndWait(ItemIds::EVENING_BINOCULARS, BAR, "touch", [] { return namedOnTop("Yatch32"); });
+    EXPECT_TRUE(got(ItemIds::EVENING_BINOCULARS));
+    EXPECT_FALSE(used(ItemIds::EVENING_BINOCULARS));
     back(0.3);
     EXPECT_TRUE(onTop(BAR));
 }

@@ -4,6 +4,8 @@
 
 #include "BackFixture.h"
 #include "chapters/evening_beach/Hammok32.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace eveningbeach {
@@ -11,22 +13,21 @@ namespace {
 
 using SM = SoundManager::fileName;
 constexpr const char* HAMMOCK = "Hammok32";
-constexpr int KNIFE = Hammok32::KNIFE;
-constexpr int NET_CUT = Hammok32::NET_CUT;
 
 class HammockTest : public BackTest {
 protected:
     void cut() {
-        dropAndWait(KNIFE, HAMMOCK, "touch", [] { return ProgressManager::isComplete(HAMMOCK_CUT); });
+        dropAndWait(ItemIds::EVENING_KNIFE, HAMMOCK, "touch",
+                    [] { return ProgressManager::isComplete(ConditionIds::EVENING_HAMMOCK_CUT); });
     }
 };
 
 TEST_F(HammockTest, TheKnifeCutsTheHammockAndTheCloseUpLeavesUnderTheFade) {
-    openEvening<Hammok32>({}, {KNIFE});
+    openEvening<Hammok32>({}, {ItemIds::EVENING_KNIFE});
     const size_t below = depth() - 1;
     cut();  // 0.05 s after the use
-    EXPECT_EQ(saved("Condition.csv", HAMMOCK_CUT, "isComplate"), "1");
-    EXPECT_FALSE(used(KNIFE)) << "the net still needs it";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_HAMMOCK_CUT, "isComplate"), "1");
+    EXPECT_FALSE(used(ItemIds::EVENING_KNIFE)) << "the net still needs it";
     EXPECT_EQ(played(SM::GREATE), 1);
     EXPECT_FALSE(buttonsShown());
     seconds(1.0);
@@ -53,43 +54,44 @@ TEST_F(HammockTest, TheKnifeCutsTheHammockAndTheCloseUpLeavesUnderTheFade) {
 }
 
 TEST_F(HammockTest, AfterTheNetTheKnifeIsUsedUp) {
-    openEvening<Hammok32>({{}, {NET_CUT}}, {KNIFE});
+    openEvening<Hammok32>({{}, {ConditionIds::ELEPHANT_NET_CUT}}, {ItemIds::EVENING_KNIFE});
     cut();
-    EXPECT_TRUE(used(KNIFE));
-    EXPECT_EQ(saved("Item.csv", KNIFE, "isUse"), "1");
-    EXPECT_TRUE(complete(HAMMOCK_CUT));
+    EXPECT_TRUE(used(ItemIds::EVENING_KNIFE));
+    EXPECT_EQ(saved("Item.csv", ItemIds::EVENING_KNIFE, "isUse"), "1");
+    EXPECT_TRUE(complete(ConditionIds::EVENING_HAMMOCK_CUT));
 }
 
 TEST_F(HammockTest, APlainTapWithTheKnifeSelectedCutsToo) {
-    openEvening<Hammok32>({}, {KNIFE});
-    useOn(KNIFE, HAMMOCK, "touch", false, [] { return ProgressManager::isComplete(HAMMOCK_CUT); });
+    openEvening<Hammok32>({}, {ItemIds::EVENING_KNIFE});
+    useOn(ItemIds::EVENING_KNIFE, HAMMOCK, "touch", false,
+          [] { return ProgressManager::isComplete(ConditionIds::EVENING_HAMMOCK_CUT); });
     EXPECT_EQ(played(SM::GREATE), 1);
 }
 
 TEST_F(HammockTest, WrongDropsCutNothing) {
-    const std::vector<Drop> drops = {{"another item on the hammock", ItemIds::PHONE_BOX_KEY, true},
-                                     {"the knife beside the hammock", KNIFE, false}};
+    const std::vector<Drop> drops = {{"another item on the hammock", ItemIds::EVENING_PHONE_BOX_KEY, true},
+                                     {"the knife beside the hammock", ItemIds::EVENING_KNIFE, false}};
     for (const Drop& drop : drops) {
         SCOPED_TRACE(drop.name);
         restart();
-        openEvening<Hammok32>({}, {KNIFE, ItemIds::PHONE_BOX_KEY});
+        openEvening<Hammok32>({}, {ItemIds::EVENING_KNIFE, ItemIds::EVENING_PHONE_BOX_KEY});
         dropItem(drop, HAMMOCK, "touch", engine::Vec2(40, 300));
         seconds(1.5);
-        EXPECT_FALSE(complete(HAMMOCK_CUT));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_HAMMOCK_CUT));
         EXPECT_FALSE(used(drop.item));
         EXPECT_EQ(played(SM::GREATE), 0);
         EXPECT_TRUE(onTop(HAMMOCK));
     }
     // No item at all: a tap on the hammock does nothing.
     restart();
-    openEvening<Hammok32>({}, {KNIFE});
+    openEvening<Hammok32>({}, {ItemIds::EVENING_KNIFE});
     ASSERT_TRUE(tapIn(HAMMOCK, "touch", 1.0));
-    EXPECT_FALSE(complete(HAMMOCK_CUT));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_HAMMOCK_CUT));
 }
 
 TEST_F(HammockTest, ASecondUseDuringTheCutStartsNothing) {
-    Hammok32* hammock = openEvening<Hammok32>({{}, {NET_CUT}}, {KNIFE});
-    select(KNIFE);
+    Hammok32* hammock = openEvening<Hammok32>({{}, {ConditionIds::ELEPHANT_NET_CUT}}, {ItemIds::EVENING_KNIFE});
+    select(ItemIds::EVENING_KNIFE);
     ASSERT_TRUE(hammock->canMix());
     hammock->mix();
     hammock->mix();

@@ -10,6 +10,8 @@
 #include "chapters/evening_beach/FishingRodFloor32.h"
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/HammokFloor32.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningbeach {
 namespace {
@@ -27,11 +29,24 @@ struct PickUp {
 
 std::vector<PickUp> pickUps() {
     return {
-        {"CoolerBoxRed32", "item", CoolerBoxRed32::NET_FISH, {{1141}, {2230, 2217, 2218}}, true,
+        {"CoolerBoxRed32",
+         "item",
+         ItemIds::EVENING_FISH_NET,
+         {{1141}, {2230, 2217, 2218}},
+         true,
          [] { return CoolerBoxRed32::create(); }},
-        {"GuitarCase32", "item", GuitarCase32::ICE_DISHER, {{}, {2242, 2219, 2220}}, true,
+        {"GuitarCase32",
+         "item",
+         ItemIds::ICE_DISHER,
+         {{}, {2242, 2219, 2220}},
+         true,
          [] { return GuitarCase32::create(); }},
-        {"HammokFloor32", "flower", HammokFloor32::BONUS, {{}, {2242}}, false, [] { return HammokFloor32::create(); }},
+        {"HammokFloor32",
+         "flower",
+         ItemIds::HAMMOCK_FLOWER,
+         {{}, {2242}},
+         false,
+         [] { return HammokFloor32::create(); }},
     };
 }
 
@@ -69,13 +84,13 @@ TEST_F(PickUpsTest, EachPickUpStaysReachableUntilTakenAndIsGoneAfter) {
 }
 
 TEST_F(PickUpsTest, TheCollectibleUnderTheHammockIsHiddenOnceGot) {
-    openEvening<HammokFloor32>({{}, {HAMMOCK_CUT}}, {HammokFloor32::BONUS});
+    openEvening<HammokFloor32>({{}, {ConditionIds::EVENING_HAMMOCK_CUT}}, {ItemIds::HAMMOCK_FLOWER});
     EXPECT_FALSE(shownIn("HammokFloor32", "flower"));
 }
 
 TEST_F(PickUpsTest, TheRodTipNeverShowsInPlay) {
-    openEvening<FishingRodFloor32>({{}, {HAMMOCK_CUT}});
-    EXPECT_TRUE(got(FishingRodFloor32::FISHING_ROD_TIP)) << "the play scene marks it got at every start";
+    openEvening<FishingRodFloor32>({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
+    EXPECT_TRUE(got(ItemIds::EVENING_FISHING_ROD_TIP)) << "the play scene marks it got at every start";
     EXPECT_FALSE(shownIn("FishingRodFloor32", "item"));
 }
 

@@ -6,6 +6,8 @@
 #include "chapters/evening_beach/CoolerBoxRed32.h"
 #include "chapters/evening_beach/GuitarCase32.h"
 #include "chapters/evening_beach/Turtle32.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningbeach {
 namespace {
@@ -17,15 +19,17 @@ constexpr const char* GUITAR_LOCK = "GuitarCaseInput32";
 using ReplayTest = BackTest;
 
 TEST_F(ReplayTest, TheResetLocksTheContainersAgainAndKeepsTheEntries) {
-    openEvening<GuitarCase32>({{}, {HAMMOCK_CUT, GuitarCase32::LOCK_SOLVED, GuitarCase32::OPENED}});
+    openEvening<GuitarCase32>({{},
+                               {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED,
+                                ConditionIds::EVENING_GUITAR_CASE_OPENED}});
     ASSERT_TRUE(tapIn(GUITAR, "touch", 0.2));
     ASSERT_TRUE(shownIn(GUITAR, "open"));
     back(0.3);
     GuitarCaseInput32::currentBarList = {1, 2, 3};
     ProgressManager::getInstance()->resetGingerBread();
-    EXPECT_EQ(saved("Condition.csv", GuitarCase32::LOCK_SOLVED, "isComplate"), "0");
-    EXPECT_EQ(saved("Condition.csv", GuitarCase32::OPENED, "isComplate"), "0");
-    EXPECT_EQ(saved("Condition.csv", HAMMOCK_CUT, "isComplate"), "0");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED, "isComplate"), "0");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_GUITAR_CASE_OPENED, "isComplate"), "0");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_HAMMOCK_CUT, "isComplate"), "0");
 
     pushOver<GuitarCase32>();
     seconds(1.5);
@@ -37,7 +41,8 @@ TEST_F(ReplayTest, TheResetLocksTheContainersAgainAndKeepsTheEntries) {
 }
 
 TEST_F(ReplayTest, ASolvedLockShownAgainIgnoresPresses) {
-    openEvening<GuitarCaseInput32>({{}, {HAMMOCK_CUT, GuitarCase32::LOCK_SOLVED}});
+    openEvening<GuitarCaseInput32>(
+        {{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::EVENING_GUITAR_CASE_LOCK_SOLVED}});
     ASSERT_TRUE(press(GUITAR_LOCK, 1, 2));
     seconds(0.5);
     EXPECT_EQ(shownState(GUITAR_LOCK, 1, 6), 0);
@@ -48,13 +53,13 @@ TEST_F(ReplayTest, ASolvedLockShownAgainIgnoresPresses) {
 }
 
 TEST_F(ReplayTest, TheTurtleCanBeBurstAgainAfterTheReset) {
-    openEvening<Turtle32>({{}, {Turtle32::BALLOON_BURST}}, {Turtle32::PORCUPINEFISH});
+    openEvening<Turtle32>({{}, {ConditionIds::TURTLE_BALLOON_BURST}}, {ItemIds::PORCUPINEFISH_BIG});
     ProgressManager::getInstance()->resetGingerBread();
-    ItemManager::getInstance()->getItem(Turtle32::PORCUPINEFISH)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::PORCUPINEFISH_BIG)->obtainItem();
     back(0.3);
     pushOver<Turtle32>();
-    dropAndWait(Turtle32::PORCUPINEFISH, "Turtle32", "touch",
-                [] { return ProgressManager::isComplete(Turtle32::BALLOON_BURST); });
+    dropAndWait(ItemIds::PORCUPINEFISH_BIG, "Turtle32", "touch",
+                [] { return ProgressManager::isComplete(ConditionIds::TURTLE_BALLOON_BURST); });
     seconds(2.1);
     EXPECT_EQ(played(SM::CRACKER), 1);
 }

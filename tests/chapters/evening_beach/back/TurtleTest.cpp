@@ -8,6 +8,8 @@
 #include "chapters/evening_beach/HammokFloor32.h"
 #include "chapters/evening_beach/StarFloor32.h"
 #include "chapters/evening_beach/Turtle32.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace eveningbeach {
@@ -15,10 +17,6 @@ namespace {
 
 using SM = SoundManager::fileName;
 constexpr const char* TURTLE = "Turtle32";
-constexpr int FISH = Turtle32::PORCUPINEFISH;
-constexpr int BURST = Turtle32::BALLOON_BURST;
-constexpr int PARASOL_DONE = Turtle32::PARASOL_DONE;
-constexpr int ROD_HANDLE = Turtle32::FISHING_ROD_HANDLE;
 
 class TurtleTest : public BackTest {
 protected:
@@ -27,7 +25,8 @@ protected:
         return balloon ? balloon->getScale() : -1.0f;
     }
     void burst() {
-        dropAndWait(FISH, TURTLE, "touch", [] { return ProgressManager::isComplete(BURST); });
+        dropAndWait(ItemIds::PORCUPINEFISH_BIG, TURTLE, "touch",
+                    [] { return ProgressManager::isComplete(ConditionIds::TURTLE_BALLOON_BURST); });
     }
 };
 
@@ -44,11 +43,11 @@ TEST_F(TurtleTest, TheBalloonPulsesEveryThreeAndAHalfSeconds) {
 }
 
 TEST_F(TurtleTest, TheFishBurstsTheBalloonAndTheTurtleLeaves) {
-    openEvening<Turtle32>({}, {FISH});
+    openEvening<Turtle32>({}, {ItemIds::PORCUPINEFISH_BIG});
     const size_t below = depth() - 1;
     burst();
-    EXPECT_EQ(saved("Condition.csv", BURST, "isComplate"), "1");
-    EXPECT_FALSE(used(FISH)) << "the hotel's parasol still needs it";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::TURTLE_BALLOON_BURST, "isComplate"), "1");
+    EXPECT_FALSE(used(ItemIds::PORCUPINEFISH_BIG)) << "the hotel's parasol still needs it";
     EXPECT_FALSE(buttonsShown());
     seconds(1.85);  // 1.9 s
     EXPECT_TRUE(shownIn(TURTLE, "balloon")) << "it keeps pulsing for 2 s";
@@ -67,22 +66,22 @@ TEST_F(TurtleTest, TheFishBurstsTheBalloonAndTheTurtleLeaves) {
 }
 
 TEST_F(TurtleTest, AfterTheParasolTheFishIsUsedUp) {
-    openEvening<Turtle32>({{}, {PARASOL_DONE}}, {FISH});
+    openEvening<Turtle32>({{}, {ConditionIds::PARASOL_FLOAT_BURST}}, {ItemIds::PORCUPINEFISH_BIG});
     burst();
-    EXPECT_TRUE(used(FISH));
-    EXPECT_EQ(saved("Item.csv", FISH, "isUse"), "1");
+    EXPECT_TRUE(used(ItemIds::PORCUPINEFISH_BIG));
+    EXPECT_EQ(saved("Item.csv", ItemIds::PORCUPINEFISH_BIG, "isUse"), "1");
 }
 
 TEST_F(TurtleTest, WrongDropsBurstNothing) {
     const std::vector<Drop> drops = {{"another item on the balloon", ItemIds::EVENING_KNIFE, true},
-                                     {"the fish beside the balloon", FISH, false}};
+                                     {"the fish beside the balloon", ItemIds::PORCUPINEFISH_BIG, false}};
     for (const Drop& drop : drops) {
         SCOPED_TRACE(drop.name);
         restart();
-        openEvening<Turtle32>({}, {FISH, ItemIds::EVENING_KNIFE});
+        openEvening<Turtle32>({}, {ItemIds::PORCUPINEFISH_BIG, ItemIds::EVENING_KNIFE});
         dropItem(drop, TURTLE, "touch", engine::Vec2(40, 300));
         seconds(2.5);
-        EXPECT_FALSE(complete(BURST));
+        EXPECT_FALSE(complete(ConditionIds::TURTLE_BALLOON_BURST));
         EXPECT_FALSE(used(drop.item));
         EXPECT_TRUE(shownIn(TURTLE, "balloon"));
         EXPECT_TRUE(onTop(TURTLE));
@@ -90,8 +89,8 @@ TEST_F(TurtleTest, WrongDropsBurstNothing) {
 }
 
 TEST_F(TurtleTest, ASecondUseDuringTheBurstStartsNothing) {
-    Turtle32* turtle = openEvening<Turtle32>({}, {FISH});
-    select(FISH);
+    Turtle32* turtle = openEvening<Turtle32>({}, {ItemIds::PORCUPINEFISH_BIG});
+    select(ItemIds::PORCUPINEFISH_BIG);
     ASSERT_TRUE(turtle->canMix());
     turtle->mix();
     turtle->mix();
@@ -105,7 +104,7 @@ TEST_F(TurtleTest, TheRodHandleShowsWhileNotGot) {
         SCOPED_TRACE(handleGot ? "handle got" : "handle not got");
         restart();
         std::vector<int> got;
-        if (handleGot) got.push_back(ROD_HANDLE);
+        if (handleGot) got.push_back(ItemIds::EVENING_FISHING_ROD_HANDLE);
         openEvening<Turtle32>({}, got);
         EXPECT_EQ(shownIn(TURTLE, "fishingRod"), !handleGot);
         pushOver<HammokFloor32>();
@@ -114,7 +113,7 @@ TEST_F(TurtleTest, TheRodHandleShowsWhileNotGot) {
 }
 
 TEST_F(TurtleTest, TheStarFloorIsAPictureOnly) {
-    openEvening<StarFloor32>({{}, {BURST}});
+    openEvening<StarFloor32>({{}, {ConditionIds::TURTLE_BALLOON_BURST}});
     EXPECT_TRUE(onTop("StarFloor32"));
     back(0.3);
     EXPECT_FALSE(onTop("StarFloor32"));

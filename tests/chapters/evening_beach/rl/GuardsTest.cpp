@@ -9,6 +9,7 @@
 #include "chapters/evening_beach/RemoconHand30.h"
 #include "chapters/evening_beach/ShallFloor31.h"
 #include "chapters/evening_beach/Shark30.h"
+#include "data/ItemIds.h"
 
 namespace beachrl {
 namespace {
@@ -28,15 +29,15 @@ struct Step {
 
 std::vector<Step> steps() {
     return {
-        {"knife on the net", Elephant31::KNIFE, [] { return Elephant31::create(); }, "Elephant31", "touch", SM::GREATE,
-         Elephant31::BLOCK},
-        {"scoop in the bucket", Bucket30::SCOOP, [] { return Bucket30::create(); }, "Bucket30", "touch", SM::SCOOP,
-         Bucket30::BLOCK},
-        {"brush on the shark", Shark30::TOOTH_BRUSH, [] { return Shark30::create(); }, "Shark30", "touch", SM::BRUSH,
-         5.0},  // checked before it leaves at 6.5 s
-        {"worm on the line", FishingYarn30::WORM, [] { return FishingYarn30::create(); }, "FishingYarn30", "touch", "",
+        {"knife on the net", ItemIds::EVENING_KNIFE, [] { return Elephant31::create(); }, "Elephant31", "touch",
+         SM::GREATE, Elephant31::BLOCK},
+        {"scoop in the bucket", ItemIds::EVENING_SCOOP, [] { return Bucket30::create(); }, "Bucket30", "touch",
+         SM::SCOOP, Bucket30::BLOCK},
+        {"brush on the shark", ItemIds::TOOTHBRUSH_WITH_PASTE, [] { return Shark30::create(); }, "Shark30", "touch",
+         SM::BRUSH, 5.0},  // checked before it leaves at 6.5 s
+        {"worm on the line", ItemIds::WORM, [] { return FishingYarn30::create(); }, "FishingYarn30", "touch", "",
          FishingYarn30::HOOK_TIME},
-        {"screwdriver on the shell", ShallFloor31::SCREWDRIVER, [] { return ShallFloor31::create(); }, "ShallFloor31",
+        {"screwdriver on the shell", ItemIds::FLAT_SCREWDRIVER, [] { return ShallFloor31::create(); }, "ShallFloor31",
          "touch", SM::OPEN_PAINT_CAN, ShallFloor31::BLOCK},
     };
 }
@@ -65,12 +66,12 @@ TEST_F(GuardsTest, EachItemStepRunsOnceAndTapsDuringItAreSwallowed) {
 }
 
 TEST_F(GuardsTest, TheScoopGivesTheBucketsContentOnce) {
-    openEvening<Bucket30>({}, {Bucket30::SCOOP});
+    openEvening<Bucket30>({}, {ItemIds::EVENING_SCOOP});
     Bucket30* bucket = top<Bucket30>();
-    dragOnto(Bucket30::SCOOP, "Bucket30", "touch");
+    dragOnto(ItemIds::EVENING_SCOOP, "Bucket30", "touch");
     bucket->mix();
     seconds(2.5);
-    EXPECT_TRUE(got(Bucket30::CONTENT));
+    EXPECT_TRUE(got(ItemIds::EVENING_TOOTHPASTE));
     EXPECT_EQ(played(SM::ITEM_GET), 1) << "one item-get: the content given once";
 }
 

@@ -11,6 +11,8 @@
 #include "chapters/evening_beach/FlagWoman31.h"
 #include "chapters/evening_beach/Pallet31.h"
 #include "chapters/evening_beach/ShallFloor31.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace beachrl {
 namespace {
@@ -24,19 +26,20 @@ TEST_F(LeftViewTest, TheKnifeCutsTheNetAndStaysForTheHammockUnlessThatIsCutAlrea
         std::vector<int> completed;
         bool knifeUsed;
     };
-    const Case cases[] = {{"hammock still uncut", {}, false}, {"hammock cut before", {Elephant31::HAMMOCK_CUT}, true}};
+    const Case cases[] = {{"hammock still uncut", {}, false},
+                          {"hammock cut before", {ConditionIds::EVENING_HAMMOCK_CUT}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        openEvening<Elephant31>({{}, c.completed}, {Elephant31::KNIFE});
+        openEvening<Elephant31>({{}, c.completed}, {ItemIds::EVENING_KNIFE});
         EXPECT_TRUE(shownIn("Elephant31", "net"));
         EXPECT_FALSE(shownIn("Elephant31", "foot")) << "behind the net";
         ASSERT_TRUE(tapIn("Elephant31", "touch"));
-        EXPECT_FALSE(complete(Elephant31::NET_CUT)) << "no item: nothing";
+        EXPECT_FALSE(complete(ConditionIds::ELEPHANT_NET_CUT)) << "no item: nothing";
         const int cuts = played(SM::KNIFE);
-        dragOnto(Elephant31::KNIFE, "Elephant31", "touch");
-        EXPECT_TRUE(complete(Elephant31::NET_CUT));
-        EXPECT_EQ(used(Elephant31::KNIFE), c.knifeUsed);
+        dragOnto(ItemIds::EVENING_KNIFE, "Elephant31", "touch");
+        EXPECT_TRUE(complete(ConditionIds::ELEPHANT_NET_CUT));
+        EXPECT_EQ(used(ItemIds::EVENING_KNIFE), c.knifeUsed);
         EXPECT_GE(played(SM::GREATE), 1);
         seconds(1.3);
         EXPECT_TRUE(shownIn("Elephant31", "net"));
@@ -62,10 +65,10 @@ TEST_F(LeftViewTest, TheKnifeCutsTheNetAndStaysForTheHammockUnlessThatIsCutAlrea
 }
 
 TEST_F(LeftViewTest, TheBrokenBrushFallsOffWithoutTheBondAndStaysHeld) {
-    openEvening<ElephantNose31>({}, {ElephantNose31::BRUSH_BROKEN});
+    openEvening<ElephantNose31>({}, {ItemIds::BRUSH_BROKEN});
     engine::Node* parts = nodeIn("ElephantNose31", "parts");
-    dragOnto(ElephantNose31::BRUSH_BROKEN, "ElephantNose31", "touch");
-    EXPECT_FALSE(used(ElephantNose31::BRUSH_BROKEN));
+    dragOnto(ItemIds::BRUSH_BROKEN, "ElephantNose31", "touch");
+    EXPECT_FALSE(used(ItemIds::BRUSH_BROKEN));
     seconds(0.5);
     EXPECT_EQ(opacityIn("ElephantNose31", "parts"), 255) << "faded in within 0.5 s";
     seconds(0.9);  // 1.4 s: falling and turning
@@ -75,7 +78,7 @@ TEST_F(LeftViewTest, TheBrokenBrushFallsOffWithoutTheBondAndStaysHeld) {
     EXPECT_EQ(opacityIn("ElephantNose31", "parts"), 0);
     EXPECT_FLOAT_EQ(parts->getPositionY(), ElephantNose31::PARTS_Y) << "reset";
     EXPECT_FLOAT_EQ(parts->getRotation(), 0.0f);
-    EXPECT_FALSE(used(ElephantNose31::BRUSH_BROKEN)) << "still in the bar";
+    EXPECT_FALSE(used(ItemIds::BRUSH_BROKEN)) << "still in the bar";
 }
 
 TEST_F(LeftViewTest, TheBondReadiesTheNoseOnceAndIsUsedUpOnlyAfterItsOtherUses) {
@@ -86,35 +89,35 @@ TEST_F(LeftViewTest, TheBondReadiesTheNoseOnceAndIsUsedUpOnlyAfterItsOtherUses) 
         bool bondUsed;
     };
     const Case cases[] = {
-        {"other uses pending", {}, {ElephantNose31::BOND}, false},
-        {"mop, rod and fork done", {ElephantNose31::MOP_BONDED},
-         {ElephantNose31::BOND, ElephantNose31::FORK, ElephantNose31::FISHING_ROD}, true},
-        {"fork still missing", {ElephantNose31::MOP_BONDED}, {ElephantNose31::BOND, ElephantNose31::FISHING_ROD}, false},
+        {"other uses pending", {}, {ItemIds::EVENING_BOND}, false},
+        {"mop, rod and fork done", {ConditionIds::MOP_GLUED},
+         {ItemIds::EVENING_BOND, ItemIds::EVENING_FORK, ItemIds::EVENING_FISHING_ROD}, true},
+        {"fork still missing", {ConditionIds::MOP_GLUED}, {ItemIds::EVENING_BOND, ItemIds::EVENING_FISHING_ROD}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         openEvening<ElephantNose31>({{}, c.completed}, c.got);
-        dragOnto(ElephantNose31::BOND, "ElephantNose31", "touch");
-        EXPECT_TRUE(complete(ElephantNose31::NOSE_BONDED));
-        EXPECT_EQ(used(ElephantNose31::BOND), c.bondUsed);
+        dragOnto(ItemIds::EVENING_BOND, "ElephantNose31", "touch");
+        EXPECT_TRUE(complete(ConditionIds::TRUNK_GLUED));
+        EXPECT_EQ(used(ItemIds::EVENING_BOND), c.bondUsed);
         seconds(1.1);
         EXPECT_EQ(opacityIn("ElephantNose31", "bond"), 255);
         if (!c.bondUsed) {
-            select(ElephantNose31::BOND);
+            select(ItemIds::EVENING_BOND);
             ASSERT_TRUE(tapIn("ElephantNose31", "touch"));
-            EXPECT_FALSE(used(ElephantNose31::BOND)) << "refused once bonded";
+            EXPECT_FALSE(used(ItemIds::EVENING_BOND)) << "refused once bonded";
         }
     }
 }
 
 TEST_F(LeftViewTest, PaintsThenTheBrushOnTheBondBlackOutAndTheHubGivesTheNewBrush) {
-    startEvening({{}, {ElephantNose31::NOSE_BONDED}}, {Pallet31::PAINTS, ElephantNose31::BRUSH_BROKEN});
+    startEvening({{}, {ConditionIds::TRUNK_GLUED}}, {ItemIds::PAINTS, ItemIds::BRUSH_BROKEN});
     pushOver<Elephant31>();
     ASSERT_TRUE(tapIn("Elephant31", "artist"));
     ASSERT_TRUE(onTop("Pallet31"));
-    dragOnto(Pallet31::PAINTS, "Pallet31", "touch");
-    EXPECT_TRUE(used(Pallet31::PAINTS));
+    dragOnto(ItemIds::PAINTS, "Pallet31", "touch");
+    EXPECT_TRUE(used(ItemIds::PAINTS));
     seconds(1.0);
     EXPECT_EQ(opacityIn("Pallet31", "red"), 255);
     back();
@@ -123,8 +126,8 @@ TEST_F(LeftViewTest, PaintsThenTheBrushOnTheBondBlackOutAndTheHubGivesTheNewBrus
     ASSERT_TRUE(onTop("ElephantNose31"));
     EXPECT_EQ(opacityIn("ElephantNose31", "bond"), 255);
     const int witches = played(SM::WITCH_ACTION);
-    dragOnto(ElephantNose31::BRUSH_BROKEN, "ElephantNose31", "touch");
-    EXPECT_TRUE(used(ElephantNose31::BRUSH_BROKEN));
+    dragOnto(ItemIds::BRUSH_BROKEN, "ElephantNose31", "touch");
+    EXPECT_TRUE(used(ItemIds::BRUSH_BROKEN));
     seconds(2.5);
     EXPECT_EQ(opacityIn("ElephantNose31", "parts"), 255) << "the piece stays";
     EXPECT_GT(game()->white->getOpacity(), 0) << "the black-out, from 2 s";
@@ -152,8 +155,8 @@ TEST_F(LeftViewTest, PaintsThenTheBrushOnTheBondBlackOutAndTheHubGivesTheNewBrus
 // With a full bar the new brush is not lost: the warning, nothing given, and the next redraw
 // (or the next tap on the nose) gives it once there is room.
 TEST_F(LeftViewTest, WithAFullBarTheNewBrushWaitsAndComesAtTheNextRedraw) {
-    startEvening({{Pallet31::PAINTS, ElephantNose31::BRUSH_BROKEN}, {ElephantNose31::NOSE_BONDED}},
-                 {Pallet31::PAINTS, ElephantNose31::BRUSH_BROKEN});
+    startEvening({{ItemIds::PAINTS, ItemIds::BRUSH_BROKEN}, {ConditionIds::TRUNK_GLUED}},
+                 {ItemIds::PAINTS, ItemIds::BRUSH_BROKEN});
     const std::vector<int> filler = fillBar();
     seconds(0.5);
     closeItemView();
@@ -176,7 +179,7 @@ TEST_F(LeftViewTest, WithAFullBarTheNewBrushWaitsAndComesAtTheNextRedraw) {
 }
 
 TEST_F(LeftViewTest, ThePaperFollowsAPullAndComesFreeJustPastAHundredPoints) {
-    openEvening<ArtistFoot31>({{}, {Elephant31::NET_CUT}});
+    openEvening<ArtistFoot31>({{}, {ConditionIds::ELEPHANT_NET_CUT}});
     engine::Node* paper = nodeIn("ArtistFoot31", "paper");
     ASSERT_FLOAT_EQ(paper->getPositionY(), ArtistFoot31::PAPER_Y);
     // Held at 100 points: followed, not taken; released: back.
@@ -192,10 +195,10 @@ TEST_F(LeftViewTest, ThePaperFollowsAPullAndComesFreeJustPastAHundredPoints) {
     ASSERT_TRUE(driver.touchUp(engine::Vec2(from.x, from.y + 30.0f)));
     seconds(0.1);
     EXPECT_FLOAT_EQ(paper->getPositionY(), ArtistFoot31::PAPER_Y);
-    EXPECT_FALSE(got(ArtistFoot31::PAPER_EMPTY));
+    EXPECT_FALSE(got(ItemIds::EVENING_EMPTY_PAPER));
     ASSERT_TRUE(dragDown("ArtistFoot31", "touch", 101.0f, 5));
     seconds(0.5);
-    EXPECT_TRUE(got(ArtistFoot31::PAPER_EMPTY));
+    EXPECT_TRUE(got(ItemIds::EVENING_EMPTY_PAPER));
     closeItemView();
     EXPECT_FALSE(shownIn("ArtistFoot31", "touch"));
     back();
@@ -204,14 +207,14 @@ TEST_F(LeftViewTest, ThePaperFollowsAPullAndComesFreeJustPastAHundredPoints) {
 }
 
 TEST_F(LeftViewTest, APullWithAFullBarWarnsAndPutsThePaperBack) {
-    openEvening<ArtistFoot31>({{}, {Elephant31::NET_CUT}});
+    openEvening<ArtistFoot31>({{}, {ConditionIds::ELEPHANT_NET_CUT}});
     fillBar();
     seconds(0.5);
     closeItemView();
     ASSERT_TRUE(dragDown("ArtistFoot31", "touch", 150.0f, 6));
     seconds(0.3);
     EXPECT_TRUE(dialogShown());
-    EXPECT_FALSE(got(ArtistFoot31::PAPER_EMPTY));
+    EXPECT_FALSE(got(ItemIds::EVENING_EMPTY_PAPER));
     EXPECT_FLOAT_EQ(nodeIn("ArtistFoot31", "paper")->getPositionY(), ArtistFoot31::PAPER_Y);
     EXPECT_EQ(opacityIn("ArtistFoot31", "paper"), 255) << "there for a later pull";
 }
@@ -226,10 +229,10 @@ TEST_F(LeftViewTest, TheDroneHoversWithItsRotorsUntilCalledAndRestsOnceLanded) {
     EXPECT_NE(rotor->isVisible(), before) << "flipped every 0.1 s";
     seconds(12.0);
     EXPECT_TRUE(onTop("Drone31")) << "nothing else happens";
-    EXPECT_FALSE(complete(Drone31::DRONE_LANDED));
+    EXPECT_FALSE(complete(ConditionIds::DRONE_LANDED));
     back();
-    ProgressManager::getInstance()->complateCondition(Drone31::DRONE_CALLED);
-    ProgressManager::getInstance()->complateCondition(Drone31::DRONE_LANDED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DRONE_CALLED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DRONE_LANDED);
     pushOver<Drone31>();
     EXPECT_FALSE(shownIn("Drone31", "drone"));
     EXPECT_FLOAT_EQ(nodeIn("Drone31", "drone1")->getScale(), 1.0f);
@@ -242,11 +245,11 @@ TEST_F(LeftViewTest, TheDroneHoversWithItsRotorsUntilCalledAndRestsOnceLanded) {
 }
 
 TEST_F(LeftViewTest, TheScrewdriverOpensTheShellOntoTheForkTipWhichStaysUntilTaken) {
-    openEvening<ShallFloor31>({}, {ShallFloor31::SCREWDRIVER});
+    openEvening<ShallFloor31>({}, {ItemIds::FLAT_SCREWDRIVER});
     EXPECT_EQ(opacityIn("ShallFloor31", "shell"), 255) << "on the sand from the start";
     EXPECT_FALSE(takeable("ShallFloor31", "item"));
-    dragOnto(ShallFloor31::SCREWDRIVER, "ShallFloor31", "touch");
-    EXPECT_TRUE(used(ShallFloor31::SCREWDRIVER));
+    dragOnto(ItemIds::FLAT_SCREWDRIVER, "ShallFloor31", "touch");
+    EXPECT_TRUE(used(ItemIds::FLAT_SCREWDRIVER));
     seconds(1.1);
     EXPECT_TRUE(dynamic_cast<engine::ui::Widget*>(nodeIn("ShallFloor31", "item"))->isTouchEnabled()) << "from 1 s";
     const int half = opacityIn("ShallFloor31", "item");
@@ -258,7 +261,7 @@ TEST_F(LeftViewTest, TheScrewdriverOpensTheShellOntoTheForkTipWhichStaysUntilTak
     EXPECT_EQ(opacityIn("ShallFloor31", "open"), 255);
     ASSERT_TRUE(takeable("ShallFloor31", "item"));
     ASSERT_TRUE(tapIn("ShallFloor31", "item", 0.5));
-    EXPECT_TRUE(got(ShallFloor31::FORK_TIP));
+    EXPECT_TRUE(got(ItemIds::FORK_TIP));
     closeItemView();
     back();
     pushOver<ShallFloor31>();

@@ -14,6 +14,8 @@
 #include "chapters/evening_beach/RemoconHand30.h"
 #include "chapters/evening_beach/ShallFloor31.h"
 #include "chapters/evening_beach/Shark30.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace beachrl {
 namespace {
@@ -38,18 +40,56 @@ struct PickUp {
 
 std::vector<PickUp> pickUps() {
     return {
-        {"the catch on the boat's chair", BoatChair30::CATCH, {{Shark30::TOOTH_BRUSH, Boat30::WORM}, {}},
-         {Shark30::TOOTH_BRUSH, Boat30::WORM}, [] { return Boat30::create(); }, "Boat30", "touch", "BoatChair30", "", "item"},
-        {"the scoop in the cottage", Cottage30::SCOOP,
-         {{}, {Cottage30::LOCK_CONDITION, Cottage30::OPENED_CONDITION}}, {}, [] { return Cottage30::create(); }, "Cottage30", "",
-         "Cottage30", "touch", "item"},
-        {"the cardboard under the hovering drone", Drone31::CARDBOARD, {}, {}, [] { return Drone31::create(); }, "Drone31", "",
-         "Drone31", "", "drone1/item"},
-        {"the cardboard under the landed drone", Drone31::CARDBOARD,
-         {{}, {Drone31::DRONE_CALLED, Drone31::DRONE_LANDED}}, {}, [] { return Drone31::create(); }, "Drone31", "", "Drone31", "",
+        {"the catch on the boat's chair",
+         ItemIds::EVENING_BINOCULARS,
+         {{ItemIds::TOOTHBRUSH_WITH_PASTE, ItemIds::WORM}, {}},
+         {ItemIds::TOOTHBRUSH_WITH_PASTE, ItemIds::WORM},
+         [] { return Boat30::create(); },
+         "Boat30",
+         "touch",
+         "BoatChair30",
+         "",
+         "item"},
+        {"the scoop in the cottage",
+         ItemIds::EVENING_SCOOP,
+         {{}, {ConditionIds::EVENING_COTTAGE_LOCK_SOLVED, ConditionIds::EVENING_COTTAGE_OPENED}},
+         {},
+         [] { return Cottage30::create(); },
+         "Cottage30",
+         "",
+         "Cottage30",
+         "touch",
+         "item"},
+        {"the cardboard under the hovering drone",
+         ItemIds::CARDBOARD_BOX,
+         {},
+         {},
+         [] { return Drone31::create(); },
+         "Drone31",
+         "",
+         "Drone31",
+         "",
          "drone1/item"},
-        {"the fork tip in the shell", ShallFloor31::FORK_TIP, {{ShallFloor31::SCREWDRIVER}, {}},
-         {ShallFloor31::SCREWDRIVER}, [] { return ShallFloor31::create(); }, "ShallFloor31", "", "ShallFloor31", "", "item"},
+        {"the cardboard under the landed drone",
+         ItemIds::CARDBOARD_BOX,
+         {{}, {ConditionIds::DRONE_CALLED, ConditionIds::DRONE_LANDED}},
+         {},
+         [] { return Drone31::create(); },
+         "Drone31",
+         "",
+         "Drone31",
+         "",
+         "drone1/item"},
+        {"the fork tip in the shell",
+         ItemIds::FORK_TIP,
+         {{ItemIds::FLAT_SCREWDRIVER}, {}},
+         {ItemIds::FLAT_SCREWDRIVER},
+         [] { return ShallFloor31::create(); },
+         "ShallFloor31",
+         "",
+         "ShallFloor31",
+         "",
+         "item"},
     };
 }
 
@@ -96,7 +136,7 @@ TEST_F(PickUpsTest, EachPickUpStaysReachableUntilTakenAndIsGoneAfter) {
 // stays reachable and gives it once the step is done, and no step seals it before.
 TEST_F(PickUpsTest, TheGivenItemsComeFromHoldersThatStayReachable) {
     // The paper under the foot: the foot is reachable from the cut of the net on, for good.
-    startEvening({{}, {Elephant31::NET_CUT}});
+    startEvening({{}, {ConditionIds::ELEPHANT_NET_CUT}});
     for (int visit = 0; visit < 2; ++visit) {
         pushOver<Elephant31>();
         ASSERT_TRUE(tapIn("Elephant31", "foot"));
@@ -111,22 +151,23 @@ TEST_F(PickUpsTest, TheGivenItemsComeFromHoldersThatStayReachable) {
     EXPECT_TRUE(shownIn("Bucket30", "item"));
     back();
     // The new brush: the hub gives it at every redraw until it is got.
-    ProgressManager::getInstance()->complateCondition(ElephantNose31::NOSE_BONDED);
-    ItemManager::getInstance()->getItem(Elephant31::PAINTS)->obtainItem();
-    ItemManager::getInstance()->getItem(Elephant31::BRUSH_BROKEN)->obtainItem();
-    ItemManager::getInstance()->getItem(Elephant31::PAINTS)->use();
-    ItemManager::getInstance()->getItem(Elephant31::BRUSH_BROKEN)->use();
+    ProgressManager::getInstance()->complateCondition(ConditionIds::TRUNK_GLUED);
+    ItemManager::getInstance()->getItem(ItemIds::PAINTS)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::BRUSH_BROKEN)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::PAINTS)->use();
+    ItemManager::getInstance()->getItem(ItemIds::BRUSH_BROKEN)->use();
     pushOver<Elephant31>();
-    EXPECT_TRUE(got(Elephant31::NEW_BRUSH));
+    EXPECT_TRUE(got(ItemIds::EVENING_BRUSH));
 }
 
 TEST_F(PickUpsTest, TheStagesResetReturnsTheViewsToTheirFirstState) {
-    startEvening({{Shark30::TOOTH_BRUSH, Boat30::WORM, Bucket30::SCOOP, ShallFloor31::SCREWDRIVER, Elephant31::PAINTS,
-                   Elephant31::BRUSH_BROKEN},
-                  {Cottage30::LOCK_CONDITION, Cottage30::OPENED_CONDITION, Drone31::DRONE_CALLED, Drone31::DRONE_LANDED,
-                   Elephant31::NET_CUT, ElephantNose31::NOSE_BONDED}},
-                 {BoatChair30::CATCH, Bucket30::CONTENT, Cottage30::SCOOP, Drone31::CARDBOARD, ShallFloor31::FORK_TIP,
-                  Elephant31::PAPER_EMPTY, Elephant31::NEW_BRUSH});
+    startEvening(
+        {{ItemIds::TOOTHBRUSH_WITH_PASTE, ItemIds::WORM, ItemIds::EVENING_SCOOP, ItemIds::FLAT_SCREWDRIVER,
+          ItemIds::PAINTS, ItemIds::BRUSH_BROKEN},
+         {ConditionIds::EVENING_COTTAGE_LOCK_SOLVED, ConditionIds::EVENING_COTTAGE_OPENED, ConditionIds::DRONE_CALLED,
+          ConditionIds::DRONE_LANDED, ConditionIds::ELEPHANT_NET_CUT, ConditionIds::TRUNK_GLUED}},
+        {ItemIds::EVENING_BINOCULARS, ItemIds::EVENING_TOOTHPASTE, ItemIds::EVENING_SCOOP, ItemIds::CARDBOARD_BOX,
+         ItemIds::FORK_TIP, ItemIds::EVENING_EMPTY_PAPER, ItemIds::EVENING_BRUSH});
     ProgressManager::getInstance()->resetGingerBread();
     pushOver<Boat30>();
     EXPECT_TRUE(shownIn("Boat30", "shark"));
@@ -146,13 +187,13 @@ TEST_F(PickUpsTest, TheStagesResetReturnsTheViewsToTheirFirstState) {
     pushOver<Drone31>();
     EXPECT_TRUE(shownIn("Drone31", "drone"));
     EXPECT_TRUE(shownIn("Drone31", "net"));
-    EXPECT_FALSE(complete(Drone31::DRONE_LANDED)) << "hovering: nothing recorded";
+    EXPECT_FALSE(complete(ConditionIds::DRONE_LANDED)) << "hovering: nothing recorded";
     back();
     pushOver<Elephant31>();
     EXPECT_TRUE(shownIn("Elephant31", "net"));
     EXPECT_FALSE(shownIn("Elephant31", "foot"));
     EXPECT_FALSE(shownIn("Elephant31", "art"));
-    EXPECT_FALSE(got(Elephant31::NEW_BRUSH));
+    EXPECT_FALSE(got(ItemIds::EVENING_BRUSH));
     back();
     pushOver<ShallFloor31>();
     EXPECT_EQ(opacityIn("ShallFloor31", "open"), 0);

@@ -12,6 +12,8 @@
 #include "chapters/evening_beach/FishingYarn30.h"
 #include "chapters/evening_beach/RemoconHand30.h"
 #include "chapters/evening_beach/Shark30.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace beachrl {
 namespace {
@@ -20,7 +22,7 @@ using RightViewTest = RlTest;
 using SM = SoundManager::fileName;
 
 TEST_F(RightViewTest, TheSharkBlocksTheBoatUntilBrushedThenDivesAwayAndTheBoatOpensTheLine) {
-    openEvening<Boat30>({}, {Shark30::TOOTH_BRUSH});
+    openEvening<Boat30>({}, {ItemIds::TOOTHBRUSH_WITH_PASTE});
     EXPECT_TRUE(shownIn("Boat30", "shark"));
     EXPECT_TRUE(shownIn("Boat30", "shark_touch"));
     EXPECT_FALSE(shownIn("Boat30", "touch")) << "neither the line nor the chair in reach";
@@ -28,11 +30,11 @@ TEST_F(RightViewTest, TheSharkBlocksTheBoatUntilBrushedThenDivesAwayAndTheBoatOp
     ASSERT_TRUE(tapIn("Boat30", "shark_touch"));
     ASSERT_TRUE(onTop("Shark30"));
     ASSERT_TRUE(tapIn("Shark30", "touch")) << "no item: nothing";
-    EXPECT_FALSE(used(Shark30::TOOTH_BRUSH));
+    EXPECT_FALSE(used(ItemIds::TOOTHBRUSH_WITH_PASTE));
 
     const int brushes = played(SM::BRUSH);
-    dragOnto(Shark30::TOOTH_BRUSH, "Shark30", "touch");  // returns just after the use
-    EXPECT_TRUE(used(Shark30::TOOTH_BRUSH)) << "at once";
+    dragOnto(ItemIds::TOOTHBRUSH_WITH_PASTE, "Shark30", "touch");  // returns just after the use
+    EXPECT_TRUE(used(ItemIds::TOOTHBRUSH_WITH_PASTE)) << "at once";
     seconds(1.85);
     EXPECT_EQ(played(SM::BRUSH), brushes) << "not before 2 s";
     EXPECT_EQ(opacityIn("Shark30", "dirty"), 255);
@@ -58,16 +60,16 @@ TEST_F(RightViewTest, TheSharkBlocksTheBoatUntilBrushedThenDivesAwayAndTheBoatOp
 }
 
 TEST_F(RightViewTest, TheWormOnTheLineShowsTheCatchAndTheBoatThenLeadsToTheChairUntilItIsTaken) {
-    openEvening<Boat30>({{Shark30::TOOTH_BRUSH}, {}}, {Shark30::TOOTH_BRUSH, FishingYarn30::WORM});
+    openEvening<Boat30>({{ItemIds::TOOTHBRUSH_WITH_PASTE}, {}}, {ItemIds::TOOTHBRUSH_WITH_PASTE, ItemIds::WORM});
     EXPECT_FALSE(shownIn("Boat30", "fishing"));
     EXPECT_FALSE(shownIn("Boat30", "item"));
     ASSERT_TRUE(tapIn("Boat30", "touch"));
     ASSERT_TRUE(onTop("FishingYarn30"));
     select(ItemIds::EVENING_BRUSH);  // not held: nothing selected
     ASSERT_TRUE(tapIn("FishingYarn30", "touch"));
-    EXPECT_FALSE(used(FishingYarn30::WORM));
-    dragOnto(FishingYarn30::WORM, "FishingYarn30", "touch");
-    EXPECT_TRUE(used(FishingYarn30::WORM));
+    EXPECT_FALSE(used(ItemIds::WORM));
+    dragOnto(ItemIds::WORM, "FishingYarn30", "touch");
+    EXPECT_TRUE(used(ItemIds::WORM));
     seconds(1.0);
     EXPECT_EQ(opacityIn("FishingYarn30", "worm"), 255);
     back();
@@ -77,7 +79,7 @@ TEST_F(RightViewTest, TheWormOnTheLineShowsTheCatchAndTheBoatThenLeadsToTheChair
     ASSERT_TRUE(onTop("BoatChair30")) << "the chair, no longer the line";
     ASSERT_TRUE(takeable("BoatChair30", "item"));
     ASSERT_TRUE(tapIn("BoatChair30", "item", 0.5));
-    EXPECT_TRUE(got(BoatChair30::CATCH));
+    EXPECT_TRUE(got(ItemIds::EVENING_BINOCULARS));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("Boat30", "item"));
@@ -86,17 +88,17 @@ TEST_F(RightViewTest, TheWormOnTheLineShowsTheCatchAndTheBoatThenLeadsToTheChair
 }
 
 TEST_F(RightViewTest, TheScoopTakesTheBucketsContentOnceAndTheBucketShowsItNoMore) {
-    openEvening<Bucket30>({}, {Bucket30::SCOOP});
+    openEvening<Bucket30>({}, {ItemIds::EVENING_SCOOP});
     EXPECT_TRUE(shownIn("Bucket30", "item"));
     const int scoops = played(SM::SCOOP);
-    dragOnto(Bucket30::SCOOP, "Bucket30", "touch");
+    dragOnto(ItemIds::EVENING_SCOOP, "Bucket30", "touch");
     EXPECT_EQ(played(SM::SCOOP), scoops + 1) << "at once";
-    EXPECT_FALSE(used(Bucket30::SCOOP));
+    EXPECT_FALSE(used(ItemIds::EVENING_SCOOP));
     seconds(1.8);
-    EXPECT_FALSE(used(Bucket30::SCOOP)) << "not before 2 s";
+    EXPECT_FALSE(used(ItemIds::EVENING_SCOOP)) << "not before 2 s";
     seconds(0.25);
-    EXPECT_TRUE(used(Bucket30::SCOOP));
-    EXPECT_TRUE(got(Bucket30::CONTENT));
+    EXPECT_TRUE(used(ItemIds::EVENING_SCOOP));
+    EXPECT_TRUE(got(ItemIds::EVENING_TOOTHPASTE));
     closeItemView();
     back();
     pushOver<Bucket30>();
@@ -104,27 +106,27 @@ TEST_F(RightViewTest, TheScoopTakesTheBucketsContentOnceAndTheBucketShowsItNoMor
 }
 
 TEST_F(RightViewTest, TheScoopDoesNothingOnTheBucketOnceItsContentIsTaken) {
-    openEvening<Bucket30>({}, {Bucket30::SCOOP, Bucket30::CONTENT});
-    dragOnto(Bucket30::SCOOP, "Bucket30", "touch");
+    openEvening<Bucket30>({}, {ItemIds::EVENING_SCOOP, ItemIds::EVENING_TOOTHPASTE});
+    dragOnto(ItemIds::EVENING_SCOOP, "Bucket30", "touch");
     seconds(2.5);
-    EXPECT_FALSE(used(Bucket30::SCOOP));
+    EXPECT_FALSE(used(ItemIds::EVENING_SCOOP));
 }
 
 TEST_F(RightViewTest, TheCottageLockSolvedTheDoorOpensOntoTheScoopAndLaterVisitsOpenOnATap) {
-    openEvening<Cottage30>({{}, {CottageInput30::TURTLE_HELPED, CottageInput30::ICE_CONE_SOLVED}});
+    openEvening<Cottage30>({{}, {ConditionIds::TURTLE_BALLOON_BURST, ConditionIds::ICE_CONES_SOLVED}});
     EXPECT_FALSE(shownIn("Cottage30", "item")) << "behind the door";
     const size_t cottageDepth = depth();
     ASSERT_TRUE(tapIn("Cottage30", "touch"));
     ASSERT_TRUE(onTop("CottageInput30"));
     ASSERT_TRUE(enterCottage(CottageInput30::CORRECT_PASSWORDS));
     seconds(0.4);
-    ASSERT_TRUE(complete(CottageInput30::LOCK_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED));
     EXPECT_EQ(CottageInput30::currentPasswords, CottageInput30::DEFAULT_PASSWORDS);
     seconds(1.0);
     ASSERT_EQ(depth(), cottageDepth) << "the lock popped";
-    EXPECT_TRUE(complete(Cottage30::OPENED_CONDITION)) << "recorded at once";
-    EXPECT_EQ(saved("Condition.csv", CottageInput30::LOCK_CONDITION, "isComplate"), "1");
-    EXPECT_EQ(saved("Condition.csv", Cottage30::OPENED_CONDITION, "isComplate"), "1");
+    EXPECT_TRUE(complete(ConditionIds::EVENING_COTTAGE_OPENED)) << "recorded at once";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_COTTAGE_LOCK_SOLVED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_COTTAGE_OPENED, "isComplate"), "1");
     EXPECT_FALSE(shownIn("Cottage30", "open"));
     const int doors = played(SM::DOOR_OPEN);
     seconds(1.05);
@@ -133,7 +135,7 @@ TEST_F(RightViewTest, TheCottageLockSolvedTheDoorOpensOntoTheScoopAndLaterVisits
     seconds(1.0);
     ASSERT_TRUE(takeable("Cottage30", "item"));
     ASSERT_TRUE(tapIn("Cottage30", "item", 0.5));
-    EXPECT_TRUE(got(Cottage30::SCOOP));
+    EXPECT_TRUE(got(ItemIds::EVENING_SCOOP));
     closeItemView();
     back();
     pushOver<Cottage30>();
@@ -148,8 +150,8 @@ TEST_F(RightViewTest, TheCottageLockTakesTheAnswerOnlyWithTheTurtleAndTheConesAn
         const char* name;
         std::vector<int> completed;
     };
-    const Case cases[] = {{"no turtle", {CottageInput30::ICE_CONE_SOLVED}},
-                          {"no cones", {CottageInput30::TURTLE_HELPED}}};
+    const Case cases[] = {{"no turtle", {ConditionIds::ICE_CONES_SOLVED}},
+                          {"no cones", {ConditionIds::TURTLE_BALLOON_BURST}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
@@ -159,7 +161,7 @@ TEST_F(RightViewTest, TheCottageLockTakesTheAnswerOnlyWithTheTurtleAndTheConesAn
         ASSERT_TRUE(tapIn("Cottage30", "touch"));
         ASSERT_TRUE(enterCottage(CottageInput30::CORRECT_PASSWORDS));
         seconds(1.0);
-        EXPECT_FALSE(complete(CottageInput30::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED));
         back();
         EXPECT_EQ(depth(), cottageDepth) << "the back button works";
         ASSERT_TRUE(tapIn("Cottage30", "touch"));
@@ -168,30 +170,30 @@ TEST_F(RightViewTest, TheCottageLockTakesTheAnswerOnlyWithTheTurtleAndTheConesAn
         // The missing step done meanwhile, the lock opened again with the answer standing solves by
         // itself just over 0.3 s later, without a press.
         back();
-        ProgressManager::getInstance()->complateCondition(CottageInput30::TURTLE_HELPED);
-        ProgressManager::getInstance()->complateCondition(CottageInput30::ICE_CONE_SOLVED);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::TURTLE_BALLOON_BURST);
+        ProgressManager::getInstance()->complateCondition(ConditionIds::ICE_CONES_SOLVED);
         ASSERT_TRUE(tapIn("Cottage30", "touch", 0.1));
-        EXPECT_FALSE(complete(CottageInput30::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED));
         seconds(0.3);
-        EXPECT_TRUE(complete(CottageInput30::LOCK_CONDITION));
+        EXPECT_TRUE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED));
     }
 }
 
 TEST_F(RightViewTest, WhileTheAnswerWaitsItsTimeTheBackButtonDoesNotRespond) {
-    openEvening<Cottage30>({{}, {CottageInput30::TURTLE_HELPED, CottageInput30::ICE_CONE_SOLVED}});
+    openEvening<Cottage30>({{}, {ConditionIds::TURTLE_BALLOON_BURST, ConditionIds::ICE_CONES_SOLVED}});
     ASSERT_TRUE(tapIn("Cottage30", "touch"));
     const size_t lockDepth = depth();
     ASSERT_TRUE(enterCottage(CottageInput30::CORRECT_PASSWORDS));
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "taken by the scene's touch block";
     EXPECT_EQ(depth(), lockDepth);
     seconds(0.4);
-    EXPECT_TRUE(complete(CottageInput30::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED));
     seconds(1.0);
     EXPECT_EQ(depth(), lockDepth - 1) << "the lock left by itself";
 }
 
 TEST_F(RightViewTest, WrongCottageEntriesDoNotSolveAndNineStepsToZero) {
-    openEvening<CottageInput30>({{}, {CottageInput30::TURTLE_HELPED, CottageInput30::ICE_CONE_SOLVED}});
+    openEvening<CottageInput30>({{}, {ConditionIds::TURTLE_BALLOON_BURST, ConditionIds::ICE_CONES_SOLVED}});
     const std::vector<int>& answer = CottageInput30::CORRECT_PASSWORDS;
     // In an order whose button-by-button way from one to the next never shows the answer (a
     // press while it stands is swallowed by the solve's wait).
@@ -205,7 +207,7 @@ TEST_F(RightViewTest, WrongCottageEntriesDoNotSolveAndNineStepsToZero) {
         SCOPED_TRACE(::testing::PrintToString(entry));
         ASSERT_TRUE(enterCottage(entry));
         seconds(0.6);
-        EXPECT_FALSE(complete(CottageInput30::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED));
     }
     ASSERT_TRUE(enterCottage({9, answer[1], answer[2], answer[3]}));
     ASSERT_TRUE(pressIn("CottageInput30", "1", 0.05));
@@ -213,9 +215,9 @@ TEST_F(RightViewTest, WrongCottageEntriesDoNotSolveAndNineStepsToZero) {
     EXPECT_EQ(CottageInput30::currentPasswords[0], 0);
     ASSERT_TRUE(enterCottage(answer));
     seconds(0.15);
-    EXPECT_FALSE(complete(CottageInput30::LOCK_CONDITION)) << "0.3 s without a press first";
+    EXPECT_FALSE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED)) << "0.3 s without a press first";
     seconds(0.2);
-    EXPECT_TRUE(complete(CottageInput30::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_COTTAGE_LOCK_SOLVED));
 }
 
 TEST_F(RightViewTest, TheRemoteControlCallsTheDroneWhichReplacesItOverTheRoomAndLands) {
@@ -226,16 +228,17 @@ TEST_F(RightViewTest, TheRemoteControlCallsTheDroneWhichReplacesItOverTheRoomAnd
     const int pushes = played(SM::BTN_PUSH);
     ASSERT_TRUE(tapIn("RemoconHand30", "touch", 0.0));
     EXPECT_EQ(played(SM::BTN_PUSH), pushes + 1);
-    EXPECT_TRUE(complete(RemoconHand30::DRONE_CALLED));
+    EXPECT_TRUE(complete(ConditionIds::DRONE_CALLED));
     EXPECT_FALSE(shownIn("RemoconHand30", "touch"));
     seconds(3.4);
     EXPECT_TRUE(onTop("RemoconHand30")) << "popped at 3.5 s";
     seconds(0.35);  // 3.75 s
     ASSERT_TRUE(onTop("Drone31"));
     EXPECT_EQ(depth(), roomDepth + 1) << "straight over the room, not over the remote control";
-    EXPECT_TRUE(complete(Drone31::DRONE_LANDED)) << "recorded as the landing starts";
-    EXPECT_EQ(saved("Condition.csv", RemoconHand30::DRONE_CALLED, "isComplate"), "1");
-    EXPECT_EQ(saved("Condition.csv", Drone31::DRONE_LANDED, "isComplate"), "1") << "on the disk before the landing plays";
+    EXPECT_TRUE(complete(ConditionIds::DRONE_LANDED)) << "recorded as the landing starts";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::DRONE_CALLED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::DRONE_LANDED, "isComplate"), "1")
+        << "on the disk before the landing plays";
     seconds(10.0);  // landed at 13.6 s
     const int downs = played(SM::DOWN_MAN);
     EXPECT_GE(downs, 1);

@@ -9,6 +9,8 @@
 #include "BeachRoomFixture.h"
 #include "chapters/evening_beach/BeachChair29.h"
 #include "chapters/evening_beach/BeachChairPencil29.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Widget.h"
 
 namespace eveningbeach {
@@ -48,15 +50,15 @@ TEST_F(BeachChairTest, HeldThreeSecondsTheChairTurnsBrownAndTheFadeLeavesThePenc
     EXPECT_EQ(bodyColour(), BROWN);
     EXPECT_EQ(played(SoundManager::fileName::BONFIRE), 1);
     EXPECT_FALSE(buttonsShown());
-    EXPECT_FALSE(complete(BeachChair29::CHAIR_TINTED));
+    EXPECT_FALSE(complete(ConditionIds::BEACH_CHAIR_TINTED));
     ASSERT_TRUE(driver.touchUp(point));
     EXPECT_EQ(played(SoundManager::fileName::CUSHION), 0) << "no spring back";
     // The fade starts 1 s after the colour; the screen is black 1.5 s later.
     seconds(2.3);
-    EXPECT_FALSE(complete(BeachChair29::CHAIR_TINTED));
+    EXPECT_FALSE(complete(ConditionIds::BEACH_CHAIR_TINTED));
     seconds(0.3);
-    EXPECT_TRUE(complete(BeachChair29::CHAIR_TINTED));
-    EXPECT_EQ(saved("Condition.csv", BeachChair29::CHAIR_TINTED, "isComplate"), "1");
+    EXPECT_TRUE(complete(ConditionIds::BEACH_CHAIR_TINTED));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::BEACH_CHAIR_TINTED, "isComplate"), "1");
     EXPECT_EQ(played(SoundManager::fileName::DOWN_MAN), 1);
     EXPECT_FALSE(shownIn(CHAIR, "body"));
     EXPECT_FALSE(shownIn(CHAIR, "mermaid"));
@@ -68,8 +70,8 @@ TEST_F(BeachChairTest, HeldThreeSecondsTheChairTurnsBrownAndTheFadeLeavesThePenc
     ASSERT_TRUE(tapIn(CHAIR, "touch", 0.2));
     EXPECT_TRUE(namedOnTop("BeachChairPencil29"));
     ASSERT_TRUE(tapIn("BeachChairPencil29", "item", 0.5));
-    EXPECT_TRUE(got(BeachChairPencil29::PENCIL));
-    EXPECT_EQ(saved("Item.csv", BeachChairPencil29::PENCIL, "isGet"), "1");
+    EXPECT_TRUE(got(ItemIds::PENCIL_BROKEN));
+    EXPECT_EQ(saved("Item.csv", ItemIds::PENCIL_BROKEN, "isGet"), "1");
     closeItemView();
     back();
     EXPECT_FALSE(shownIn(CHAIR, "item")) << "taken";
@@ -106,12 +108,12 @@ TEST_F(BeachChairTest, LiftedOrSlidOffEarlyTheChairSpringsBackAndTheNextHoldStar
     EXPECT_EQ(bodyColour(), BROWN);
     ASSERT_TRUE(driver.touchUp(point));
     seconds(3.0);
-    EXPECT_TRUE(complete(BeachChair29::CHAIR_TINTED));
+    EXPECT_TRUE(complete(ConditionIds::BEACH_CHAIR_TINTED));
     EXPECT_FALSE(namedOnTop("BeachChairPencil29")) << "the solving lift opens nothing";
 }
 
 TEST_F(BeachChairTest, OnceSolvedTheChairOpensThePencilAtTheFirstTapAndKeepsItsPicturesAway) {
-    openChair({{}, {BeachChair29::CHAIR_TINTED}});
+    openChair({{}, {ConditionIds::BEACH_CHAIR_TINTED}});
     EXPECT_FALSE(shownIn(CHAIR, "body"));
     EXPECT_FALSE(shownIn(CHAIR, "mermaid"));
     EXPECT_TRUE(shownIn(CHAIR, "item"));
@@ -120,7 +122,7 @@ TEST_F(BeachChairTest, OnceSolvedTheChairOpensThePencilAtTheFirstTapAndKeepsItsP
     EXPECT_EQ(played(SoundManager::fileName::BONFIRE), 0);
     restart();
 
-    openChair({{}, {BeachChair29::CHAIR_TINTED}}, {BeachChair29::PENCIL});
+    openChair({{}, {ConditionIds::BEACH_CHAIR_TINTED}}, {ItemIds::PENCIL_BROKEN});
     for (const char* node : {"item", "mermaid", "body"}) EXPECT_FALSE(shownIn(CHAIR, node)) << node;
     ASSERT_TRUE(tapIn(CHAIR, "touch", 0.2));
     EXPECT_TRUE(namedOnTop("BeachChairPencil29"));
@@ -135,7 +137,7 @@ TEST_F(BeachChairTest, AFingerStillDownThroughTheFadeSolvesAndItsLiftOnlyArmsThe
     ASSERT_TRUE(driver.touchDown(point));
     // The colour at 3 s, the fade 1 s later, black 1.5 s after that.
     seconds(5.7);
-    EXPECT_TRUE(complete(BeachChair29::CHAIR_TINTED)) << "the fade came with the finger down";
+    EXPECT_TRUE(complete(ConditionIds::BEACH_CHAIR_TINTED)) << "the fade came with the finger down";
     EXPECT_FALSE(buttonsShown()) << "4 s from the colour";
     ASSERT_TRUE(driver.touchUp(point));
     seconds(2.5);

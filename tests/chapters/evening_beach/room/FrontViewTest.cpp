@@ -9,6 +9,8 @@
 #include "chapters/evening_beach/BeachChair29.h"
 #include "chapters/evening_beach/StarFloor29.h"
 #include "chapters/evening_beach/WeddingMan29.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningbeach {
 namespace {
@@ -31,7 +33,7 @@ TEST_F(FrontViewTest, EveryBranchOpensItsCloseUpWhateverTheProgress) {
     for (bool given : {false, true}) {
         SCOPED_TRACE(given ? "after the flower" : "before the flower");
         if (given)
-            enterBeach({{WeddingMan29::FLOWER}, {BeachChair29::CHAIR_TINTED}}, {WeddingMan29::FLOWER});
+            enterBeach({{ItemIds::FLOWER}, {ConditionIds::BEACH_CHAIR_TINTED}}, {ItemIds::FLOWER});
         else
             enterBeach();
         ASSERT_TRUE(tapBeach(FRONT, "bench", 0.2));
@@ -57,21 +59,21 @@ TEST_F(FrontViewTest, EveryBranchOpensItsCloseUpWhateverTheProgress) {
 }
 
 TEST_F(FrontViewTest, TheFlowerDroppedOnTheManFadesInAndComesBackAsTheIceCone) {
-    enterBeach({}, {WeddingMan29::FLOWER});
+    enterBeach({}, {ItemIds::FLOWER});
     walkToTheMan();
     EXPECT_EQ(opacityIn(MAN, "flower"), 0);
     EXPECT_TRUE(shownIn(MAN, "flower")) << "seen through, not hidden";
-    dragOnto(WeddingMan29::FLOWER, MAN, "touch");
+    dragOnto(ItemIds::FLOWER, MAN, "touch");
     for (int frame = 0; frame < 120 && played(SoundManager::fileName::GREATE) == 0; ++frame) seconds(1.0 / 60);
     ASSERT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_FALSE(buttonsShown());
     seconds(1.0);
     EXPECT_EQ(opacityIn(MAN, "flower"), 255);
-    EXPECT_FALSE(used(WeddingMan29::FLOWER)) << "still in the bar while he takes it";
+    EXPECT_FALSE(used(ItemIds::FLOWER)) << "still in the bar while he takes it";
     seconds(1.05);
-    EXPECT_TRUE(used(WeddingMan29::FLOWER));
-    EXPECT_TRUE(got(WeddingMan29::ICE_CONE));
-    EXPECT_EQ(saved("Item.csv", WeddingMan29::FLOWER, "isUse"), "1");
+    EXPECT_TRUE(used(ItemIds::FLOWER));
+    EXPECT_TRUE(got(ItemIds::ICE_CONE));
+    EXPECT_EQ(saved("Item.csv", ItemIds::FLOWER, "isUse"), "1");
     closeItemView();
     seconds(0.5);
     // Every picture of the wedding shows the flower from now on.
@@ -91,17 +93,17 @@ TEST_F(FrontViewTest, TheFlowerDroppedOnTheManFadesInAndComesBackAsTheIceCone) {
 }
 
 TEST_F(FrontViewTest, TheManTakesOnlyTheFlowerAndAPlainTapWithItSelectedGivesIt) {
-    enterBeach({}, {WeddingMan29::FLOWER, BeachChair29::PENCIL});
+    enterBeach({}, {ItemIds::FLOWER, ItemIds::PENCIL_BROKEN});
     walkToTheMan();
     ASSERT_TRUE(tapIn(MAN, "touch", 0.3)) << "nothing selected";
-    select(BeachChair29::PENCIL);
+    select(ItemIds::PENCIL_BROKEN);
     ASSERT_TRUE(tapIn(MAN, "touch", 0.3));
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 0) << "another item does nothing";
-    EXPECT_FALSE(got(WeddingMan29::ICE_CONE));
-    select(WeddingMan29::FLOWER);
+    EXPECT_FALSE(got(ItemIds::ICE_CONE));
+    select(ItemIds::FLOWER);
     ASSERT_TRUE(tapIn(MAN, "touch", 2.2));
-    EXPECT_TRUE(used(WeddingMan29::FLOWER));
-    EXPECT_TRUE(got(WeddingMan29::ICE_CONE));
+    EXPECT_TRUE(used(ItemIds::FLOWER));
+    EXPECT_TRUE(got(ItemIds::ICE_CONE));
 }
 
 TEST_F(FrontViewTest, BeforeTheFlowerTheWeddingsPicturesShowNone) {
@@ -121,7 +123,7 @@ TEST_F(FrontViewTest, TheStarFloorShowsTheMermaidUntilTheChairIsTinted) {
     ASSERT_TRUE(tapBeach(FRONT, "star", 0.2));
     EXPECT_TRUE(shownIn("StarFloor29", "mermaid"));
     restart();
-    enterBeach({{}, {StarFloor29::CHAIR_TINTED}});
+    enterBeach({{}, {ConditionIds::BEACH_CHAIR_TINTED}});
     ASSERT_TRUE(tapBeach(FRONT, "star", 0.2));
     EXPECT_FALSE(shownIn("StarFloor29", "mermaid"));
 }

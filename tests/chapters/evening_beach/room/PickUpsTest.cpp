@@ -10,6 +10,8 @@
 #include "chapters/evening_beach/BeachChair29.h"
 #include "chapters/evening_beach/BeachChairPencil29.h"
 #include "chapters/evening_beach/WeddingMan29.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningbeach {
 namespace {
@@ -17,7 +19,6 @@ namespace {
 constexpr int FRONT = 0;
 constexpr const char* CHAIR = "BeachChair29";
 constexpr const char* PENCIL_VIEW = "BeachChairPencil29";
-constexpr int PENCIL = BeachChairPencil29::PENCIL;
 
 class PickUpsTest : public BeachRoomTest {
 protected:
@@ -40,12 +41,12 @@ TEST_F(PickUpsTest, ThePencilStaysReachableThroughEveryLaterStepUntilTakenAndIsG
         std::vector<int> got;
     };
     const std::vector<Stage> stages = {
-        {"just after the chair", {{}, {BeachChair29::CHAIR_TINTED}}, {}},
-        {"after the wedding", {{WeddingMan29::FLOWER}, {BeachChair29::CHAIR_TINTED}}, {WeddingMan29::FLOWER, 1117}},
+        {"just after the chair", {{}, {ConditionIds::BEACH_CHAIR_TINTED}}, {}},
+        {"after the wedding", {{ItemIds::FLOWER}, {ConditionIds::BEACH_CHAIR_TINTED}}, {ItemIds::FLOWER, 1117}},
         {"after the closing sequence",
-         {{WeddingMan29::FLOWER}, {BeachChair29::CHAIR_TINTED, BeachEvening_29_33::HAMMOCK_CUT,
-                                   BeachEvening_29_33::HOTEL_MASSAGE}},
-         {WeddingMan29::FLOWER, 1117}},
+         {{ItemIds::FLOWER}, {ConditionIds::BEACH_CHAIR_TINTED, ConditionIds::EVENING_HAMMOCK_CUT,
+                                   ConditionIds::CLOSING_MASSAGE_SHOWN}},
+         {ItemIds::FLOWER, 1117}},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
@@ -64,8 +65,8 @@ TEST_F(PickUpsTest, ThePencilStaysReachableThroughEveryLaterStepUntilTakenAndIsG
         walkToThePencil();
         ASSERT_TRUE(takeable());
         ASSERT_TRUE(tapIn(PENCIL_VIEW, "item", 0.5));
-        EXPECT_TRUE(got(PENCIL));
-        EXPECT_EQ(saved("Item.csv", PENCIL, "isGet"), "1");
+        EXPECT_TRUE(got(ItemIds::PENCIL_BROKEN));
+        EXPECT_EQ(saved("Item.csv", ItemIds::PENCIL_BROKEN, "isGet"), "1");
         closeItemView();
         back();
         back();
@@ -76,38 +77,38 @@ TEST_F(PickUpsTest, ThePencilStaysReachableThroughEveryLaterStepUntilTakenAndIsG
 }
 
 TEST_F(PickUpsTest, WithAFullBarThePencilStaysAndTheWarningShows) {
-    enterBeach({{}, {BeachChair29::CHAIR_TINTED}});
+    enterBeach({{}, {ConditionIds::BEACH_CHAIR_TINTED}});
     for (int item = 1150; item < 1150 + 14; ++item) hold(item);
     ASSERT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 14);
     walkToThePencil();
     ASSERT_TRUE(tapIn(PENCIL_VIEW, "item", 0.5));
     EXPECT_TRUE(dialogShown()) << "the full-bar warning";
-    EXPECT_FALSE(got(PENCIL));
+    EXPECT_FALSE(got(ItemIds::PENCIL_BROKEN));
     EXPECT_TRUE(takeable());
 }
 
 TEST_F(PickUpsTest, TheFlowerIsHandedOverOnceWhateverReachesTheMan) {
-    enterBeach({}, {WeddingMan29::FLOWER});
+    enterBeach({}, {ItemIds::FLOWER});
     ASSERT_TRUE(tapBeach(FRONT, "wedding", 0.2));
     ASSERT_TRUE(tapIn("Venue29", "wedding", 0.2));
     ASSERT_TRUE(tapIn("WeddingView29", "man", 0.2));
     auto* man = top<WeddingMan29>();
     ASSERT_NE(man, nullptr);
-    select(WeddingMan29::FLOWER);
+    select(ItemIds::FLOWER);
     // Two drops landing in one frame: one exchange.
     man->mix();
     man->mix();
     seconds(2.3);
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
-    EXPECT_TRUE(used(WeddingMan29::FLOWER));
-    EXPECT_TRUE(got(WeddingMan29::ICE_CONE));
+    EXPECT_TRUE(used(ItemIds::FLOWER));
+    EXPECT_TRUE(got(ItemIds::ICE_CONE));
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 1) << "the cone alone";
 }
 
 TEST_F(PickUpsTest, TheStagesResetReturnsTheFrontViewToItsFirstState) {
-    enterBeach({{WeddingMan29::FLOWER}, {BeachChair29::CHAIR_TINTED, BeachEvening_29_33::HAMMOCK_CUT,
-                                         BeachEvening_29_33::HOTEL_MASSAGE}},
-               {WeddingMan29::FLOWER, PENCIL, 1117});
+    enterBeach({{ItemIds::FLOWER}, {ConditionIds::BEACH_CHAIR_TINTED, ConditionIds::EVENING_HAMMOCK_CUT,
+                                         ConditionIds::CLOSING_MASSAGE_SHOWN}},
+               {ItemIds::FLOWER, ItemIds::PENCIL_BROKEN, 1117});
     ProgressManager::getInstance()->resetGingerBread();
     ASSERT_TRUE(tapBeach(FRONT, "parasol", 0.2));
     EXPECT_TRUE(shownIn(CHAIR, "body"));

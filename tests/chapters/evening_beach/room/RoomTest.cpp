@@ -27,6 +27,8 @@
 #include "chapters/evening_beach/Turtle32.h"
 #include "chapters/evening_beach/Venue29.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningbeach {
 namespace {
@@ -55,16 +57,19 @@ TEST_F(RoomTest, EverySpotPushesItsCloseUpAndBackReturnsToTheBeach) {
         {RIGHT, "cameraman", "RemoconHand30", {}},
         {BACK, "hammock_touch1", "Hammok32", {}},
         {BACK, "floor", "Turtle32", {}},
-        {BACK, "floor", "StarFloor32", {{}, {Room::TURTLE_FED}}},
+        {BACK, "floor", "StarFloor32", {{}, {ConditionIds::TURTLE_BALLOON_BURST}}},
         {BACK, "parasol", "CoolerBoxRed32", {}},
-        {BACK, "hammock_touch2", "HammokFloor32", {{}, {Room::HAMMOCK_CUT, Room::HOTEL_MASSAGE}}},
-        {BACK, "bar", "Bar32", {{}, {Room::HAMMOCK_CUT, Room::HOTEL_MASSAGE}}},
+        {BACK,
+         "hammock_touch2",
+         "HammokFloor32",
+         {{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}}},
+        {BACK, "bar", "Bar32", {{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}}},
         {LEFT, "elephant", "Elephant31", {}},
         {LEFT, "woman", "FlagWoman31", {}},
         {LEFT, "shell", "ShallFloor31", {}},
         {LEFT, "drone_sky", "Drone31", {}},
-        {LEFT, "drone_sky", "Drone31", {{}, {Room::DRONE_LANDED}}},
-        {LEFT, "cardboard", "Drone31", {{}, {Room::DRONE_LANDED}}},
+        {LEFT, "drone_sky", "Drone31", {{}, {ConditionIds::DRONE_LANDED}}},
+        {LEFT, "cardboard", "Drone31", {{}, {ConditionIds::DRONE_LANDED}}},
     };
     for (const Spot& spot : spots) {
         SCOPED_TRACE(std::string(spot.node) + " -> " + spot.opens);
@@ -86,7 +91,7 @@ TEST_F(RoomTest, BeforeTheHammockIsCutItHangsAndAfterItTheBarAndItsFlowerShow) {
         EXPECT_FALSE(shownOnBeach(BACK, node)) << node;
     restart();
 
-    enterBeach({{}, {Room::HAMMOCK_CUT, Room::HOTEL_MASSAGE}});
+    enterBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}});
     EXPECT_FALSE(shownOnBeach(BACK, "hammock"));
     EXPECT_FALSE(shownOnBeach(BACK, "hammock_touch1"));
     for (const char* node : {"hammock_touch2", "bar", "flower"}) EXPECT_TRUE(shownOnBeach(BACK, node)) << node;
@@ -95,7 +100,8 @@ TEST_F(RoomTest, BeforeTheHammockIsCutItHangsAndAfterItTheBarAndItsFlowerShow) {
     restart();
 
     // The flower taken, it goes.
-    enterBeach({{}, {Room::HAMMOCK_CUT, Room::HOTEL_MASSAGE}}, {Room::HAMMOCK_FLOWER});
+    enterBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}},
+               {ItemIds::HAMMOCK_FLOWER});
     EXPECT_FALSE(shownOnBeach(BACK, "flower"));
 }
 
@@ -109,36 +115,36 @@ TEST_F(RoomTest, ThePicturesFollowTheirItemsAndConditions) {
     };
     const std::vector<Case> cases = {
         {{}, {}, FRONT, "brush", true},
-        {{}, {Room::PENCIL}, FRONT, "brush", false},
+        {{}, {ItemIds::PENCIL_BROKEN}, FRONT, "brush", false},
         {{}, {}, FRONT, "flower", false},
-        {{{Room::FLOWER}, {}}, {Room::FLOWER}, FRONT, "flower", true},
+        {{{ItemIds::FLOWER}, {}}, {ItemIds::FLOWER}, FRONT, "flower", true},
         {{}, {}, FRONT, "mermaid", true},
-        {{{}, {Room::CHAIR_TINTED}}, {}, FRONT, "mermaid", false},
+        {{{}, {ConditionIds::BEACH_CHAIR_TINTED}}, {}, FRONT, "mermaid", false},
         {{}, {}, RIGHT, "fishing", false},
         {{}, {}, RIGHT, "man", true},
-        {{{Room::WORM}, {}}, {Room::WORM}, RIGHT, "fishing", true},
-        {{{Room::WORM}, {}}, {Room::WORM}, RIGHT, "man", false},
+        {{{ItemIds::WORM}, {}}, {ItemIds::WORM}, RIGHT, "fishing", true},
+        {{{ItemIds::WORM}, {}}, {ItemIds::WORM}, RIGHT, "man", false},
         {{}, {}, RIGHT, "shark", true},
-        {{{Room::TOOTH_BRUSH}, {}}, {Room::TOOTH_BRUSH}, RIGHT, "shark", false},
+        {{{ItemIds::TOOTHBRUSH_WITH_PASTE}, {}}, {ItemIds::TOOTHBRUSH_WITH_PASTE}, RIGHT, "shark", false},
         {{}, {}, BACK, "turtle", true},
-        {{{}, {Room::TURTLE_FED}}, {}, BACK, "turtle", false},
+        {{{}, {ConditionIds::TURTLE_BALLOON_BURST}}, {}, BACK, "turtle", false},
         {{}, {}, LEFT, "net", true},
-        {{{}, {Room::NET_TAKEN}}, {}, LEFT, "net", false},
-        {{{Room::BRUSH_BROKEN}, {}}, {Room::BRUSH_BROKEN}, LEFT, "art", true},
-        {{{Room::BRUSH_BROKEN, Room::PILLOW_PAINT}, {}}, {Room::BRUSH_BROKEN, Room::PILLOW_PAINT}, LEFT, "art", false},
+        {{{}, {ConditionIds::ELEPHANT_NET_CUT}}, {}, LEFT, "net", false},
+        {{{ItemIds::BRUSH_BROKEN}, {}}, {ItemIds::BRUSH_BROKEN}, LEFT, "art", true},
+        {{{ItemIds::BRUSH_BROKEN, ItemIds::PAINTS}, {}}, {ItemIds::BRUSH_BROKEN, ItemIds::PAINTS}, LEFT, "art", false},
         {{}, {}, LEFT, "box", false},
-        {{{}, {Room::DRONE_LANDED}}, {}, LEFT, "box", true},
-        {{{}, {Room::DRONE_LANDED}}, {Room::CARDBOARD}, LEFT, "box", false},
+        {{{}, {ConditionIds::DRONE_LANDED}}, {}, LEFT, "box", true},
+        {{{}, {ConditionIds::DRONE_LANDED}}, {ItemIds::CARDBOARD_BOX}, LEFT, "box", false},
         {{}, {}, LEFT, "close_shell", true},
         {{}, {}, LEFT, "fork", false},
-        {{{Room::SHELL}, {}}, {Room::SHELL}, LEFT, "close_shell", false},
-        {{{Room::SHELL}, {}}, {Room::SHELL}, LEFT, "fork", true},
-        {{{Room::SHELL}, {}}, {Room::SHELL, Room::FORK}, LEFT, "fork", false},
+        {{{ItemIds::FLAT_SCREWDRIVER}, {}}, {ItemIds::FLAT_SCREWDRIVER}, LEFT, "close_shell", false},
+        {{{ItemIds::FLAT_SCREWDRIVER}, {}}, {ItemIds::FLAT_SCREWDRIVER}, LEFT, "fork", true},
+        {{{ItemIds::FLAT_SCREWDRIVER}, {}}, {ItemIds::FLAT_SCREWDRIVER, ItemIds::FORK_TIP}, LEFT, "fork", false},
         {{}, {}, LEFT, "drone", false},
         {{}, {}, LEFT, "cardboard", false},
-        {{{}, {Room::DRONE_LANDED}}, {}, LEFT, "drone", true},
+        {{{}, {ConditionIds::DRONE_LANDED}}, {}, LEFT, "drone", true},
         {{}, {}, LEFT, "brush", true},
-        {{}, {Room::EVENING_BRUSH}, LEFT, "brush", false},
+        {{}, {ItemIds::EVENING_BRUSH}, LEFT, "brush", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(wallName(c.wall)) + "/" + c.node);
@@ -169,7 +175,7 @@ TEST_F(RoomTest, TheDroneBlinksWhileInTheSkyAndIsSeenThroughOnceLanded) {
     EXPECT_EQ(beachNode(LEFT, "drone_sky")->getNumberOfRunningActions(), 0u);
     restart();
 
-    enterBeach({{}, {Room::DRONE_LANDED}});
+    enterBeach({{}, {ConditionIds::DRONE_LANDED}});
     EXPECT_EQ(beachNode(LEFT, "drone_sky")->getOpacity(), 0);
     EXPECT_TRUE(shownOnBeach(LEFT, "drone_sky")) << "unseen, still a spot";
     EXPECT_EQ(beachNode(LEFT, "drone_sky")->getNumberOfRunningActions(), 0u);
@@ -213,7 +219,7 @@ TEST_F(RoomTest, TheFrontFigureShowsOverTheBeachAndTheCameramanSlidesAroundViewT
 }
 
 TEST_F(RoomTest, OnceTheHammockIsCutTheRedrawHandsOverToANewHotelShowingItsRightWall) {
-    enterBeach({{}, {Room::HAMMOCK_CUT}});
+    enterBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
     seconds(2.8);
     EXPECT_EQ(depth(), 4u);
     seconds(0.4);
@@ -235,7 +241,7 @@ TEST_F(RoomTest, OnceTheHammockIsCutTheRedrawHandsOverToANewHotelShowingItsRight
 
 TEST_F(RoomTest, TheHandOverWaitsForTheBeachToBeOnTopAndRedrawsWithinTheWaitPushOneHotel) {
     // A close-up opened and left within the wait: one hotel, on time.
-    enterBeach({{}, {Room::HAMMOCK_CUT}});
+    enterBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
     ASSERT_TRUE(tapBeach(FRONT, "bench", 0.3));
     back();
     seconds(3.0 - 0.6 + 1.5 + 0.1);
@@ -246,7 +252,7 @@ TEST_F(RoomTest, TheHandOverWaitsForTheBeachToBeOnTopAndRedrawsWithinTheWaitPush
     restart();
 
     // A close-up still open when the wait ends: no hotel over it; 3 s after the beach is back.
-    enterBeach({{}, {Room::HAMMOCK_CUT}});
+    enterBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
     ASSERT_TRUE(tapBeach(FRONT, "bench", 0.3));
     seconds(6.0);
     EXPECT_TRUE(namedOnTop("BenchPress29"));
@@ -264,7 +270,7 @@ TEST_F(RoomTest, WithoutACutHammockOrAfterTheHotelNothingIsHandedOver) {
     seconds(6.0);
     EXPECT_EQ(depth(), 4u);
     restart();
-    enterBeach({{}, {Room::HAMMOCK_CUT, Room::HOTEL_MASSAGE}});
+    enterBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}});
     seconds(6.0);
     EXPECT_EQ(depth(), 4u);
 }

@@ -16,6 +16,7 @@
 #include "chapters/evening_hotel/Blind26.h"
 #include "chapters/evening_hotel/Lamp26.h"
 #include "chapters/evening_hotel/Pillow26.h"
+#include "data/ItemIds.h"
 
 namespace eveningbed {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(BedViewsTest, ThePillowLiftsOntoItsFindWhichOnceTakenStaysGone) {
     EXPECT_TRUE(shownIn("Pillow26", "item"));
     EXPECT_EQ(played(SM::CUSHION), 1);
     ASSERT_TRUE(tapIn("Pillow26", "item", 0.4));
-    EXPECT_TRUE(got(Pillow26::ITEM));
+    EXPECT_TRUE(got(ItemIds::PAINTS));
     closeItemView();
     back();
     ASSERT_TRUE(tapIn("Bed26", "bed"));

@@ -11,6 +11,7 @@
 #include "BedFixture.h"
 #include "chapters/evening_hotel/BedDrawerLeft26.h"
 #include "chapters/evening_hotel/BedDrawerRight26.h"
+#include "data/ItemIds.h"
 
 namespace eveningbed {
 namespace {
@@ -31,10 +32,10 @@ struct Chest {
 
 std::vector<Chest> chests() {
     return {{"BedDrawerLeft26", BedDrawerLeft26::OPEN, BedDrawerLeft26::SHUT, 1, 2211, 2212,
-             {BedDrawerLeft26::BONUS, BedDrawerLeft26::CENTRE_ITEM, BedDrawerLeft26::BOTTOM_ITEM},
+             {ItemIds::LEFT_CHEST_FLOWER, ItemIds::EVENING_MONEY, ItemIds::FORK_HANDLE},
              [] { return static_cast<DrawerChest*>(BedDrawerLeft26::create()); }},
             {"BedDrawerRight26", BedDrawerRight26::OPEN, BedDrawerRight26::SHUT, 2, 2213, 2214,
-             {0, BedDrawerRight26::BONUS, BedDrawerRight26::CORKSCREW},
+             {0, ItemIds::RIGHT_CHEST_FLOWER, ItemIds::EVENING_CORKSCREW},
              [] { return static_cast<DrawerChest*>(BedDrawerRight26::create()); }}};
 }
 
@@ -155,7 +156,7 @@ TEST_F(ChestsTest, TheLeftChestsBottomDrawerOpensEmptyAndItsPictureIsReleasedWit
     const Chest c = chests().front();
     openChest(c);
     ASSERT_TRUE(tapIn(c.name, button(3), 0.3));
-    EXPECT_TRUE(got(BedDrawerLeft26::BOTTOM_ITEM)) << "the play scene marks it at every start";
+    EXPECT_TRUE(got(ItemIds::FORK_HANDLE)) << "the play scene marks it at every start";
     EXPECT_FALSE(shownIn(c.name, itemOf(3)));
     EXPECT_FALSE(touchableIn(c.name, itemOf(3)));
 }

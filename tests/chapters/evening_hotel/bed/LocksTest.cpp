@@ -13,6 +13,8 @@
 #include "chapters/evening_hotel/BedDrawerLeftView26.h"
 #include "chapters/evening_hotel/BedDrawerRight26.h"
 #include "chapters/evening_hotel/BedDrawerRightView26.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningbed {
 namespace {
@@ -39,42 +41,42 @@ protected:
         ASSERT_NE(top<BedDrawerRightInputCenter26>(), nullptr);
     }
     static playtest::Progress rightPrerequisites() {
-        return {{BedDrawerRightInputCenter26::BRUSH, BedDrawerRightInputCenter26::PILLOW_FIND}, {}};
+        return {{ItemIds::BRUSH_BROKEN, ItemIds::PAINTS}, {}};
     }
 };
 
 TEST_F(LocksTest, TheLeftLockSolvesWithItsItemPickedUpAndUsesItUpThenTheTopDrawerOpens) {
     // Picked up, not selected: another item is selected.
-    openLeftLock({}, {BedDrawerLeftInputTop26::BINOCULARS});
-    select(BedDrawerLeft26::CENTRE_ITEM);
+    openLeftLock({}, {ItemIds::EVENING_BINOCULARS});
+    select(ItemIds::EVENING_MONEY);
     const size_t lockDepth = depth();
     ASSERT_TRUE(enter(LEFT_LOCK, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, BedDrawerLeftInputTop26::CORRECT_BAR_LIST,
                       BedDrawerLeftInputTop26::WRAP_TO));
     seconds(0.2);
-    EXPECT_FALSE(complete(BedDrawerLeftInputTop26::LOCK_CONDITION)) << "waits 0.3 s after the last press";
+    EXPECT_FALSE(complete(ConditionIds::EVENING_LEFT_CHEST_LOCK_SOLVED)) << "waits 0.3 s after the last press";
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the scene's touch block takes it";
     seconds(0.05);
     EXPECT_EQ(depth(), lockDepth) << "the back button does not respond while the answer stands";
     seconds(0.3);
-    EXPECT_TRUE(complete(BedDrawerLeftInputTop26::LOCK_CONDITION));
-    EXPECT_TRUE(used(BedDrawerLeftInputTop26::BINOCULARS));
-    EXPECT_EQ(game()->getItemListLayer()->slotOf(BedDrawerLeftInputTop26::BINOCULARS), -1) << "out of the bar";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_LEFT_CHEST_LOCK_SOLVED));
+    EXPECT_TRUE(used(ItemIds::EVENING_BINOCULARS));
+    EXPECT_EQ(game()->getItemListLayer()->slotOf(ItemIds::EVENING_BINOCULARS), -1) << "out of the bar";
     EXPECT_EQ(BedDrawerLeftInputTop26::currentBarList, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST);
     EXPECT_EQ(played(SM::CORRECT), 1);
     seconds(1.1);
     ASSERT_NE(top<BedDrawerLeft26>(), nullptr) << "popped a second later";
-    EXPECT_TRUE(complete(BedDrawerLeft26::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_LEFT_CHEST_OPENED));
     seconds(1.2);
     EXPECT_FLOAT_EQ(scaleIn("BedDrawerLeft26", "open1"), BedDrawerLeft26::OPEN);
     EXPECT_TRUE(shownIn("BedDrawerLeft26", "open1/item"));
     ASSERT_TRUE(tapIn("BedDrawerLeft26", "open1/item", 0.5));
-    EXPECT_TRUE(got(BedDrawerLeft26::BONUS));
+    EXPECT_TRUE(got(ItemIds::LEFT_CHEST_FLOWER));
     EXPECT_TRUE(faultLines().empty());
     // What reached the disk.
-    EXPECT_EQ(saved("Condition.csv", BedDrawerLeftInputTop26::LOCK_CONDITION, "isComplate"), "1");
-    EXPECT_EQ(saved("Condition.csv", BedDrawerLeft26::OPENED, "isComplate"), "1");
-    EXPECT_EQ(saved("Item.csv", BedDrawerLeftInputTop26::BINOCULARS, "isUse"), "1");
-    EXPECT_EQ(saved("Item.csv", BedDrawerLeft26::BONUS, "isGet"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_LEFT_CHEST_LOCK_SOLVED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_LEFT_CHEST_OPENED, "isComplate"), "1");
+    EXPECT_EQ(saved("Item.csv", ItemIds::EVENING_BINOCULARS, "isUse"), "1");
+    EXPECT_EQ(saved("Item.csv", ItemIds::LEFT_CHEST_FLOWER, "isGet"), "1");
 }
 
 TEST_F(LocksTest, TheRightLockSolvesOnceBothItemsAreUsedAndTheCentreDrawerOpens) {
@@ -82,13 +84,13 @@ TEST_F(LocksTest, TheRightLockSolvesOnceBothItemsAreUsedAndTheCentreDrawerOpens)
     ASSERT_TRUE(enter(RIGHT_LOCK, BedDrawerRightInputCenter26::DEFAULT_BAR_LIST,
                       BedDrawerRightInputCenter26::CORRECT_BAR_LIST, BedDrawerRightInputCenter26::WRAP_TO));
     seconds(0.4);
-    EXPECT_TRUE(complete(BedDrawerRightInputCenter26::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_RIGHT_CHEST_LOCK_SOLVED));
     seconds(1.1);
     ASSERT_NE(top<BedDrawerRight26>(), nullptr);
     seconds(1.2);
     EXPECT_FLOAT_EQ(scaleIn("BedDrawerRight26", "open2"), BedDrawerRight26::OPEN);
     ASSERT_TRUE(tapIn("BedDrawerRight26", "open2/item", 0.5));
-    EXPECT_TRUE(got(BedDrawerRight26::BONUS));
+    EXPECT_TRUE(got(ItemIds::RIGHT_CHEST_FLOWER));
 }
 
 // Every entry that must not open a lock: the start, near misses, and the answer with a
@@ -101,21 +103,31 @@ TEST_F(LocksTest, WrongEntriesAndMissingPrerequisitesNeverSolve) {
         playtest::Progress progress;
         std::vector<int> got;
     };
-    const int binoculars = BedDrawerLeftInputTop26::BINOCULARS;
     const std::vector<int> leftAnswer = BedDrawerLeftInputTop26::CORRECT_BAR_LIST;
     const std::vector<int> rightAnswer = BedDrawerRightInputCenter26::CORRECT_BAR_LIST;
     const std::vector<Case> cases = {
-        {"left: the start", true, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, {}, {binoculars}},
+        {"left: the start", true, BedDrawerLeftInputTop26::DEFAULT_BAR_LIST, {}, {ItemIds::EVENING_BINOCULARS}},
         // Each entry is pressed in from the start without passing through the answer.
-        {"left: last one short", true, {leftAnswer[0], leftAnswer[1], leftAnswer[2], leftAnswer[3] - 1}, {}, {binoculars}},
-        {"left: first two swapped", true, {leftAnswer[1], leftAnswer[0], leftAnswer[2], leftAnswer[3]}, {}, {binoculars}},
+        {"left: last one short",
+         true,
+         {leftAnswer[0], leftAnswer[1], leftAnswer[2], leftAnswer[3] - 1},
+         {},
+         {ItemIds::EVENING_BINOCULARS}},
+        {"left: first two swapped",
+         true,
+         {leftAnswer[1], leftAnswer[0], leftAnswer[2], leftAnswer[3]},
+         {},
+         {ItemIds::EVENING_BINOCULARS}},
         {"left: the answer, item not picked up", true, leftAnswer, {}, {}},
         {"right: the start", false, BedDrawerRightInputCenter26::DEFAULT_BAR_LIST, rightPrerequisites(), {}},
-        {"right: last one short", false, {rightAnswer[0], rightAnswer[1], rightAnswer[2] - 1}, rightPrerequisites(), {}},
+        {"right: last one short",
+         false,
+         {rightAnswer[0], rightAnswer[1], rightAnswer[2] - 1},
+         rightPrerequisites(),
+         {}},
         {"right: the answer, nothing used", false, rightAnswer, {}, {}},
-        {"right: the answer, only the brush used", false, rightAnswer, {{BedDrawerRightInputCenter26::BRUSH}, {}}, {}},
-        {"right: the answer, only the pillow's find used", false, rightAnswer,
-         {{BedDrawerRightInputCenter26::PILLOW_FIND}, {}}, {}},
+        {"right: the answer, only the brush used", false, rightAnswer, {{ItemIds::BRUSH_BROKEN}, {}}, {}},
+        {"right: the answer, only the pillow's find used", false, rightAnswer, {{ItemIds::PAINTS}, {}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,11 +140,12 @@ TEST_F(LocksTest, WrongEntriesAndMissingPrerequisitesNeverSolve) {
             c.left ? BedDrawerLeftInputTop26::DEFAULT_BAR_LIST : BedDrawerRightInputCenter26::DEFAULT_BAR_LIST;
         ASSERT_TRUE(enter(lock, start, c.entry, c.left ? 1 : 0));
         seconds(1.0);
-        const int condition = c.left ? BedDrawerLeftInputTop26::LOCK_CONDITION : BedDrawerRightInputCenter26::LOCK_CONDITION;
+        const int condition =
+            c.left ? ConditionIds::EVENING_LEFT_CHEST_LOCK_SOLVED : ConditionIds::EVENING_RIGHT_CHEST_LOCK_SOLVED;
         EXPECT_FALSE(complete(condition));
         EXPECT_EQ(played(SM::CORRECT), 0);
         if (c.left) {
-            EXPECT_FALSE(used(binoculars));
+            EXPECT_FALSE(used(ItemIds::EVENING_BINOCULARS));
         }
         const size_t lockDepth = depth();
         back();
@@ -172,20 +185,20 @@ TEST_F(LocksTest, AnAnswerLeftWhileAPrerequisiteWasMissingSolvesOnOpeningOnceItH
     BedDrawerRightInputCenter26::currentBarList = BedDrawerRightInputCenter26::CORRECT_BAR_LIST;
     openRightLock(rightPrerequisites());
     seconds(0.4);
-    EXPECT_TRUE(complete(BedDrawerRightInputCenter26::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_RIGHT_CHEST_LOCK_SOLVED));
 }
 
 TEST_F(LocksTest, ASolvedLockShownAgainIgnoresPresses) {
-    openEvening<BedDrawerLeftInputTop26>({{}, {BedDrawerLeftInputTop26::LOCK_CONDITION}});
+    openEvening<BedDrawerLeftInputTop26>({{}, {ConditionIds::EVENING_LEFT_CHEST_LOCK_SOLVED}});
     ASSERT_TRUE(pressBar(LEFT_LOCK, 1));
     EXPECT_EQ(barShown(LEFT_LOCK, 1), 0);
     EXPECT_EQ(played(SM::VANITY_BTN), 0);
 }
 
 TEST_F(LocksTest, TheStagesResetShutsBothDrawersAgainAndBringsThePickUpsBack) {
-    openEvening<Bed26>({{BedDrawerRight26::CORKSCREW, BedDrawerLeft26::CENTRE_ITEM},
+    openEvening<Bed26>({{ItemIds::EVENING_CORKSCREW, ItemIds::EVENING_MONEY},
                         {2211, 2212, 2213, 2214}},
-                       {BedDrawerLeft26::BONUS, BedDrawerRight26::BONUS});
+                       {ItemIds::LEFT_CHEST_FLOWER, ItemIds::RIGHT_CHEST_FLOWER});
     ProgressManager::getInstance()->resetGingerBread();
     for (int k : {2211, 2212, 2213, 2214}) EXPECT_FALSE(complete(k));
     ASSERT_TRUE(tapIn("Bed26", "right", 0.2));

@@ -12,6 +12,7 @@
 #include "chapters/evening_hotel/BedDrawerLeft26.h"
 #include "chapters/evening_hotel/BedDrawerRight26.h"
 #include "chapters/evening_hotel/Pillow26.h"
+#include "data/ItemIds.h"
 
 namespace eveningbed {
 namespace {
@@ -28,19 +29,19 @@ using PickUpsTest = BedTest;
 
 TEST_F(PickUpsTest, EveryFindStaysReachableUntilTakenAndIsGoneAfter) {
     const std::vector<Find> finds = {
-        {"the left chest's centre drawer", BedDrawerLeft26::CENTRE_ITEM,
+        {"the left chest's centre drawer", ItemIds::EVENING_MONEY,
          {{"Bed26", "left"}, {"BedDrawerLeftView26", "touch"}, {"BedDrawerLeft26", "touch2"}, {"BedDrawerLeft26", "open2/item"}},
          {}},
-        {"the left chest's top drawer's collectible", BedDrawerLeft26::BONUS,
+        {"the left chest's top drawer's collectible", ItemIds::LEFT_CHEST_FLOWER,
          {{"Bed26", "blind"}, {"Blind26", "drawer"}, {"BedDrawerLeft26", "touch1"}, {"BedDrawerLeft26", "open1/item"}},
          {{}, {2211, 2212}}},
-        {"the right chest's bottom drawer", BedDrawerRight26::CORKSCREW,
+        {"the right chest's bottom drawer", ItemIds::EVENING_CORKSCREW,
          {{"Bed26", "right"}, {"BedDrawerRightView26", "touch"}, {"BedDrawerRight26", "touch3"}, {"BedDrawerRight26", "open3/item"}},
          {}},
-        {"the right chest's centre drawer's collectible", BedDrawerRight26::BONUS,
+        {"the right chest's centre drawer's collectible", ItemIds::RIGHT_CHEST_FLOWER,
          {{"Bed26", "right"}, {"BedDrawerRightView26", "touch"}, {"BedDrawerRight26", "touch2"}, {"BedDrawerRight26", "open2/item"}},
          {{}, {2213, 2214}}},
-        {"under the pillow", Pillow26::ITEM, {{"Bed26", "bed"}, {"Pillow26", "touch"}, {"Pillow26", "item"}}, {}},
+        {"under the pillow", ItemIds::PAINTS, {{"Bed26", "bed"}, {"Pillow26", "touch"}, {"Pillow26", "item"}}, {}},
     };
     for (const Find& f : finds) {
         SCOPED_TRACE(f.what);
@@ -70,7 +71,7 @@ TEST_F(PickUpsTest, AFindTappedWithAFullBarStaysAndWarns) {
     seconds(0.3);
     ASSERT_TRUE(tapIn("BedDrawerRight26", "touch3", 0.3));
     ASSERT_TRUE(tapIn("BedDrawerRight26", "open3/item", 0.5));
-    EXPECT_FALSE(got(BedDrawerRight26::CORKSCREW));
+    EXPECT_FALSE(got(ItemIds::EVENING_CORKSCREW));
     EXPECT_TRUE(dialogShown());
     EXPECT_TRUE(shownIn("BedDrawerRight26", "open3/item"));
 }

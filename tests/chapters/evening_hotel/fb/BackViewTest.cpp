@@ -15,6 +15,8 @@
 #include "chapters/evening_hotel/WashbasinLeft28.h"
 #include "chapters/evening_hotel/WashbasinRight28.h"
 #include "chapters/evening_hotel/WashbasinStar28.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveninghotelfb {
 namespace {
@@ -23,25 +25,25 @@ using BackViewTest = FbTest;
 using SM = SoundManager::fileName;
 
 TEST_F(BackViewTest, LeavingTheDiverWithoutTheCylinderIsSilent) {
-    openHotel<Diver28>({}, {Diver28::BONBE});
+    openHotel<Diver28>({}, {ItemIds::GAS_CYLINDER});
     back();
     seconds(0.5);
     EXPECT_EQ(played(SM::DIVING_WATER), 0);
-    EXPECT_FALSE(used(Diver28::BONBE));
+    EXPECT_FALSE(used(ItemIds::GAS_CYLINDER));
 }
 
 TEST_F(BackViewTest, TheCylinderGivenTheDiverHandsOverTheExtinguisherAndIsHeardDivingOnceAsThePlayerLeaves) {
-    openHotel<Diver28>({}, {Diver28::BONBE});
+    openHotel<Diver28>({}, {ItemIds::GAS_CYLINDER});
     ASSERT_TRUE(tapIn("Diver28", "touch")) << "nothing selected";
     EXPECT_EQ(opacityIn("Diver28", "bonbe"), 0);
-    dragOnto(Diver28::BONBE, "Diver28", "touch");
+    dragOnto(ItemIds::GAS_CYLINDER, "Diver28", "touch");
     EXPECT_FALSE(buttonsShown());
-    EXPECT_FALSE(used(Diver28::BONBE));
+    EXPECT_FALSE(used(ItemIds::GAS_CYLINDER));
     seconds(1.8);
-    EXPECT_FALSE(used(Diver28::BONBE));
+    EXPECT_FALSE(used(ItemIds::GAS_CYLINDER));
     seconds(0.2);
-    EXPECT_TRUE(used(Diver28::BONBE)) << "at 2 s";
-    EXPECT_TRUE(got(Diver28::FIRE_EXTINGUISHER));
+    EXPECT_TRUE(used(ItemIds::GAS_CYLINDER)) << "at 2 s";
+    EXPECT_TRUE(got(ItemIds::FIRE_EXTINGUISHER));
     EXPECT_EQ(played(SM::DIVING_WATER), 0) << "not while he stands there";
     closeItemView();
     seconds(0.5);
@@ -51,19 +53,19 @@ TEST_F(BackViewTest, TheCylinderGivenTheDiverHandsOverTheExtinguisherAndIsHeardD
 }
 
 TEST_F(BackViewTest, TheBathTubFishesThePorcupinefishWithTheRod) {
-    openHotel<BathTab28>({}, {BathTab28::FISHING_ROD});
+    openHotel<BathTab28>({}, {ItemIds::EVENING_FISHING_ROD});
     EXPECT_TRUE(shownIn("BathTab28", "floating"));
-    dragOnto(BathTab28::FISHING_ROD, "BathTab28", "touch");
+    dragOnto(ItemIds::EVENING_FISHING_ROD, "BathTab28", "touch");
     EXPECT_FALSE(buttonsShown());
     seconds(2.0);
-    EXPECT_FALSE(got(BathTab28::PORCUPINEFISH));
+    EXPECT_FALSE(got(ItemIds::PORCUPINEFISH));
     engine::Node* line = nodeIn("BathTab28", "action");
     EXPECT_FLOAT_EQ(line->getPositionY(), BathTab28::LINE_Y);
     seconds(0.8);
-    EXPECT_FALSE(got(BathTab28::PORCUPINEFISH)) << "the line waits 1 s";
+    EXPECT_FALSE(got(ItemIds::PORCUPINEFISH)) << "the line waits 1 s";
     seconds(0.2);
-    EXPECT_TRUE(used(BathTab28::FISHING_ROD));
-    EXPECT_TRUE(got(BathTab28::PORCUPINEFISH));
+    EXPECT_TRUE(used(ItemIds::EVENING_FISHING_ROD));
+    EXPECT_TRUE(got(ItemIds::PORCUPINEFISH));
     EXPECT_EQ(played(SM::FISHING_FINISH), 1);
     closeItemView();
     EXPECT_EQ(opacityIn("BathTab28", "floating"), 0);
@@ -73,7 +75,7 @@ TEST_F(BackViewTest, TheBathTubFishesThePorcupinefishWithTheRod) {
 }
 
 TEST_F(BackViewTest, TheDoorLeadsToTheChairAndItsParasolWhoseBurstShowsTheFlower) {
-    openHotel<Door28>({}, {Parasol28::PORCUPINEFISH_BIG});
+    openHotel<Door28>({}, {ItemIds::PORCUPINEFISH_BIG});
     EXPECT_FALSE(shownIn("Door28", "open"));
     ASSERT_TRUE(tapIn("Door28", "touch"));
     ASSERT_NE(top<BeachChair28>(), nullptr);
@@ -84,9 +86,9 @@ TEST_F(BackViewTest, TheDoorLeadsToTheChairAndItsParasolWhoseBurstShowsTheFlower
     ASSERT_NE(top<Parasol28>(), nullptr);
     const size_t parasolDepth = depth();
 
-    dragOnto(Parasol28::PORCUPINEFISH_BIG, "Parasol28", "touch");
-    EXPECT_TRUE(complete(Parasol28::FLOAT_BURST));
-    EXPECT_FALSE(used(Parasol28::PORCUPINEFISH_BIG)) << "kept for the turtle";
+    dragOnto(ItemIds::PORCUPINEFISH_BIG, "Parasol28", "touch");
+    EXPECT_TRUE(complete(ConditionIds::PARASOL_FLOAT_BURST));
+    EXPECT_FALSE(used(ItemIds::PORCUPINEFISH_BIG)) << "kept for the turtle";
     seconds(1.4);
     EXPECT_TRUE(shownIn("Parasol28", "ukiwa"));
     seconds(0.6);
@@ -102,7 +104,7 @@ TEST_F(BackViewTest, TheDoorLeadsToTheChairAndItsParasolWhoseBurstShowsTheFlower
     EXPECT_FALSE(shownIn("BeachChair28", "touch")) << "the parasol is out of reach";
     seconds(2.0);
     ASSERT_TRUE(tapIn("BeachChair28", "flower", 0.6));
-    EXPECT_TRUE(got(BeachChair28::FLOWER));
+    EXPECT_TRUE(got(ItemIds::BEACH_CHAIR_FLOWER));
     closeItemView();
     back();
     EXPECT_TRUE(shownIn("Door28", "open"));
@@ -119,21 +121,21 @@ TEST_F(BackViewTest, TheBigPorcupinefishLeavesTheBarWithItsSecondUseOnly) {
         SCOPED_TRACE(c.name);
         restart();
         playtest::Progress progress;
-        if (c.turtleFirst) progress.completed.push_back(Parasol28::FISH_ON_TURTLE);
-        openHotel<Parasol28>(progress, {Parasol28::PORCUPINEFISH_BIG});
-        select(Parasol28::PORCUPINEFISH_BIG);
+        if (c.turtleFirst) progress.completed.push_back(ConditionIds::TURTLE_BALLOON_BURST);
+        openHotel<Parasol28>(progress, {ItemIds::PORCUPINEFISH_BIG});
+        select(ItemIds::PORCUPINEFISH_BIG);
         ASSERT_TRUE(tapIn("Parasol28", "touch", 0.1));
-        EXPECT_TRUE(complete(Parasol28::FLOAT_BURST));
-        EXPECT_EQ(used(Parasol28::PORCUPINEFISH_BIG), c.turtleFirst);
+        EXPECT_TRUE(complete(ConditionIds::PARASOL_FLOAT_BURST));
+        EXPECT_EQ(used(ItemIds::PORCUPINEFISH_BIG), c.turtleFirst);
         seconds(6.0);
     }
 }
 
 TEST_F(BackViewTest, TouchesDuringTheParasolsSequenceAreSwallowedAndItLeavesOnce) {
-    openHotel<BeachChair28>({}, {Parasol28::PORCUPINEFISH_BIG});
+    openHotel<BeachChair28>({}, {ItemIds::PORCUPINEFISH_BIG});
     ASSERT_TRUE(tapIn("BeachChair28", "touch"));
     const size_t chairDepth = depth() - 1;
-    select(Parasol28::PORCUPINEFISH_BIG);
+    select(ItemIds::PORCUPINEFISH_BIG);
     ASSERT_TRUE(tapIn("Parasol28", "touch", 1.0));
     const engine::Vec2 backPoint = engine::Driver::worldCentre(engine::Driver::find("GameScene/footer/back"));
     for (int k = 0; k < 3; ++k) {
@@ -170,7 +172,7 @@ TEST_F(BackViewTest, TheWashbasinsDrawersSlideAndOnlyTheLeftHoldsTheToothbrush) 
     EXPECT_FLOAT_EQ(drawerScale("WashbasinLeft28"), WashbasinLeft28::OPEN_SCALE);
     EXPECT_EQ(played(SM::DRAWER_OPEN), 2);
     ASSERT_TRUE(tapIn("WashbasinLeft28", "open/item", 0.5));
-    EXPECT_TRUE(got(WashbasinLeft28::TOOTHBRUSH));
+    EXPECT_TRUE(got(ItemIds::TOOTHBRUSH));
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 #include "chapters/evening_hotel/DrawerCloseUp.h"
 #include "chapters/evening_hotel/TvBoardLeftInput25.h"
 #include "chapters/evening_hotel/TvBoardRightInput25.h"
+#include "data/ConditionIds.h"
 
 namespace eveninghotelfb {
 
 class FbTest : public eveningform::EveningTest {
 protected:
-    static constexpr int ICE_CONES_SOLVED = 2230;
 
     void SetUp() override {
         EveningTest::SetUp();
@@ -33,7 +33,7 @@ protected:
     // The close-up over the evening town with the hotel reached (2230) on top of `progress`.
     template <typename T>
     T* openHotel(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
-        progress.completed.push_back(ICE_CONES_SOLVED);
+        progress.completed.push_back(ConditionIds::ICE_CONES_SOLVED);
         return openEvening<T>(progress, got);
     }
     // The drawer picture's scale in the named drawer close-up.

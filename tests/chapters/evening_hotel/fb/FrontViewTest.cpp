@@ -13,6 +13,8 @@
 #include "chapters/evening_hotel/TvBoardCenter25.h"
 #include "chapters/evening_hotel/TvBoardLeft25.h"
 #include "chapters/evening_hotel/TvBoardRight25.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveninghotelfb {
 namespace {
@@ -46,7 +48,7 @@ TEST_F(FrontViewTest, BeforeItsLockIsSolvedTheLeftDrawerOnlyOpensTheLock) {
         back();
         EXPECT_FLOAT_EQ(drawerScale(LEFT_DRAWER), DrawerCloseUp::CLOSED_SCALE) << "never the drawer";
     }
-    EXPECT_FALSE(complete(TvBoardLeft25::OPENED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TV_LEFT_DRAWER_OPENED));
 }
 
 TEST_F(FrontViewTest, TheSolvedLeftLockPullsTheDrawerOutOnceAndTheScissorsAreTakenOnlyFromIt) {
@@ -54,12 +56,12 @@ TEST_F(FrontViewTest, TheSolvedLeftLockPullsTheDrawerOutOnceAndTheScissorsAreTak
     ASSERT_TRUE(tapIn(LEFT_DRAWER, "touch", 0.3));
     ASSERT_TRUE(enterDigits(TvBoardLeftInput25::CORRECT_PASSWORDS));
     seconds(0.35);
-    ASSERT_TRUE(complete(TvBoardLeftInput25::LOCK_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_EQ(TvBoardLeftInput25::currentPasswords, TvBoardLeftInput25::DEFAULT_PASSWORDS);
     seconds(1.0);
     ASSERT_TRUE(namedOnTop(LEFT_DRAWER)) << "the lock popped itself";
-    EXPECT_TRUE(complete(TvBoardLeft25::OPENED)) << "recorded at once";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TV_LEFT_DRAWER_OPENED)) << "recorded at once";
     EXPECT_FLOAT_EQ(drawerScale(LEFT_DRAWER), DrawerCloseUp::CLOSED_SCALE);
     seconds(0.8);
     EXPECT_FLOAT_EQ(drawerScale(LEFT_DRAWER), DrawerCloseUp::CLOSED_SCALE) << "not before 0.9 s";
@@ -76,7 +78,7 @@ TEST_F(FrontViewTest, TheSolvedLeftLockPullsTheDrawerOutOnceAndTheScissorsAreTak
     ASSERT_TRUE(tapIn(LEFT_DRAWER, "touch", 0.3));
     ASSERT_TRUE(takeable(LEFT_DRAWER, "open/item"));
     ASSERT_TRUE(tapIn(LEFT_DRAWER, "open/item", 0.5));
-    EXPECT_TRUE(got(TvBoardLeft25::SCISSORS));
+    EXPECT_TRUE(got(ItemIds::EVENING_SCISSORS));
     closeItemView();
 
     // Later visits start shut and open at once, without the lock, and show no scissors.
@@ -118,28 +120,28 @@ TEST_F(FrontViewTest, TheRightLockNeedsTheIceConesAndThenOpensItsDrawer) {
     ASSERT_NE(top<TvBoardRightInput25>(), nullptr);
     ASSERT_TRUE(enterBars(TvBoardRightInput25::CORRECT_BAR_LIST));
     seconds(0.6);
-    EXPECT_FALSE(complete(TvBoardRightInput25::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED));
     back();
     EXPECT_TRUE(namedOnTop(RIGHT_DRAWER));
     EXPECT_EQ(TvBoardRightInput25::currentBarList, TvBoardRightInput25::CORRECT_BAR_LIST) << "kept";
 
     // With the cones solved the kept answer solves just over 0.3 s after the lock opens.
-    ProgressManager::getInstance()->complateCondition(ICE_CONES_SOLVED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::ICE_CONES_SOLVED);
     ASSERT_TRUE(tapIn(RIGHT_DRAWER, "touch", 0.2));
-    EXPECT_FALSE(complete(TvBoardRightInput25::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED));
     seconds(0.2);
-    EXPECT_TRUE(complete(TvBoardRightInput25::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED));
     seconds(1.0 + DrawerCloseUp::SOLVED_OPEN_DELAY + 0.3);
     ASSERT_TRUE(namedOnTop(RIGHT_DRAWER));
-    EXPECT_TRUE(complete(TvBoardRight25::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TV_RIGHT_DRAWER_OPENED));
     EXPECT_FLOAT_EQ(drawerScale(RIGHT_DRAWER), TvBoardRight25::OPEN_SCALE);
     ASSERT_TRUE(tapIn(RIGHT_DRAWER, "open/item", 0.5));
-    EXPECT_TRUE(got(TvBoardRight25::SHARPENER));
+    EXPECT_TRUE(got(ItemIds::SHARPENER));
 }
 
 TEST_F(FrontViewTest, BackDuringTheSolvedDrawersWaitLeavesItShutAndOpenable) {
-    openHotel<TvBoardLeft25>({{}, {TvBoardLeftInput25::LOCK_CONDITION}});
-    EXPECT_TRUE(complete(TvBoardLeft25::OPENED));
+    openHotel<TvBoardLeft25>({{}, {ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED}});
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TV_LEFT_DRAWER_OPENED));
     back();
     seconds(1.0);
     pushOver<TvBoardLeft25>();
@@ -157,7 +159,7 @@ TEST_F(FrontViewTest, TheDoorLeadsToTheDonutsWhichItNoLongerShowsOnceTaken) {
     ASSERT_NE(top<Table25>(), nullptr);
     EXPECT_TRUE(shownIn("Table25", "tag")) << "the left drawer's clue";
     ASSERT_TRUE(tapIn("Table25", "donuts", 0.5));
-    EXPECT_TRUE(got(Table25::DONUTS));
+    EXPECT_TRUE(got(ItemIds::DOUGHNUTS));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("Door25", "donuts")) << "redrawn when uncovered";
@@ -166,26 +168,26 @@ TEST_F(FrontViewTest, TheDoorLeadsToTheDonutsWhichItNoLongerShowsOnceTaken) {
 }
 
 TEST_F(FrontViewTest, ThePrinterTurnsTheEmptyPaperIntoTheMusicSheetAtTheEndOfSixSeconds) {
-    openHotel<Printer25>({}, {Printer25::PAPER_EMPTY, ItemIds::EVENING_SCISSORS});
+    openHotel<Printer25>({}, {ItemIds::EVENING_EMPTY_PAPER, ItemIds::EVENING_SCISSORS});
     ASSERT_TRUE(tapIn("Printer25", "touch")) << "nothing selected";
     select(ItemIds::EVENING_SCISSORS);
     ASSERT_TRUE(tapIn("Printer25", "touch"));
     EXPECT_EQ(opacityIn("Printer25", "1"), 0) << "another item does nothing";
-    select(Printer25::PAPER_EMPTY);
+    select(ItemIds::EVENING_EMPTY_PAPER);
     ASSERT_TRUE(tapIn("Printer25", "touch", 0.05)) << "a plain tap with the paper selected";
     EXPECT_FALSE(buttonsShown());
     seconds(2.0);
     EXPECT_EQ(played(SoundManager::fileName::PRINTER), 1) << "2 s after the use";
-    EXPECT_FALSE(used(Printer25::PAPER_EMPTY));
+    EXPECT_FALSE(used(ItemIds::EVENING_EMPTY_PAPER));
     seconds(2.0);
-    EXPECT_FALSE(got(Printer25::MUSIC_SHEET));
+    EXPECT_FALSE(got(ItemIds::EVENING_MUSIC_NOTE));
     seconds(1.8);
-    EXPECT_FALSE(got(Printer25::MUSIC_SHEET)) << "not before the end";
-    EXPECT_FALSE(used(Printer25::PAPER_EMPTY));
+    EXPECT_FALSE(got(ItemIds::EVENING_MUSIC_NOTE)) << "not before the end";
+    EXPECT_FALSE(used(ItemIds::EVENING_EMPTY_PAPER));
     seconds(0.3);
-    EXPECT_TRUE(used(Printer25::PAPER_EMPTY));
-    EXPECT_TRUE(got(Printer25::MUSIC_SHEET)) << "in the same step as the paper";
-    EXPECT_EQ(saved("Item.csv", Printer25::MUSIC_SHEET, "isGet"), "1");
+    EXPECT_TRUE(used(ItemIds::EVENING_EMPTY_PAPER));
+    EXPECT_TRUE(got(ItemIds::EVENING_MUSIC_NOTE)) << "in the same step as the paper";
+    EXPECT_EQ(saved("Item.csv", ItemIds::EVENING_MUSIC_NOTE, "isGet"), "1");
     closeItemView();
     EXPECT_NE(top<Printer25>(), nullptr) << "the printer stays open";
     back();

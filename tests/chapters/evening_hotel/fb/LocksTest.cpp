@@ -8,6 +8,7 @@
 #include "FbFixture.h"
 #include "chapters/evening_hotel/TvBoardLeft25.h"
 #include "chapters/evening_hotel/TvBoardRight25.h"
+#include "data/ConditionIds.h"
 
 namespace eveninghotelfb {
 namespace {
@@ -44,13 +45,13 @@ TEST_F(LocksTest, WrongEntriesLeaveEitherDrawerShut) {
         }
         ASSERT_TRUE(c.digits ? enterDigits(c.entry) : enterBars(c.entry));
         seconds(0.6);
-        EXPECT_FALSE(complete(TvBoardLeftInput25::LOCK_CONDITION));
-        EXPECT_FALSE(complete(TvBoardRightInput25::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED));
         EXPECT_TRUE(namedOnTop(lock));
     }
     ASSERT_TRUE(enterBars(barAnswer));
     seconds(0.4);
-    EXPECT_TRUE(complete(TvBoardRightInput25::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED));
     EXPECT_EQ(TvBoardRightInput25::currentBarList, TvBoardRightInput25::DEFAULT_BAR_LIST);
 }
 
@@ -77,12 +78,12 @@ TEST_F(LocksTest, WhileTheAnswerStandsTheBackButtonWaitsAndTheSolveComesJustOver
     openHotel<TvBoardLeftInput25>();
     const size_t lockDepth = depth();
     ASSERT_TRUE(enterDigits(TvBoardLeftInput25::CORRECT_PASSWORDS));
-    EXPECT_FALSE(complete(TvBoardLeftInput25::LOCK_CONDITION)) << "0.05 s after the last press";
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED)) << "0.05 s after the last press";
     engine::Driver().tap("GameScene/footer/back");
     seconds(0.1);
     EXPECT_EQ(depth(), lockDepth) << "not popped by the back button";
     seconds(0.2);
-    EXPECT_TRUE(complete(TvBoardLeftInput25::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED));
     seconds(1.1);
     EXPECT_EQ(depth(), lockDepth - 1) << "popped 1 s after the solve";
 }
@@ -94,12 +95,12 @@ TEST_F(LocksTest, EntriesOutliveTheLockAndTheStagesResetUnsolvesTheDrawersOnly) 
     pushOver<TvBoardLeftInput25>();
     EXPECT_EQ(titleIn(DIGITS, "1"), "2");
     EXPECT_EQ(titleIn(DIGITS, "3"), "5");
-    for (int id : {TvBoardLeftInput25::LOCK_CONDITION, TvBoardLeft25::OPENED, TvBoardRightInput25::LOCK_CONDITION,
-                   TvBoardRight25::OPENED})
+    for (int id : {ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED, ConditionIds::EVENING_TV_LEFT_DRAWER_OPENED,
+                   ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED, ConditionIds::EVENING_TV_RIGHT_DRAWER_OPENED})
         ProgressManager::getInstance()->complateCondition(id);
     ProgressManager::getInstance()->resetGingerBread();
-    for (int id : {TvBoardLeftInput25::LOCK_CONDITION, TvBoardLeft25::OPENED, TvBoardRightInput25::LOCK_CONDITION,
-                   TvBoardRight25::OPENED})
+    for (int id : {ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED, ConditionIds::EVENING_TV_LEFT_DRAWER_OPENED,
+                   ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED, ConditionIds::EVENING_TV_RIGHT_DRAWER_OPENED})
         EXPECT_FALSE(complete(id)) << id;
     EXPECT_EQ(TvBoardLeftInput25::currentPasswords, (std::vector<int>{2, 0, 5})) << "the entry is the process's";
 }

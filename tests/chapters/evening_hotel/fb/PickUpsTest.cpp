@@ -17,6 +17,8 @@
 #include "chapters/evening_hotel/TvBoardRight25.h"
 #include "chapters/evening_hotel/Washbasin28.h"
 #include "chapters/evening_hotel/WashbasinLeft28.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveninghotelfb {
 namespace {
@@ -36,18 +38,51 @@ struct PickUp {
 };
 
 const PickUp PICK_UPS[] = {
-    {"donuts on the table", Table25::DONUTS, {}, [] { return Door25::create(); }, "Door25", "touch", "Table25", "",
+    {"donuts on the table",
+     ItemIds::DOUGHNUTS,
+     {},
+     [] { return Door25::create(); },
+     "Door25",
+     "touch",
+     "Table25",
+     "",
      "donuts"},
-    {"scissors in the left drawer", TvBoardLeft25::SCISSORS,
-     {{}, {TvBoardLeft25::LOCK_CONDITION, TvBoardLeft25::OPENED}}, [] { return TvBoard25::create(); }, "TvBoard25",
-     "left", "TvBoardLeft25", "touch", "open/item"},
-    {"sharpener in the right drawer", TvBoardRight25::SHARPENER,
-     {{}, {TvBoardRight25::LOCK_CONDITION, TvBoardRight25::OPENED}}, [] { return TvBoard25::create(); }, "TvBoard25",
-     "right", "TvBoardRight25", "touch", "open/item"},
-    {"toothbrush in the washbasin drawer", WashbasinLeft28::TOOTHBRUSH, {}, [] { return Washbasin28::create(); },
-     "Washbasin28", "left", "WashbasinLeft28", "touch", "open/item"},
-    {"flower on the beach chair (bonus)", BeachChair28::FLOWER, {{}, {Parasol28::FLOAT_BURST}},
-     [] { return Door28::create(); }, "Door28", "touch", "BeachChair28", "", "flower"},
+    {"scissors in the left drawer",
+     ItemIds::EVENING_SCISSORS,
+     {{}, {ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED, ConditionIds::EVENING_TV_LEFT_DRAWER_OPENED}},
+     [] { return TvBoard25::create(); },
+     "TvBoard25",
+     "left",
+     "TvBoardLeft25",
+     "touch",
+     "open/item"},
+    {"sharpener in the right drawer",
+     ItemIds::SHARPENER,
+     {{}, {ConditionIds::EVENING_TV_RIGHT_DRAWER_LOCK_SOLVED, ConditionIds::EVENING_TV_RIGHT_DRAWER_OPENED}},
+     [] { return TvBoard25::create(); },
+     "TvBoard25",
+     "right",
+     "TvBoardRight25",
+     "touch",
+     "open/item"},
+    {"toothbrush in the washbasin drawer",
+     ItemIds::TOOTHBRUSH,
+     {},
+     [] { return Washbasin28::create(); },
+     "Washbasin28",
+     "left",
+     "WashbasinLeft28",
+     "touch",
+     "open/item"},
+    {"flower on the beach chair (bonus)",
+     ItemIds::BEACH_CHAIR_FLOWER,
+     {{}, {ConditionIds::PARASOL_FLOAT_BURST}},
+     [] { return Door28::create(); },
+     "Door28",
+     "touch",
+     "BeachChair28",
+     "",
+     "flower"},
 };
 
 class PickUpsTest : public FbTest {
@@ -72,7 +107,7 @@ TEST_F(PickUpsTest, EachPickUpStaysReachableUntilTakenAndIsGoneAfter) {
         SCOPED_TRACE(p.name);
         restart();
         playtest::Progress progress = p.progress;
-        progress.completed.push_back(ICE_CONES_SOLVED);
+        progress.completed.push_back(ConditionIds::ICE_CONES_SOLVED);
         startEvening(progress);
         for (int visit = 0; visit < 2; ++visit) {
             reach(p);
@@ -100,12 +135,12 @@ TEST_F(PickUpsTest, AFullBarLeavesThePickUpInTheDrawer) {
     openHotel<WashbasinLeft28>();
     std::vector<int> held;
     for (int id = 1113; held.size() < 14; ++id)
-        if (id != WashbasinLeft28::TOOTHBRUSH) held.push_back(id);
+        if (id != ItemIds::TOOTHBRUSH) held.push_back(id);
     for (int id : held) hold(id);
     ASSERT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 14);
     ASSERT_TRUE(tapIn("WashbasinLeft28", "touch", 0.3));
     ASSERT_TRUE(tapIn("WashbasinLeft28", "open/item", 0.5));
-    EXPECT_FALSE(got(WashbasinLeft28::TOOTHBRUSH));
+    EXPECT_FALSE(got(ItemIds::TOOTHBRUSH));
     EXPECT_TRUE(dialogShown());
     EXPECT_TRUE(shownIn("WashbasinLeft28", "open/item"));
 }

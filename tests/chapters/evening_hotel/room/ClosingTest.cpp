@@ -9,6 +9,7 @@
 #include "chapters/evening_beach/BeachEvening_29_33.h"
 #include "chapters/evening_hotel/HotelEvening25_28_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
+#include "data/ConditionIds.h"
 #include "framework/GameManager.h"
 #include "framework/SceneManager.h"
 
@@ -38,12 +39,12 @@ protected:
 };
 
 TEST_F(ClosingTest, TheFifthLayerHotelPlaysTheEndAndLeavesThePlayerOnTheBeach) {
-    onTheBeach({{}, {H::HAMMOCK_CUT}});
+    onTheBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
     EXPECT_TRUE(game()->beachEveningFront->isVisible());
     handOver();
     ASSERT_NE(hotel(), nullptr);
     EXPECT_EQ(depth(), 5u);
-    EXPECT_TRUE(complete(H::CLOSING_SHOWN));
+    EXPECT_TRUE(complete(ConditionIds::CLOSING_MASSAGE_SHOWN));
     EXPECT_TRUE(hotel()->sky_evening->isVisible());
     EXPECT_EQ(hotel()->getCurrentDirection(), RIGHT);
     EXPECT_TRUE(shownOnWall(RIGHT, "bed_massage"));
@@ -66,7 +67,7 @@ TEST_F(ClosingTest, TheFifthLayerHotelPlaysTheEndAndLeavesThePlayerOnTheBeach) {
 }
 
 TEST_F(ClosingTest, AfterTheResetTheSequenceRunsAgainAndBeforeItNothingStarts) {
-    onTheBeach({{}, {H::HAMMOCK_CUT, H::CLOSING_SHOWN}});
+    onTheBeach({{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}});
     handOver();
     EXPECT_FALSE(hotel()->sky_evening->isVisible()) << "recorded already: no second end";
     seconds(9.0);
@@ -76,7 +77,7 @@ TEST_F(ClosingTest, AfterTheResetTheSequenceRunsAgainAndBeforeItNothingStarts) {
     ProgressManager::getInstance()->resetGingerBread();
     H* fresh = H::create();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_FALSE(complete(H::CLOSING_SHOWN)) << "2242 is cleared too: nothing starts";
+    EXPECT_FALSE(complete(ConditionIds::CLOSING_MASSAGE_SHOWN)) << "2242 is cleared too: nothing starts";
     EXPECT_FALSE(fresh->sky_evening->isVisible());
     EXPECT_EQ(fresh->massage26->getOpacity(), 0);
     EXPECT_TRUE(fresh->bed26->isVisible());

@@ -10,6 +10,7 @@
 #include "../../evening_town/town/TownFixture.h"
 #include "chapters/evening_hotel/HotelEvening25_28.h"
 #include "chapters/evening_town/IceShop22.h"
+#include "data/ConditionIds.h"
 
 namespace eveninghotel {
 
@@ -26,7 +27,8 @@ protected:
     // The hotel room over the shop over the town, with the progress on top of the ice-cone lock's
     // solve and the people gone (2230, 2231); `got`: items picked up before.
     HotelEvening25_28* enterHotel(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
-        progress.completed.insert(progress.completed.end(), {IceShop22::CONES_SOLVED, IceShop22::PEOPLE_GONE});
+        progress.completed.insert(progress.completed.end(),
+                                  {ConditionIds::ICE_CONES_SOLVED, ConditionIds::ICE_SHOP_EMPTIED});
         startEvening(progress, got);
         pushOver<IceShop22>();
         roomName = HOTEL;

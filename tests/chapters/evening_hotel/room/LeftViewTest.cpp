@@ -23,9 +23,6 @@ namespace {
 constexpr const char* WALL = "FireplaceView27";
 constexpr const char* FIRE = "Fireplace27";
 constexpr const char* AQUARIUM = "Aquarium27";
-constexpr int EXTINGUISHER = Fireplace27::FIRE_EXTINGUISHER;
-constexpr int NIPPER = Fireplace27::NIPPER;
-constexpr int NET = Aquarium27::NET_FISH;
 
 class LeftViewTest : public HotelRoomTest {
 protected:
@@ -42,7 +39,7 @@ protected:
 };
 
 TEST_F(LeftViewTest, TheBalconyDoorLeadsToTheBalconyAndItsParasolAndBackAgain) {
-    enterHotel({{ItemIds::PHONE_BOX_KEY}, {}});
+    enterHotel({{ItemIds::EVENING_PHONE_BOX_KEY}, {}});
     ASSERT_TRUE(tapHotel(LEFT, "door"));
     ASSERT_NE(top<Door27>(), nullptr);
     ASSERT_TRUE(tapIn("Door27", "touch", 0.2));
@@ -55,17 +52,17 @@ TEST_F(LeftViewTest, TheBalconyDoorLeadsToTheBalconyAndItsParasolAndBackAgain) {
 }
 
 TEST_F(LeftViewTest, TheExtinguisherPutsTheFireOutOnItsTimelineAndTheNipperIsTakenAfter) {
-    enterHotel({}, {EXTINGUISHER});
+    enterHotel({}, {ItemIds::FIRE_EXTINGUISHER});
     openFromWall("fireplace");
     ASSERT_NE(top<Fireplace27>(), nullptr);
     EXPECT_TRUE(shownIn(WALL, "fire"));
     EXPECT_TRUE(shownIn(FIRE, "fire"));
     // The fire's area lies over the nipper: a tap there takes nothing while it burns.
     tapAt(FIRE, "nipper");
-    EXPECT_FALSE(got(NIPPER));
-    EXPECT_FALSE(used(EXTINGUISHER)) << "a tap with nothing selected uses nothing";
+    EXPECT_FALSE(got(ItemIds::EVENING_NIPPER));
+    EXPECT_FALSE(used(ItemIds::FIRE_EXTINGUISHER)) << "a tap with nothing selected uses nothing";
 
-    useOn(EXTINGUISHER, FIRE, "touch", true, [] { return used(EXTINGUISHER); });
+    useOn(ItemIds::FIRE_EXTINGUISHER, FIRE, "touch", true, [] { return used(ItemIds::FIRE_EXTINGUISHER); });
     EXPECT_FALSE(buttonsShown());
     EXPECT_GT(opacityIn(FIRE, "action"), 0);
     seconds(1.85);
@@ -77,7 +74,7 @@ TEST_F(LeftViewTest, TheExtinguisherPutsTheFireOutOnItsTimelineAndTheNipperIsTak
     EXPECT_GT(opacityIn(FIRE, "fire"), 0);
     EXPECT_LT(opacityIn(FIRE, "fire"), 255);
     tapAt(FIRE, "nipper");
-    EXPECT_FALSE(got(NIPPER)) << "input is blocked for 5 s";
+    EXPECT_FALSE(got(ItemIds::EVENING_NIPPER)) << "input is blocked for 5 s";
     seconds(0.4);  // ~4.2 s
     EXPECT_FALSE(shownIn(FIRE, "touch"));
     EXPECT_LT(opacityIn(FIRE, "action"), 255);
@@ -85,7 +82,7 @@ TEST_F(LeftViewTest, TheExtinguisherPutsTheFireOutOnItsTimelineAndTheNipperIsTak
     EXPECT_EQ(opacityIn(FIRE, "action"), 0);
     EXPECT_TRUE(buttonsShown());
     ASSERT_TRUE(tapIn(FIRE, "nipper", 0.5));
-    EXPECT_TRUE(got(NIPPER));
+    EXPECT_TRUE(got(ItemIds::EVENING_NIPPER));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn(WALL, "fire"));
@@ -106,9 +103,9 @@ TEST_F(LeftViewTest, TheExtinguisherPutsTheFireOutOnItsTimelineAndTheNipperIsTak
 }
 
 TEST_F(LeftViewTest, TheExtinguisherSelectedAndTappedOnTheFireWorksOnceAsADropDoes) {
-    enterHotel({}, {EXTINGUISHER});
+    enterHotel({}, {ItemIds::FIRE_EXTINGUISHER});
     openFromWall("fireplace");
-    useOn(EXTINGUISHER, FIRE, "touch", false, [] { return used(EXTINGUISHER); });
+    useOn(ItemIds::FIRE_EXTINGUISHER, FIRE, "touch", false, [] { return used(ItemIds::FIRE_EXTINGUISHER); });
     // The spray has started: a second use finds the item gone and starts nothing.
     top<Fireplace27>()->mix();
     seconds(5.5);
@@ -123,10 +120,10 @@ TEST_F(LeftViewTest, TheFireAndTheAquariumRefuseOtherItemsAndDropsBesideThem) {
         Drop drop;
     };
     const std::vector<Case> cases = {
-        {FIRE, {"the net on the fire", NET, true}},
-        {FIRE, {"the extinguisher beside the fire", EXTINGUISHER, false}},
-        {AQUARIUM, {"the extinguisher in the water", EXTINGUISHER, true}},
-        {AQUARIUM, {"the net beside the water", NET, false}},
+        {FIRE, {"the net on the fire", ItemIds::EVENING_FISH_NET, true}},
+        {FIRE, {"the extinguisher beside the fire", ItemIds::FIRE_EXTINGUISHER, false}},
+        {AQUARIUM, {"the extinguisher in the water", ItemIds::FIRE_EXTINGUISHER, true}},
+        {AQUARIUM, {"the net beside the water", ItemIds::EVENING_FISH_NET, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drop.name);
@@ -142,20 +139,21 @@ TEST_F(LeftViewTest, TheFireAndTheAquariumRefuseOtherItemsAndDropsBesideThem) {
 }
 
 TEST_F(LeftViewTest, TheNetInTheAquariumWinsTheCollectibleTwoSecondsOn) {
-    enterHotel({{EXTINGUISHER}, {}}, {NET});
+    enterHotel({{ItemIds::FIRE_EXTINGUISHER}, {}}, {ItemIds::EVENING_FISH_NET});
     openFromWall("aquarium");
     ASSERT_NE(top<Aquarium27>(), nullptr);
     EXPECT_FALSE(shownIn(AQUARIUM, "fire")) << "the fire is out";
     EXPECT_TRUE(shownIn(AQUARIUM, "flower"));
     const int count = BonusListLayer::getGingerCount();
-    useOn(NET, AQUARIUM, "touch", true, [] { return played(SoundManager::fileName::GREATE) > 0; });
-    EXPECT_FALSE(used(NET)) << "the net is used only at the catch";
+    useOn(ItemIds::EVENING_FISH_NET, AQUARIUM, "touch", true,
+          [] { return played(SoundManager::fileName::GREATE) > 0; });
+    EXPECT_FALSE(used(ItemIds::EVENING_FISH_NET)) << "the net is used only at the catch";
     EXPECT_FALSE(buttonsShown());
     seconds(1.9);
-    EXPECT_FALSE(got(Aquarium27::BONUS));
+    EXPECT_FALSE(got(ItemIds::AQUARIUM_FLOWER));
     seconds(0.1);
-    EXPECT_TRUE(used(NET));
-    EXPECT_TRUE(got(Aquarium27::BONUS));
+    EXPECT_TRUE(used(ItemIds::EVENING_FISH_NET));
+    EXPECT_TRUE(got(ItemIds::AQUARIUM_FLOWER));
     EXPECT_EQ(BonusListLayer::getGingerCount(), count + 1);
     EXPECT_EQ(played(SoundManager::fileName::FISHING_FINISH), 1);
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
@@ -168,9 +166,10 @@ TEST_F(LeftViewTest, TheNetInTheAquariumWinsTheCollectibleTwoSecondsOn) {
 }
 
 TEST_F(LeftViewTest, ASecondCatchBeforeTheFirstLandsStartsNothing) {
-    enterHotel({}, {NET});
+    enterHotel({}, {ItemIds::EVENING_FISH_NET});
     openFromWall("aquarium");
-    useOn(NET, AQUARIUM, "touch", true, [] { return played(SoundManager::fileName::GREATE) > 0; });
+    useOn(ItemIds::EVENING_FISH_NET, AQUARIUM, "touch", true,
+          [] { return played(SoundManager::fileName::GREATE) > 0; });
     top<Aquarium27>()->mix();
     seconds(3.0);
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
@@ -180,11 +179,12 @@ TEST_F(LeftViewTest, ASecondCatchBeforeTheFirstLandsStartsNothing) {
 TEST_F(LeftViewTest, TheTenthCollectibleFromTheAquariumEndsTheStage) {
     std::vector<int> others;
     for (int id = 1201; id <= 1210; ++id)
-        if (id != Aquarium27::BONUS) others.push_back(id);
+        if (id != ItemIds::AQUARIUM_FLOWER) others.push_back(id);
     enterHotel({}, others);
     ASSERT_EQ(BonusListLayer::getGingerCount(), 9);
     openFromWall("aquarium");
-    useOn(NET, AQUARIUM, "touch", true, [] { return played(SoundManager::fileName::GREATE) > 0; });
+    useOn(ItemIds::EVENING_FISH_NET, AQUARIUM, "touch", true,
+          [] { return played(SoundManager::fileName::GREATE) > 0; });
     seconds(2.1);
     EXPECT_EQ(BonusListLayer::getGingerCount(), 10);
     seconds(4.0);

@@ -8,6 +8,8 @@
 #include "chapters/evening_hotel/Fireplace27.h"
 #include "chapters/evening_hotel/FishingRodFloor26.h"
 #include "chapters/evening_hotel/MassageBed26.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveninghotel {
 namespace {
@@ -32,15 +34,31 @@ TEST_F(PickUpsTest, EachPickUpIsReachedThroughItsHoldersUntilTaken) {
         const char* pickUp;
     };
     const std::vector<Case> cases = {
-        {"fishing rod", FishingRodFloor26::FISHING_ROD,
-         {{H::FIRE_EXTINGUISHER, 1159}, {H::HAMMOCK_CUT, H::CLOSING_SHOWN, H::MASSAGE_DONE, H::MASSAGE_GONE}},
-         RIGHT, {{nullptr, "door"}, {"Door26", "touch"}}, "FishingRodFloor26", "item"},
-        {"nipper", Fireplace27::NIPPER,
-         {{H::FIRE_EXTINGUISHER, 1159}, {H::HAMMOCK_CUT, H::CLOSING_SHOWN}},
-         LEFT, {{nullptr, "fireplace"}, {"FireplaceView27", "fireplace"}}, "Fireplace27", "nipper"},
-        {"driver", MassageBed26::DRIVER,
-         {{H::FIRE_EXTINGUISHER, 1159}, {H::HAMMOCK_CUT, H::CLOSING_SHOWN, H::MASSAGE_DONE, H::MASSAGE_GONE}},
-         RIGHT, {{nullptr, "bed_massage"}}, "MassageBed26", "item"},
+        {"fishing rod",
+         ItemIds::EVENING_FISHING_ROD_HANDLE,
+         {{ItemIds::FIRE_EXTINGUISHER, 1159},
+          {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN, ConditionIds::MASSAGE_DONE,
+           ConditionIds::MASSAGE_FIGURE_GONE}},
+         RIGHT,
+         {{nullptr, "door"}, {"Door26", "touch"}},
+         "FishingRodFloor26",
+         "item"},
+        {"nipper",
+         ItemIds::EVENING_NIPPER,
+         {{ItemIds::FIRE_EXTINGUISHER, 1159}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}},
+         LEFT,
+         {{nullptr, "fireplace"}, {"FireplaceView27", "fireplace"}},
+         "Fireplace27",
+         "nipper"},
+        {"driver",
+         ItemIds::FLAT_SCREWDRIVER,
+         {{ItemIds::FIRE_EXTINGUISHER, 1159},
+          {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN, ConditionIds::MASSAGE_DONE,
+           ConditionIds::MASSAGE_FIGURE_GONE}},
+         RIGHT,
+         {{nullptr, "bed_massage"}},
+         "MassageBed26",
+         "item"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

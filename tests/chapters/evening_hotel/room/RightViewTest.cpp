@@ -9,6 +9,8 @@
 #include "chapters/evening_hotel/FishingRodFloor26.h"
 #include "chapters/evening_hotel/MassageBack26.h"
 #include "chapters/evening_hotel/MassageBed26.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/core/ParticleSystemQuad.h"
 
 namespace eveninghotel {
@@ -21,7 +23,7 @@ class RightViewTest : public HotelRoomTest {
 protected:
     // The hotel after the closing sequence, the massage opened from the bed.
     MassageBack26* openMassage() {
-        enterHotel({{}, {H::HAMMOCK_CUT, H::CLOSING_SHOWN}});
+        enterHotel({{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}});
         EXPECT_TRUE(tapHotel(RIGHT, "bed_massage"));
         return top<MassageBack26>();
     }
@@ -48,7 +50,7 @@ TEST_F(RightViewTest, TheRodLiesBehindTheDoorUntilItIsPickedUpOnTheFloor) {
     ASSERT_TRUE(tapIn("Door26", "touch", 0.2));
     ASSERT_NE(top<FishingRodFloor26>(), nullptr);
     ASSERT_TRUE(tapIn("FishingRodFloor26", "item", 0.5));
-    EXPECT_TRUE(got(FishingRodFloor26::FISHING_ROD));
+    EXPECT_TRUE(got(ItemIds::EVENING_FISHING_ROD_HANDLE));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("Door26", "item")) << "the door redraws when the floor is popped";
@@ -67,7 +69,7 @@ TEST_F(RightViewTest, TheRodWaitsOnTheFloorWhileTheBarIsFull) {
     ASSERT_TRUE(tapHotel(RIGHT, "door"));
     ASSERT_TRUE(tapIn("Door26", "touch", 0.2));
     ASSERT_TRUE(tapIn("FishingRodFloor26", "item", 0.5));
-    EXPECT_FALSE(got(FishingRodFloor26::FISHING_ROD));
+    EXPECT_FALSE(got(ItemIds::EVENING_FISHING_ROD_HANDLE));
     EXPECT_TRUE(shownIn("FishingRodFloor26", "item"));
 }
 
@@ -75,11 +77,11 @@ TEST_F(RightViewTest, TenPressesFinishTheMassageAndTheEleventhIsSwallowed) {
     MassageBack26* massage = openMassage();
     ASSERT_NE(massage, nullptr);
     pressMassage(9);
-    EXPECT_FALSE(complete(H::MASSAGE_DONE));
+    EXPECT_FALSE(complete(ConditionIds::MASSAGE_DONE));
     EXPECT_EQ(played(SoundManager::fileName::DHUKUSHI), 9);
     EXPECT_FLOAT_EQ(pressGain(), MassageBack26::PRESS_VOLUME);
     pressMassage(1);
-    EXPECT_TRUE(complete(H::MASSAGE_DONE)) << "the tenth press, not the eleventh";
+    EXPECT_TRUE(complete(ConditionIds::MASSAGE_DONE)) << "the tenth press, not the eleventh";
     EXPECT_FALSE(buttonsShown());
     pressMassage(1);
     EXPECT_EQ(played(SoundManager::fileName::DHUKUSHI), 10) << "input is blocked";
@@ -89,7 +91,7 @@ TEST_F(RightViewTest, TenPressesFinishTheMassageAndTheEleventhIsSwallowed) {
     EXPECT_NE(top<MassageBack26>(), nullptr);
     seconds(0.3);
     ASSERT_NE(hotel(), nullptr);
-    EXPECT_TRUE(complete(H::MASSAGE_GONE));
+    EXPECT_TRUE(complete(ConditionIds::MASSAGE_FIGURE_GONE));
     EXPECT_TRUE(shownOnWall(RIGHT, "driver"));
     EXPECT_FALSE(shownOnWall(RIGHT, "bed"));
     seconds(4.0);
@@ -98,7 +100,7 @@ TEST_F(RightViewTest, TenPressesFinishTheMassageAndTheEleventhIsSwallowed) {
     ASSERT_TRUE(tapHotel(RIGHT, "bed_massage"));
     ASSERT_NE(top<MassageBed26>(), nullptr);
     ASSERT_TRUE(tapIn("MassageBed26", "item", 0.5));
-    EXPECT_TRUE(got(MassageBed26::DRIVER));
+    EXPECT_TRUE(got(ItemIds::FLAT_SCREWDRIVER));
     closeItemView();
     back();
     EXPECT_FALSE(shownOnWall(RIGHT, "driver"));
@@ -121,9 +123,9 @@ TEST_F(RightViewTest, LeavingAfterNinePressesNeedsTenMoreAndEachPressPlacesTheEf
     EXPECT_NEAR(placed.y, touched.y, 0.5f);
     EXPECT_TRUE(again->particle->isActive());
     pressMassage(8);
-    EXPECT_FALSE(complete(H::MASSAGE_DONE));
+    EXPECT_FALSE(complete(ConditionIds::MASSAGE_DONE));
     pressMassage(1);
-    EXPECT_TRUE(complete(H::MASSAGE_DONE));
+    EXPECT_TRUE(complete(ConditionIds::MASSAGE_DONE));
 }
 
 }  // namespace

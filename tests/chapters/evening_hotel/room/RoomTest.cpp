@@ -21,6 +21,7 @@
 #include "chapters/evening_hotel/TvBoard25.h"
 #include "chapters/evening_hotel/Washbasin28.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 
 namespace eveninghotel {
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(RoomTest, TheShopsBeachLeadsInAndTheBackButtonBackWithThePanoramaAtDepthThree) {
-    startEvening({{}, {IceShop22::CONES_SOLVED, IceShop22::PEOPLE_GONE}});
+    startEvening({{}, {ConditionIds::ICE_CONES_SOLVED, ConditionIds::ICE_SHOP_EMPTIED}});
     pushOver<IceShop22>();
     roomName = HOTEL;
     EXPECT_FALSE(game()->hotelEveningBack->isVisible());
@@ -83,7 +84,7 @@ TEST_F(RoomTest, EachSpotPushesItsCloseUpAndTheBackButtonReturnsToTheRoom) {
 }
 
 TEST_F(RoomTest, TheBackDoorIsTheDiversUntilTheTankIsUsedAndTheLeftDoorNeedsThePhoneKey) {
-    enterHotel({{ItemIds::BONBE, ItemIds::PHONE_BOX_KEY}, {}});
+    enterHotel({{ItemIds::GAS_CYLINDER, ItemIds::EVENING_PHONE_BOX_KEY}, {}});
     EXPECT_FALSE(shownOnWall(BACK, "diver"));
     ASSERT_TRUE(tapHotel(BACK, "door"));
     EXPECT_NE(top<Door28>(), nullptr);
@@ -111,21 +112,44 @@ TEST_F(RoomTest, TheRedrawFollowsProgress) {
         {"start",
          {},
          {},
-         {{FRONT, "donuts", true}, {RIGHT, "driver", false}, {RIGHT, "fishingRod", true}, {RIGHT, "bed", true},
-          {LEFT, "nipper", false}, {LEFT, "fire", true}, {LEFT, "door", false}, {LEFT, "telephone", false},
-          {LEFT, "woman", true}, {BACK, "close", true}, {BACK, "diver", true}, {BACK, "floating", true},
-          {BACK, "open", false}, {BACK, "woman", false}}},
+         {{FRONT, "donuts", true},
+          {RIGHT, "driver", false},
+          {RIGHT, "fishingRod", true},
+          {RIGHT, "bed", true},
+          {LEFT, "nipper", false},
+          {LEFT, "fire", true},
+          {LEFT, "door", false},
+          {LEFT, "telephone", false},
+          {LEFT, "woman", true},
+          {BACK, "close", true},
+          {BACK, "diver", true},
+          {BACK, "floating", true},
+          {BACK, "open", false},
+          {BACK, "woman", false}}},
         {"fire out, phone key used, fish used, tank used",
-         {{H::FIRE_EXTINGUISHER, ItemIds::PHONE_BOX_KEY, ItemIds::BONBE}, {H::FISH_USED}},
+         {{ItemIds::FIRE_EXTINGUISHER, ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::GAS_CYLINDER},
+          {ConditionIds::PARASOL_FLOAT_BURST}},
          {},
-         {{LEFT, "nipper", true}, {LEFT, "fire", false}, {LEFT, "door", true}, {LEFT, "telephone", true},
-          {LEFT, "woman", false}, {BACK, "close", false}, {BACK, "diver", false}, {BACK, "open", true},
+         {{LEFT, "nipper", true},
+          {LEFT, "fire", false},
+          {LEFT, "door", true},
+          {LEFT, "telephone", true},
+          {LEFT, "woman", false},
+          {BACK, "close", false},
+          {BACK, "diver", false},
+          {BACK, "open", true},
           {BACK, "woman", true}}},
         {"all taken",
-         {{H::FIRE_EXTINGUISHER}, {H::MASSAGE_DONE, H::MASSAGE_GONE, H::CLOSING_SHOWN}},
-         {H::DONUTS, H::FISHING_ROD, H::NIPPER, H::FLOATING, H::DRIVER},
-         {{FRONT, "donuts", false}, {RIGHT, "fishingRod", false}, {RIGHT, "driver", false}, {LEFT, "nipper", false},
-          {BACK, "floating", false}, {RIGHT, "bed", true}}},
+         {{ItemIds::FIRE_EXTINGUISHER},
+          {ConditionIds::MASSAGE_DONE, ConditionIds::MASSAGE_FIGURE_GONE, ConditionIds::CLOSING_MASSAGE_SHOWN}},
+         {ItemIds::DOUGHNUTS, ItemIds::EVENING_FISHING_ROD_HANDLE, ItemIds::EVENING_NIPPER, ItemIds::PORCUPINEFISH,
+          ItemIds::FLAT_SCREWDRIVER},
+         {{FRONT, "donuts", false},
+          {RIGHT, "fishingRod", false},
+          {RIGHT, "driver", false},
+          {LEFT, "nipper", false},
+          {BACK, "floating", false},
+          {RIGHT, "bed", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,7 +170,7 @@ TEST_F(RoomTest, TheMassageBedOpensNothingBeforeTheClosingSequenceThenTheMassage
     EXPECT_EQ(depth(), before) << "no figure, no massage";
 
     restart();
-    enterHotel({{}, {H::HAMMOCK_CUT, H::CLOSING_SHOWN}});
+    enterHotel({{}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}});
     EXPECT_EQ(hotel()->massage26->getOpacity(), 255);
     EXPECT_FALSE(shownOnWall(RIGHT, "bed"));
     ASSERT_TRUE(tapHotel(RIGHT, "bed_massage"));
@@ -155,12 +179,12 @@ TEST_F(RoomTest, TheMassageBedOpensNothingBeforeTheClosingSequenceThenTheMassage
 
     // The massage done: the first redraw records 2133, shows the driver, keeps the bed hidden
     // and lets the figure fade 2.5 s on.
-    ProgressManager::getInstance()->complateCondition(H::MASSAGE_DONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::MASSAGE_DONE);
     ASSERT_TRUE(tapPath(wallPath(RIGHT, "bed_massage")));
     seconds(0.2);
     ASSERT_NE(top<MassageBed26>(), nullptr);
     back(0.0);
-    EXPECT_TRUE(complete(H::MASSAGE_GONE));
+    EXPECT_TRUE(complete(ConditionIds::MASSAGE_FIGURE_GONE));
     EXPECT_TRUE(shownOnWall(RIGHT, "driver"));
     EXPECT_FALSE(shownOnWall(RIGHT, "bed"));
     EXPECT_EQ(hotel()->massage26->getOpacity(), 255);
@@ -176,8 +200,8 @@ TEST_F(RoomTest, TheMassageBedOpensNothingBeforeTheClosingSequenceThenTheMassage
 }
 
 TEST_F(RoomTest, AnInterruptedClosingSequenceEndsInAHotelPushedFromTheShop) {
-    enterHotel({{}, {H::HAMMOCK_CUT}});
-    EXPECT_TRUE(complete(H::CLOSING_SHOWN));
+    enterHotel({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
+    EXPECT_TRUE(complete(ConditionIds::CLOSING_MASSAGE_SHOWN));
     EXPECT_TRUE(hotel()->sky_evening->isVisible());
     EXPECT_EQ(hotel()->massage26->getOpacity(), 0);
     seconds(2.8);
@@ -199,7 +223,7 @@ TEST_F(RoomTest, AnInterruptedClosingSequenceEndsInAHotelPushedFromTheShop) {
 }
 
 TEST_F(RoomTest, AClosingPopWaitsForNoCloseUpOpenedOverTheRoomMeanwhile) {
-    enterHotel({{}, {H::HAMMOCK_CUT}});
+    enterHotel({{}, {ConditionIds::EVENING_HAMMOCK_CUT}});
     ASSERT_TRUE(tapHotel(RIGHT, "door"));
     ASSERT_NE(top<Door26>(), nullptr);
     seconds(8.0);

@@ -11,6 +11,8 @@
 #include "chapters/evening_town/FenceCenter24.h"
 #include "chapters/evening_town/FenceView24.h"
 #include "chapters/evening_town/Mop24.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace eveningback {
@@ -20,7 +22,6 @@ constexpr const char* FENCE = "FenceView24";
 constexpr const char* MOP = "Mop24";
 constexpr const char* BOTTOM = "FenceBottom24";
 constexpr const char* GATE = "FenceCenter24";
-constexpr int BUS_LEFT = FenceView24::BUS_LEFT;
 
 using FenceTest = BackTest;
 
@@ -40,7 +41,7 @@ TEST_F(FenceTest, WithTheBusThereTheBoxAndGateAreHiddenAndTheSpotLeadsToTheMop) 
 }
 
 TEST_F(FenceTest, OnceTheBusHasLeftTheBoxAndGateShowAndTheSpotLeadsToTheFoot) {
-    openEvening<FenceView24>({{Mop24::MOP_TIP}, {BUS_LEFT}});
+    openEvening<FenceView24>({{ItemIds::MOP_TIP}, {ConditionIds::EVENING_BUS_LEFT}});
     EXPECT_TRUE(shownIn(FENCE, "box"));
     EXPECT_TRUE(shownIn(FENCE, "fence"));
     EXPECT_EQ(opacityIn(FENCE, "bus"), 0);
@@ -62,26 +63,26 @@ TEST_F(FenceTest, OnceTheBusHasLeftTheBoxAndGateShowAndTheSpotLeadsToTheFoot) {
 }
 
 TEST_F(FenceTest, TheBondThenTheTipSendTheBusAwayAndPushTheBusStop) {
-    faceBack({}, {Mop24::BOND, Mop24::MOP_TIP});
+    faceBack({}, {ItemIds::EVENING_BOND, ItemIds::MOP_TIP});
     ASSERT_TRUE(tapWall(BACK_WALL, "fence"));
     ASSERT_TRUE(tapIn(FENCE, "clean_touch"));
     ASSERT_NE(top<Mop24>(), nullptr);
     EXPECT_EQ(opacityIn(MOP, "bond"), 0);
-    dragOnto(Mop24::BOND, MOP, "touch");
-    EXPECT_TRUE(complete(Mop24::BOND_ON));
-    EXPECT_FALSE(used(Mop24::BOND)) << "its other uses are still to come";
+    dragOnto(ItemIds::EVENING_BOND, MOP, "touch");
+    EXPECT_TRUE(complete(ConditionIds::MOP_GLUED));
+    EXPECT_FALSE(used(ItemIds::EVENING_BOND)) << "its other uses are still to come";
     EXPECT_EQ(played(SoundManager::fileName::INK), 1);
     seconds(1.0);
     EXPECT_EQ(opacityIn(MOP, "bond"), 255);
     // The bond cannot go on twice.
-    select(Mop24::BOND);
+    select(ItemIds::EVENING_BOND);
     ASSERT_TRUE(tapIn(MOP, "touch"));
     EXPECT_EQ(played(SoundManager::fileName::INK), 1);
 
-    select(Mop24::MOP_TIP);
+    select(ItemIds::MOP_TIP);
     const int switches = played(SoundManager::fileName::SWITCHNG);
     ASSERT_TRUE(tapIn(MOP, "touch", 0.0));
-    EXPECT_TRUE(used(Mop24::MOP_TIP));
+    EXPECT_TRUE(used(ItemIds::MOP_TIP));
     EXPECT_FALSE(buttonsShown());
     const size_t fenceDepth = depth() - 1;
     seconds(3.4);
@@ -118,10 +119,10 @@ TEST_F(FenceTest, TheTipWithoutASetBondDropsOffAndStays) {
     for (const Case& c : {Case{"tapped", false}, Case{"dropped", true}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openEvening<Mop24>({}, {Mop24::BOND, Mop24::MOP_TIP});
+        openEvening<Mop24>({}, {ItemIds::EVENING_BOND, ItemIds::MOP_TIP});
         const float restY = nodeIn(MOP, "mop")->getPositionY();
-        useItem(Mop24::MOP_TIP, MOP, "touch", c.drag);
-        EXPECT_FALSE(used(Mop24::MOP_TIP));
+        useItem(ItemIds::MOP_TIP, MOP, "touch", c.drag);
+        EXPECT_FALSE(used(ItemIds::MOP_TIP));
         seconds(0.5);
         EXPECT_GT(opacityIn(MOP, "mop"), 0) << "the tip shows";
         seconds(1.2);
@@ -131,7 +132,7 @@ TEST_F(FenceTest, TheTipWithoutASetBondDropsOffAndStays) {
         EXPECT_NEAR(nodeIn(MOP, "mop")->getPositionY(), Mop24::REST_Y, 0.01f);
         EXPECT_EQ(opacityIn(MOP, "mop"), 0);
         EXPECT_NE(top<Mop24>(), nullptr) << "it stays open";
-        EXPECT_FALSE(used(Mop24::MOP_TIP));
+        EXPECT_FALSE(used(ItemIds::MOP_TIP));
     }
 }
 
@@ -144,26 +145,29 @@ TEST_F(FenceTest, TheBondLeavesTheBarOnlyAtItsLastUse) {
     };
     const std::vector<Case> cases = {
         {"nothing else done", {}, {}, false},
-        {"elephant only", {Mop24::BOND_ON_ELEPHANT}, {}, false},
-        {"rod and fork, no elephant", {}, {Mop24::FISHING_ROD, Mop24::FORK}, false},
-        {"elephant and rod", {Mop24::BOND_ON_ELEPHANT}, {Mop24::FISHING_ROD}, false},
-        {"every other use done", {Mop24::BOND_ON_ELEPHANT}, {Mop24::FISHING_ROD, Mop24::FORK}, true},
+        {"elephant only", {ConditionIds::TRUNK_GLUED}, {}, false},
+        {"rod and fork, no elephant", {}, {ItemIds::EVENING_FISHING_ROD, ItemIds::EVENING_FORK}, false},
+        {"elephant and rod", {ConditionIds::TRUNK_GLUED}, {ItemIds::EVENING_FISHING_ROD}, false},
+        {"every other use done",
+         {ConditionIds::TRUNK_GLUED},
+         {ItemIds::EVENING_FISHING_ROD, ItemIds::EVENING_FORK},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         std::vector<int> got = c.got;
-        got.push_back(Mop24::BOND);
+        got.push_back(ItemIds::EVENING_BOND);
         openEvening<Mop24>({{}, c.completed}, got);
-        dragOnto(Mop24::BOND, MOP, "touch");
-        EXPECT_TRUE(complete(Mop24::BOND_ON));
-        EXPECT_EQ(used(Mop24::BOND), c.usedUp);
+        dragOnto(ItemIds::EVENING_BOND, MOP, "touch");
+        EXPECT_TRUE(complete(ConditionIds::MOP_GLUED));
+        EXPECT_EQ(used(ItemIds::EVENING_BOND), c.usedUp);
     }
 }
 
 TEST_F(FenceTest, ADepartureLeftUnfinishedRunsAgainOnceAndPushesOnlyOverTheFence) {
     // As after a restart in the middle of the chain: the tip used, the bus not yet gone.
-    openEvening<FenceView24>({{Mop24::MOP_TIP}, {}});
+    openEvening<FenceView24>({{ItemIds::MOP_TIP}, {}});
     EXPECT_TRUE(buttonsShown()) << "no block this time";
     ASSERT_TRUE(tapIn(FENCE, "clean_touch")) << "the tip's picture is gone: the foot";
     ASSERT_NE(top<FenceBottom24>(), nullptr);
@@ -179,7 +183,7 @@ TEST_F(FenceTest, ADepartureLeftUnfinishedRunsAgainOnceAndPushesOnlyOverTheFence
 
     // Away from the fence when the screen turns black: nothing pushed over another close-up.
     restart();
-    openEvening<FenceView24>({{Mop24::MOP_TIP}, {}});
+    openEvening<FenceView24>({{ItemIds::MOP_TIP}, {}});
     seconds(4.5);
     ASSERT_TRUE(tapIn(FENCE, "clean_touch"));
     ASSERT_NE(top<FenceBottom24>(), nullptr);
@@ -192,17 +196,17 @@ TEST_F(FenceTest, ADepartureLeftUnfinishedRunsAgainOnceAndPushesOnlyOverTheFence
 }
 
 TEST_F(FenceTest, TheNipperCutsTheWireAndFreesTheFlower) {
-    openEvening<FenceBottom24>({{Mop24::MOP_TIP}, {BUS_LEFT}}, {FenceBottom24::NIPPER});
+    openEvening<FenceBottom24>({{ItemIds::MOP_TIP}, {ConditionIds::EVENING_BUS_LEFT}}, {ItemIds::EVENING_NIPPER});
     EXPECT_TRUE(shownIn(BOTTOM, "flower")) << "in sight";
     EXPECT_FALSE(touchableIn(BOTTOM, "flower")) << "out of reach";
     EXPECT_TRUE(shownIn(BOTTOM, "fence1"));
     // Nothing or another item does nothing.
     ASSERT_TRUE(tapIn(BOTTOM, "touch"));
-    select(Mop24::BOND);
+    select(ItemIds::EVENING_BOND);
     ASSERT_TRUE(tapIn(BOTTOM, "touch"));
-    EXPECT_FALSE(used(FenceBottom24::NIPPER));
-    dragOnto(FenceBottom24::NIPPER, BOTTOM, "touch");
-    EXPECT_TRUE(used(FenceBottom24::NIPPER));
+    EXPECT_FALSE(used(ItemIds::EVENING_NIPPER));
+    dragOnto(ItemIds::EVENING_NIPPER, BOTTOM, "touch");
+    EXPECT_TRUE(used(ItemIds::EVENING_NIPPER));
     EXPECT_FALSE(buttonsShown());
     seconds(1.8);
     EXPECT_TRUE(shownIn(BOTTOM, "fence1"));
@@ -215,7 +219,7 @@ TEST_F(FenceTest, TheNipperCutsTheWireAndFreesTheFlower) {
     seconds(1.6);
     EXPECT_EQ(opacityIn(BOTTOM, "action"), 0);
     ASSERT_TRUE(tapIn(BOTTOM, "flower", 0.5));
-    EXPECT_TRUE(got(FenceBottom24::FLOWER));
+    EXPECT_TRUE(got(ItemIds::FENCE_FLOWER));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn(FENCE, "flower"));
@@ -223,7 +227,7 @@ TEST_F(FenceTest, TheNipperCutsTheWireAndFreesTheFlower) {
 }
 
 TEST_F(FenceTest, TheGateIsShutByTheWireThenLeadsThroughOneFadeIntoOneBeach) {
-    openEvening<FenceView24>({{Mop24::MOP_TIP}, {BUS_LEFT}});
+    openEvening<FenceView24>({{ItemIds::MOP_TIP}, {ConditionIds::EVENING_BUS_LEFT}});
     ASSERT_TRUE(tapIn(FENCE, "fence"));
     ASSERT_NE(top<FenceCenter24>(), nullptr);
     EXPECT_TRUE(shownIn(GATE, "fence1"));
@@ -234,7 +238,7 @@ TEST_F(FenceTest, TheGateIsShutByTheWireThenLeadsThroughOneFadeIntoOneBeach) {
     back();
 
     restart();
-    openEvening<FenceView24>({{Mop24::MOP_TIP, FenceBottom24::NIPPER}, {BUS_LEFT}});
+    openEvening<FenceView24>({{ItemIds::MOP_TIP, ItemIds::EVENING_NIPPER}, {ConditionIds::EVENING_BUS_LEFT}});
     ASSERT_TRUE(tapIn(FENCE, "fence"));
     EXPECT_FALSE(shownIn(GATE, "fence1"));
     const int switches = played(SoundManager::fileName::SWITCHNG);

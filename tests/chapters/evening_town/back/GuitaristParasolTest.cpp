@@ -10,6 +10,8 @@
 #include "chapters/evening_town/ParasolClose24.h"
 #include "chapters/evening_town/ParasolOpen24.h"
 #include "chapters/evening_town/ParasolView24.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/ParasolPress.h"
 
 namespace eveningback {
@@ -20,11 +22,6 @@ constexpr const char* NOTE = "MusicNote24";
 constexpr const char* PARASOL = "ParasolView24";
 constexpr const char* OPEN_STAND = "ParasolOpen24";
 constexpr const char* CLOSED_STAND = "ParasolClose24";
-constexpr int NOTE_ITEM = MusicNote24::MUSIC_NOTE;
-constexpr int PENCIL = MusicNote24::PENCIL;
-constexpr int RING = ParasolView24::SWIM_RING;
-constexpr int ICE = ParasolView24::ICE;
-constexpr int KEY = ParasolView24::KEY;
 
 class GuitaristParasolTest : public BackTest {
 protected:
@@ -42,7 +39,7 @@ protected:
 };
 
 TEST_F(GuitaristParasolTest, TheWrittenNoteHandedOverBringsTheGuitaristAndHisChair) {
-    faceBack({}, {NOTE_ITEM});
+    faceBack({}, {ItemIds::EVENING_MUSIC_NOTE});
     ASSERT_TRUE(tapWall(BACK_WALL, "guitarist"));
     ASSERT_NE(top<Guitarist24>(), nullptr);
     EXPECT_FALSE(shownIn(GUITARIST, "guitarist"));
@@ -56,16 +53,16 @@ TEST_F(GuitaristParasolTest, TheWrittenNoteHandedOverBringsTheGuitaristAndHisCha
     EXPECT_EQ(opacityIn(NOTE, "paper"), 0);
     EXPECT_TRUE(shownIn(NOTE, "clean"));
     // Not yet written on: nothing happens, by tap or drop.
-    select(NOTE_ITEM);
+    select(ItemIds::EVENING_MUSIC_NOTE);
     ASSERT_TRUE(tapIn(NOTE, "touch"));
-    dragOnto(NOTE_ITEM, NOTE, "touch");
-    EXPECT_FALSE(used(NOTE_ITEM));
+    dragOnto(ItemIds::EVENING_MUSIC_NOTE, NOTE, "touch");
+    EXPECT_FALSE(used(ItemIds::EVENING_MUSIC_NOTE));
     EXPECT_EQ(played(SoundManager::fileName::PAPER), 0);
 
-    ItemManager::getInstance()->getItem(PENCIL)->obtainItem();
-    ItemManager::getInstance()->getItem(PENCIL)->use();
-    dragOnto(NOTE_ITEM, NOTE, "touch");
-    EXPECT_TRUE(used(NOTE_ITEM));
+    ItemManager::getInstance()->getItem(ItemIds::PENCIL)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::PENCIL)->use();
+    dragOnto(ItemIds::EVENING_MUSIC_NOTE, NOTE, "touch");
+    EXPECT_TRUE(used(ItemIds::EVENING_MUSIC_NOTE));
     EXPECT_EQ(played(SoundManager::fileName::PAPER), 1);
     EXPECT_FALSE(buttonsShown());
     seconds(1.0);
@@ -77,7 +74,7 @@ TEST_F(GuitaristParasolTest, TheWrittenNoteHandedOverBringsTheGuitaristAndHisCha
     ASSERT_TRUE(tapIn(GUITARIST, "chair"));
     ASSERT_NE(top<GuitarChair24>(), nullptr);
     ASSERT_TRUE(tapIn("GuitarChair24", "item", 0.5));
-    EXPECT_TRUE(got(GuitarChair24::FLOWER));
+    EXPECT_TRUE(got(ItemIds::GUITAR_CHAIR_FLOWER));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn(GUITARIST, "flower"));
@@ -87,12 +84,12 @@ TEST_F(GuitaristParasolTest, TheWrittenNoteHandedOverBringsTheGuitaristAndHisCha
 }
 
 TEST_F(GuitaristParasolTest, TheStandsMopPictureGoesWithTheTip) {
-    openEvening<MusicNote24>({{MusicNote24::MOP_TIP}, {}});
+    openEvening<MusicNote24>({{ItemIds::MOP_TIP}, {}});
     EXPECT_FALSE(shownIn(NOTE, "clean"));
 }
 
 TEST_F(GuitaristParasolTest, PressingTheParasolShowsItPressedUntilTheFingerLifts) {
-    faceBack({}, {ICE});
+    faceBack({}, {ItemIds::ICE_CREAM});
     ASSERT_TRUE(tapWall(BACK_WALL, "table"));
     ASSERT_NE(top<ParasolView24>(), nullptr);
     EXPECT_TRUE(shownIn(PARASOL, "bus"));
@@ -100,7 +97,7 @@ TEST_F(GuitaristParasolTest, PressingTheParasolShowsItPressedUntilTheFingerLifts
     EXPECT_TRUE(shownIn(PARASOL, "empty_ice"));
     EXPECT_FALSE(shownIn(PARASOL, "ice"));
     EXPECT_FALSE(shownIn(PARASOL, "key"));
-    select(ICE);  // another item: only the press
+    select(ItemIds::ICE_CREAM);  // another item: only the press
     pressParasol();
     EXPECT_FALSE(shownIn(PARASOL, "open"));
     EXPECT_TRUE(shownIn(PARASOL, "empty"));
@@ -111,19 +108,20 @@ TEST_F(GuitaristParasolTest, PressingTheParasolShowsItPressedUntilTheFingerLifts
     release();
     EXPECT_TRUE(shownIn(PARASOL, "open"));
     EXPECT_FALSE(shownIn(PARASOL, "empty"));
-    EXPECT_FALSE(used(ICE));
+    EXPECT_FALSE(used(ItemIds::ICE_CREAM));
     ASSERT_TRUE(tapIn(PARASOL, "stand"));
     EXPECT_NE(top<ParasolOpen24>(), nullptr) << "the parasol is open";
 }
 
 TEST_F(GuitaristParasolTest, IceFirstThenTheRingShowsTheKeyAndTheClosedStandOffersIt) {
-    openEvening<ParasolView24>({{}, {ParasolView24::BUS_LEFT}}, {ICE, RING});
+    openEvening<ParasolView24>({{}, {ConditionIds::EVENING_BUS_LEFT}},
+                               {ItemIds::ICE_CREAM, ItemIds::EVENING_SWIM_RING});
     EXPECT_FALSE(shownIn(PARASOL, "bus"));
     ASSERT_TRUE(tapIn(PARASOL, "stand"));
     ASSERT_NE(top<ParasolOpen24>(), nullptr);
     EXPECT_EQ(opacityIn(OPEN_STAND, "ice"), 0);
-    dragOnto(ICE, OPEN_STAND, "touch");
-    EXPECT_TRUE(used(ICE));
+    dragOnto(ItemIds::ICE_CREAM, OPEN_STAND, "touch");
+    EXPECT_TRUE(used(ItemIds::ICE_CREAM));
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     seconds(1.0);
     EXPECT_EQ(opacityIn(OPEN_STAND, "ice"), 255);
@@ -133,9 +131,9 @@ TEST_F(GuitaristParasolTest, IceFirstThenTheRingShowsTheKeyAndTheClosedStandOffe
     EXPECT_FALSE(shownIn(PARASOL, "key"));
 
     // The ring closes it at touch-down.
-    select(RING);
+    select(ItemIds::EVENING_SWIM_RING);
     pressParasol();
-    EXPECT_TRUE(used(RING));
+    EXPECT_TRUE(used(ItemIds::EVENING_SWIM_RING));
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 2);
     EXPECT_EQ(played(SoundManager::fileName::CUSHION), 0);
     EXPECT_TRUE(shownIn(PARASOL, "key")) << "at once";
@@ -149,7 +147,7 @@ TEST_F(GuitaristParasolTest, IceFirstThenTheRingShowsTheKeyAndTheClosedStandOffe
     EXPECT_EQ(opacityIn(CLOSED_STAND, "item"), 255);
     EXPECT_EQ(opacityIn(CLOSED_STAND, "ice"), 255);
     ASSERT_TRUE(tapIn(CLOSED_STAND, "item", 0.5));
-    EXPECT_TRUE(got(KEY));
+    EXPECT_TRUE(got(ItemIds::EVENING_PHONE_BOX_KEY));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn(PARASOL, "key")) << "taken";
@@ -158,9 +156,9 @@ TEST_F(GuitaristParasolTest, IceFirstThenTheRingShowsTheKeyAndTheClosedStandOffe
 }
 
 TEST_F(GuitaristParasolTest, RingFirstThenTheIceOnTheClosedStandOffersTheKeyThere) {
-    openEvening<ParasolView24>({}, {ICE, RING});
-    dragOnto(RING, PARASOL, "touch");
-    EXPECT_TRUE(used(RING));
+    openEvening<ParasolView24>({}, {ItemIds::ICE_CREAM, ItemIds::EVENING_SWIM_RING});
+    dragOnto(ItemIds::EVENING_SWIM_RING, PARASOL, "touch");
+    EXPECT_TRUE(used(ItemIds::EVENING_SWIM_RING));
     EXPECT_FALSE(shownIn(PARASOL, "key")) << "no ice on the stand";
     seconds(1.0);
     ASSERT_TRUE(tapIn(PARASOL, "stand"));
@@ -168,16 +166,16 @@ TEST_F(GuitaristParasolTest, RingFirstThenTheIceOnTheClosedStandOffersTheKeyTher
     EXPECT_EQ(opacityIn(CLOSED_STAND, "item"), 0);
     EXPECT_FALSE(touchableIn(CLOSED_STAND, "item"));
     EXPECT_FALSE(tapIn(CLOSED_STAND, "item", 0.5)) << "clear and out of reach";
-    EXPECT_FALSE(got(KEY));
-    select(ICE);
+    EXPECT_FALSE(got(ItemIds::EVENING_PHONE_BOX_KEY));
+    select(ItemIds::ICE_CREAM);
     ASSERT_TRUE(tapIn(CLOSED_STAND, "touch"));
-    EXPECT_TRUE(used(ICE));
+    EXPECT_TRUE(used(ItemIds::ICE_CREAM));
     EXPECT_TRUE(touchableIn(CLOSED_STAND, "item"));
     seconds(1.0);
     EXPECT_EQ(opacityIn(CLOSED_STAND, "item"), 255);
     EXPECT_EQ(opacityIn(CLOSED_STAND, "ice"), 255);
     ASSERT_TRUE(tapIn(CLOSED_STAND, "item", 0.5));
-    EXPECT_TRUE(got(KEY));
+    EXPECT_TRUE(got(ItemIds::EVENING_PHONE_BOX_KEY));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn(PARASOL, "key"));

@@ -17,6 +17,8 @@
 #include "chapters/evening_town/ParasolClose24.h"
 #include "chapters/evening_town/ParasolOpen24.h"
 #include "chapters/evening_town/ParasolView24.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningback {
 namespace {
@@ -41,23 +43,23 @@ TEST_F(RulesTest, EveryPickUpStaysReachableFromTheRoomUntilTaken) {
     };
     const std::vector<PickUp> table = {
         {"key, parasol closed over the ice",
-         {{ParasolView24::SWIM_RING, ParasolView24::ICE}, {}},
+         {{ItemIds::EVENING_SWIM_RING, ItemIds::ICE_CREAM}, {}},
          {{"", "table"}, {"ParasolView24", "stand"}},
          "ParasolClose24",
          "item",
-         ParasolView24::KEY},
+         ItemIds::EVENING_PHONE_BOX_KEY},
         {"fence flower, wire cut",
-         {{Mop24::MOP_TIP, FenceBottom24::NIPPER}, {FenceView24::BUS_LEFT}},
+         {{ItemIds::MOP_TIP, ItemIds::EVENING_NIPPER}, {ConditionIds::EVENING_BUS_LEFT}},
          {{"", "fence"}, {"FenceView24", "clean_touch"}},
          "FenceBottom24",
          "flower",
-         FenceBottom24::FLOWER},
+         ItemIds::FENCE_FLOWER},
         {"chair flower, note handed over",
-         {{MusicNote24::MUSIC_NOTE}, {}},
+         {{ItemIds::EVENING_MUSIC_NOTE}, {}},
          {{"", "guitarist"}, {"Guitarist24", "chair"}},
          "GuitarChair24",
          "item",
-         GuitarChair24::FLOWER},
+         ItemIds::GUITAR_CHAIR_FLOWER},
     };
     for (const PickUp& p : table) {
         SCOPED_TRACE(p.name);
@@ -81,12 +83,12 @@ TEST_F(RulesTest, EveryPickUpStaysReachableFromTheRoomUntilTaken) {
 }
 
 TEST_F(RulesTest, TheKeyStaysWithAFullBar) {
-    startEvening({{ParasolView24::SWIM_RING, ParasolView24::ICE}, {}});
+    startEvening({{ItemIds::EVENING_SWIM_RING, ItemIds::ICE_CREAM}, {}});
     for (int item = 1113; item < 1113 + 14; ++item) hold(item);
     ASSERT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 14);
     pushOver<ParasolClose24>();
     ASSERT_TRUE(tapIn("ParasolClose24", "item", 0.5));
-    EXPECT_FALSE(got(ParasolView24::KEY));
+    EXPECT_FALSE(got(ItemIds::EVENING_PHONE_BOX_KEY));
     EXPECT_TRUE(dialogShown()) << "the full-bar warning";
     EXPECT_TRUE(shownIn("ParasolClose24", "item"));
 }
@@ -103,14 +105,21 @@ TEST_F(RulesTest, EachUseRunsOnceWhenItArrivesTwice) {
     };
     using SM = SoundManager::fileName;
     const std::vector<Use> uses = {
-        {"bond on the fence", [] { return Mop24::create(); }, {}, Mop24::BOND, SM::INK},
-        {"tip on the bond", [] { return Mop24::create(); }, {{}, {Mop24::BOND_ON}}, Mop24::MOP_TIP, SM::CART},
-        {"nipper on the wire", [] { return FenceBottom24::create(); }, {}, FenceBottom24::NIPPER, SM::SCISSORS},
-        {"note on the stand", [] { return MusicNote24::create(); }, {{MusicNote24::PENCIL}, {}}, MusicNote24::MUSIC_NOTE,
+        {"bond on the fence", [] { return Mop24::create(); }, {}, ItemIds::EVENING_BOND, SM::INK},
+        {"tip on the bond",
+         [] { return Mop24::create(); },
+         {{}, {ConditionIds::MOP_GLUED}},
+         ItemIds::MOP_TIP,
+         SM::CART},
+        {"nipper on the wire", [] { return FenceBottom24::create(); }, {}, ItemIds::EVENING_NIPPER, SM::SCISSORS},
+        {"note on the stand",
+         [] { return MusicNote24::create(); },
+         {{ItemIds::PENCIL}, {}},
+         ItemIds::EVENING_MUSIC_NOTE,
          SM::PAPER},
-        {"ring on the parasol", [] { return ParasolView24::create(); }, {}, ParasolView24::SWIM_RING, SM::GREATE},
-        {"ice on the open stand", [] { return ParasolOpen24::create(); }, {}, ParasolView24::ICE, SM::GREATE},
-        {"ice on the closed stand", [] { return ParasolClose24::create(); }, {}, ParasolView24::ICE, SM::GREATE},
+        {"ring on the parasol", [] { return ParasolView24::create(); }, {}, ItemIds::EVENING_SWIM_RING, SM::GREATE},
+        {"ice on the open stand", [] { return ParasolOpen24::create(); }, {}, ItemIds::ICE_CREAM, SM::GREATE},
+        {"ice on the closed stand", [] { return ParasolClose24::create(); }, {}, ItemIds::ICE_CREAM, SM::GREATE},
     };
     for (const Use& u : uses) {
         SCOPED_TRACE(u.name);
@@ -124,15 +133,15 @@ TEST_F(RulesTest, EachUseRunsOnceWhenItArrivesTwice) {
         layer->mix();
         layer->mix();
         seconds(5.0);
-        EXPECT_TRUE(u.item == Mop24::BOND ? complete(Mop24::BOND_ON) : used(u.item));
+        EXPECT_TRUE(u.item == ItemIds::EVENING_BOND ? complete(ConditionIds::MOP_GLUED) : used(u.item));
         EXPECT_EQ(played(u.sound), 1);
         seconds(25.0);
     }
 }
 
 TEST_F(RulesTest, AFailedTryOfTheTipRunsOnceWhenItArrivesTwice) {
-    openEvening<Mop24>({}, {Mop24::MOP_TIP});
-    select(Mop24::MOP_TIP);
+    openEvening<Mop24>({}, {ItemIds::MOP_TIP});
+    select(ItemIds::MOP_TIP);
     Mop24* mop = top<Mop24>();
     ASSERT_NE(mop, nullptr);
     mop->mix();
@@ -141,20 +150,20 @@ TEST_F(RulesTest, AFailedTryOfTheTipRunsOnceWhenItArrivesTwice) {
     seconds(2.5);
     EXPECT_NEAR(mop->mop->getPositionY(), Mop24::REST_Y, 0.01f) << "one slide, put back";
     EXPECT_NEAR(mop->mop->getRotation(), Mop24::REST_ROTATION, 0.01f);
-    EXPECT_FALSE(used(Mop24::MOP_TIP));
+    EXPECT_FALSE(used(ItemIds::MOP_TIP));
 }
 
 TEST_F(RulesTest, TheChainCutShortByTheAppsEndRunsAgainFromWhatReachedTheDisk) {
-    openEvening<Mop24>({{}, {Mop24::BOND_ON}}, {Mop24::MOP_TIP});
-    select(Mop24::MOP_TIP);
+    openEvening<Mop24>({{}, {ConditionIds::MOP_GLUED}}, {ItemIds::MOP_TIP});
+    select(ItemIds::MOP_TIP);
     ASSERT_TRUE(tapIn("Mop24", "touch", 0.0));
     seconds(5.0);  // the bus is leaving
-    EXPECT_EQ(saved("Item.csv", Mop24::MOP_TIP, "isUse"), "1");
-    EXPECT_EQ(saved("Condition.csv", Mop24::BOND_ON, "isComplate"), "1");
+    EXPECT_EQ(saved("Item.csv", ItemIds::MOP_TIP, "isUse"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::MOP_GLUED, "isComplate"), "1");
     kill();
     startEvening();
-    EXPECT_TRUE(used(Mop24::MOP_TIP));
-    EXPECT_FALSE(complete(FenceView24::BUS_LEFT));
+    EXPECT_TRUE(used(ItemIds::MOP_TIP));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_BUS_LEFT));
     pushOver<FenceView24>();
     EXPECT_TRUE(buttonsShown()) << "no block this time";
     EXPECT_FALSE(shownIn("FenceView24", "clean"));
@@ -163,9 +172,9 @@ TEST_F(RulesTest, TheChainCutShortByTheAppsEndRunsAgainFromWhatReachedTheDisk) {
 }
 
 TEST_F(RulesTest, TheStagesResetStartsTheWallOver) {
-    faceBack({{Mop24::MOP_TIP, FenceBottom24::NIPPER, MusicNote24::MUSIC_NOTE, ParasolView24::SWIM_RING,
-               ParasolView24::ICE},
-              {FenceView24::BUS_LEFT, Mop24::BOND_ON}});
+    faceBack({{ItemIds::MOP_TIP, ItemIds::EVENING_NIPPER, ItemIds::EVENING_MUSIC_NOTE, ItemIds::EVENING_SWIM_RING,
+               ItemIds::ICE_CREAM},
+              {ConditionIds::EVENING_BUS_LEFT, ConditionIds::MOP_GLUED}});
     ProgressManager::getInstance()->resetGingerBread();
     ASSERT_TRUE(tapWall(BACK_WALL, "fence"));
     EXPECT_EQ(opacityIn("FenceView24", "bus"), 255);

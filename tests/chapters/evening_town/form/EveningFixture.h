@@ -12,15 +12,14 @@
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/SuitcaseMapInput22.h"
+#include "data/ConditionIds.h"
 #include "engine/ui/Button.h"
 
 namespace eveningform {
 
 class EveningTest : public hoteldaytest::HotelDayTest {
 protected:
-    static constexpr int STORY_CLEARED = 2002;
     // The how-to-move pages of the stage's first start, seen.
-    static constexpr int HOW_TO_MOVE_SHOWN = 2003;
     static constexpr const char* EVENING_ROOM = "KarsunEvening21_24";
 
     void SetUp() override {
@@ -43,7 +42,8 @@ protected:
     // `got`: items picked up before (and not used unless `progress` says so).
     GameScene* startEvening(playtest::Progress progress = {}, const std::vector<int>& got = {}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
-        progress.completed.insert(progress.completed.end(), {STORY_CLEARED, HOW_TO_MOVE_SHOWN});
+        progress.completed.insert(progress.completed.end(),
+                                  {ConditionIds::STORY_CLEARED, ConditionIds::HOW_TO_MOVE_SHOWN});
         GameScene* scene = play(progress);
         seconds(1.8);
         return scene;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EveningFixture.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "framework/EveningCloseUp.h"
@@ -13,7 +14,6 @@
 namespace eveningform {
 namespace {
 
-constexpr int BANANA = 1149;
 
 std::string band(const char* name, double y) {
     return std::string(R"({"type": "ImageView", "name": ")") + name + R"(", "position": [320, )" +
@@ -39,8 +39,9 @@ public:
     static constexpr const char* LAYER_NAME = "TestChest.csb";
     static TestChest* create() { return engine::finishCreate(new TestChest()); }
     bool init() override {
-        return initContainer(LAYER_NAME,
-                             {.item = BANANA, .openSound = SoundManager::fileName::BTN_CUTE, .openVolume = 0.2f});
+        return initContainer(
+            LAYER_NAME,
+            {.item = ItemIds::EVENING_BANANA, .openSound = SoundManager::fileName::BTN_CUTE, .openVolume = 0.2f});
     }
 
 protected:
@@ -54,7 +55,7 @@ public:
     static TestBin* create() { return engine::finishCreate(new TestBin()); }
     bool init() override {
         return initContainer(LAYER_NAME,
-                             {.item = BANANA,
+                             {.item = ItemIds::EVENING_BANANA,
                               .openSound = SoundManager::fileName::DOOR_OPEN_LIGHT,
                               .itemNode = "banana",
                               .itemInside = false});
@@ -122,8 +123,8 @@ TEST_F(FormTest, TheItemTakenFromTheOpenContainerIsNotShownByTheNextOpening) {
     openOwn<TestChest>();
     ASSERT_TRUE(tapIn("TestChest", "touch"));
     ASSERT_TRUE(tapIn("TestChest", "item", 0.5));
-    EXPECT_TRUE(got(BANANA));
-    EXPECT_EQ(saved("Item.csv", BANANA, "isGet"), "1") << "on disk at once";
+    EXPECT_TRUE(got(ItemIds::EVENING_BANANA));
+    EXPECT_EQ(saved("Item.csv", ItemIds::EVENING_BANANA, "isGet"), "1") << "on disk at once";
     closeItemView();
     back();
     pushOver<TestChest>();
@@ -144,7 +145,7 @@ TEST_F(FormTest, APickUpInSightCanBeTakenShutOrOpenAndTheLidLeavesItAlone) {
     back();
     pushOver<TestBin>();
     ASSERT_TRUE(tapIn("TestBin", "banana", 0.5)) << "taken with the lid shut";
-    EXPECT_TRUE(got(BANANA));
+    EXPECT_TRUE(got(ItemIds::EVENING_BANANA));
     closeItemView();
     ASSERT_TRUE(tapIn("TestBin", "touch"));
     EXPECT_TRUE(!shownIn("TestBin", "banana") || opacityIn("TestBin", "banana") == 0) << "the opening does not bring it back";
@@ -157,7 +158,7 @@ TEST_F(FormTest, APickUpWithAFullBarShowsTheWarningAndStays) {
     ASSERT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 14);
     pushOver<TestBin>();
     ASSERT_TRUE(tapIn("TestBin", "banana", 0.5));
-    EXPECT_FALSE(got(BANANA));
+    EXPECT_FALSE(got(ItemIds::EVENING_BANANA));
     EXPECT_TRUE(shownIn("TestBin", "banana"));
     EXPECT_TRUE(dialogShown()) << "the full-bar warning";
 }

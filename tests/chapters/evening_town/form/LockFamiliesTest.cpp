@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "EveningFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 #include "framework/BarLock.h"
 #include "framework/DigitLock.h"
@@ -15,11 +17,6 @@
 namespace eveningform {
 namespace {
 
-constexpr int DIGIT_CONDITION = 2205;
-constexpr int BAR_CONDITION = 2203;
-constexpr int WORN_BAR_CONDITION = 2207;
-// The digit lock takes its answer only once this item is used.
-constexpr int PREREQUISITE_ITEM = 1140;
 
 class TestDigitLock : public DigitLock {
 public:
@@ -31,9 +28,9 @@ public:
 
 protected:
     TestDigitLock()
-        : DigitLock({.layerName = LAYER_NAME, .lockCondition = DIGIT_CONDITION},
+        : DigitLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED},
                     {.defaults = &DEFAULT_PASSWORDS, .answer = &CORRECT_PASSWORDS, .current = &currentPasswords}) {}
-    bool prerequisite() const override { return ProgressManager::isUsed(PREREQUISITE_ITEM); }
+    bool prerequisite() const override { return ProgressManager::isUsed(ItemIds::MOP_TIP); }
 };
 
 // States 0 to 3, 3 going back to 0 (none shown).
@@ -47,7 +44,7 @@ public:
 
 protected:
     TestBarLock()
-        : BarLock({.layerName = LAYER_NAME, .lockCondition = BAR_CONDITION},
+        : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::MAP_SUITCASE_LOCK_SOLVED},
                   {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                    .pictures = 3}) {}
 };
@@ -63,7 +60,7 @@ public:
 
 protected:
     TestWornBarLock()
-        : BarLock({.layerName = LAYER_NAME, .lockCondition = WORN_BAR_CONDITION},
+        : BarLock({.layerName = LAYER_NAME, .lockCondition = ConditionIds::EVENING_TV_LEFT_DRAWER_LOCK_SOLVED},
                   {.defaults = &DEFAULT_BAR_LIST, .answer = &CORRECT_BAR_LIST, .current = &currentBarList,
                    .pictures = 3, .wrapTo = 1}) {}
 };
@@ -182,7 +179,7 @@ TEST_F(LockFamiliesTest, WrongEntriesNeverSolveAndLeaveTheBackButtonWorking) {
         SCOPED_TRACE(::testing::PrintToString(entry));
         ASSERT_TRUE(enterBars(entry));
         seconds(0.6);
-        EXPECT_FALSE(complete(BAR_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::MAP_SUITCASE_LOCK_SOLVED));
         EXPECT_NE(top<TestBarLock>(), nullptr);
     }
     const size_t lockDepth = depth();
@@ -198,15 +195,15 @@ TEST_F(LockFamiliesTest, TheAnswerSolvesJustOverAWaitAfterThePressThatSetItAndEn
     ASSERT_TRUE(tapPath(lockPath("TestBarLock", "4")));
     engine::AudioEngine::getInstance().clearPlayed();
     seconds(0.25);
-    EXPECT_FALSE(complete(BAR_CONDITION)) << "0.3 s have not passed";
+    EXPECT_FALSE(complete(ConditionIds::MAP_SUITCASE_LOCK_SOLVED)) << "0.3 s have not passed";
     // The back button takes no touch while the answer stands.
     fingerOn("GameScene/footer/back");
     // Nor does a press: it is swallowed and the answer is taken as it stands.
     fingerOn(lockPath("TestBarLock", "1"));
     EXPECT_EQ(TestBarLock::currentBarList[0], 1);
     seconds(0.15);
-    EXPECT_TRUE(complete(BAR_CONDITION)) << "just over 0.3 s after the press";
-    EXPECT_EQ(saved("Condition.csv", BAR_CONDITION, "isComplate"), "1") << "on disk at once";
+    EXPECT_TRUE(complete(ConditionIds::MAP_SUITCASE_LOCK_SOLVED)) << "just over 0.3 s after the press";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::MAP_SUITCASE_LOCK_SOLVED, "isComplate"), "1") << "on disk at once";
     EXPECT_EQ(depth(), lockDepth) << "the back press did nothing";
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_EQ(TestBarLock::currentBarList, TestBarLock::DEFAULT_BAR_LIST) << "the start again";
@@ -232,18 +229,19 @@ TEST_F(LockFamiliesTest, APrerequisiteMissingKeepsTheAnswerWaitingUntilTheLockOp
     const size_t lockDepth = depth();
     ASSERT_TRUE(enterDigits(TestDigitLock::CORRECT_PASSWORDS));
     seconds(1.0);
-    EXPECT_FALSE(complete(DIGIT_CONDITION)) << "the item is not used";
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED)) << "the item is not used";
     back();
     EXPECT_EQ(depth(), lockDepth - 1) << "the back button works";
     EXPECT_EQ(TestDigitLock::currentPasswords, TestDigitLock::CORRECT_PASSWORDS);
 
-    ItemManager::getInstance()->getItem(PREREQUISITE_ITEM)->use();
+    ItemManager::getInstance()->getItem(ItemIds::MOP_TIP)->use();
     TestDigitLock* lock = TestDigitLock::create();
     game()->addObjectLayer(lock);
     seconds(0.25);
-    EXPECT_FALSE(complete(DIGIT_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED));
     seconds(0.15);
-    EXPECT_TRUE(complete(DIGIT_CONDITION)) << "solved just over 0.3 s after it opened, without a press";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED))
+        << "solved just over 0.3 s after it opened, without a press";
     EXPECT_EQ(TestDigitLock::currentPasswords, TestDigitLock::DEFAULT_PASSWORDS);
 }
 
@@ -252,7 +250,7 @@ TEST_F(LockFamiliesTest, ALockStillSolvingWhenCoveredLeavesTheCoveringLayerInPla
     const size_t lockDepth = depth();
     ASSERT_TRUE(enterBars(TestBarLock::CORRECT_BAR_LIST));
     seconds(0.4);
-    ASSERT_TRUE(complete(BAR_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::MAP_SUITCASE_LOCK_SOLVED));
     // Something is pushed over the lock during its second (a test stands in for a script).
     pushOver<TestDigitLock>();
     seconds(1.0);

@@ -9,6 +9,8 @@
 
 #include "EveningFixture.h"
 #include "chapters/evening_town/BlueBox24.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "ui/HintViewLayer.h"
 #include "ui/MenuLayer.h"
 
@@ -73,7 +75,7 @@ TEST_F(MeterTest, TheMetersStepTogetherWrapFromSixToOneAndShowYellowAtFour) {
         }
     }
     EXPECT_EQ(played(SoundManager::fileName::VANITY_BTN), 7) << "one sound a press";
-    EXPECT_FALSE(complete(BlueBoxMeter24::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::BLUE_BOX_LOCK_SOLVED));
 }
 
 TEST_F(MeterTest, EveryOpeningStartsFromTheStart) {
@@ -95,7 +97,7 @@ TEST_F(MeterTest, WrongEntriesDoNotSolve) {
         ASSERT_TRUE(enter(entry));
         ASSERT_EQ(BlueBoxMeter24::currentBarList, entry);
         seconds(0.6);
-        EXPECT_FALSE(complete(BlueBoxMeter24::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::BLUE_BOX_LOCK_SOLVED));
         EXPECT_NE(top<BlueBoxMeter24>(), nullptr);
     }
 }
@@ -106,11 +108,11 @@ TEST_F(MeterTest, TheAnswerSolvesTheMeterAndTheBoxOpensByItselfOnceWithTheBrush)
     ASSERT_TRUE(tapIn("BlueBox24", "touch"));
     ASSERT_TRUE(enter(BlueBoxMeter24::CORRECT_BAR_LIST));
     seconds(0.4);
-    EXPECT_TRUE(complete(BlueBoxMeter24::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::BLUE_BOX_LOCK_SOLVED));
     EXPECT_EQ(BlueBoxMeter24::currentBarList, BlueBoxMeter24::DEFAULT_BAR_LIST);
     seconds(1.0);
     ASSERT_EQ(depth(), boxDepth) << "the meter popped 1 s after the solve";
-    EXPECT_TRUE(complete(BlueBox24::OPENED)) << "recorded as the box is uncovered";
+    EXPECT_TRUE(complete(ConditionIds::BLUE_BOX_OPENED)) << "recorded as the box is uncovered";
     EXPECT_FALSE(shownIn("BlueBox24", "open")) << "the box opens a second later";
     seconds(1.1);
     EXPECT_TRUE(shownIn("BlueBox24", "open"));
@@ -118,8 +120,8 @@ TEST_F(MeterTest, TheAnswerSolvesTheMeterAndTheBoxOpensByItselfOnceWithTheBrush)
     EXPECT_GE(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     seconds(1.0);
     ASSERT_TRUE(tapIn("BlueBox24", "item", 0.5));
-    EXPECT_TRUE(got(BlueBox24::BRUSH));
-    EXPECT_EQ(saved("Item.csv", BlueBox24::BRUSH, "isGet"), "1");
+    EXPECT_TRUE(got(ItemIds::BRUSH_BROKEN));
+    EXPECT_EQ(saved("Item.csv", ItemIds::BRUSH_BROKEN, "isGet"), "1");
 }
 
 TEST_F(MeterTest, YesToTheSkipSolvesAtOnceWhateverTheMetersShowAndNoOnlyClosesTheQuestion) {
@@ -137,14 +139,14 @@ TEST_F(MeterTest, YesToTheSkipSolvesAtOnceWhateverTheMetersShowAndNoOnlyClosesTh
     EXPECT_FALSE(dialogShown());
     EXPECT_NE(top<BlueBoxMeter24>(), nullptr) << "No leaves the meter as it was";
     EXPECT_EQ(meterShown(), (std::vector<int>{2, 2, 1}));
-    EXPECT_FALSE(complete(BlueBoxMeter24::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::BLUE_BOX_LOCK_SOLVED));
 
     ASSERT_TRUE(tapPath(lockPath(METER, "gameSkip")));
     seconds(0.5);
     engine::AudioEngine::getInstance().clearPlayed();
     ASSERT_TRUE(tapPath("GameScene/FrameLayer/frame/Yes"));
     seconds(0.05);
-    EXPECT_TRUE(complete(BlueBoxMeter24::LOCK_CONDITION)) << "solved at once";
+    EXPECT_TRUE(complete(ConditionIds::BLUE_BOX_LOCK_SOLVED)) << "solved at once";
     EXPECT_FALSE(BlueBoxMeter24::ClearFlg);
     EXPECT_EQ(BlueBoxMeter24::currentBarList, BlueBoxMeter24::DEFAULT_BAR_LIST);
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
@@ -166,13 +168,13 @@ TEST_F(MeterTest, TheMenusHintButtonOverTheMeterShowsNoHintAndLeavesItUnsolved) 
     ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(menu->hint)));
     seconds(0.6);
     EXPECT_EQ(overlay<HintViewLayer>(), nullptr) << "no hint over the meter";
-    EXPECT_FALSE(complete(BlueBoxMeter24::LOCK_CONDITION));
+    EXPECT_FALSE(complete(ConditionIds::BLUE_BOX_LOCK_SOLVED));
     EXPECT_NE(top<BlueBoxMeter24>(), nullptr);
 }
 
 TEST_F(MeterTest, TheSolvedBoxOpensWithATapUntilItsBrushIsTakenAndNeverPushesTheMeterAgain) {
     // The box's pick-up table: a later visit after the solve still reaches the brush.
-    openEvening<BlueBox24>({{}, {BlueBoxMeter24::LOCK_CONDITION, BlueBox24::OPENED}});
+    openEvening<BlueBox24>({{}, {ConditionIds::BLUE_BOX_LOCK_SOLVED, ConditionIds::BLUE_BOX_OPENED}});
     EXPECT_FALSE(shownIn("BlueBox24", "open")) << "drawn shut";
     EXPECT_FALSE(shownIn("BlueBox24", "item"));
     seconds(1.5);
@@ -191,8 +193,8 @@ TEST_F(MeterTest, TheSolvedBoxOpensWithATapUntilItsBrushIsTakenAndNeverPushesThe
 }
 
 TEST_F(MeterTest, BackDuringTheBoxsOpeningSecondLeavesTheNextBoxShutAndOpenWithATap) {
-    openEvening<BlueBox24>({{}, {BlueBoxMeter24::LOCK_CONDITION}});
-    EXPECT_TRUE(complete(BlueBox24::OPENED)) << "recorded at the first drawing after the solve";
+    openEvening<BlueBox24>({{}, {ConditionIds::BLUE_BOX_LOCK_SOLVED}});
+    EXPECT_TRUE(complete(ConditionIds::BLUE_BOX_OPENED)) << "recorded at the first drawing after the solve";
     back(0.3);
     seconds(1.0);
     pushOver<BlueBox24>();
@@ -209,12 +211,12 @@ TEST_F(MeterTest, TheSolveAndTheOpeningAreReadBackFromDiskAfterTheGameEnds) {
     ASSERT_TRUE(tapIn("BlueBox24", "touch"));
     ASSERT_TRUE(enter(BlueBoxMeter24::CORRECT_BAR_LIST));
     seconds(1.5);
-    ASSERT_TRUE(complete(BlueBox24::OPENED));
+    ASSERT_TRUE(complete(ConditionIds::BLUE_BOX_OPENED));
     // The game ends before the box has opened; the next start reads the tables from disk.
     kill();
     startEvening();
-    EXPECT_TRUE(complete(BlueBoxMeter24::LOCK_CONDITION));
-    EXPECT_TRUE(complete(BlueBox24::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::BLUE_BOX_LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::BLUE_BOX_OPENED));
     pushOver<BlueBox24>();
     seconds(1.5);
     EXPECT_FALSE(shownIn("BlueBox24", "open")) << "drawn shut, no second opening";

@@ -16,6 +16,8 @@
 #include "chapters/evening_town/SuitcaseMap22.h"
 #include "chapters/evening_town/SuitcaseMapInput22.h"
 #include "chapters/evening_town/Trash22.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningform {
 namespace {
@@ -44,21 +46,21 @@ TEST_F(RightViewTest, BeforeTheConesTheWayIsShutTheRingOutOfReachAndTheCounterOp
     EXPECT_TRUE(shownIn(SHOP, "ukiwa")) << "in sight";
     EXPECT_EQ(opacityIn(SHOP, "people"), 255);
     EXPECT_FALSE(tapIn(SHOP, "ukiwa", 0.5)) << "out of reach: it takes no touch";
-    EXPECT_FALSE(got(IceShop22::SWIM_RING));
+    EXPECT_FALSE(got(ItemIds::EVENING_SWIM_RING));
     ASSERT_TRUE(tapIn(SHOP, "shop"));
     EXPECT_NE(top<IceCone22>(), nullptr);
 }
 
 TEST_F(RightViewTest, TheConesSolvedThePeopleGoAndTheShopLeadsToTheCaseAndTheHotel) {
-    openEvening<IceShop22>({{}, {}}, {IceCase22::ICE_DISH});
+    openEvening<IceShop22>({{}, {}}, {ItemIds::ICE_DISHER});
     const size_t shopDepth = depth();
     ASSERT_TRUE(tapIn(SHOP, "shop"));
     enterCones();
     seconds(0.4);
-    ASSERT_TRUE(complete(IceCone22::LOCK_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::ICE_CONES_SOLVED));
     seconds(1.0);
     ASSERT_EQ(depth(), shopDepth) << "the lock popped, the shop uncovered";
-    EXPECT_TRUE(complete(IceShop22::PEOPLE_GONE)) << "recorded at once";
+    EXPECT_TRUE(complete(ConditionIds::ICE_SHOP_EMPTIED)) << "recorded at once";
     EXPECT_EQ(opacityIn(SHOP, "people"), 255) << "they stay a second";
     EXPECT_TRUE(shownIn(SHOP, "beach"));
     seconds(1.2);
@@ -69,9 +71,9 @@ TEST_F(RightViewTest, TheConesSolvedThePeopleGoAndTheShopLeadsToTheCaseAndTheHot
     seconds(0.9);
     ASSERT_TRUE(tapIn(SHOP, "shop"));
     ASSERT_NE(top<IceCase22>(), nullptr);
-    dragOnto(IceCase22::ICE_DISH, "IceCase22", "touch");
-    EXPECT_TRUE(used(IceCase22::ICE_DISH));
-    EXPECT_TRUE(got(IceCase22::ICE_DISH_FILLED));
+    dragOnto(ItemIds::ICE_DISHER, "IceCase22", "touch");
+    EXPECT_TRUE(used(ItemIds::ICE_DISHER));
+    EXPECT_TRUE(got(ItemIds::ICE_DISHER_WITH_ICE));
     closeItemView();
     back();
     EXPECT_EQ(opacityIn(SHOP, "people"), 0);
@@ -92,13 +94,13 @@ TEST_F(RightViewTest, TheConesSolvedThePeopleGoAndTheShopLeadsToTheCaseAndTheHot
 }
 
 TEST_F(RightViewTest, OnLaterVisitsThePeopleAreGoneAndTheRingCanBeTakenOnce) {
-    openEvening<IceShop22>({{}, {IceCone22::LOCK_CONDITION, IceShop22::PEOPLE_GONE}});
+    openEvening<IceShop22>({{}, {ConditionIds::ICE_CONES_SOLVED, ConditionIds::ICE_SHOP_EMPTIED}});
     EXPECT_EQ(opacityIn(SHOP, "people"), 0);
     ASSERT_TRUE(tapIn(SHOP, "shop"));
     EXPECT_NE(top<IceCase22>(), nullptr);
     back();
     ASSERT_TRUE(tapIn(SHOP, "ukiwa", 0.5));
-    EXPECT_TRUE(got(IceShop22::SWIM_RING));
+    EXPECT_TRUE(got(ItemIds::EVENING_SWIM_RING));
     closeItemView();
     back();
     pushOver<IceShop22>();
@@ -107,16 +109,16 @@ TEST_F(RightViewTest, OnLaterVisitsThePeopleAreGoneAndTheRingCanBeTakenOnce) {
 }
 
 TEST_F(RightViewTest, TheIceCaseTakesOnlyTheIceDishByTapOrDrop) {
-    openEvening<IceCase22>({{}, {IceCone22::LOCK_CONDITION, IceShop22::PEOPLE_GONE}});
+    openEvening<IceCase22>({{}, {ConditionIds::ICE_CONES_SOLVED, ConditionIds::ICE_SHOP_EMPTIED}});
     ASSERT_TRUE(tapIn("IceCase22", "touch")) << "nothing selected";
-    select(SoftCream22::CREAM_BOTTLE);
+    select(ItemIds::GAS_CYLINDER);
     ASSERT_TRUE(tapIn("IceCase22", "touch"));
-    EXPECT_FALSE(got(IceCase22::ICE_DISH_FILLED)) << "another item does nothing";
-    select(IceCase22::ICE_DISH);
+    EXPECT_FALSE(got(ItemIds::ICE_DISHER_WITH_ICE)) << "another item does nothing";
+    select(ItemIds::ICE_DISHER);
     ASSERT_TRUE(tapIn("IceCase22", "touch", 0.3)) << "a plain tap with the dish selected";
-    EXPECT_TRUE(used(IceCase22::ICE_DISH));
-    EXPECT_TRUE(got(IceCase22::ICE_DISH_FILLED));
-    EXPECT_EQ(saved("Item.csv", IceCase22::ICE_DISH, "isUse"), "1");
+    EXPECT_TRUE(used(ItemIds::ICE_DISHER));
+    EXPECT_TRUE(got(ItemIds::ICE_DISHER_WITH_ICE));
+    EXPECT_EQ(saved("Item.csv", ItemIds::ICE_DISHER, "isUse"), "1");
 }
 
 TEST_F(RightViewTest, TheSoftCreamOpensOntoItsBottleWithASoftSound) {
@@ -126,13 +128,13 @@ TEST_F(RightViewTest, TheSoftCreamOpensOntoItsBottleWithASoftSound) {
     EXPECT_TRUE(shownIn("SoftCream22", "open"));
     EXPECT_EQ(played(SoundManager::fileName::BTN_CUTE), 1);
     ASSERT_TRUE(tapIn("SoftCream22", "item", 0.5));
-    EXPECT_TRUE(got(SoftCream22::CREAM_BOTTLE));
+    EXPECT_TRUE(got(ItemIds::GAS_CYLINDER));
 }
 
 TEST_F(RightViewTest, TheTrashCansBananaCanBeTakenWithTheLidShut) {
     openEvening<Trash22>();
     ASSERT_TRUE(tapIn("Trash22", "banana", 0.5));
-    EXPECT_TRUE(got(Trash22::BANANA));
+    EXPECT_TRUE(got(ItemIds::EVENING_BANANA));
     closeItemView();
     ASSERT_TRUE(tapIn("Trash22", "touch"));
     EXPECT_TRUE(shownIn("Trash22", "open"));
@@ -149,16 +151,16 @@ TEST_F(RightViewTest, TheMapsSuitcaseOpensByItselfOnceAfterItsLockAndHoldsTheBon
     ASSERT_NE(top<SuitcaseMapInput22>(), nullptr);
     enterSuitcase();
     seconds(0.4);
-    ASSERT_TRUE(complete(SuitcaseMapInput22::LOCK_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::MAP_SUITCASE_LOCK_SOLVED));
     seconds(1.0);
     ASSERT_EQ(depth(), mapDepth + 1);
-    EXPECT_TRUE(complete(SuitcaseMap22::OPENED));
+    EXPECT_TRUE(complete(ConditionIds::MAP_SUITCASE_OPENED));
     EXPECT_FALSE(shownIn("SuitcaseMap22", "open"));
     seconds(1.1);
     EXPECT_TRUE(shownIn("SuitcaseMap22", "open"));
     seconds(1.0);
     ASSERT_TRUE(tapIn("SuitcaseMap22", "item", 0.5));
-    EXPECT_TRUE(got(SuitcaseMap22::BOND));
+    EXPECT_TRUE(got(ItemIds::EVENING_BOND));
     closeItemView();
 
     back();
@@ -183,11 +185,16 @@ TEST_F(RightViewTest, EveryPickUpStaysReachableUntilTaken) {
         int item;
     };
     const std::vector<PickUp> table = {
-        {"IceShop22", [] { return IceShop22::create(); }, {{}, {2230, 2231}}, "", "ukiwa", IceShop22::SWIM_RING},
-        {"SoftCream22", [] { return SoftCream22::create(); }, {}, "touch", "item", SoftCream22::CREAM_BOTTLE},
-        {"Trash22", [] { return Trash22::create(); }, {}, "", "banana", Trash22::BANANA},
-        {"SuitcaseMap22", [] { return SuitcaseMap22::create(); }, {{}, {2203, 2204}}, "touch", "item", SuitcaseMap22::BOND},
-        {"BlueBox24", [] { return BlueBox24::create(); }, {{}, {2221, 2222}}, "touch", "item", BlueBox24::BRUSH},
+        {"IceShop22", [] { return IceShop22::create(); }, {{}, {2230, 2231}}, "", "ukiwa", ItemIds::EVENING_SWIM_RING},
+        {"SoftCream22", [] { return SoftCream22::create(); }, {}, "touch", "item", ItemIds::GAS_CYLINDER},
+        {"Trash22", [] { return Trash22::create(); }, {}, "", "banana", ItemIds::EVENING_BANANA},
+        {"SuitcaseMap22",
+         [] { return SuitcaseMap22::create(); },
+         {{}, {2203, 2204}},
+         "touch",
+         "item",
+         ItemIds::EVENING_BOND},
+        {"BlueBox24", [] { return BlueBox24::create(); }, {{}, {2221, 2222}}, "touch", "item", ItemIds::BRUSH_BROKEN},
     };
     for (const PickUp& p : table) {
         SCOPED_TRACE(p.layer);

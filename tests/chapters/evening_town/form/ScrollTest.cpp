@@ -9,11 +9,11 @@
 #include "chapters/evening_town/BlueBox24.h"
 #include "chapters/evening_town/KarsunEvening21_24_BackScroll.h"
 #include "chapters/evening_town/KarsunEvening21_24_FrontScroll.h"
+#include "data/ConditionIds.h"
 
 namespace eveningform {
 namespace {
 
-constexpr int BUS_LEFT = 2232;
 constexpr float BACKDROP_SLIDE = 365.9175f;
 constexpr float MOON_GLIDE = 48.75f;
 
@@ -102,7 +102,7 @@ TEST_F(ScrollTest, TurnsAmongTheOtherViewsMoveOnlyTheMoonsAndTheBackdrops) {
 }
 
 TEST_F(ScrollTest, OnceTheBusHasLeftTheManStandsInTheBackdropAndNotInFront) {
-    startEvening({{}, {BUS_LEFT}});
+    startEvening({{}, {ConditionIds::EVENING_BUS_LEFT}});
     EXPECT_EQ(figures()->man23->getOpacity(), 0);
     EXPECT_TRUE(panorama()->man->isVisible());
     turn(true, 1.2);
@@ -115,7 +115,7 @@ TEST_F(ScrollTest, TheBusLeavingWhileTheTownIsShownIsDrawnAtTheNextRedraw) {
     EXPECT_EQ(figures()->man23->getOpacity(), 255);
     EXPECT_FALSE(panorama()->man->isVisible());
     pushOver<BlueBox24>();
-    ProgressManager::getInstance()->complateCondition(BUS_LEFT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_BUS_LEFT);
     back();
     EXPECT_EQ(figures()->man23->getOpacity(), 0);
     EXPECT_TRUE(panorama()->man->isVisible());

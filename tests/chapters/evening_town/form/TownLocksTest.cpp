@@ -10,6 +10,7 @@
 #include "EveningFixture.h"
 #include "chapters/evening_town/IceCone22.h"
 #include "chapters/evening_town/SuitcaseMapInput22.h"
+#include "data/ConditionIds.h"
 
 namespace eveningform {
 namespace {
@@ -80,11 +81,11 @@ TEST_F(TownLocksTest, WrongSuitcaseEntriesDoNotOpenItAndTheAnswerDoes) {
         SCOPED_TRACE(::testing::PrintToString(entry));
         ASSERT_TRUE(enterSuitcase(entry));
         seconds(0.6);
-        EXPECT_FALSE(complete(SuitcaseMapInput22::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::MAP_SUITCASE_LOCK_SOLVED));
     }
     ASSERT_TRUE(enterSuitcase(answer));
     seconds(0.4);
-    EXPECT_TRUE(complete(SuitcaseMapInput22::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::MAP_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(SuitcaseMapInput22::currentBarList, SuitcaseMapInput22::DEFAULT_BAR_LIST);
 }
 
@@ -115,11 +116,11 @@ TEST_F(TownLocksTest, WrongConeEntriesDoNotSolveAndTheAnswerHidesTheButtonsForTh
         SCOPED_TRACE(::testing::PrintToString(entry));
         ASSERT_TRUE(enterCones(entry));
         seconds(0.6);
-        EXPECT_FALSE(complete(IceCone22::LOCK_CONDITION));
+        EXPECT_FALSE(complete(ConditionIds::ICE_CONES_SOLVED));
     }
     ASSERT_TRUE(enterCones(answer));
     seconds(0.4);
-    EXPECT_TRUE(complete(IceCone22::LOCK_CONDITION));
+    EXPECT_TRUE(complete(ConditionIds::ICE_CONES_SOLVED));
     seconds(1.0);
     EXPECT_EQ(depth(), lockDepth - 1) << "popped 1 s after the solve";
     seconds(1.5);
@@ -132,10 +133,10 @@ TEST_F(TownLocksTest, TheStagesResetLeavesTheLockEntriesAndUnsolvesTheirConditio
     openEvening<SuitcaseMapInput22>();
     ASSERT_TRUE(pressBar(SUITCASE_LOCK, 1, 2));
     back();
-    ProgressManager::getInstance()->complateCondition(IceCone22::LOCK_CONDITION);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::ICE_CONES_SOLVED);
     ProgressManager::getInstance()->resetGingerBread();
-    EXPECT_FALSE(complete(IceCone22::LOCK_CONDITION));
-    EXPECT_EQ(saved("Condition.csv", IceCone22::LOCK_CONDITION, "isComplate"), "0");
+    EXPECT_FALSE(complete(ConditionIds::ICE_CONES_SOLVED));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::ICE_CONES_SOLVED, "isComplate"), "0");
     EXPECT_EQ(SuitcaseMapInput22::currentBarList[0], 2) << "class statics are not progress";
     pushOver<SuitcaseMapInput22>();
     EXPECT_EQ(barShown(SUITCASE_LOCK, 1, 3), 2);

@@ -12,6 +12,7 @@
 #include "chapters/evening_hotel/Printer25.h"
 #include "chapters/evening_town/IceCase22.h"
 #include "chapters/evening_town/Monkey21.h"
+#include "data/ItemIds.h"
 
 namespace eveningform {
 namespace {
@@ -41,12 +42,12 @@ protected:
 TEST_F(FullBarGiftsTest, EachGiftTakesTheSlotOfTheItemGivenForIt) {
     const Gift gifts[] = {
         {"Monkey21", opens<Monkey21>(), 1149, 1116},
-        {"WeddingMan29", opens<WeddingMan29>(), WeddingMan29::FLOWER, WeddingMan29::ICE_CONE},
-        {"Diver28", opens<Diver28>(), Diver28::BONBE, Diver28::FIRE_EXTINGUISHER},
-        {"BathTab28", opens<BathTab28>(), BathTab28::FISHING_ROD, BathTab28::PORCUPINEFISH},
-        {"IceCase22", opens<IceCase22>(), IceCase22::ICE_DISH, IceCase22::ICE_DISH_FILLED},
-        {"Bucket30", opens<Bucket30>(), Bucket30::SCOOP, Bucket30::CONTENT},
-        {"Printer25", opens<Printer25>(), Printer25::PAPER_EMPTY, Printer25::MUSIC_SHEET},
+        {"WeddingMan29", opens<WeddingMan29>(), ItemIds::FLOWER, ItemIds::ICE_CONE},
+        {"Diver28", opens<Diver28>(), ItemIds::GAS_CYLINDER, ItemIds::FIRE_EXTINGUISHER},
+        {"BathTab28", opens<BathTab28>(), ItemIds::EVENING_FISHING_ROD, ItemIds::PORCUPINEFISH},
+        {"IceCase22", opens<IceCase22>(), ItemIds::ICE_DISHER, ItemIds::ICE_DISHER_WITH_ICE},
+        {"Bucket30", opens<Bucket30>(), ItemIds::EVENING_SCOOP, ItemIds::EVENING_TOOTHPASTE},
+        {"Printer25", opens<Printer25>(), ItemIds::EVENING_EMPTY_PAPER, ItemIds::EVENING_MUSIC_NOTE},
     };
     for (const Gift& gift : gifts) {
         SCOPED_TRACE(gift.layer);

@@ -7,13 +7,13 @@
 #include "chapters/evening_town/BusBag23.h"
 #include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/PugChair23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 
 namespace eveningleft {
 namespace {
 
-constexpr int MOP_TIP = BusStation23::MOP_TIP;
-constexpr int BUS_LEFT = BusStation23::BUS_LEFT;
 const char* const STATION = "BusStation23";
 const char* const BAG = "BusBag23";
 const char* const PUG = "PugChair23";
@@ -51,12 +51,12 @@ TEST_F(BusStopTest, FromTheRoomBeforeTheMopHeadTheBagGivesItAndNothingLeaves) {
     EXPECT_EQ(played(SM::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(takeable(BAG, "item"));
     ASSERT_TRUE(tapIn(BAG, "item", 0.5));
-    EXPECT_TRUE(got(MOP_TIP));
+    EXPECT_TRUE(got(ItemIds::MOP_TIP));
     closeItemView();
     back(0.5);
     ASSERT_TRUE(onTop(STATION));
     // Held but not used: still no departure.
-    EXPECT_FALSE(complete(BUS_LEFT));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_BUS_LEFT));
     seconds(15.0);
     EXPECT_TRUE(onTop(STATION));
     ASSERT_TRUE(tapIn(STATION, "man", 0.3));
@@ -66,10 +66,10 @@ TEST_F(BusStopTest, FromTheRoomBeforeTheMopHeadTheBagGivesItAndNothingLeaves) {
 }
 
 TEST_F(BusStopTest, TheDepartureRunsOnItsTimelineAndThePopFollowsTheFade) {
-    startEvening({{MOP_TIP}, {}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {}}, {ItemIds::MOP_TIP});
     const size_t below = depth();
     game()->addObjectLayer(BusStation23::create());
-    EXPECT_TRUE(complete(BUS_LEFT)) << "recorded by the first redraw";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_BUS_LEFT)) << "recorded by the first redraw";
     EXPECT_TRUE(shownIn(STATION, "man")) << "the look is set before the record";
     EXPECT_FALSE(shownIn(STATION, "bench"));
     const float start = busX();
@@ -104,10 +104,10 @@ TEST_F(BusStopTest, TheDepartureRunsOnItsTimelineAndThePopFollowsTheFade) {
 }
 
 TEST_F(BusStopTest, BackDuringTheDepartureLosesItAndTheNextStopShowsTheNewLook) {
-    startEvening({{MOP_TIP}, {}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {}}, {ItemIds::MOP_TIP});
     const size_t below = depth();
     ASSERT_TRUE(tapWall(LEFT, "station", 0.3));
-    ASSERT_TRUE(complete(BUS_LEFT));
+    ASSERT_TRUE(complete(ConditionIds::EVENING_BUS_LEFT));
     seconds(4.0);
     back(0.5);
     EXPECT_EQ(depth(), below);
@@ -120,7 +120,7 @@ TEST_F(BusStopTest, BackDuringTheDepartureLosesItAndTheNextStopShowsTheNewLook) 
 }
 
 TEST_F(BusStopTest, ABagOpenedDuringTheDepartureIsNotPoppedByIt) {
-    startEvening({{MOP_TIP}, {}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {}}, {ItemIds::MOP_TIP});
     ASSERT_TRUE(tapWall(LEFT, "station", 0.3));
     ASSERT_TRUE(tapIn(STATION, "man", 0.3));
     ASSERT_TRUE(onTop(BAG));
@@ -134,7 +134,7 @@ TEST_F(BusStopTest, ABagOpenedDuringTheDepartureIsNotPoppedByIt) {
 }
 
 TEST_F(BusStopTest, ThePugOnTheBenchAnswersAtMostOnceASecond) {
-    startEvening({{MOP_TIP}, {BUS_LEFT}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {ConditionIds::EVENING_BUS_LEFT}}, {ItemIds::MOP_TIP});
     ASSERT_TRUE(tapWall(LEFT, "station", 0.3));
     ASSERT_TRUE(tapIn(STATION, "bench", 0.3));
     ASSERT_TRUE(onTop(PUG));

@@ -7,15 +7,12 @@
 #include "chapters/evening_town/Manhole23.h"
 #include "chapters/evening_town/Toolbox23.h"
 #include "chapters/evening_town/ToolboxInput23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningleft {
 namespace {
 
-constexpr int MOP_TIP = ToolboxInput23::MOP_TIP;
-constexpr int BUS_LEFT = BusStation23::BUS_LEFT;
-constexpr int LOCKED = ToolboxInput23::LOCK_CONDITION;
-constexpr int OPENED = Toolbox23::OPENED;
-constexpr int KEY = Toolbox23::KEY;
 const char* const HOLE = "Manhole23";
 const char* const BOX = "Toolbox23";
 const char* const LOCK = "ToolboxInput23";
@@ -23,7 +20,7 @@ const char* const LOCK = "ToolboxInput23";
 class ManholeToolboxTest : public LeftTest {
 protected:
     // After the bus has left, as the mop head's use leaves it.
-    const playtest::Progress AFTER_BUS = {{MOP_TIP}, {BUS_LEFT}};
+    const playtest::Progress AFTER_BUS = {{ItemIds::MOP_TIP}, {ConditionIds::EVENING_BUS_LEFT}};
     void openHole() {
         ASSERT_TRUE(tapWall(LEFT, "pug", 0.3));
         ASSERT_TRUE(onTop(HOLE));
@@ -33,7 +30,7 @@ protected:
 };
 
 TEST_F(ManholeToolboxTest, TheWholeWayFromTheRoomToTheKey) {
-    startEvening(AFTER_BUS, {MOP_TIP});
+    startEvening(AFTER_BUS, {ItemIds::MOP_TIP});
     ASSERT_TRUE(tapWall(LEFT, "pug", 0.3));
     ASSERT_TRUE(onTop(HOLE));
     EXPECT_FALSE(shownIn(HOLE, "box"));
@@ -58,15 +55,15 @@ TEST_F(ManholeToolboxTest, TheWholeWayFromTheRoomToTheKey) {
     const size_t lockDepth = depth();
     enterDigits(LOCK, ToolboxInput23::CORRECT_PASSWORDS);
     seconds(0.15);
-    EXPECT_FALSE(complete(LOCKED)) << "the 0.3 s wait";
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED)) << "the 0.3 s wait";
     seconds(0.2);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
     EXPECT_EQ(current(), ToolboxInput23::DEFAULT_PASSWORDS);
     seconds(1.05);
     ASSERT_EQ(depth(), lockDepth - 1);
     ASSERT_TRUE(onTop(BOX));
-    EXPECT_TRUE(complete(OPENED)) << "recorded at the first redraw";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TOOLBOX_OPENED)) << "recorded at the first redraw";
     EXPECT_FALSE(shownIn(BOX, "open"));
     seconds(1.05);
     EXPECT_TRUE(shownIn(BOX, "open"));
@@ -74,8 +71,8 @@ TEST_F(ManholeToolboxTest, TheWholeWayFromTheRoomToTheKey) {
     seconds(1.0);
     ASSERT_TRUE(takeable(BOX, "item"));
     ASSERT_TRUE(tapIn(BOX, "item", 0.5));
-    EXPECT_TRUE(got(KEY));
-    EXPECT_EQ(saved("Item.csv", KEY, "isGet"), "1");
+    EXPECT_TRUE(got(ItemIds::TUKTUK_KEY));
+    EXPECT_EQ(saved("Item.csv", ItemIds::TUKTUK_KEY, "isGet"), "1");
     closeItemView();
     // Later visits: shut, a tap opens it, the key gone; the manhole opens again each time.
     back(0.3);
@@ -92,9 +89,10 @@ TEST_F(ManholeToolboxTest, TheWholeWayFromTheRoomToTheKey) {
 }
 
 TEST_F(ManholeToolboxTest, BackDuringTheOpeningLeavesTheNextToolboxShutAndATapOpensIt) {
-    startEvening({{MOP_TIP}, {BUS_LEFT, LOCKED}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {ConditionIds::EVENING_BUS_LEFT, ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED}},
+                 {ItemIds::MOP_TIP});
     pushOver<Toolbox23>();
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TOOLBOX_OPENED));
     seconds(0.5);
     back(0.3);
     seconds(1.0);
@@ -108,21 +106,21 @@ TEST_F(ManholeToolboxTest, BackDuringTheOpeningLeavesTheNextToolboxShutAndATapOp
 }
 
 TEST_F(ManholeToolboxTest, TheAnswerWaitsForTheMopHeadAndSolvesOnReopeningOnceItIsUsed) {
-    startEvening({{}, {}}, {MOP_TIP});
+    startEvening({{}, {}}, {ItemIds::MOP_TIP});
     pushOver<Toolbox23>();
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     enterDigits(LOCK, ToolboxInput23::CORRECT_PASSWORDS);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCKED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED));
     back(0.3);
     ASSERT_TRUE(onTop(BOX)) << "the back button works";
     EXPECT_EQ(current(), ToolboxInput23::CORRECT_PASSWORDS) << "the digits stay";
-    ItemManager::getInstance()->removeItem(MOP_TIP);
-    ASSERT_TRUE(used(MOP_TIP));
+    ItemManager::getInstance()->removeItem(ItemIds::MOP_TIP);
+    ASSERT_TRUE(used(ItemIds::MOP_TIP));
     ASSERT_TRUE(tapIn(BOX, "touch", 0.25));
-    EXPECT_FALSE(complete(LOCKED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED));
     seconds(0.15);
-    EXPECT_TRUE(complete(LOCKED)) << "without a press";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED)) << "without a press";
 }
 
 // Entries that are not the answer, each entered from the one before in an order of buttons that
@@ -141,14 +139,15 @@ TEST_F(ManholeToolboxTest, WrongEntriesDoNotSolve) {
         {{a[3], a[2], a[1], a[0]}, {3, 2, 1, 0}},
         {{a[1], a[0], a[2], a[3]}, {}},
     };
-    startEvening({{MOP_TIP}, {}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {}}, {ItemIds::MOP_TIP});
     pushOver<Toolbox23>();
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     for (const Entry& entry : wrong) {
         ASSERT_NE(entry.digits, a);
         enterDigits(LOCK, entry.digits, entry.order);
         seconds(0.5);
-        EXPECT_FALSE(complete(LOCKED)) << entry.digits[0] << entry.digits[1] << entry.digits[2] << entry.digits[3];
+        EXPECT_FALSE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED))
+            << entry.digits[0] << entry.digits[1] << entry.digits[2] << entry.digits[3];
         EXPECT_TRUE(onTop(LOCK));
         EXPECT_EQ(current(), entry.digits);
     }
@@ -162,28 +161,28 @@ TEST_F(ManholeToolboxTest, WrongEntriesDoNotSolve) {
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     EXPECT_EQ(titleIn(LOCK, "4"), "0");
     EXPECT_EQ(current(), (std::vector<int>{a[1], a[0], a[2], 0}));
-    EXPECT_FALSE(complete(LOCKED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED));
 }
 
 // A press during the 0.3 s wait is swallowed: the answer stays and the lock solves.
 TEST_F(ManholeToolboxTest, APressDuringTheWaitIsSwallowed) {
-    startEvening({{MOP_TIP}, {}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {}}, {ItemIds::MOP_TIP});
     pushOver<Toolbox23>();
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     enterDigits(LOCK, ToolboxInput23::CORRECT_PASSWORDS);
     engine::Driver().tap(engine::Driver::worldCentre(engine::Driver::find(lockPath(LOCK, "4"))));
     seconds(0.4);
-    EXPECT_TRUE(complete(LOCKED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
 }
 
 TEST_F(ManholeToolboxTest, PressesDuringTheSolveAndOnASolvedLockChangeNothing) {
-    startEvening({{MOP_TIP}, {}}, {MOP_TIP});
+    startEvening({{ItemIds::MOP_TIP}, {}}, {ItemIds::MOP_TIP});
     pushOver<Toolbox23>();
     ASSERT_TRUE(tapIn(BOX, "touch", 0.3));
     enterDigits(LOCK, ToolboxInput23::CORRECT_PASSWORDS);
     seconds(0.35);
-    ASSERT_TRUE(complete(LOCKED));
+    ASSERT_TRUE(complete(ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED));
     EXPECT_FALSE(pressIn(LOCK, "1", 0.1)) << "input blocked while it closes";
     seconds(2.0);
     ASSERT_TRUE(onTop(BOX));

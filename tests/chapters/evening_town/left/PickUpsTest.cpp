@@ -8,6 +8,8 @@
 #include "chapters/evening_town/TelephoneFloor23.h"
 #include "chapters/evening_town/Toolbox23.h"
 #include "chapters/evening_town/VendingMachine23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningleft {
 namespace {
@@ -31,25 +33,32 @@ struct PickUp {
 
 const std::vector<PickUp>& pickUps() {
     static const std::vector<PickUp> rows = {
-        {"MopHeadInTheBag", {}, {}, "station", {{"BusStation23", "man", 0.3}, {"BusBag23", "touch", 0.3}}, "BusBag23",
+        {"MopHeadInTheBag",
+         {},
+         {},
+         "station",
+         {{"BusStation23", "man", 0.3}, {"BusBag23", "touch", 0.3}},
+         "BusBag23",
          ItemIds::MOP_TIP},
         {"DrinkInThePocket",
-         {{ItemIds::EVENING_MONEY}, {BusStation23::BUS_LEFT}},
+         {{ItemIds::EVENING_MONEY}, {ConditionIds::EVENING_BUS_LEFT}},
          {ItemIds::EVENING_MONEY},
          "vm",
          {{"VendingMachine23", "pocket", 0.3}},
          "VendingMachinePocket23",
          ItemIds::EVENING_DRINK},
         {"KeyInTheToolbox",
-         {{ItemIds::MOP_TIP}, {BusStation23::BUS_LEFT, Toolbox23::LOCK_SOLVED, Toolbox23::OPENED}},
+         {{ItemIds::MOP_TIP},
+          {ConditionIds::EVENING_BUS_LEFT, ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED,
+           ConditionIds::EVENING_TOOLBOX_OPENED}},
          {ItemIds::MOP_TIP},
          "pug",
          {{"Manhole23", "touch", 1.6}, {"Manhole23", "box", 0.3}, {"Toolbox23", "touch", 0.3}},
          "Toolbox23",
          ItemIds::TUKTUK_KEY},
         {"CutterOnTheFloor",
-         {{ItemIds::PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, {TelephoneBox23::OPENED_AFTER_KEY}},
-         {ItemIds::PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS},
+         {{ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, {ConditionIds::EVENING_PHONE_BOX_OPENED}},
+         {ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS},
          "telephone",
          {{"TelephoneBox23", "touch", 0.3}, {"TelephoneBox23", "touch", 0.3}},
          "TelephoneFloor23",

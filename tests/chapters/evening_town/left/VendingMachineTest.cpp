@@ -7,13 +7,12 @@
 #include "chapters/evening_town/VendingMachine23.h"
 #include "chapters/evening_town/VendingMachineCoin23.h"
 #include "chapters/evening_town/VendingMachinePocket23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningleft {
 namespace {
 
-constexpr int MONEY = VendingMachine23::MONEY;
-constexpr int DRINK = VendingMachine23::DRINK;
-constexpr int BUS_LEFT = BusStation23::BUS_LEFT;
 const char* const MACHINE = "VendingMachine23";
 const char* const SLOT = "VendingMachineCoin23";
 const char* const POCKET = "VendingMachinePocket23";
@@ -21,7 +20,7 @@ const char* const POCKET = "VendingMachinePocket23";
 using VendingMachineTest = LeftTest;
 
 TEST_F(VendingMachineTest, TheMoneyBuysTheDrinkWhichWaitsInThePocketUntilTaken) {
-    startEvening({{}, {BUS_LEFT}}, {MONEY});
+    startEvening({{}, {ConditionIds::EVENING_BUS_LEFT}}, {ItemIds::EVENING_MONEY});
     ASSERT_TRUE(tapWall(LEFT, "vm", 0.3));
     ASSERT_TRUE(onTop(MACHINE));
     EXPECT_FALSE(shownIn(MACHINE, "item"));
@@ -35,7 +34,7 @@ TEST_F(VendingMachineTest, TheMoneyBuysTheDrinkWhichWaitsInThePocketUntilTaken) 
     ASSERT_TRUE(onTop(SLOT));
     EXPECT_EQ(opacityIn(SLOT, "coin"), 0);
     engine::AudioEngine::getInstance().clearPlayed();
-    dropAndWait(MONEY, SLOT, "touch", [] { return opacityIn(SLOT, "coin") > 0; });
+    dropAndWait(ItemIds::EVENING_MONEY, SLOT, "touch", [] { return opacityIn(SLOT, "coin") > 0; });
     // From the drop (mix at about 0.05 s ago).
     EXPECT_FALSE(buttonsShown());
     engine::Driver().tap(engine::Driver::worldCentre(nodeIn("VendingMachineCoin23", "touch")));
@@ -46,10 +45,10 @@ TEST_F(VendingMachineTest, TheMoneyBuysTheDrinkWhichWaitsInThePocketUntilTaken) 
     seconds(1.0);  // ~2.05 s
     EXPECT_EQ(played(SM::INSERT_COIN), 1);
     EXPECT_NEAR(nodeIn(SLOT, "coin")->getScale(), VendingMachineCoin23::COIN_SCALE, 0.01f);
-    EXPECT_FALSE(used(MONEY)) << "the money leaves the bar only once the coin has shrunk";
+    EXPECT_FALSE(used(ItemIds::EVENING_MONEY)) << "the money leaves the bar only once the coin has shrunk";
     seconds(0.5);  // ~2.55 s
-    EXPECT_TRUE(used(MONEY));
-    EXPECT_EQ(saved("Item.csv", MONEY, "isUse"), "1");
+    EXPECT_TRUE(used(ItemIds::EVENING_MONEY));
+    EXPECT_EQ(saved("Item.csv", ItemIds::EVENING_MONEY, "isUse"), "1");
     EXPECT_TRUE(onTop(SLOT));
     seconds(0.9);  // ~3.45 s
     EXPECT_TRUE(onTop(SLOT));
@@ -63,7 +62,7 @@ TEST_F(VendingMachineTest, TheMoneyBuysTheDrinkWhichWaitsInThePocketUntilTaken) 
     ASSERT_TRUE(tapIn(MACHINE, "pocket", 0.3));
     ASSERT_TRUE(takeable(POCKET, "item"));
     ASSERT_TRUE(tapIn(POCKET, "item", 0.5));
-    EXPECT_TRUE(got(DRINK));
+    EXPECT_TRUE(got(ItemIds::EVENING_DRINK));
     closeItemView();
     back(0.3);
     EXPECT_FALSE(shownIn(MACHINE, "item"));
@@ -72,7 +71,7 @@ TEST_F(VendingMachineTest, TheMoneyBuysTheDrinkWhichWaitsInThePocketUntilTaken) 
 }
 
 TEST_F(VendingMachineTest, TheSlotTakesOnlyTheMoneyByTapOrDropOnIt) {
-    startEvening({{}, {BUS_LEFT}}, {MONEY, ItemIds::EVENING_CUTTER});
+    startEvening({{}, {ConditionIds::EVENING_BUS_LEFT}}, {ItemIds::EVENING_MONEY, ItemIds::EVENING_CUTTER});
     pushOver<VendingMachine23>();
     ASSERT_TRUE(tapIn(MACHINE, "insert", 0.3));
     ASSERT_TRUE(tapIn(SLOT, "touch", 0.3)) << "nothing selected";
@@ -82,16 +81,16 @@ TEST_F(VendingMachineTest, TheSlotTakesOnlyTheMoneyByTapOrDropOnIt) {
     EXPECT_EQ(opacityIn(SLOT, "coin"), 0) << "another item does nothing";
     EXPECT_FALSE(used(ItemIds::EVENING_CUTTER));
     // The money dropped beside the slot's target does nothing either.
-    hold(MONEY);
-    ASSERT_TRUE(engine::Driver().drag(slotPoint(MONEY), engine::Vec2(20, 500), 12));
+    hold(ItemIds::EVENING_MONEY);
+    ASSERT_TRUE(engine::Driver().drag(slotPoint(ItemIds::EVENING_MONEY), engine::Vec2(20, 500), 12));
     seconds(1.0);
     EXPECT_EQ(opacityIn(SLOT, "coin"), 0);
-    EXPECT_FALSE(used(MONEY));
+    EXPECT_FALSE(used(ItemIds::EVENING_MONEY));
     // A plain tap with the money selected inserts it, once.
-    select(MONEY);
+    select(ItemIds::EVENING_MONEY);
     ASSERT_TRUE(tapIn(SLOT, "touch", 0.05));
     seconds(4.0);
-    EXPECT_TRUE(used(MONEY));
+    EXPECT_TRUE(used(ItemIds::EVENING_MONEY));
     EXPECT_TRUE(onTop(MACHINE));
     EXPECT_EQ(played(SM::VENDING_MACHINE), 1);
 }

@@ -10,12 +10,13 @@
 #include "chapters/evening_town/Counter21.h"
 #include "chapters/evening_town/TableOver21.h"
 #include "chapters/evening_town/TableOverDish21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace eveningrest {
 namespace {
 
-constexpr int WORM = ItemIds::WORM;
 const char* const LOCK = "CounterJuice21";
 
 class CounterTest : public EveningRestTest {
@@ -23,7 +24,7 @@ protected:
     // The counter reached from the far table once the waiter is called.
     void openCounter(const playtest::Progress& progress = {}) {
         playtest::Progress rung = progress;
-        rung.completed.push_back(BELL_RUNG);
+        rung.completed.push_back(ConditionIds::RIGHT_TABLE_BELL_RUNG);
         openOverEvening<TableOver21>(rung);
         ASSERT_TRUE(opens<Counter21>("TableOver21", "counter"));
     }
@@ -53,7 +54,7 @@ TEST_F(CounterTest, TheGuestHidesTheCounterUntilTheWaiterIsCalled) {
     ASSERT_TRUE(opens<TableOverDish21>("TableOver21", "table"));
     EXPECT_TRUE(shownIn("TableOverDish21", "woman"));
     restart();
-    openOverEvening<TableOver21>({{}, {BELL_RUNG}});
+    openOverEvening<TableOver21>({{}, {ConditionIds::RIGHT_TABLE_BELL_RUNG}});
     EXPECT_FALSE(shownIn("TableOver21", "woman"));
     ASSERT_TRUE(opens<TableOverDish21>("TableOver21", "table"));
     EXPECT_FALSE(shownIn("TableOverDish21", "woman"));
@@ -64,7 +65,7 @@ TEST_F(CounterTest, TheWormIsTakenFromTheStartAndThenGoneFromBothTables) {
     ASSERT_TRUE(opens<TableOverDish21>("TableOver21", "table"));
     ASSERT_TRUE(shownIn("TableOverDish21", "item"));
     ASSERT_TRUE(tapIn("TableOverDish21", "item", 0.3));
-    EXPECT_TRUE(got(WORM));
+    EXPECT_TRUE(got(ItemIds::WORM));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("TableOver21", "worm"));
@@ -91,11 +92,11 @@ TEST_F(CounterTest, WrongEntriesNeverSolve) {
     for (const std::vector<int>& entry : wrong) {
         SCOPED_TRACE(::testing::PrintToString(entry));
         CounterJuice21::currentBarList = CounterJuice21::DEFAULT_BAR_LIST;
-        openCounter({{}, {BUS_LEFT}});
+        openCounter({{}, {ConditionIds::EVENING_BUS_LEFT}});
         ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
         ASSERT_TRUE(enter(entry, true));
         seconds(0.5);
-        EXPECT_FALSE(complete(JUICE_SERVED));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
         EXPECT_NE(top<CounterJuice21>(), nullptr);
         EXPECT_EQ(shownLevels(), entry);
         restart();
@@ -107,32 +108,32 @@ TEST_F(CounterTest, TheAnswerBeforeTheBusHasLeftWaitsAndSolvesOnTheNextOpening) 
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
     ASSERT_TRUE(enter(CounterJuice21::CORRECT_BAR_LIST));
     seconds(1.0);
-    EXPECT_FALSE(complete(JUICE_SERVED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
     back();
     ASSERT_NE(top<Counter21>(), nullptr) << "the back button works";
-    ProgressManager::getInstance()->complateCondition(BUS_LEFT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_BUS_LEFT);
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch", 0.0));
     EXPECT_EQ(shownLevels(), CounterJuice21::CORRECT_BAR_LIST) << "the levels stayed";
     seconds(0.4);
-    EXPECT_TRUE(complete(JUICE_SERVED)) << "0.3 s after it opens, without a press";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED)) << "0.3 s after it opens, without a press";
 }
 
 TEST_F(CounterTest, TheSolvePopsBackToTheCounterWhichServesAndHandsOutTheBonusOnce) {
-    openCounter({{}, {BUS_LEFT}});
+    openCounter({{}, {ConditionIds::EVENING_BUS_LEFT}});
     EXPECT_FALSE(shownIn("Counter21", "juice"));
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
     ASSERT_TRUE(enter(CounterJuice21::CORRECT_BAR_LIST));
     seconds(0.4);
-    ASSERT_TRUE(complete(JUICE_SERVED));
+    ASSERT_TRUE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_FALSE(buttonsShown());
     EXPECT_EQ(CounterJuice21::currentBarList, CounterJuice21::CORRECT_BAR_LIST) << "the solve keeps the entry";
     seconds(1.0);
     ASSERT_NE(top<Counter21>(), nullptr) << "popped 1 s after the solve";
     EXPECT_TRUE(shownIn("Counter21", "juice"));
-    EXPECT_FALSE(got(BONUS));
+    EXPECT_FALSE(got(ItemIds::COUNTER_FLOWER));
     seconds(1.1);
-    EXPECT_TRUE(got(BONUS)) << "found 1 s after the redraw";
+    EXPECT_TRUE(got(ItemIds::COUNTER_FLOWER)) << "found 1 s after the redraw";
     closeItemView();
     seconds(2.0);
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
@@ -147,40 +148,40 @@ TEST_F(CounterTest, TheSolvePopsBackToTheCounterWhichServesAndHandsOutTheBonusOn
 }
 
 TEST_F(CounterTest, LeavingTheCounterWithinTheSecondLeavesTheBonusForTheNextVisit) {
-    openCounter({{}, {BUS_LEFT, JUICE_SERVED}});
+    openCounter({{}, {ConditionIds::EVENING_BUS_LEFT, ConditionIds::EVENING_COUNTER_JUICE_SOLVED}});
     seconds(0.5);
     back();
     seconds(1.0);
-    EXPECT_FALSE(got(BONUS)) << "the pending find left with the layer";
+    EXPECT_FALSE(got(ItemIds::COUNTER_FLOWER)) << "the pending find left with the layer";
     ASSERT_TRUE(opens<Counter21>("TableOver21", "counter", 1.1));
-    EXPECT_TRUE(got(BONUS));
+    EXPECT_TRUE(got(ItemIds::COUNTER_FLOWER));
 }
 
 TEST_F(CounterTest, ASolvedLockShowsTheAnswerWhateverTheBarsHold) {
     CounterJuice21::currentBarList = {1, 1, 1, 1};
-    openCounter({{}, {BUS_LEFT, JUICE_SERVED}});
+    openCounter({{}, {ConditionIds::EVENING_BUS_LEFT, ConditionIds::EVENING_COUNTER_JUICE_SOLVED}});
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
     EXPECT_EQ(shownLevels(), CounterJuice21::CORRECT_BAR_LIST);
 }
 
 TEST_F(CounterTest, TheStagesResetKeepsTheEnteredBarsAndANewGameEmptiesThem) {
-    openCounter({{}, {BUS_LEFT}});
+    openCounter({{}, {ConditionIds::EVENING_BUS_LEFT}});
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
     ASSERT_TRUE(enter(CounterJuice21::CORRECT_BAR_LIST));
     seconds(2.5);
-    ASSERT_TRUE(complete(JUICE_SERVED));
+    ASSERT_TRUE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
     ProgressManager::getInstance()->resetGingerBread();
-    EXPECT_FALSE(complete(JUICE_SERVED));
-    EXPECT_FALSE(complete(BUS_LEFT));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_BUS_LEFT));
     EXPECT_EQ(CounterJuice21::currentBarList, CounterJuice21::CORRECT_BAR_LIST);
     // The replay: once the bus has left again the kept answer solves as the lock opens.
     closeItemView();
     ASSERT_NE(top<Counter21>(), nullptr);
-    ProgressManager::getInstance()->complateCondition(BUS_LEFT);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_BUS_LEFT);
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch", 0.0));
     EXPECT_EQ(shownLevels(), CounterJuice21::CORRECT_BAR_LIST);
     seconds(0.4);
-    EXPECT_TRUE(complete(JUICE_SERVED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
     ProgressManager::getInstance()->resetAllData();
     EXPECT_EQ(CounterJuice21::currentBarList, CounterJuice21::DEFAULT_BAR_LIST);
 }

@@ -9,14 +9,14 @@
 #include "RestFixture.h"
 #include "chapters/evening_town/TableLeft21.h"
 #include "chapters/evening_town/TableLeftDish21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 #include "framework/GameManager.h"
 
 namespace eveningrest {
 namespace {
 
-constexpr int PANCAKE = ItemIds::PANCAKE;
-constexpr int MOP_TIP = ItemIds::MOP_TIP;
 const char* const DISH = "TableLeftDish21";
 // The answer from the bottom up: the bun, the lettuce, the pancake, the cream, the berry.
 const std::vector<int> ANSWER = {2, 1, 3, 4, 5};
@@ -30,8 +30,8 @@ protected:
     static engine::Vec2 dishSpot() { return {TableLeftDish21::DISH_X, TableLeftDish21::DISH_Y}; }
     // The dish with the pancake put on it and, when `ready`, the mop tip used.
     void openDish(bool ready = true) {
-        playtest::Progress progress{{PANCAKE}, {}};
-        if (ready) progress.used.push_back(MOP_TIP);
+        playtest::Progress progress{{ItemIds::DOUGHNUTS}, {}};
+        if (ready) progress.used.push_back(ItemIds::MOP_TIP);
         openOverEvening<TableLeftDish21>(progress);
     }
     void place(int k) {
@@ -76,7 +76,7 @@ TEST_F(DishTest, APieceLetGoOutsideTheDishGoesHomeAndOnTheDishItLiesOnTop) {
     EXPECT_GT(nodeIn(DISH, piece(4))->getLocalZOrder(), nodeIn(DISH, piece(1))->getLocalZOrder());
     EXPECT_EQ(played(SoundManager::fileName::PUZZLE), 2);
     EXPECT_EQ(stack(), (std::vector<int>{1, 4}));
-    EXPECT_FALSE(complete(DISH_LAID));
+    EXPECT_FALSE(complete(ConditionIds::DISH_LAID));
 }
 
 TEST_F(DishTest, FivePiecesSolveInTheAnswerOrFromTheTopAndNoOtherOrder) {
@@ -97,7 +97,7 @@ TEST_F(DishTest, FivePiecesSolveInTheAnswerOrFromTheTopAndNoOtherOrder) {
         openDish();
         placeAll(c.order);
         EXPECT_EQ(played(SoundManager::fileName::PUZZLE), 5);
-        EXPECT_EQ(complete(DISH_LAID), c.laid);
+        EXPECT_EQ(complete(ConditionIds::DISH_LAID), c.laid);
         if (!c.laid) {
             EXPECT_EQ(stack(), c.order) << "a wrong stack stays as it is";
         }
@@ -108,14 +108,14 @@ TEST_F(DishTest, FivePiecesSolveInTheAnswerOrFromTheTopAndNoOtherOrder) {
 TEST_F(DishTest, TheRightStackWaitsForTheMopTipAndIsTestedAgainWhenTheTopGoesBackOn) {
     openDish(false);
     placeAll(ANSWER);
-    EXPECT_FALSE(complete(DISH_LAID)) << "not before the mop tip is used";
-    ItemManager::getInstance()->getItem(MOP_TIP)->use();
+    EXPECT_FALSE(complete(ConditionIds::DISH_LAID)) << "not before the mop tip is used";
+    ItemManager::getInstance()->getItem(ItemIds::MOP_TIP)->use();
     seconds(1.0);
-    EXPECT_FALSE(complete(DISH_LAID)) << "the test runs only when a fifth piece is put";
+    EXPECT_FALSE(complete(ConditionIds::DISH_LAID)) << "the test runs only when a fifth piece is put";
     tapAt(dishSpot());
     EXPECT_EQ(stack(), (std::vector<int>{2, 1, 3, 4})) << "the top piece came off";
     place(5);
-    EXPECT_TRUE(complete(DISH_LAID));
+    EXPECT_TRUE(complete(ConditionIds::DISH_LAID));
 }
 
 TEST_F(DishTest, ATapOnTheStackTakesOffThePieceUnderTheFingerAndOnlyItsEntry) {
@@ -129,11 +129,11 @@ TEST_F(DishTest, ATapOnTheStackTakesOffThePieceUnderTheFingerAndOnlyItsEntry) {
     tapAt(dishSpot());
     EXPECT_TRUE(stack().empty());
     placeAll(ANSWER);
-    EXPECT_TRUE(complete(DISH_LAID)) << "the list still matches the dish";
+    EXPECT_TRUE(complete(ConditionIds::DISH_LAID)) << "the list still matches the dish";
 }
 
 TEST_F(DishTest, ThePancakesPieceIsOutOfReachUntilThePancakeIsOnTheDish) {
-    openOverEvening<TableLeftDish21>({{MOP_TIP}, {}}, {PANCAKE});
+    openOverEvening<TableLeftDish21>({{ItemIds::MOP_TIP}, {}}, {ItemIds::DOUGHNUTS});
     EXPECT_EQ(opacityIn(DISH, piece(3)), 0);
     EXPECT_TRUE(shownIn(DISH, "touch"));
     const engine::Vec2 start = at(3);
@@ -142,19 +142,19 @@ TEST_F(DishTest, ThePancakesPieceIsOutOfReachUntilThePancakeIsOnTheDish) {
     seconds(0.2);
     EXPECT_EQ(at(3), start) << "an invisible piece is not dragged";
     EXPECT_TRUE(stack().empty());
-    dragOnto(PANCAKE, DISH, "touch");
-    EXPECT_TRUE(used(PANCAKE));
+    dragOnto(ItemIds::DOUGHNUTS, DISH, "touch");
+    EXPECT_TRUE(used(ItemIds::DOUGHNUTS));
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_FALSE(shownIn(DISH, "touch"));
     seconds(1.0);
     EXPECT_EQ(opacityIn(DISH, piece(3)), 255);
     placeAll(ANSWER);
-    EXPECT_TRUE(complete(DISH_LAID));
+    EXPECT_TRUE(complete(ConditionIds::DISH_LAID));
     (void)result;
 }
 
 TEST_F(DishTest, TheLaidDishClosesUnderAFadeAndTheTableShowsTheDishAndItsGuest) {
-    startEvening({{PANCAKE, MOP_TIP}, {CROSSED, MAN_FALLEN}});
+    startEvening({{ItemIds::DOUGHNUTS, ItemIds::MOP_TIP}, {ConditionIds::CYCLIST_FELL, ConditionIds::CENTRE_MAN_FELL}});
     pushOver<Restaurant21>();
     ASSERT_TRUE(opens<TableLeft21>("Restaurant21", "left"));
     EXPECT_TRUE(shownIn("TableLeft21", "obj"));
@@ -162,7 +162,7 @@ TEST_F(DishTest, TheLaidDishClosesUnderAFadeAndTheTableShowsTheDishAndItsGuest) 
     EXPECT_FALSE(shownIn("TableLeft21", "cake"));
     ASSERT_TRUE(opens<TableLeftDish21>("TableLeft21", "touch"));
     placeAll(ANSWER);
-    ASSERT_TRUE(complete(DISH_LAID));
+    ASSERT_TRUE(complete(ConditionIds::DISH_LAID));
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     seconds(0.5);
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);

@@ -17,6 +17,8 @@
 #include "chapters/evening_town/TableRight21.h"
 #include "chapters/evening_town/TableRightBell21.h"
 #include "chapters/evening_town/WineBottle21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningrest {
 namespace {
@@ -40,14 +42,15 @@ TEST_F(PlayThroughTest, FromTheStreetToTheCountersBonus) {
     // What the other rooms give by then: the peel (monkey), the drink (vending machine), the
     // pancake and the corkscrew (the evening hotel), the fork (made in the item close-up), the
     // brush (the evening beach); the mop tip used and the bus gone (view 24 and view 23).
-    startEvening({{I::MOP_TIP}, {BUS_LEFT}}, {I::BANANA_PEEL, I::EVENING_DRINK, I::PANCAKE, I::EVENING_CORKSCREW,
-                                               I::EVENING_FORK, I::EVENING_BRUSH});
+    startEvening({{I::MOP_TIP}, {ConditionIds::EVENING_BUS_LEFT}},
+                 {I::BANANA_PEEL, I::EVENING_DRINK, ItemIds::DOUGHNUTS, I::EVENING_CORKSCREW, I::EVENING_FORK,
+                  I::EVENING_BRUSH});
     openStreet();
     // 1. The peel onto the road, then the cyclist called: he falls.
     dragOnto(I::BANANA_PEEL, "OverThere21", "touch");
     seconds(4.6);
     ASSERT_TRUE(tapIn("OverThere21", "touch", 5.0));
-    ASSERT_TRUE(complete(CROSSED));
+    ASSERT_TRUE(complete(ConditionIds::CYCLIST_FELL));
     ASSERT_TRUE(opens<Restaurant21>("OverThere21", "touch"));
     // The worm on the far table's dish.
     ASSERT_TRUE(opens<TableOver21>("Restaurant21", "over"));
@@ -62,16 +65,16 @@ TEST_F(PlayThroughTest, FromTheStreetToTheCountersBonus) {
     dragOnto(I::EVENING_DRINK, "TableCenter21", "touch");
     seconds(2.0);
     for (int drink = 0; drink < 5; ++drink) ASSERT_TRUE(tapIn("TableCenter21", "touch", 2.6));
-    ASSERT_TRUE(complete(MAN_FALLEN));
+    ASSERT_TRUE(complete(ConditionIds::CENTRE_MAN_FELL));
     back();
     // 3. The pancake onto the dish, and the dish laid from the bottom up.
     ASSERT_TRUE(opens<TableLeft21>("Restaurant21", "left"));
     ASSERT_TRUE(opens<TableLeftDish21>("TableLeft21", "touch"));
-    dragOnto(I::PANCAKE, "TableLeftDish21", "touch");
+    dragOnto(ItemIds::DOUGHNUTS, "TableLeftDish21", "touch");
     seconds(1.0);
     for (int k : {2, 1, 3, 4, 5}) placePiece(k);
     seconds(3.2);
-    ASSERT_TRUE(complete(DISH_LAID));
+    ASSERT_TRUE(complete(ConditionIds::DISH_LAID));
     ASSERT_NE(top<TableLeft21>(), nullptr);
     seconds(1.5);
     back();
@@ -80,11 +83,11 @@ TEST_F(PlayThroughTest, FromTheStreetToTheCountersBonus) {
     ASSERT_TRUE(opens<WineBottle21>("TableRight21", "bottle"));
     dragOnto(I::EVENING_CORKSCREW, "WineBottle21", "touch");
     seconds(8.0);
-    ASSERT_TRUE(complete(WINE_POURED));
+    ASSERT_TRUE(complete(ConditionIds::WINE_POURED));
     ASSERT_TRUE(opens<TableRightBell21>("TableRight21", "bell"));
     ASSERT_TRUE(tapIn("TableRightBell21", "touch", 5.2));
-    ASSERT_TRUE(complete(BELL_RUNG));
-    ASSERT_TRUE(complete(WAITER_CAME));
+    ASSERT_TRUE(complete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
+    ASSERT_TRUE(complete(ConditionIds::RIGHT_TABLE_WAITER_CAME));
     back();
     // 6. The counter behind the far table, its juice machine, and the bonus.
     ASSERT_TRUE(opens<TableOver21>("Restaurant21", "over"));
@@ -92,8 +95,8 @@ TEST_F(PlayThroughTest, FromTheStreetToTheCountersBonus) {
     ASSERT_TRUE(opens<CounterJuice21>("Counter21", "touch"));
     for (int b = 1; b <= 4; ++b) ASSERT_TRUE(pressTo("CounterJuice21", b, CounterJuice21::CORRECT_BAR_LIST[b - 1]));
     seconds(2.5);
-    ASSERT_TRUE(complete(JUICE_SERVED));
-    ASSERT_TRUE(got(BONUS));
+    ASSERT_TRUE(complete(ConditionIds::EVENING_COUNTER_JUICE_SOLVED));
+    ASSERT_TRUE(got(ItemIds::COUNTER_FLOWER));
     closeItemView();
     back();
     back();
@@ -125,24 +128,26 @@ TEST_F(PlayThroughTest, EveryPickUpStaysReachableUntilItIsTaken) {
     const std::vector<PickUp> pickUps = {
         {"the worm", I::WORM, {{"Restaurant21", "over"}, {"TableOver21", "table"}, {"TableOverDish21", "item"}},
          {{}, {}}},
-        {"the counter's bonus", BONUS, {{"Restaurant21", "over"}, {"TableOver21", "counter"}},
-         {{}, {BELL_RUNG, JUICE_SERVED}}},
+        {"the counter's bonus", ItemIds::COUNTER_FLOWER, {{"Restaurant21", "over"}, {"TableOver21", "counter"}},
+         {{}, {ConditionIds::RIGHT_TABLE_BELL_RUNG, ConditionIds::EVENING_COUNTER_JUICE_SOLVED}}},
         {"the red brush", I::EVENING_RED_BRUSH, {{"Restaurant21", "pasta_touch"}, {"TableCenterPasta21", "touch"}},
          {{I::EVENING_FORK}, {}}},
     };
     // Later steps of the restaurant that might close the way.
     const std::vector<playtest::Progress> later = {
         {{}, {}},
-        {{I::EVENING_DRINK}, {MAN_FALLEN}},
-        {{I::PANCAKE, I::MOP_TIP, I::EVENING_DRINK}, {MAN_FALLEN, DISH_LAID}},
-        {{I::PANCAKE, I::MOP_TIP, I::EVENING_DRINK, I::EVENING_CORKSCREW},
-         {MAN_FALLEN, DISH_LAID, WINE_POURED, BELL_RUNG, WAITER_CAME, BUS_LEFT, JUICE_SERVED}},
+        {{I::EVENING_DRINK}, {ConditionIds::CENTRE_MAN_FELL}},
+        {{ItemIds::DOUGHNUTS, I::MOP_TIP, I::EVENING_DRINK}, {ConditionIds::CENTRE_MAN_FELL, ConditionIds::DISH_LAID}},
+        {{ItemIds::DOUGHNUTS, I::MOP_TIP, I::EVENING_DRINK, I::EVENING_CORKSCREW},
+         {ConditionIds::CENTRE_MAN_FELL, ConditionIds::DISH_LAID, ConditionIds::WINE_POURED,
+          ConditionIds::RIGHT_TABLE_BELL_RUNG, ConditionIds::RIGHT_TABLE_WAITER_CAME, ConditionIds::EVENING_BUS_LEFT,
+          ConditionIds::EVENING_COUNTER_JUICE_SOLVED}},
     };
     for (const PickUp& pick : pickUps) {
         for (size_t state = 0; state < later.size(); ++state) {
             SCOPED_TRACE(std::string(pick.name) + ", state " + std::to_string(state));
             playtest::Progress progress = later[state];
-            progress.completed.push_back(CROSSED);
+            progress.completed.push_back(ConditionIds::CYCLIST_FELL);
             for (int id : pick.from.used) progress.used.push_back(id);
             for (int id : pick.from.completed) progress.completed.push_back(id);
             startEvening(progress);
@@ -152,7 +157,7 @@ TEST_F(PlayThroughTest, EveryPickUpStaysReachableUntilItIsTaken) {
                 ASSERT_TRUE(shownIn(layer, node)) << layer << "/" << node;
                 ASSERT_TRUE(tapIn(layer, node, 0.3)) << layer << "/" << node;
             }
-            if (pick.item == BONUS) seconds(1.2);
+            if (pick.item == ItemIds::COUNTER_FLOWER) seconds(1.2);
             if (pick.item == I::EVENING_RED_BRUSH) {
                 ASSERT_TRUE(testsupport::holdItem(I::EVENING_BRUSH));
                 dragOnto(I::EVENING_BRUSH, "TableCenterPasta21", "touch");

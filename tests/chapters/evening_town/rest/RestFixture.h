@@ -13,23 +13,13 @@
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/Restaurant21.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 
 namespace eveningrest {
 
 class EveningRestTest : public resttest::RestTest {
 protected:
-    static constexpr int STORY_CLEARED = 2002;
-    static constexpr int HOW_TO_MOVE_SEEN = 2003;
-    static constexpr int CROSSED = 2244;
-    static constexpr int JUICE_SERVED = 2224;
-    static constexpr int BELL_RUNG = 2225;
-    static constexpr int DISH_LAID = 2226;
-    static constexpr int MAN_FALLEN = 2227;
-    static constexpr int WAITER_CAME = 2228;
-    static constexpr int WINE_POURED = 2229;
-    static constexpr int BUS_LEFT = 2232;
-    static constexpr int BONUS = 1201;
 
     void SetUp() override {
         RestTest::SetUp();
@@ -49,7 +39,8 @@ protected:
     // `progress` says so).
     GameScene* startEvening(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
-        for (int id : {STORY_CLEARED, HOW_TO_MOVE_SEEN}) ProgressManager::getInstance()->getCondition(id)->complate();
+        for (int id : {ConditionIds::STORY_CLEARED, ConditionIds::HOW_TO_MOVE_SHOWN})
+            ProgressManager::getInstance()->getCondition(id)->complate();
         GameScene* scene = play(progress);
         seconds(1.8);
         return scene;
@@ -98,7 +89,7 @@ protected:
     // The evening restaurant's hub reached as a player would once the cyclist has fallen.
     void enterHub(const playtest::Progress& progress = {}, const std::vector<int>& got = {}) {
         playtest::Progress crossed = progress;
-        crossed.completed.push_back(CROSSED);
+        crossed.completed.push_back(ConditionIds::CYCLIST_FELL);
         startEvening(crossed, got);
         pushOver<OverThere21>();
         ASSERT_TRUE(opens<Restaurant21>("OverThere21", "touch"));

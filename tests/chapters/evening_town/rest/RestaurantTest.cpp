@@ -14,17 +14,13 @@
 #include "chapters/evening_town/TableRight21.h"
 #include "chapters/evening_town/TableRightBell21.h"
 #include "chapters/evening_town/WineBottle21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace eveningrest {
 namespace {
 
-constexpr int CORKSCREW = ItemIds::EVENING_CORKSCREW;
-constexpr int DRINK = ItemIds::EVENING_DRINK;
-constexpr int FORK = ItemIds::EVENING_FORK;
-constexpr int BRUSH = ItemIds::EVENING_BRUSH;
-constexpr int RED_BRUSH = ItemIds::EVENING_RED_BRUSH;
-constexpr int PANCAKE = ItemIds::PANCAKE;
 
 class RestaurantTest : public EveningRestTest {
 protected:
@@ -39,13 +35,22 @@ TEST_F(RestaurantTest, TheHubFollowsProgressAndOffersTheSideTablesOnlyAfterTheir
         std::vector<const char*> hidden;
     };
     const std::vector<Case> cases = {
-        {"first visit", {{}, {CROSSED}},
+        {"first visit",
+         {{}, {ConditionIds::CYCLIST_FELL}},
          {"juice", "pasta", "woman_center", "girl_center", "man_center", "over", "center", "pasta_touch"},
          {"pancake", "woman_right", "waiter_right", "left", "right"}},
-        {"man fallen", {{}, {CROSSED, MAN_FALLEN}}, {"left"}, {"man_center", "right"}},
-        {"pancake used, dish laid", {{PANCAKE}, {CROSSED, MAN_FALLEN, DISH_LAID}},
-         {"pancake", "woman_right", "right", "left"}, {"woman_center"}},
-        {"bell rung, pasta eaten", {{FORK}, {CROSSED, BELL_RUNG}}, {"waiter_right"}, {"girl_center", "pasta"}},
+        {"man fallen",
+         {{}, {ConditionIds::CYCLIST_FELL, ConditionIds::CENTRE_MAN_FELL}},
+         {"left"},
+         {"man_center", "right"}},
+        {"pancake used, dish laid",
+         {{ItemIds::DOUGHNUTS}, {ConditionIds::CYCLIST_FELL, ConditionIds::CENTRE_MAN_FELL, ConditionIds::DISH_LAID}},
+         {"pancake", "woman_right", "right", "left"},
+         {"woman_center"}},
+        {"bell rung, pasta eaten",
+         {{ItemIds::EVENING_FORK}, {ConditionIds::CYCLIST_FELL, ConditionIds::RIGHT_TABLE_BELL_RUNG}},
+         {"waiter_right"},
+         {"girl_center", "pasta"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +62,8 @@ TEST_F(RestaurantTest, TheHubFollowsProgressAndOffersTheSideTablesOnlyAfterTheir
 }
 
 TEST_F(RestaurantTest, EverySpotOpensItsTable) {
-    openOverEvening<Restaurant21>({{}, {CROSSED, MAN_FALLEN, DISH_LAID}});
+    openOverEvening<Restaurant21>(
+        {{}, {ConditionIds::CYCLIST_FELL, ConditionIds::CENTRE_MAN_FELL, ConditionIds::DISH_LAID}});
     ASSERT_TRUE(opens<TableOver21>("Restaurant21", "over"));
     back();
     ASSERT_TRUE(opens<TableLeft21>("Restaurant21", "left"));
@@ -71,12 +77,12 @@ TEST_F(RestaurantTest, EverySpotOpensItsTable) {
 }
 
 TEST_F(RestaurantTest, TheCorkscrewOpensTheBottleAndTheTablePoursOnce) {
-    openOverEvening<TableRight21>({}, {CORKSCREW});
+    openOverEvening<TableRight21>({}, {ItemIds::EVENING_CORKSCREW});
     EXPECT_TRUE(shownIn("TableRight21", "cork"));
     EXPECT_EQ(opacityIn("TableRight21", "wine"), 0);
     ASSERT_TRUE(opens<WineBottle21>("TableRight21", "bottle"));
-    dragOnto(CORKSCREW, "WineBottle21", "touch");
-    EXPECT_TRUE(used(CORKSCREW));
+    dragOnto(ItemIds::EVENING_CORKSCREW, "WineBottle21", "touch");
+    EXPECT_TRUE(used(ItemIds::EVENING_CORKSCREW));
     EXPECT_TRUE(blocked());
     seconds(1.9);
     EXPECT_TRUE(shownIn("WineBottle21", "cork"));
@@ -87,7 +93,7 @@ TEST_F(RestaurantTest, TheCorkscrewOpensTheBottleAndTheTablePoursOnce) {
     EXPECT_NE(top<WineBottle21>(), nullptr);
     seconds(0.3);
     ASSERT_NE(top<TableRight21>(), nullptr) << "the bottle leaves on the fade's dark, 4.5 s in";
-    EXPECT_TRUE(complete(WINE_POURED)) << "recorded before the pour is seen";
+    EXPECT_TRUE(complete(ConditionIds::WINE_POURED)) << "recorded before the pour is seen";
     EXPECT_FALSE(shownIn("TableRight21", "bottle"));
     EXPECT_FALSE(shownIn("TableRight21", "cork"));
     seconds(3.0);
@@ -113,21 +119,21 @@ TEST_F(RestaurantTest, TheBellOnlyKnocksBeforeTheWineAndItsSpotRestsASecond) {
     EXPECT_TRUE(shownIn("TableRightBell21", "touch"));
     ASSERT_TRUE(tapIn("TableRightBell21", "touch", 0.1));
     EXPECT_EQ(played(SoundManager::fileName::KNOCK), 2);
-    EXPECT_FALSE(complete(BELL_RUNG));
+    EXPECT_FALSE(complete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
 }
 
 TEST_F(RestaurantTest, TheBellRungCallsTheWaiterOnceAndIsGoneForGood) {
-    openOverEvening<TableRight21>({{CORKSCREW}, {WINE_POURED}});
+    openOverEvening<TableRight21>({{ItemIds::EVENING_CORKSCREW}, {ConditionIds::WINE_POURED}});
     EXPECT_EQ(opacityIn("TableRight21", "waiter"), 0);
     ASSERT_TRUE(opens<TableRightBell21>("TableRight21", "bell"));
     EXPECT_TRUE(shownIn("TableRightBell21", "wine"));
     ASSERT_TRUE(tapIn("TableRightBell21", "touch", 0.2));
-    EXPECT_TRUE(complete(BELL_RUNG));
+    EXPECT_TRUE(complete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
     EXPECT_EQ(played(SoundManager::fileName::CALL_BELL), 1);
     EXPECT_TRUE(blocked());
     seconds(2.4);
     ASSERT_NE(top<TableRight21>(), nullptr) << "popped at 2.5 s on the dark";
-    EXPECT_TRUE(complete(WAITER_CAME));
+    EXPECT_TRUE(complete(ConditionIds::RIGHT_TABLE_WAITER_CAME));
     seconds(2.6);
     EXPECT_EQ(opacityIn("TableRight21", "waiter"), 255);
     EXPECT_FALSE(blocked());
@@ -136,20 +142,20 @@ TEST_F(RestaurantTest, TheBellRungCallsTheWaiterOnceAndIsGoneForGood) {
 }
 
 TEST_F(RestaurantTest, FiveDrinksInOneVisitLayTheManOut) {
-    openOverEvening<TableCenter21>({}, {DRINK});
+    openOverEvening<TableCenter21>({}, {ItemIds::EVENING_DRINK});
     ASSERT_TRUE(tapIn("TableCenter21", "touch", 0.1));
     EXPECT_EQ(played(SoundManager::fileName::DRINK), 0) << "no drink in an empty glass";
-    dragOnto(DRINK, "TableCenter21", "touch");
-    EXPECT_TRUE(used(DRINK));
+    dragOnto(ItemIds::EVENING_DRINK, "TableCenter21", "touch");
+    EXPECT_TRUE(used(ItemIds::EVENING_DRINK));
     seconds(2.0);
     EXPECT_EQ(opacityIn("TableCenter21", "glass"), 255);
     for (int drink = 1; drink <= 4; ++drink) {
         ASSERT_TRUE(tapIn("TableCenter21", "touch", 2.6)) << drink;
         EXPECT_EQ(top<TableCenter21>()->drinks(), drink);
     }
-    EXPECT_FALSE(complete(MAN_FALLEN));
+    EXPECT_FALSE(complete(ConditionIds::CENTRE_MAN_FELL));
     ASSERT_TRUE(tapIn("TableCenter21", "touch", 2.6));
-    EXPECT_TRUE(complete(MAN_FALLEN));
+    EXPECT_TRUE(complete(ConditionIds::CENTRE_MAN_FELL));
     EXPECT_EQ(played(SoundManager::fileName::DOWN_MAN), 1);
     seconds(1.0);
     EXPECT_EQ(opacityIn("TableCenter21", "man"), 0);
@@ -162,7 +168,7 @@ TEST_F(RestaurantTest, FiveDrinksInOneVisitLayTheManOut) {
 }
 
 TEST_F(RestaurantTest, DrinksAreCountedPerVisitAndTheManSwaysMoreWithEach) {
-    openOverEvening<TableCenter21>({{DRINK}, {}});
+    openOverEvening<TableCenter21>({{ItemIds::EVENING_DRINK}, {}});
     for (int drink = 1; drink <= 3; ++drink) ASSERT_TRUE(tapIn("TableCenter21", "touch", 2.6));
     // The sway of three points: 141 to 144 and back.
     float low = 1e9f, high = -1e9f;
@@ -178,18 +184,18 @@ TEST_F(RestaurantTest, DrinksAreCountedPerVisitAndTheManSwaysMoreWithEach) {
     pushOver<TableCenter21>();
     EXPECT_EQ(top<TableCenter21>()->drinks(), 0);
     for (int drink = 1; drink <= 4; ++drink) ASSERT_TRUE(tapIn("TableCenter21", "touch", 2.6));
-    EXPECT_FALSE(complete(MAN_FALLEN)) << "the drinks of the first visit are lost";
+    EXPECT_FALSE(complete(ConditionIds::CENTRE_MAN_FELL)) << "the drinks of the first visit are lost";
     ASSERT_TRUE(tapIn("TableCenter21", "touch", 2.6));
-    EXPECT_TRUE(complete(MAN_FALLEN));
+    EXPECT_TRUE(complete(ConditionIds::CENTRE_MAN_FELL));
 }
 
 TEST_F(RestaurantTest, TheForkEatsThePastaAndTheBrushDipsOnlyInTheEmptyPlate) {
-    openOverEvening<TableCenterPasta21>({}, {FORK, BRUSH});
+    openOverEvening<TableCenterPasta21>({}, {ItemIds::EVENING_FORK, ItemIds::EVENING_BRUSH});
     EXPECT_TRUE(shownIn("TableCenterPasta21", "pasta"));
-    dragOnto(BRUSH, "TableCenterPasta21", "touch");
-    EXPECT_FALSE(used(BRUSH)) << "no dip while the pasta is there";
-    dragOnto(FORK, "TableCenterPasta21", "touch");
-    EXPECT_TRUE(used(FORK));
+    dragOnto(ItemIds::EVENING_BRUSH, "TableCenterPasta21", "touch");
+    EXPECT_FALSE(used(ItemIds::EVENING_BRUSH)) << "no dip while the pasta is there";
+    dragOnto(ItemIds::EVENING_FORK, "TableCenterPasta21", "touch");
+    EXPECT_TRUE(used(ItemIds::EVENING_FORK));
     EXPECT_TRUE(blocked());
     seconds(3.4);
     EXPECT_TRUE(shownIn("TableCenterPasta21", "pasta"));
@@ -199,14 +205,14 @@ TEST_F(RestaurantTest, TheForkEatsThePastaAndTheBrushDipsOnlyInTheEmptyPlate) {
     EXPECT_EQ(played(SoundManager::fileName::RAMEN), 0) << "a non-Japanese device is silent";
     seconds(1.5);
     EXPECT_FALSE(blocked());
-    dragOnto(BRUSH, "TableCenterPasta21", "touch");
+    dragOnto(ItemIds::EVENING_BRUSH, "TableCenterPasta21", "touch");
     EXPECT_TRUE(blocked());
     seconds(1.0);
     EXPECT_EQ(played(SoundManager::fileName::INK), 1);
-    EXPECT_FALSE(got(RED_BRUSH));
+    EXPECT_FALSE(got(ItemIds::EVENING_RED_BRUSH));
     seconds(2.1);
-    EXPECT_TRUE(used(BRUSH));
-    EXPECT_TRUE(got(RED_BRUSH));
+    EXPECT_TRUE(used(ItemIds::EVENING_BRUSH));
+    EXPECT_TRUE(got(ItemIds::EVENING_RED_BRUSH));
     closeItemView();
     back();
     pushOver<TableCenterPasta21>();

@@ -8,19 +8,20 @@
 #include "chapters/evening_town/TableRight21.h"
 #include "chapters/evening_town/TableRightBell21.h"
 #include "chapters/evening_town/WineBottle21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningrest {
 namespace {
 
-constexpr int CORKSCREW = ItemIds::EVENING_CORKSCREW;
 
 class SavedProgressTest : public EveningRestTest {};
 
 TEST_F(SavedProgressTest, TheFallIsSavedAsItHappensAndTheStreetThenLeadsToTheRestaurant) {
     openOverEvening<OverThere21>({{ItemIds::BANANA_PEEL}, {}});
     ASSERT_TRUE(tapIn("OverThere21", "touch", 2.9));
-    ASSERT_TRUE(complete(CROSSED));
-    EXPECT_EQ(saved("Condition.csv", CROSSED, "isComplate"), "1");
+    ASSERT_TRUE(complete(ConditionIds::CYCLIST_FELL));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::CYCLIST_FELL, "isComplate"), "1");
     kill();
     openOverEvening<OverThere21>();
     EXPECT_TRUE(shownIn("OverThere21", "banana")) << "the peel used is read back too";
@@ -28,13 +29,13 @@ TEST_F(SavedProgressTest, TheFallIsSavedAsItHappensAndTheStreetThenLeadsToTheRes
 }
 
 TEST_F(SavedProgressTest, AKillDuringThePourOrTheWaitersWalkShowsThemDoneWithoutTheScene) {
-    openOverEvening<TableRight21>({}, {CORKSCREW});
+    openOverEvening<TableRight21>({}, {ItemIds::EVENING_CORKSCREW});
     ASSERT_TRUE(opens<WineBottle21>("TableRight21", "bottle"));
-    dragOnto(CORKSCREW, "WineBottle21", "touch");
+    dragOnto(ItemIds::EVENING_CORKSCREW, "WineBottle21", "touch");
     seconds(4.7);
     ASSERT_NE(top<TableRight21>(), nullptr);
     EXPECT_EQ(opacityIn("TableRight21", "wine"), 0) << "the pour has not begun";
-    EXPECT_EQ(saved("Condition.csv", WINE_POURED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::WINE_POURED, "isComplate"), "1");
     kill();
     openOverEvening<TableRight21>();
     EXPECT_EQ(opacityIn("TableRight21", "wine"), 255);
@@ -43,7 +44,7 @@ TEST_F(SavedProgressTest, AKillDuringThePourOrTheWaitersWalkShowsThemDoneWithout
     ASSERT_TRUE(tapIn("TableRightBell21", "touch", 2.7));
     ASSERT_NE(top<TableRight21>(), nullptr);
     EXPECT_EQ(opacityIn("TableRight21", "waiter"), 0) << "the waiter's fade starts 1.5 s after the redraw";
-    EXPECT_EQ(saved("Condition.csv", WAITER_CAME, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::RIGHT_TABLE_WAITER_CAME, "isComplate"), "1");
     kill();
     openOverEvening<TableRight21>();
     seconds(3.0);
@@ -52,10 +53,12 @@ TEST_F(SavedProgressTest, AKillDuringThePourOrTheWaitersWalkShowsThemDoneWithout
 }
 
 TEST_F(SavedProgressTest, TheCountersBonusIsFoundOnceAndARedrawAfterDoesNothing) {
-    openOverEvening<TableOver21>({{}, {BELL_RUNG, BUS_LEFT, JUICE_SERVED}});
+    openOverEvening<TableOver21>({{},
+                                  {ConditionIds::RIGHT_TABLE_BELL_RUNG, ConditionIds::EVENING_BUS_LEFT,
+                                   ConditionIds::EVENING_COUNTER_JUICE_SOLVED}});
     ASSERT_TRUE(opens<Counter21>("TableOver21", "counter", 1.2));
-    ASSERT_TRUE(got(BONUS));
-    EXPECT_EQ(saved("Item.csv", BONUS, "isGet"), "1");
+    ASSERT_TRUE(got(ItemIds::COUNTER_FLOWER));
+    EXPECT_EQ(saved("Item.csv", ItemIds::COUNTER_FLOWER, "isGet"), "1");
     EXPECT_EQ(played(SoundManager::fileName::ITEM_GET), 1);
     closeItemView();
     // Over the lock and back: a redraw with the bonus found.

@@ -3,12 +3,13 @@
 // the back button's double pop from a restaurant reached over the street.
 
 #include "RestFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace eveningrest {
 namespace {
 
-constexpr int PEEL = ItemIds::BANANA_PEEL;
 
 class StreetTest : public EveningRestTest {
 protected:
@@ -33,7 +34,7 @@ TEST_F(StreetTest, ARideWithNoPeelFreesInputAfterHalfASecondAndEndsPastTheLeftEd
     engine::Driver().step(320);
     EXPECT_LT(riderX(), OverThere21::END_X);
     EXPECT_FALSE(street()->isRiding());
-    EXPECT_FALSE(complete(CROSSED));
+    EXPECT_FALSE(complete(ConditionIds::CYCLIST_FELL));
     EXPECT_FALSE(blocked());
     ASSERT_TRUE(tapIn("OverThere21", "touch", 0.0));
     EXPECT_EQ(played(SoundManager::fileName::BICYCLE_BELL), 2) << "the next tap calls him again";
@@ -54,24 +55,24 @@ TEST_F(StreetTest, TheRideEndsOnTheFrameHisXDropsBelowTheEnd) {
 }
 
 TEST_F(StreetTest, APeelThrownDuringARideLandsAfterHimAndTheNextRideFells) {
-    openOverEvening<OverThere21>({}, {PEEL});
+    openOverEvening<OverThere21>({}, {ItemIds::BANANA_PEEL});
     ASSERT_TRUE(tapIn("OverThere21", "touch", 0.6));
     ASSERT_TRUE(street()->isRiding());
-    dragOnto(PEEL, "OverThere21", "touch");
-    EXPECT_TRUE(used(PEEL));
+    dragOnto(ItemIds::BANANA_PEEL, "OverThere21", "touch");
+    EXPECT_TRUE(used(ItemIds::BANANA_PEEL));
     EXPECT_TRUE(blocked()) << "the throw during a ride blocks input until the ride ends";
     EXPECT_FALSE(buttonsShown());
     seconds(6.0);
     EXPECT_TRUE(shownIn("OverThere21", "banana")) << "the peel has landed";
     EXPECT_FALSE(street()->isRiding());
-    EXPECT_FALSE(complete(CROSSED)) << "he had passed before it landed";
+    EXPECT_FALSE(complete(ConditionIds::CYCLIST_FELL)) << "he had passed before it landed";
     EXPECT_FALSE(blocked());
     EXPECT_TRUE(buttonsShown());
     ASSERT_TRUE(tapIn("OverThere21", "touch", 0.1));
     EXPECT_TRUE(blocked());
     EXPECT_FALSE(buttonsShown()) << "with the peel on the road the ride runs hidden";
     seconds(3.0);
-    EXPECT_TRUE(complete(CROSSED));
+    EXPECT_TRUE(complete(ConditionIds::CYCLIST_FELL));
     EXPECT_EQ(played(SoundManager::fileName::JUMP), 2) << "the throw's and the fall's";
     EXPECT_TRUE(blocked()) << "until the fall's last step";
     seconds(2.0);
@@ -84,7 +85,7 @@ TEST_F(StreetTest, APeelThrownDuringARideLandsAfterHimAndTheNextRideFells) {
 }
 
 TEST_F(StreetTest, TheFallTriggersOnceAtTheFirstStepBelow360AndNoneAt190OrLess) {
-    openOverEvening<OverThere21>({{PEEL}, {}});
+    openOverEvening<OverThere21>({{ItemIds::BANANA_PEEL}, {}});
     ASSERT_TRUE(shownIn("OverThere21", "banana"));
     ASSERT_TRUE(tapIn("OverThere21", "touch", 0.0));
     seconds(0.5);
@@ -98,9 +99,9 @@ TEST_F(StreetTest, TheFallTriggersOnceAtTheFirstStepBelow360AndNoneAt190OrLess) 
     EXPECT_FLOAT_EQ(x, 359.0f) << "764 - 5k first below 360 is 359";
     engine::Driver().step(1);
     seconds(0.45);
-    EXPECT_FALSE(complete(CROSSED)) << "the fall waits 0.5 s";
+    EXPECT_FALSE(complete(ConditionIds::CYCLIST_FELL)) << "the fall waits 0.5 s";
     seconds(0.1);
-    EXPECT_TRUE(complete(CROSSED));
+    EXPECT_TRUE(complete(ConditionIds::CYCLIST_FELL));
     EXPECT_EQ(played(SoundManager::fileName::JUMP), 1);
     seconds(3.0);
     EXPECT_EQ(played(SoundManager::fileName::JUMP), 1) << "once per close-up";
@@ -129,7 +130,7 @@ TEST_F(StreetTest, BackFromTheRestaurantOverTheStreetPopsBothAndFromTheRoomOne) 
 }
 
 TEST_F(StreetTest, WithTheCyclistFallenTheStreetShowsThePeelAndLoadsNoPictures) {
-    openOverEvening<OverThere21>({{PEEL}, {CROSSED}});
+    openOverEvening<OverThere21>({{ItemIds::BANANA_PEEL}, {ConditionIds::CYCLIST_FELL}});
     EXPECT_TRUE(shownIn("OverThere21", "banana"));
     for (const char* frame : {"action/1", "action/2", "action/3"}) {
         auto* picture = dynamic_cast<engine::ui::ImageView*>(nodeIn("OverThere21", frame));

@@ -4,6 +4,8 @@
 #include "TownFixture.h"
 #include "chapters/evening_town/Bike21.h"
 #include "chapters/evening_town/BikeSign21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "ui/BonusListLayer.h"
 
 namespace eveningtown {
@@ -12,12 +14,11 @@ namespace {
 using SM = SoundManager::fileName;
 constexpr const char* BIKE = "Bike21";
 constexpr const char* SIGN = "BikeSign21";
-constexpr int RODE_AWAY = Bike21::RODE_AWAY;
 
 using BikeTest = TownTest;
 
 TEST_F(BikeTest, TheBrushPaintsTheSignTheBikeRidesAwayAndTheFlowerIsFound) {
-    startEvening({}, {ItemIds::EVENING_RED_BRUSH, ItemIds::PHONE_BOX_KEY});
+    startEvening({}, {ItemIds::EVENING_RED_BRUSH, ItemIds::EVENING_PHONE_BOX_KEY});
     ASSERT_TRUE(tapWall(FRONT, "bike_touch", 0.2));
     ASSERT_NE(top<Bike21>(), nullptr);
     EXPECT_TRUE(shownIn(BIKE, "bike"));
@@ -29,8 +30,8 @@ TEST_F(BikeTest, TheBrushPaintsTheSignTheBikeRidesAwayAndTheFlowerIsFound) {
     EXPECT_EQ(opacityIn(SIGN, "mark"), 0);
 
     ASSERT_TRUE(tapIn(SIGN, "touch", 0.2));
-    dragOnto(ItemIds::PHONE_BOX_KEY, SIGN, "touch");
-    EXPECT_FALSE(used(ItemIds::PHONE_BOX_KEY)) << "only the brush paints";
+    dragOnto(ItemIds::EVENING_PHONE_BOX_KEY, SIGN, "touch");
+    EXPECT_FALSE(used(ItemIds::EVENING_PHONE_BOX_KEY)) << "only the brush paints";
     EXPECT_EQ(played(SM::INK), 0);
 
     dropAndWait(ItemIds::EVENING_RED_BRUSH, SIGN, "touch", [] { return used(ItemIds::EVENING_RED_BRUSH); });
@@ -44,11 +45,11 @@ TEST_F(BikeTest, TheBrushPaintsTheSignTheBikeRidesAwayAndTheFlowerIsFound) {
     EXPECT_LT(opacityIn(SIGN, "mark"), 255);
     seconds(3.8);
     EXPECT_TRUE(onTop(SIGN)) << "7.4 s: the fade is still darkening";
-    EXPECT_FALSE(complete(RODE_AWAY));
+    EXPECT_FALSE(complete(ConditionIds::CYCLIST_RODE_AWAY));
     seconds(0.25);
     ASSERT_TRUE(onTop(BIKE)) << "popped on the black screen at 7.5 s";
-    EXPECT_TRUE(complete(RODE_AWAY)) << "recorded at the redraw, before the ride";
-    EXPECT_EQ(saved("Condition.csv", RODE_AWAY, "isComplate"), "1");
+    EXPECT_TRUE(complete(ConditionIds::CYCLIST_RODE_AWAY)) << "recorded at the redraw, before the ride";
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::CYCLIST_RODE_AWAY, "isComplate"), "1");
     EXPECT_TRUE(shownIn(BIKE, "mark"));
     EXPECT_TRUE(shownIn(BIKE, "flower"));
     EXPECT_EQ(played(SM::BIKE), 0);
@@ -85,7 +86,7 @@ TEST_F(BikeTest, TheBrushPaintsTheSignTheBikeRidesAwayAndTheFlowerIsFound) {
 
 TEST_F(BikeTest, ABrushUsedBeforeTheBikeIsDrawnAgainRidesItAwayAtTheNextOpeningOnce) {
     openEvening<Bike21>({{ItemIds::EVENING_RED_BRUSH}, {}}, {ItemIds::EVENING_RED_BRUSH});
-    EXPECT_TRUE(complete(RODE_AWAY));
+    EXPECT_TRUE(complete(ConditionIds::CYCLIST_RODE_AWAY));
     EXPECT_TRUE(shownIn(BIKE, "bike"));
     seconds(1.0);
     EXPECT_EQ(played(SM::BIKE), 1);
@@ -99,7 +100,8 @@ TEST_F(BikeTest, ABrushUsedBeforeTheBikeIsDrawnAgainRidesItAwayAtTheNextOpeningO
 }
 
 TEST_F(BikeTest, TheFlowerCountsOnceAndNeverShowsBeforeTheStoryIsCleared) {
-    openEvening<Bike21>({{ItemIds::EVENING_RED_BRUSH}, {RODE_AWAY}}, {ItemIds::EVENING_RED_BRUSH});
+    openEvening<Bike21>({{ItemIds::EVENING_RED_BRUSH}, {ConditionIds::CYCLIST_RODE_AWAY}},
+                        {ItemIds::EVENING_RED_BRUSH});
     BonusListLayer* bonus = game()->getBonusListLayer();
     ASSERT_NE(bonus, nullptr);
     ASSERT_TRUE(tapIn(BIKE, "flower", 0.5));

@@ -4,6 +4,7 @@
 
 #include "TownFixture.h"
 #include "chapters/evening_town/Monkey21.h"
+#include "data/ItemIds.h"
 
 namespace eveningtown {
 namespace {
@@ -14,7 +15,8 @@ constexpr const char* MONKEY = "Monkey21";
 using MonkeyTest = TownTest;
 
 TEST_F(MonkeyTest, TheBananaBuysTheFlowerAndThePeelStaysUntilTaken) {
-    startEvening({{ItemIds::TUKTUK_KEY}, {}}, {ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA, ItemIds::PHONE_BOX_KEY});
+    startEvening({{ItemIds::TUKTUK_KEY}, {}},
+                 {ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA, ItemIds::EVENING_PHONE_BOX_KEY});
     ASSERT_TRUE(tapWall(FRONT, "monkey", 0.2));
     ASSERT_NE(top<Monkey21>(), nullptr);
     EXPECT_TRUE(shownIn(MONKEY, "flower_hand"));
@@ -23,9 +25,9 @@ TEST_F(MonkeyTest, TheBananaBuysTheFlowerAndThePeelStaysUntilTaken) {
 
     // Nothing held, or another item: nothing happens.
     ASSERT_TRUE(tapIn(MONKEY, "touch", 0.3));
-    dragOnto(ItemIds::PHONE_BOX_KEY, MONKEY, "touch");
+    dragOnto(ItemIds::EVENING_PHONE_BOX_KEY, MONKEY, "touch");
     EXPECT_EQ(opacityIn(MONKEY, "banana"), 0);
-    EXPECT_FALSE(used(ItemIds::PHONE_BOX_KEY));
+    EXPECT_FALSE(used(ItemIds::EVENING_PHONE_BOX_KEY));
 
     // Let go beside the monkey: the banana flies back to its slot.
     dropItem({"beside", ItemIds::EVENING_BANANA, false}, MONKEY, "touch", engine::Vec2(560, 1000));

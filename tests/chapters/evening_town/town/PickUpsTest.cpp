@@ -8,6 +8,8 @@
 #include "chapters/evening_town/SuitcaseYellow21.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
 #include "chapters/evening_town/TelephoneBox23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningtown {
 namespace {
@@ -28,13 +30,35 @@ struct PickUp {
 };
 
 const PickUp PICK_UPS[] = {
-    {"banana peel", ItemIds::BANANA_PEEL, {{ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA}, {}},
-     {ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA, ItemIds::FLOWER}, 0, "monkey", "Monkey21", "", "peel"},
-    {"bike flower (bonus)", ItemIds::BIKE_FLOWER, {{ItemIds::EVENING_RED_BRUSH}, {Bike21::RODE_AWAY}},
-     {ItemIds::EVENING_RED_BRUSH}, 0, "bike_touch", "Bike21", "", "flower"},
-    {"knife in the suitcase", ItemIds::EVENING_KNIFE,
-     {{}, {SuitcaseYellowInput21::ICE_CONE_SOLVED, SuitcaseYellow21::LOCK_SOLVED, SuitcaseYellow21::OPENED}}, {},
-     0, "suitcase", "SuitcaseYellow21", "touch", "item"},
+    {"banana peel",
+     ItemIds::BANANA_PEEL,
+     {{ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA}, {}},
+     {ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA, ItemIds::FLOWER},
+     0,
+     "monkey",
+     "Monkey21",
+     "",
+     "peel"},
+    {"bike flower (bonus)",
+     ItemIds::BIKE_FLOWER,
+     {{ItemIds::EVENING_RED_BRUSH}, {ConditionIds::CYCLIST_RODE_AWAY}},
+     {ItemIds::EVENING_RED_BRUSH},
+     0,
+     "bike_touch",
+     "Bike21",
+     "",
+     "flower"},
+    {"knife in the suitcase",
+     ItemIds::EVENING_KNIFE,
+     {{},
+      {ConditionIds::ICE_CONES_SOLVED, ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED,
+       ConditionIds::EVENING_YELLOW_SUITCASE_OPENED}},
+     {},
+     0,
+     "suitcase",
+     "SuitcaseYellow21",
+     "touch",
+     "item"},
 };
 
 TEST_F(PickUpsTest, EachPickUpStaysReachableUntilTakenAndIsGoneAfter) {
@@ -78,9 +102,9 @@ TEST_F(PickUpsTest, TheLockClueIsOnTheTelephoneBoxFromTheStart) {
 }
 
 TEST_F(PickUpsTest, TheStagesResetReturnsTheRoomToItsFirstState) {
-    startEvening({{ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA, ItemIds::EVENING_RED_BRUSH, ItemIds::PHONE_BOX_KEY,
-                   ItemIds::EVENING_SCISSORS, 1143, 1152},
-                  {2225, 2226, 2227, 2230, 2232, Bike21::RODE_AWAY}},
+    startEvening({{ItemIds::TUKTUK_KEY, ItemIds::EVENING_BANANA, ItemIds::EVENING_RED_BRUSH,
+                   ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS, 1143, 1152},
+                  {2225, 2226, 2227, 2230, 2232, ConditionIds::CYCLIST_RODE_AWAY}},
                  {ItemIds::FLOWER, ItemIds::BIKE_FLOWER, 1202, 1204});
     ProgressManager::getInstance()->resetGingerBread();
     pushOver<Bike21>();

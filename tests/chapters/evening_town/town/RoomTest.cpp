@@ -28,6 +28,8 @@
 #include "chapters/evening_town/ToktokKey21.h"
 #include "chapters/evening_town/Trash22.h"
 #include "chapters/evening_town/VendingMachine23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "ui/HowToMoveRoom.h"
 
 namespace eveningtown {
@@ -64,7 +66,7 @@ TEST_F(RoomTest, TheClearedStoryEntersTheEveningTownAndShowsHowToMoveOnceTwoSeco
     EXPECT_EQ(howToMove(), nullptr) << "not before 2 s";
     seconds(0.3);
     ASSERT_NE(howToMove(), nullptr);
-    EXPECT_EQ(saved("Condition.csv", HOW_TO_MOVE_SHOWN, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::HOW_TO_MOVE_SHOWN, "isComplate"), "1");
 
     // The app ends and starts again: what reached the disk decides.
     kill();
@@ -123,8 +125,8 @@ TEST_F(RoomTest, EachPictureFollowsItsItemsAndConditions) {
          {{BACK, "ice", true}, {BACK, "ice_melt", true}, {BACK, "open_parasol", false}}},
         {"fence and chair flowers found", {{}, {}}, {1202, 1204},
          {{BACK, "flower_fence", false}, {BACK, "flower_chair", false}}},
-        {"phone box key and scissors used", {{ItemIds::PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, {}},
-         {ItemIds::PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS},
+        {"phone box key and scissors used", {{ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, {}},
+         {ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS},
          {{LEFT, "key", false}, {LEFT, "woman_telephone", false}}},
     };
     for (const Case& c : cases) {
@@ -189,7 +191,7 @@ TEST_F(RoomTest, EverySpotPushesItsCloseUp) {
 
 TEST_F(RoomTest, TheRestaurantSpotChoosesAtTheMomentOfTheTap) {
     startEvening({{ItemIds::TUKTUK_KEY}, {}});
-    ProgressManager::getInstance()->complateCondition(2244);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::CYCLIST_FELL);
     ASSERT_TRUE(tapWall(FRONT, "restaurant", 0.2));
     EXPECT_TRUE(is<Restaurant21>(game()->getCurrentObjectLayer())) << "the crossing is skipped once it is done";
 }

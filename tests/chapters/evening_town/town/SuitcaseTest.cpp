@@ -5,6 +5,8 @@
 #include "TownFixture.h"
 #include "chapters/evening_town/SuitcaseYellow21.h"
 #include "chapters/evening_town/SuitcaseYellowInput21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningtown {
 namespace {
@@ -12,16 +14,13 @@ namespace {
 using SM = SoundManager::fileName;
 constexpr const char* CASE = "SuitcaseYellow21";
 constexpr const char* LOCK = "SuitcaseYellowInput21";
-constexpr int SOLVED = SuitcaseYellowInput21::LOCK_CONDITION;
-constexpr int OPENED = SuitcaseYellow21::OPENED;
-constexpr int ICE_CONE = SuitcaseYellowInput21::ICE_CONE_SOLVED;
 
 class SuitcaseTest : public TownTest {
 protected:
     // The suitcase reached through the room's spot, its lock opened with a tap.
     void openLock(bool iceCone = true) {
         playtest::Progress progress;
-        if (iceCone) progress.completed.push_back(ICE_CONE);
+        if (iceCone) progress.completed.push_back(ConditionIds::ICE_CONES_SOLVED);
         startEvening(progress);
         ASSERT_TRUE(tapWall(FRONT, "suitcase", 0.2));
         ASSERT_TRUE(onTop(CASE));
@@ -35,14 +34,14 @@ TEST_F(SuitcaseTest, TheAnswerOpensTheSuitcaseAndTheKnifeIsTaken) {
     openLock();
     pressKeys(LOCK, SuitcaseYellowInput21::CORRECT_ARRAY);
     EXPECT_EQ(played(SM::VANITY_BTN), 5);
-    EXPECT_FALSE(complete(SOLVED)) << "the 0.3 s wait";
+    EXPECT_FALSE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED)) << "the 0.3 s wait";
     seconds(0.4);
-    EXPECT_TRUE(complete(SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(played(SM::CORRECT), 1);
-    EXPECT_EQ(saved("Condition.csv", SOLVED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED, "isComplate"), "1");
     seconds(1.2);
     ASSERT_TRUE(onTop(CASE)) << "the lock pops itself 1 s after the solve";
-    EXPECT_TRUE(complete(OPENED)) << "recorded at the redraw, before the opening";
+    EXPECT_TRUE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_OPENED)) << "recorded at the redraw, before the opening";
     EXPECT_FALSE(shownIn(CASE, "open"));
     seconds(1.1);
     EXPECT_TRUE(shownIn(CASE, "open"));
@@ -106,7 +105,7 @@ TEST_F(SuitcaseTest, WrongRunsOpenNothingAndTheBackButtonStillWorks) {
         openLock(w.iceCone);
         pressKeys(LOCK, w.keys);
         seconds(1.0);
-        EXPECT_FALSE(complete(SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED));
         EXPECT_TRUE(onTop(LOCK));
         EXPECT_EQ(played(SM::CORRECT), 0);
         back(0.3);
@@ -118,16 +117,16 @@ TEST_F(SuitcaseTest, TheAnswerBeforeTheIceConeIsForgottenWhenTheLockIsLeft) {
     openLock(false);
     pressKeys(LOCK, SuitcaseYellowInput21::CORRECT_ARRAY);
     seconds(1.0);
-    EXPECT_FALSE(complete(SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED));
     back(0.3);
-    ProgressManager::getInstance()->complateCondition(ICE_CONE);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::ICE_CONES_SOLVED);
     ASSERT_TRUE(tapIn(CASE, "touch", 0.3));
     ASSERT_TRUE(onTop(LOCK));
     seconds(1.0);
-    EXPECT_FALSE(complete(SOLVED)) << "a new visit starts a new history";
+    EXPECT_FALSE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED)) << "a new visit starts a new history";
     pressKeys(LOCK, SuitcaseYellowInput21::CORRECT_ARRAY);
     seconds(0.4);
-    EXPECT_TRUE(complete(SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED));
 }
 
 TEST_F(SuitcaseTest, TheAnswerAfterOtherPressesSolvesPointThreeSecondsAfterTheLastPress) {
@@ -135,9 +134,9 @@ TEST_F(SuitcaseTest, TheAnswerAfterOtherPressesSolvesPointThreeSecondsAfterTheLa
     pressKeys(LOCK, {3, 3, 1, 2, 2, 1, 3});
     pressKeys(LOCK, SuitcaseYellowInput21::CORRECT_ARRAY);
     seconds(0.2);
-    EXPECT_FALSE(complete(SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED));
     seconds(0.15);
-    EXPECT_TRUE(complete(SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED));
 }
 
 TEST_F(SuitcaseTest, PressesInTheWaitAreSwallowedAndTheLockFiresOnce) {
@@ -147,7 +146,7 @@ TEST_F(SuitcaseTest, PressesInTheWaitAreSwallowedAndTheLockFiresOnce) {
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the back button is dead while the answer stands";
     pressKey(LOCK, 1, 0.05);
     seconds(0.4);
-    EXPECT_TRUE(complete(SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED));
     EXPECT_EQ(played(SM::VANITY_BTN), 0);
     EXPECT_EQ(played(SM::CORRECT), 1);
     seconds(2.0);
@@ -156,8 +155,9 @@ TEST_F(SuitcaseTest, PressesInTheWaitAreSwallowedAndTheLockFiresOnce) {
 }
 
 TEST_F(SuitcaseTest, ASolveLeftBeforeTheSuitcaseIsDrawnAgainOpensItAtTheNextVisit) {
-    openEvening<SuitcaseYellow21>({{}, {ICE_CONE, SOLVED}});
-    EXPECT_TRUE(complete(OPENED));
+    openEvening<SuitcaseYellow21>(
+        {{}, {ConditionIds::ICE_CONES_SOLVED, ConditionIds::EVENING_YELLOW_SUITCASE_LOCK_SOLVED}});
+    EXPECT_TRUE(complete(ConditionIds::EVENING_YELLOW_SUITCASE_OPENED));
     EXPECT_FALSE(shownIn(CASE, "open"));
     seconds(1.0);
     EXPECT_TRUE(shownIn(CASE, "open"));

@@ -7,6 +7,8 @@
 #include "chapters/evening_town/TelephoneBoxKey23.h"
 #include "chapters/evening_town/TelephoneCall23.h"
 #include "chapters/evening_town/TelephoneFloor23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace eveningtown {
 namespace {
@@ -15,12 +17,11 @@ using SM = SoundManager::fileName;
 constexpr const char* BOX = "TelephoneBox23";
 constexpr const char* KEYHOLE = "TelephoneBoxKey23";
 constexpr const char* CALL = "TelephoneCall23";
-constexpr int OPENED = TelephoneBox23::OPENED_AFTER_KEY;
 
 using TelephoneBoxTest = TownTest;
 
 TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxTheScissorsSendTheWomanAwayAndTheFloorOpens) {
-    startEvening({}, {ItemIds::PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS});
+    startEvening({}, {ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS});
     ASSERT_TRUE(tapWall(LEFT, "telephone", 0.2));
     ASSERT_TRUE(onTop(BOX));
     EXPECT_TRUE(shownIn(BOX, "key"));
@@ -33,7 +34,7 @@ TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxTheScissorsSendTheWomanAwayAndTheFloor
     ASSERT_TRUE(tapIn(KEYHOLE, "touch", 0.2));
     dragOnto(ItemIds::EVENING_SCISSORS, KEYHOLE, "touch");
     EXPECT_FALSE(used(ItemIds::EVENING_SCISSORS)) << "only the key turns";
-    dropAndWait(ItemIds::PHONE_BOX_KEY, KEYHOLE, "touch", [] { return used(ItemIds::PHONE_BOX_KEY); });
+    dropAndWait(ItemIds::EVENING_PHONE_BOX_KEY, KEYHOLE, "touch", [] { return used(ItemIds::EVENING_PHONE_BOX_KEY); });
     seconds(1.2);
     EXPECT_EQ(opacityIn(KEYHOLE, "1"), 255);
     EXPECT_FALSE(tapPath("GameScene/footer/back"));
@@ -42,10 +43,10 @@ TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxTheScissorsSendTheWomanAwayAndTheFloor
     seconds(2.5);
     ASSERT_TRUE(onTop(BOX)) << "the lock leaves at 5 s";
     EXPECT_FALSE(shownIn(BOX, "key"));
-    EXPECT_FALSE(complete(OPENED));
+    EXPECT_FALSE(complete(ConditionIds::EVENING_PHONE_BOX_OPENED));
     seconds(1.0);
-    EXPECT_TRUE(complete(OPENED));
-    EXPECT_EQ(saved("Condition.csv", OPENED, "isComplate"), "1");
+    EXPECT_TRUE(complete(ConditionIds::EVENING_PHONE_BOX_OPENED));
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::EVENING_PHONE_BOX_OPENED, "isComplate"), "1");
     EXPECT_TRUE(shownIn(BOX, "open"));
     EXPECT_TRUE(shownIn(BOX, "woman_open"));
     EXPECT_FALSE(shownIn(BOX, "woman_close"));
@@ -84,16 +85,16 @@ TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxTheScissorsSendTheWomanAwayAndTheFloor
 }
 
 TEST_F(TelephoneBoxTest, BeforeTheKeyEveryTapOpensTheLockAndALaterVisitStartsShut) {
-    openEvening<TelephoneBox23>({}, {ItemIds::PHONE_BOX_KEY});
+    openEvening<TelephoneBox23>({}, {ItemIds::EVENING_PHONE_BOX_KEY});
     for (int k = 0; k < 2; ++k) {
         ASSERT_TRUE(tapIn(BOX, "touch", 0.2));
         ASSERT_TRUE(onTop(KEYHOLE));
         back();
     }
     // After the key and its opening: shut again, the first tap opens the door only.
-    Item* key = ItemManager::getInstance()->getItem(ItemIds::PHONE_BOX_KEY);
+    Item* key = ItemManager::getInstance()->getItem(ItemIds::EVENING_PHONE_BOX_KEY);
     key->use();
-    ProgressManager::getInstance()->complateCondition(OPENED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_PHONE_BOX_OPENED);
     back();
     engine::AudioEngine::getInstance().clearPlayed();
     pushOver<TelephoneBox23>();
@@ -113,18 +114,19 @@ TEST_F(TelephoneBoxTest, BeforeTheKeyEveryTapOpensTheLockAndALaterVisitStartsShu
 }
 
 TEST_F(TelephoneBoxTest, AKeyUsedBeforeTheBoxOpenedOpensItAtTheNextVisit) {
-    openEvening<TelephoneBox23>({{ItemIds::PHONE_BOX_KEY}, {}}, {ItemIds::PHONE_BOX_KEY});
-    EXPECT_FALSE(complete(OPENED));
+    openEvening<TelephoneBox23>({{ItemIds::EVENING_PHONE_BOX_KEY}, {}}, {ItemIds::EVENING_PHONE_BOX_KEY});
+    EXPECT_FALSE(complete(ConditionIds::EVENING_PHONE_BOX_OPENED));
     EXPECT_FALSE(shownIn(BOX, "open"));
     seconds(1.0);
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::EVENING_PHONE_BOX_OPENED));
     EXPECT_TRUE(shownIn(BOX, "open"));
     EXPECT_EQ(played(SM::DOOR_OPEN), 1);
 }
 
 TEST_F(TelephoneBoxTest, AfterTheScissorsTheCutterShowsOnlyUntilTakenAndTheFloorStillOpens) {
-    openEvening<TelephoneBox23>({{ItemIds::PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, {OPENED}},
-                                {ItemIds::PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS, ItemIds::EVENING_CUTTER});
+    openEvening<TelephoneBox23>(
+        {{ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, {ConditionIds::EVENING_PHONE_BOX_OPENED}},
+        {ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS, ItemIds::EVENING_CUTTER});
     EXPECT_FALSE(shownIn(BOX, "woman_close"));
     ASSERT_TRUE(tapIn(BOX, "touch", 0.2));
     EXPECT_TRUE(shownIn(BOX, "open"));
@@ -135,7 +137,7 @@ TEST_F(TelephoneBoxTest, AfterTheScissorsTheCutterShowsOnlyUntilTakenAndTheFloor
 }
 
 TEST_F(TelephoneBoxTest, ARedrawWhileTheOpeningWaitsOpensTheBoxOnce) {
-    openEvening<TelephoneBox23>({{ItemIds::PHONE_BOX_KEY}, {}}, {ItemIds::PHONE_BOX_KEY});
+    openEvening<TelephoneBox23>({{ItemIds::EVENING_PHONE_BOX_KEY}, {}}, {ItemIds::EVENING_PHONE_BOX_KEY});
     seconds(0.3);
     pushOver<TelephoneFloor23>();
     back(0.2);

@@ -10,14 +10,13 @@
 
 #include "../../day_town/room/DayTownFixture.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 
 namespace eveningtown {
 
 class TownTest : public daytowntest::DayTownTest {
 protected:
-    static constexpr int STORY_CLEARED = 2002;
-    static constexpr int HOW_TO_MOVE_SHOWN = 2003;
     static constexpr const char* EVENING_ROOM = "KarsunEvening21_24";
 
     void SetUp() override {
@@ -36,8 +35,8 @@ protected:
                             bool firstEntry = false) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         ProgressManager* conditions = ProgressManager::getInstance();
-        conditions->getCondition(STORY_CLEARED)->complate();
-        if (!firstEntry) conditions->getCondition(HOW_TO_MOVE_SHOWN)->complate();
+        conditions->getCondition(ConditionIds::STORY_CLEARED)->complate();
+        if (!firstEntry) conditions->getCondition(ConditionIds::HOW_TO_MOVE_SHOWN)->complate();
         GameScene* scene = play(progress);
         if (!firstEntry) seconds(2.0);
         return scene;

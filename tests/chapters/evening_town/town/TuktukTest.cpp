@@ -5,6 +5,7 @@
 #include "TownFixture.h"
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/ToktokKey21.h"
+#include "data/ItemIds.h"
 
 namespace eveningtown {
 namespace {
@@ -15,12 +16,12 @@ constexpr const char* TUKTUK = "ToktokKey21";
 using TuktukTest = TownTest;
 
 TEST_F(TuktukTest, TheKeyDrivesTheTuktukOffAndOpensTheWayToTheRestaurant) {
-    startEvening({}, {ItemIds::TUKTUK_KEY, ItemIds::PHONE_BOX_KEY});
+    startEvening({}, {ItemIds::TUKTUK_KEY, ItemIds::EVENING_PHONE_BOX_KEY});
     ASSERT_TRUE(tapWall(FRONT, "tuktuk_touch", 0.2));
     ASSERT_TRUE(onTop(TUKTUK));
     ASSERT_TRUE(tapIn(TUKTUK, "touch", 0.2));
-    dragOnto(ItemIds::PHONE_BOX_KEY, TUKTUK, "touch");
-    EXPECT_FALSE(used(ItemIds::PHONE_BOX_KEY)) << "another key turns nothing";
+    dragOnto(ItemIds::EVENING_PHONE_BOX_KEY, TUKTUK, "touch");
+    EXPECT_FALSE(used(ItemIds::EVENING_PHONE_BOX_KEY)) << "another key turns nothing";
     EXPECT_TRUE(onTop(TUKTUK));
 
     dropAndWait(ItemIds::TUKTUK_KEY, TUKTUK, "touch", [] { return used(ItemIds::TUKTUK_KEY); });

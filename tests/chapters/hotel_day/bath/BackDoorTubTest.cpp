@@ -9,25 +9,21 @@
 #include "chapters/hotel_day/Door12.h"
 #include "chapters/hotel_day/Leaf12.h"
 #include "chapters/hotel_day/Parasol12.h"
+#include "data/ItemIds.h"
 
 namespace hotelbath {
 namespace {
 
-constexpr int SCISSORS = 1056;
-constexpr int BINOCULARS = 1058;
-constexpr int GOGGLES = 1059;
-constexpr int TOOTH_PASTE = 1060;
-constexpr int HANDSET = 1061;
 
 class BackDoorTubTest : public BathTest {
 protected:
     // One use of the scissors on the leaves, by a tap or a drop; returns when the cut has begun.
     void cutOnce(bool drag) {
-        useOn(SCISSORS, "Leaf12", "touch", drag, [] { return !buttonsShown(); });
+        useOn(ItemIds::HOTEL_SCISSORS, "Leaf12", "touch", drag, [] { return !buttonsShown(); });
     }
     // The goggles on the tub, by a tap or a drop, then the floor pushed under the fade.
     void dive(bool drag) {
-        useOn(GOGGLES, "BathTab12", "touch", drag, [] { return !buttonsShown(); });
+        useOn(ItemIds::GOGGLES, "BathTab12", "touch", drag, [] { return !buttonsShown(); });
         ASSERT_TRUE(waitFor([] { return top<BathTabFloor12>() != nullptr; }, 1.0));
     }
 };
@@ -36,7 +32,7 @@ TEST_F(BackDoorTubTest, ThreeCutsInOneVisitClearTheDoorAndTheThirdUsesTheScissor
     for (const bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openDay<Leaf12>({}, {SCISSORS});
+        openDay<Leaf12>({}, {ItemIds::HOTEL_SCISSORS});
         const size_t below = depth() - 1;
         for (int k = 1; k <= 3; ++k) {
             SCOPED_TRACE("cut " + std::to_string(k));
@@ -45,7 +41,7 @@ TEST_F(BackDoorTubTest, ThreeCutsInOneVisitClearTheDoorAndTheThirdUsesTheScissor
             EXPECT_TRUE(shownIn("Leaf12", leaf));
             cutOnce(drag);
             EXPECT_FALSE(buttonsShown());
-            EXPECT_EQ(used(SCISSORS), k == 3) << "used up at the third cut only";
+            EXPECT_EQ(used(ItemIds::HOTEL_SCISSORS), k == 3) << "used up at the third cut only";
             EXPECT_EQ(shownIn("Leaf12", "touch"), k < 3);
             seconds(1.0);  // ~1.05
             EXPECT_EQ(opacityIn("Leaf12", action), 255);
@@ -60,7 +56,7 @@ TEST_F(BackDoorTubTest, ThreeCutsInOneVisitClearTheDoorAndTheThirdUsesTheScissor
                 EXPECT_EQ(opacityIn("Leaf12", action), 0);
                 EXPECT_TRUE(buttonsShown());
                 EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
-                EXPECT_FALSE(used(SCISSORS)) << "the scissors stay in the bar";
+                EXPECT_FALSE(used(ItemIds::HOTEL_SCISSORS)) << "the scissors stay in the bar";
                 seconds(0.2);
             }
         }
@@ -76,7 +72,7 @@ TEST_F(BackDoorTubTest, AVisitBrokenOffAfterOneOrTwoCutsShowsAllThreeLeavesAgain
     for (const int cuts : {1, 2}) {
         SCOPED_TRACE(std::to_string(cuts) + " cut(s)");
         restart();
-        openDay<Leaf12>({}, {SCISSORS});
+        openDay<Leaf12>({}, {ItemIds::HOTEL_SCISSORS});
         for (int k = 0; k < cuts; ++k) {
             cutOnce(false);
             seconds(3.3);
@@ -86,18 +82,18 @@ TEST_F(BackDoorTubTest, AVisitBrokenOffAfterOneOrTwoCutsShowsAllThreeLeavesAgain
         ASSERT_EQ(top<Leaf12>(), nullptr);
         pushOver<Leaf12>();
         for (const char* leaf : {"1", "2", "3"}) EXPECT_TRUE(shownIn("Leaf12", leaf)) << leaf;
-        EXPECT_FALSE(used(SCISSORS));
+        EXPECT_FALSE(used(ItemIds::HOTEL_SCISSORS));
         EXPECT_TRUE(shownIn("Leaf12", "touch"));
         for (int k = 0; k < 3; ++k) {
             cutOnce(true);
             seconds(3.3);
         }
-        EXPECT_TRUE(used(SCISSORS)) << "three cuts of the new visit";
+        EXPECT_TRUE(used(ItemIds::HOTEL_SCISSORS)) << "three cuts of the new visit";
     }
 }
 
 TEST_F(BackDoorTubTest, AUseDuringACutDoesNothingAndOtherItemsAreRefused) {
-    auto* leaves = openDay<Leaf12>({}, {SCISSORS});
+    auto* leaves = openDay<Leaf12>({}, {ItemIds::HOTEL_SCISSORS});
     cutOnce(false);
     // A drop and a tap landing together: the second use in the cut's time.
     leaves->mix();
@@ -105,8 +101,8 @@ TEST_F(BackDoorTubTest, AUseDuringACutDoesNothingAndOtherItemsAreRefused) {
     EXPECT_FALSE(shownIn("Leaf12", "1"));
     EXPECT_TRUE(shownIn("Leaf12", "2")) << "one leaf per use";
     EXPECT_EQ(played(SoundManager::fileName::SCISSORS), 1);
-    for (const Drop& c : {Drop{"the scissors beside the leaves", SCISSORS, false},
-                          Drop{"the binoculars on the leaves", BINOCULARS, true}}) {
+    for (const Drop& c : {Drop{"the scissors beside the leaves", ItemIds::HOTEL_SCISSORS, false},
+                          Drop{"the binoculars on the leaves", ItemIds::HOTEL_BINOCULARS, true}}) {
         SCOPED_TRACE(c.name);
         dropItem(c, "Leaf12", "touch", engine::Vec2(600, 260));
         seconds(3.5);
@@ -123,9 +119,13 @@ TEST_F(BackDoorTubTest, TheChairShowsTheWomanAndTheHandsetOnlyOnceTheToothPasteI
         bool woman, handset;
     };
     const Case cases[] = {
-        {"before the brushing", {{SCISSORS}, {}}, {}, false, false},
-        {"after it", {{SCISSORS, TOOTH_PASTE}, {2104}}, {}, true, true},
-        {"the handset taken", {{SCISSORS, TOOTH_PASTE}, {2104}}, {HANDSET}, true, false},
+        {"before the brushing", {{ItemIds::HOTEL_SCISSORS}, {}}, {}, false, false},
+        {"after it", {{ItemIds::HOTEL_SCISSORS, ItemIds::TOOTHPASTE}, {2104}}, {}, true, true},
+        {"the handset taken",
+         {{ItemIds::HOTEL_SCISSORS, ItemIds::TOOTHPASTE}, {2104}},
+         {ItemIds::HANDSET},
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +138,7 @@ TEST_F(BackDoorTubTest, TheChairShowsTheWomanAndTheHandsetOnlyOnceTheToothPasteI
         EXPECT_EQ(shownIn("Chair12", "item"), c.handset);
         if (c.handset) {
             ASSERT_TRUE(tapIn("Chair12", "item", 0.5));
-            EXPECT_TRUE(got(HANDSET));
+            EXPECT_TRUE(got(ItemIds::HANDSET));
             closeItemView();
         }
         ASSERT_TRUE(tapIn("Chair12", "touch", 0.3));
@@ -154,35 +154,35 @@ TEST_F(BackDoorTubTest, TheGogglesDiveToTheFloorUnderAShortFadeAndStayUntilTheTo
     for (const bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openDay<BathTab12>({}, {GOGGLES});
-        useOn(GOGGLES, "BathTab12", "touch", drag, [] { return !buttonsShown(); });
+        openDay<BathTab12>({}, {ItemIds::GOGGLES});
+        useOn(ItemIds::GOGGLES, "BathTab12", "touch", drag, [] { return !buttonsShown(); });
         seconds(0.6);  // ~0.65
         EXPECT_EQ(top<BathTabFloor12>(), nullptr);
         EXPECT_EQ(played(SoundManager::fileName::DIVING), 0);
         seconds(0.15);  // ~0.8
         ASSERT_NE(top<BathTabFloor12>(), nullptr) << "pushed 0.75 s into the fade";
         EXPECT_EQ(played(SoundManager::fileName::DIVING), 1);
-        EXPECT_FALSE(used(GOGGLES)) << "not used on the tub";
+        EXPECT_FALSE(used(ItemIds::GOGGLES)) << "not used on the tub";
         seconds(1.5);
         // Leaving the floor without the tooth paste: the goggles stay, the tub takes them again.
         back(0.5);
         ASSERT_NE(top<BathTab12>(), nullptr);
-        EXPECT_FALSE(used(GOGGLES));
+        EXPECT_FALSE(used(ItemIds::GOGGLES));
         dive(false);
         seconds(1.5);
         ASSERT_TRUE(tapIn("BathTabFloor12", "item", 0.1));
-        EXPECT_FALSE(got(TOOTH_PASTE));
-        EXPECT_FALSE(used(GOGGLES)) << "not before the tooth paste is got";
+        EXPECT_FALSE(got(ItemIds::TOOTHPASTE));
+        EXPECT_FALSE(used(ItemIds::GOGGLES)) << "not before the tooth paste is got";
         seconds(0.15);  // past the 0.2 s fade
-        EXPECT_TRUE(got(TOOTH_PASTE));
-        EXPECT_TRUE(used(GOGGLES));
-        EXPECT_EQ(itemOnDisk(GOGGLES), "got used");
-        EXPECT_EQ(itemOnDisk(TOOTH_PASTE), "got not-used");
+        EXPECT_TRUE(got(ItemIds::TOOTHPASTE));
+        EXPECT_TRUE(used(ItemIds::GOGGLES));
+        EXPECT_EQ(itemOnDisk(ItemIds::GOGGLES), "got used");
+        EXPECT_EQ(itemOnDisk(ItemIds::TOOTHPASTE), "got not-used");
         closeItemView();
         back(0.5);
         back(0.5);
         pushOver<BathTab12>();
-        select(TOOTH_PASTE);
+        select(ItemIds::TOOTHPASTE);
         ASSERT_TRUE(tapIn("BathTab12", "touch", 1.5));
         EXPECT_EQ(top<BathTabFloor12>(), nullptr) << "without the goggles the tub leads nowhere";
     }
@@ -190,64 +190,65 @@ TEST_F(BackDoorTubTest, TheGogglesDiveToTheFloorUnderAShortFadeAndStayUntilTheTo
 
 TEST_F(BackDoorTubTest, OnDiskTheGogglesAreNeverUsedWhileTheToothPasteIsNotGot) {
     // The app ended at each frame of the pick-up: what the files hold is consistent.
-    openDay<BathTab12>({}, {GOGGLES});
+    openDay<BathTab12>({}, {ItemIds::GOGGLES});
     dive(false);
     seconds(1.5);
     ASSERT_TRUE(tapPath(pathIn("BathTabFloor12", "item")));
     for (int frame = 0; frame < 20; ++frame) {
         SCOPED_TRACE(frame);
-        const std::string goggles = itemOnDisk(GOGGLES);
-        const std::string paste = itemOnDisk(TOOTH_PASTE);
+        const std::string goggles = itemOnDisk(ItemIds::GOGGLES);
+        const std::string paste = itemOnDisk(ItemIds::TOOTHPASTE);
         EXPECT_FALSE(goggles == "got used" && paste != "got not-used") << goggles << " / " << paste;
         seconds(1.0 / 60);
     }
-    EXPECT_EQ(itemOnDisk(GOGGLES), "got used");
-    EXPECT_EQ(itemOnDisk(TOOTH_PASTE), "got not-used");
+    EXPECT_EQ(itemOnDisk(ItemIds::GOGGLES), "got used");
+    EXPECT_EQ(itemOnDisk(ItemIds::TOOTHPASTE), "got not-used");
 }
 
 TEST_F(BackDoorTubTest, AnAppEndedDuringThePickUpLosesNeitherTheGogglesNorTheToothPaste) {
     for (const bool afterFade : {false, true}) {
         SCOPED_TRACE(afterFade ? "ended after the pick-up's fade" : "ended while the tooth paste fades out");
         restart();
-        openDay<BathTab12>({}, {GOGGLES});
+        openDay<BathTab12>({}, {ItemIds::GOGGLES});
         dive(true);
         seconds(1.5);
         ASSERT_TRUE(tapIn("BathTabFloor12", "item", afterFade ? 0.3 : 0.1));
         kill();
-        EXPECT_EQ(itemOnDisk(GOGGLES), afterFade ? "got used" : "got not-used");
-        EXPECT_EQ(itemOnDisk(TOOTH_PASTE), afterFade ? "got not-used" : "not-got not-used");
+        EXPECT_EQ(itemOnDisk(ItemIds::GOGGLES), afterFade ? "got used" : "got not-used");
+        EXPECT_EQ(itemOnDisk(ItemIds::TOOTHPASTE), afterFade ? "got not-used" : "not-got not-used");
         // The next start reads the files: either the tooth paste is in the bar, or the goggles
         // are, and the tub's floor still holds the paste.
         startDay();
         ItemListLayer* bar = game()->getItemListLayer();
-        EXPECT_EQ(bar->slotOf(TOOTH_PASTE) >= 0, afterFade);
-        EXPECT_EQ(bar->slotOf(GOGGLES) >= 0, !afterFade);
+        EXPECT_EQ(bar->slotOf(ItemIds::TOOTHPASTE) >= 0, afterFade);
+        EXPECT_EQ(bar->slotOf(ItemIds::GOGGLES) >= 0, !afterFade);
         if (afterFade) continue;
         pushOver<BathTab12>();
         dive(false);
         seconds(1.5);
         EXPECT_TRUE(shownIn("BathTabFloor12", "item"));
         ASSERT_TRUE(tapIn("BathTabFloor12", "item", 0.4));
-        EXPECT_EQ(itemOnDisk(GOGGLES), "got used");
-        EXPECT_EQ(itemOnDisk(TOOTH_PASTE), "got not-used");
+        EXPECT_EQ(itemOnDisk(ItemIds::GOGGLES), "got used");
+        EXPECT_EQ(itemOnDisk(ItemIds::TOOTHPASTE), "got not-used");
     }
 }
 
 TEST_F(BackDoorTubTest, WithAFullBarTheToothPasteStaysOnTheFloorAndTheGogglesInTheBar) {
-    openDay<BathTab12>({}, {GOGGLES, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013});
+    openDay<BathTab12>(
+        {}, {ItemIds::GOGGLES, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013});
     dive(false);
     seconds(1.5);
     ASSERT_TRUE(tapIn("BathTabFloor12", "item", 1.0));
     EXPECT_NE(engine::Driver::find("GameScene/FrameLayer"), nullptr) << "the full bar's warning";
-    EXPECT_FALSE(got(TOOTH_PASTE));
-    EXPECT_FALSE(used(GOGGLES));
+    EXPECT_FALSE(got(ItemIds::TOOTHPASTE));
+    EXPECT_FALSE(used(ItemIds::GOGGLES));
     EXPECT_TRUE(shownIn("BathTabFloor12", "item"));
     EXPECT_EQ(opacityIn("BathTabFloor12", "item"), 255);
 }
 
 TEST_F(BackDoorTubTest, TheTubRefusesOtherItemsAndDropsBesideTheWater) {
-    for (const Drop& c : {Drop{"the goggles beside the water", GOGGLES, false},
-                          Drop{"the scissors on the water", SCISSORS, true}}) {
+    for (const Drop& c : {Drop{"the goggles beside the water", ItemIds::GOGGLES, false},
+                          Drop{"the scissors on the water", ItemIds::HOTEL_SCISSORS, true}}) {
         SCOPED_TRACE(c.name);
         restart();
         openDay<BathTab12>();

@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "BathFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "chapters/hotel_day/BathTab12.h"
@@ -35,19 +37,7 @@
 namespace hotelbath {
 namespace {
 
-constexpr int AIRPOMP = 1049;
-constexpr int GLASS_BEACH = 1053;
-constexpr int GLASS_WASHBASIN = 1054;
-constexpr int GLASS_FIREPLACE = 1055;
-constexpr int SCISSORS = 1056;
-constexpr int KEY = 1057;
-constexpr int BINOCULARS = 1058;
-constexpr int GOGGLES = 1059;
-constexpr int TOOTH_PASTE = 1060;
-constexpr int HANDSET = 1061;
-constexpr int GLASSES_PLACED = 2104;
-constexpr int SHAKEN = 2109;
-constexpr int ALL_GLASSES[] = {GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH};
+constexpr int ALL_GLASSES[] = {ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS};
 
 class BathRulesTest : public BathTest {
 protected:
@@ -74,7 +64,7 @@ protected:
     }
     void shake() {
         ASSERT_TRUE(tapIn("Bathrobe12", "bathrobe", 1.5));
-        ASSERT_TRUE(complete(SHAKEN));
+        ASSERT_TRUE(complete(ConditionIds::BATHROBE_SHAKEN));
     }
     void raiseBlind() {
         engine::Vec2 from = centreOf("Blind12", "blind") + engine::Vec2(0, -150);
@@ -84,19 +74,19 @@ protected:
     }
     void cutLeaves() {
         for (int k = 0; k < 3; ++k) {
-            useOn(SCISSORS, "Leaf12", "touch", k != 1, [] { return !buttonsShown(); });
+            useOn(ItemIds::HOTEL_SCISSORS, "Leaf12", "touch", k != 1, [] { return !buttonsShown(); });
             seconds(3.3);
         }
-        ASSERT_TRUE(used(SCISSORS));
+        ASSERT_TRUE(used(ItemIds::HOTEL_SCISSORS));
         ASSERT_TRUE(waitFor([] { return !GameManager::getInstance()->isIgnoringInteractionEvents(); }, 3.0));
         ASSERT_EQ(top<Leaf12>(), nullptr);
     }
     void diveAndTakeThePaste() {
-        useOn(GOGGLES, "BathTab12", "touch", true, [] { return !buttonsShown(); });
+        useOn(ItemIds::GOGGLES, "BathTab12", "touch", true, [] { return !buttonsShown(); });
         ASSERT_TRUE(waitFor([] { return top<BathTabFloor12>() != nullptr; }, 1.0));
         seconds(1.5);
-        take("BathTabFloor12", "item", TOOTH_PASTE);
-        ASSERT_TRUE(used(GOGGLES));
+        take("BathTabFloor12", "item", ItemIds::TOOTHPASTE);
+        ASSERT_TRUE(used(ItemIds::GOGGLES));
     }
 };
 
@@ -111,26 +101,27 @@ TEST_F(BathRulesTest, EveryPickUpStaysReachableUntilItIsTaken) {
         std::function<void()> play;
     };
     const PickUp table[] = {
-        {GLASS_WASHBASIN, "WashbasinRight12 (hub \"right\")", "none: the hub's cabinet spot is always shown",
+        {ItemIds::WASHBASIN_GLASS, "WashbasinRight12 (hub \"right\")", "none: the hub's cabinet spot is always shown",
          "played late: after the glasses and the brushing the cabinet still holds the glass",
          [this] {
-             this->startDay({{GLASS_FIREPLACE, GLASS_BEACH, TOOTH_PASTE}, {GLASSES_PLACED}});
+             this->startDay({{ItemIds::FIREPLACE_GLASS, ItemIds::BEACH_CHAIR_GLASS, ItemIds::TOOTHPASTE},
+                             {ConditionIds::GLASSES_PLACED}});
              this->pushOver<Washbasin12>();
              ASSERT_TRUE(this->tapIn("Washbasin12", "right", 0.3));
              ASSERT_TRUE(this->tapIn("WashbasinRight12", "touch", 0.3));
-             this->take("WashbasinRight12", "open/item", GLASS_WASHBASIN);
+             this->take("WashbasinRight12", "open/item", ItemIds::WASHBASIN_GLASS);
          }},
-        {AIRPOMP, "WashbasinAirpomp12 (hub \"floor\")", "2104 hides the floor spot",
+        {ItemIds::AIR_PUMP, "WashbasinAirpomp12 (hub \"floor\")", "2104 hides the floor spot",
          "2104 needs the beach glass 1053, given only for the inflated ring 1048, which is made from this pump "
          "(1047 + 1049): the pump is always taken first; the row checks the floor leads to it until then",
          [this] {
-             this->startDay({{GLASS_FIREPLACE, GLASS_WASHBASIN}, {SHAKEN}});
+             this->startDay({{ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS}, {ConditionIds::BATHROBE_SHAKEN}});
              this->pushOver<Washbasin12>();
              ASSERT_TRUE(this->shownIn("Washbasin12", "floor"));
              ASSERT_TRUE(this->tapIn("Washbasin12", "floor", 0.3));
-             this->take("WashbasinAirpomp12", "item", AIRPOMP);
+             this->take("WashbasinAirpomp12", "item", ItemIds::AIR_PUMP);
          }},
-        {KEY, "WashbasinKey12 (Bathrobe12 \"touch\")", "2109 makes the robe inert",
+        {ItemIds::TV_BOARD_KEY, "WashbasinKey12 (Bathrobe12 \"touch\")", "2109 makes the robe inert",
          "played first: the shake, the close-up left without the key, the glasses and the brushing; the fallen "
          "key still leads to its pick-up",
          [this] {
@@ -138,32 +129,36 @@ TEST_F(BathRulesTest, EveryPickUpStaysReachableUntilItIsTaken) {
              this->shake();
              this->back(0.5);
              this->restart();
-             this->startDay({{GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH, TOOTH_PASTE}, {GLASSES_PLACED, SHAKEN}});
+             this->startDay(
+                 {{ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS, ItemIds::TOOTHPASTE},
+                  {ConditionIds::GLASSES_PLACED, ConditionIds::BATHROBE_SHAKEN}});
              this->pushOver<Washbasin12>();
              ASSERT_TRUE(this->tapIn("Washbasin12", "bathrobe", 0.3));
              ASSERT_TRUE(this->tapIn("Bathrobe12", "touch", 0.3));
-             this->take("WashbasinKey12", "key", KEY);
+             this->take("WashbasinKey12", "key", ItemIds::TV_BOARD_KEY);
          }},
-        {TOOTH_PASTE, "BathTabFloor12 (BathTab12 with the goggles 1059)", "1059 used up closes the way down",
+        {ItemIds::TOOTHPASTE, "BathTabFloor12 (BathTab12 with the goggles 1059)", "1059 used up closes the way down",
          "played first: the floor left without the paste; the goggles are used up only once the paste is got, so "
          "the tub leads down again",
          [this] {
-             this->openDay<BathTab12>({}, {GOGGLES});
-             this->useOn(GOGGLES, "BathTab12", "touch", false, [] { return !buttonsShown(); });
+             this->openDay<BathTab12>({}, {ItemIds::GOGGLES});
+             this->useOn(ItemIds::GOGGLES, "BathTab12", "touch", false, [] { return !buttonsShown(); });
              ASSERT_TRUE(this->waitFor([] { return top<BathTabFloor12>() != nullptr; }, 1.0));
              this->seconds(1.5);
              this->back(0.5);
-             ASSERT_FALSE(used(GOGGLES));
+             ASSERT_FALSE(used(ItemIds::GOGGLES));
              this->diveAndTakeThePaste();
          }},
-        {HANDSET, "Chair12 (Door12 \"touch\")", "none: once the leaves are cut the room's door leads to Door12",
+        {ItemIds::HANDSET, "Chair12 (Door12 \"touch\")",
+         "none: once the leaves are cut the room's door leads to Door12",
          "played late: the chair shows the handset from the brushing until it is taken",
          [this] {
-             this->openDay<Door12>({{SCISSORS, TOOTH_PASTE, GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH},
-                                {GLASSES_PLACED, SHAKEN}},
-                               {KEY, AIRPOMP});
+             this->openDay<Door12>({{ItemIds::HOTEL_SCISSORS, ItemIds::TOOTHPASTE, ItemIds::FIREPLACE_GLASS,
+                                     ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS},
+                                    {ConditionIds::GLASSES_PLACED, ConditionIds::BATHROBE_SHAKEN}},
+                                   {ItemIds::TV_BOARD_KEY, ItemIds::AIR_PUMP});
              ASSERT_TRUE(this->tapIn("Door12", "touch", 0.3));
-             this->take("Chair12", "item", HANDSET);
+             this->take("Chair12", "item", ItemIds::HANDSET);
          }},
     };
     for (const PickUp& row : table) {
@@ -175,10 +170,13 @@ TEST_F(BathRulesTest, EveryPickUpStaysReachableUntilItIsTaken) {
 }
 
 TEST_F(BathRulesTest, SolvedCloseUpsMetAgainOfferNothingMore) {
-    const playtest::Progress done = {{GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH, SCISSORS, GOGGLES, TOOTH_PASTE},
-                                     {GLASSES_PLACED, SHAKEN}};
-    const std::vector<int> taken = {AIRPOMP,  KEY,     BINOCULARS, HANDSET,    GLASS_FIREPLACE,
-                                    GLASS_WASHBASIN, GLASS_BEACH, SCISSORS, GOGGLES, TOOTH_PASTE};
+    const playtest::Progress done = {{ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS,
+                                      ItemIds::HOTEL_SCISSORS, ItemIds::GOGGLES, ItemIds::TOOTHPASTE},
+                                     {ConditionIds::GLASSES_PLACED, ConditionIds::BATHROBE_SHAKEN}};
+    const std::vector<int> taken = {ItemIds::AIR_PUMP,          ItemIds::TV_BOARD_KEY,    ItemIds::HOTEL_BINOCULARS,
+                                    ItemIds::HANDSET,           ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS,
+                                    ItemIds::BEACH_CHAIR_GLASS, ItemIds::HOTEL_SCISSORS,  ItemIds::GOGGLES,
+                                    ItemIds::TOOTHPASTE};
     openDay<Washbasin12>(done, taken);
     for (const char* gone : {"floor", "pomp", "man", "key"}) EXPECT_FALSE(shownIn("Washbasin12", gone)) << gone;
     for (const char* glass : {"1", "2", "3"}) EXPECT_TRUE(shownIn("Washbasin12", glass)) << glass;
@@ -198,7 +196,7 @@ TEST_F(BathRulesTest, SolvedCloseUpsMetAgainOfferNothingMore) {
     EXPECT_FALSE(shownIn("Blind12", "touch"));
 
     fromRoom<BathTab12>();
-    select(BINOCULARS);
+    select(ItemIds::HOTEL_BINOCULARS);
     ASSERT_TRUE(tapIn("BathTab12", "touch", 1.5));
     EXPECT_EQ(top<BathTabFloor12>(), nullptr) << "no goggles left to dive with";
     pushOver<BathTabFloor12>();
@@ -213,31 +211,31 @@ TEST_F(BathRulesTest, SolvedCloseUpsMetAgainOfferNothingMore) {
 }
 
 TEST_F(BathRulesTest, AFloorMetWithThePasteGotAndTheGogglesHeldUsesTheGogglesUp) {
-    openDay<BathTabFloor12>({}, {GOGGLES, TOOTH_PASTE});
+    openDay<BathTabFloor12>({}, {ItemIds::GOGGLES, ItemIds::TOOTHPASTE});
     seconds(0.1);
     EXPECT_FALSE(shownIn("BathTabFloor12", "item"));
-    EXPECT_TRUE(used(GOGGLES));
-    EXPECT_EQ(itemOnDisk(GOGGLES), "got used");
+    EXPECT_TRUE(used(ItemIds::GOGGLES));
+    EXPECT_EQ(itemOnDisk(ItemIds::GOGGLES), "got used");
 }
 
 TEST_F(BathRulesTest, TheGlassesGoInInAnyOrderAndTheLastOneCompletes2104) {
     for (const std::vector<int>& order : {std::vector<int>{2, 0, 1}, std::vector<int>{1, 2, 0}}) {
         SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
         restart();
-        openDay<WashbasinGlass12>({}, {GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH});
+        openDay<WashbasinGlass12>({}, {ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS});
         for (size_t i = 0; i < order.size(); ++i) {
             placeGlass(order[i]);
             seconds(0.2);
-            EXPECT_EQ(complete(GLASSES_PLACED), i == 2);
+            EXPECT_EQ(complete(ConditionIds::GLASSES_PLACED), i == 2);
         }
     }
 }
 
 TEST_F(BathRulesTest, AnAppEndedInTheMiddleStartsAgainFromWhatReachedTheDisk) {
-    openDay<Washbasin12>({}, {GLASS_FIREPLACE});
+    openDay<Washbasin12>({}, {ItemIds::FIREPLACE_GLASS});
     ASSERT_TRUE(tapIn("Washbasin12", "right", 0.3));
     ASSERT_TRUE(tapIn("WashbasinRight12", "touch", 0.3));
-    take("WashbasinRight12", "open/item", GLASS_WASHBASIN);
+    take("WashbasinRight12", "open/item", ItemIds::WASHBASIN_GLASS);
     back(0.5);
     ASSERT_TRUE(tapIn("Washbasin12", "bathrobe", 0.3));
     shake();
@@ -245,20 +243,20 @@ TEST_F(BathRulesTest, AnAppEndedInTheMiddleStartsAgainFromWhatReachedTheDisk) {
     ASSERT_TRUE(tapIn("Washbasin12", "center", 0.3));
     placeGlass(1);
     // Ended with the fireplace glass half-way to its gap.
-    hold(GLASS_FIREPLACE);
+    hold(ItemIds::FIREPLACE_GLASS);
     engine::Driver driver;
-    ASSERT_TRUE(driver.touchDown(slotPoint(GLASS_FIREPLACE)));
+    ASSERT_TRUE(driver.touchDown(slotPoint(ItemIds::FIREPLACE_GLASS)));
     for (int i = 1; i <= 10; ++i) {
-        ASSERT_TRUE(driver.touchMove(slotPoint(GLASS_FIREPLACE) + engine::Vec2(0, -50.0f * i)));
+        ASSERT_TRUE(driver.touchMove(slotPoint(ItemIds::FIREPLACE_GLASS) + engine::Vec2(0, -50.0f * i)));
         seconds(1.0 / 60);
     }
     kill();
-    EXPECT_EQ(itemOnDisk(GLASS_WASHBASIN), "got used");
-    EXPECT_EQ(itemOnDisk(GLASS_FIREPLACE), "got not-used");
+    EXPECT_EQ(itemOnDisk(ItemIds::WASHBASIN_GLASS), "got used");
+    EXPECT_EQ(itemOnDisk(ItemIds::FIREPLACE_GLASS), "got not-used");
     startDay();
-    EXPECT_TRUE(complete(SHAKEN));
-    EXPECT_FALSE(complete(GLASSES_PLACED));
-    EXPECT_GE(game()->getItemListLayer()->slotOf(GLASS_FIREPLACE), 0);
+    EXPECT_TRUE(complete(ConditionIds::BATHROBE_SHAKEN));
+    EXPECT_FALSE(complete(ConditionIds::GLASSES_PLACED));
+    EXPECT_GE(game()->getItemListLayer()->slotOf(ItemIds::FIREPLACE_GLASS), 0);
     EXPECT_TRUE(MemoManager::getInstance()->memoEnabled) << "the memo pad is not left off";
     pushOver<Washbasin12>();
     EXPECT_TRUE(shownIn("Washbasin12", "2"));
@@ -271,8 +269,8 @@ TEST_F(BathRulesTest, AnAppEndedInTheMiddleStartsAgainFromWhatReachedTheDisk) {
 TEST_F(BathRulesTest, ASecondUseInTheSameFrameStartsNothingMore) {
     {
         SCOPED_TRACE("the goggles on the tub");
-        auto* tub = openDay<BathTab12>({}, {GOGGLES});
-        select(GOGGLES);
+        auto* tub = openDay<BathTab12>({}, {ItemIds::GOGGLES});
+        select(ItemIds::GOGGLES);
         tub->mix();
         tub->mix();
         seconds(1.0);
@@ -283,9 +281,9 @@ TEST_F(BathRulesTest, ASecondUseInTheSameFrameStartsNothingMore) {
     {
         SCOPED_TRACE("the binoculars on the window");
         restart();
-        auto* blind = openDay<Blind12>({}, {BINOCULARS});
+        auto* blind = openDay<Blind12>({}, {ItemIds::HOTEL_BINOCULARS});
         raiseBlind();
-        select(BINOCULARS);
+        select(ItemIds::HOTEL_BINOCULARS);
         blind->mix();
         blind->mix();
         seconds(2.0);
@@ -295,10 +293,12 @@ TEST_F(BathRulesTest, ASecondUseInTheSameFrameStartsNothingMore) {
     {
         SCOPED_TRACE("the tooth paste on the man");
         restart();
-        auto* brush = openDay<ToothBrush12>({{GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH}, {GLASSES_PLACED}},
-                                            {TOOTH_PASTE});
-        hold(TOOTH_PASTE);
-        select(TOOTH_PASTE);
+        auto* brush =
+            openDay<ToothBrush12>({{ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS},
+                                   {ConditionIds::GLASSES_PLACED}},
+                                  {ItemIds::TOOTHPASTE});
+        hold(ItemIds::TOOTHPASTE);
+        select(ItemIds::TOOTHPASTE);
         brush->mix();
         brush->mix();
         seconds(1.5);
@@ -368,72 +368,74 @@ TEST_F(BathRulesTest, ACloseUpWhoseSceneFileLacksANodeIsNotBuiltAndTheLogNamesFi
 // corners in the bar: every step by taps on node paths, items dragged from the bar or selected and
 // tapped, and a finger on the blind.
 TEST_F(BathRulesTest, TheCornerPlaysThroughFromTheChaptersStart) {
-    for (int item : {GLASS_FIREPLACE, GLASS_BEACH}) ItemManager::getInstance()->getItem(item)->obtainItem();
+    for (int item : {ItemIds::FIREPLACE_GLASS, ItemIds::BEACH_CHAIR_GLASS})
+        ItemManager::getInstance()->getItem(item)->obtainItem();
     startDay();
     pushOver<Washbasin12>();
     // The cabinet's glass, the pump on the floor, the key from the robe.
     ASSERT_TRUE(tapIn("Washbasin12", "right", 0.3));
     ASSERT_TRUE(tapIn("WashbasinRight12", "touch", 0.3));
-    take("WashbasinRight12", "open/item", GLASS_WASHBASIN);
+    take("WashbasinRight12", "open/item", ItemIds::WASHBASIN_GLASS);
     ASSERT_TRUE(tapIn("WashbasinRight12", "touch", 0.3));
     back(0.5);
     ASSERT_TRUE(tapIn("Washbasin12", "floor", 0.3));
-    take("WashbasinAirpomp12", "item", AIRPOMP);
+    take("WashbasinAirpomp12", "item", ItemIds::AIR_PUMP);
     back(0.5);
     ASSERT_TRUE(tapIn("Washbasin12", "bathrobe", 0.3));
     shake();
     ASSERT_TRUE(tapIn("Bathrobe12", "touch", 0.3));
-    take("WashbasinKey12", "key", KEY);
+    take("WashbasinKey12", "key", ItemIds::TV_BOARD_KEY);
     back(0.5);
     back(0.5);
     // The three glasses into the mirror.
     ASSERT_TRUE(tapIn("Washbasin12", "center", 0.3));
     for (int k = 0; k < 3; ++k) placeGlass(k);
     seconds(0.2);
-    ASSERT_TRUE(complete(GLASSES_PLACED));
+    ASSERT_TRUE(complete(ConditionIds::GLASSES_PLACED));
     back(0.5);
     EXPECT_TRUE(shownIn("Washbasin12", "man"));
     // The scissors (from the massage bed, after 2104): the leaves.
-    hold(SCISSORS);
+    hold(ItemIds::HOTEL_SCISSORS);
     fromRoom<Leaf12>();
     cutLeaves();
     // The binoculars (from the toolbox): the blind and the view.
-    hold(BINOCULARS);
+    hold(ItemIds::HOTEL_BINOCULARS);
     fromRoom<Washbasin12>();
     ASSERT_TRUE(tapIn("Washbasin12", "blind", 0.3));
     raiseBlind();
-    useOn(BINOCULARS, "Blind12", "touch", true, [] { return !buttonsShown(); });
+    useOn(ItemIds::HOTEL_BINOCULARS, "Blind12", "touch", true, [] { return !buttonsShown(); });
     ASSERT_TRUE(waitFor([] { return top<BlindBinoculars12>() != nullptr; }, 2.0));
     seconds(2.0);
     back(0.5);
     back(0.5);
     // The goggles (from the bedside drawer): the tub's floor and the tooth paste.
-    hold(GOGGLES);
+    hold(ItemIds::GOGGLES);
     fromRoom<BathTab12>();
     diveAndTakeThePaste();
     // The paste for the man in the mirror.
     fromRoom<Washbasin12>();
     ASSERT_TRUE(tapIn("Washbasin12", "center", 0.3));
     ASSERT_NE(top<ToothBrush12>(), nullptr);
-    useOn(TOOTH_PASTE, "ToothBrush12", "touch", true, [] { return used(TOOTH_PASTE); });
+    useOn(ItemIds::TOOTHPASTE, "ToothBrush12", "touch", true, [] { return used(ItemIds::TOOTHPASTE); });
     ASSERT_TRUE(waitFor([] { return top<ToothBrush12>() == nullptr; }, 4.0));
     seconds(2.0);
     // The handset beside the woman on the chair.
     fromRoom<Door12>();
     ASSERT_TRUE(tapIn("Door12", "touch", 0.3));
-    take("Chair12", "item", HANDSET);
+    take("Chair12", "item", ItemIds::HANDSET);
     ASSERT_TRUE(tapIn("Chair12", "touch", 0.3));
     ASSERT_NE(top<Parasol12>(), nullptr);
 
-    for (int item : {GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH, SCISSORS, GOGGLES, TOOTH_PASTE})
+    for (int item : {ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS,
+                     ItemIds::HOTEL_SCISSORS, ItemIds::GOGGLES, ItemIds::TOOTHPASTE})
         EXPECT_TRUE(used(item)) << item;
-    for (int item : {AIRPOMP, KEY, BINOCULARS, HANDSET}) {
+    for (int item : {ItemIds::AIR_PUMP, ItemIds::TV_BOARD_KEY, ItemIds::HOTEL_BINOCULARS, ItemIds::HANDSET}) {
         EXPECT_TRUE(got(item)) << item;
         EXPECT_FALSE(used(item)) << item;
     }
-    EXPECT_TRUE(complete(GLASSES_PLACED));
-    EXPECT_TRUE(complete(SHAKEN));
-    EXPECT_EQ(itemOnDisk(HANDSET), "got not-used");
+    EXPECT_TRUE(complete(ConditionIds::GLASSES_PLACED));
+    EXPECT_TRUE(complete(ConditionIds::BATHROBE_SHAKEN));
+    EXPECT_EQ(itemOnDisk(ItemIds::HANDSET), "got not-used");
 }
 
 }  // namespace

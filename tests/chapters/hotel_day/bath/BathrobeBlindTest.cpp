@@ -9,14 +9,12 @@
 #include "chapters/hotel_day/BlindBinoculars12.h"
 #include "chapters/hotel_day/Washbasin12.h"
 #include "chapters/hotel_day/WashbasinKey12.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace hotelbath {
 namespace {
 
-constexpr int KEY = 1057;
-constexpr int BINOCULARS = 1058;
-constexpr int SCISSORS = 1056;
-constexpr int SHAKEN = 2109;
 
 class BathrobeBlindTest : public BathTest {
 protected:
@@ -56,11 +54,11 @@ TEST_F(BathrobeBlindTest, ATapShakesTheRobeForOneAndAHalfSecondsAndTheKeyFallsAt
     EXPECT_FALSE(tapIn("Bathrobe12", "bathrobe", 0.1)) << "a second tap during the shake is swallowed";
     seconds(0.4);  // ~0.8
     EXPECT_NEAR(robe->getRotation(), 2.0f, 0.3f);
-    EXPECT_FALSE(complete(SHAKEN));
+    EXPECT_FALSE(complete(ConditionIds::BATHROBE_SHAKEN));
     seconds(0.35);  // ~1.15
-    EXPECT_FALSE(complete(SHAKEN));
+    EXPECT_FALSE(complete(ConditionIds::BATHROBE_SHAKEN));
     seconds(0.1);  // ~1.25
-    EXPECT_TRUE(complete(SHAKEN));
+    EXPECT_TRUE(complete(ConditionIds::BATHROBE_SHAKEN));
     EXPECT_FLOAT_EQ(robe->getRotation(), 0.0f);
     EXPECT_EQ(played(SoundManager::fileName::KEY_FALL), 1);
     EXPECT_EQ(played(SoundManager::fileName::CUSHION), 1) << "one shake";
@@ -90,12 +88,12 @@ TEST_F(BathrobeBlindTest, ADragEndingOnTheRobeShakesItAndOneEndingOffItDoesNot) 
         ASSERT_TRUE(result) << result.message;
         seconds(1.5);
         EXPECT_EQ(played(SoundManager::fileName::CUSHION), c.shakes ? 1 : 0);
-        EXPECT_EQ(complete(SHAKEN), c.shakes);
+        EXPECT_EQ(complete(ConditionIds::BATHROBE_SHAKEN), c.shakes);
     }
 }
 
 TEST_F(BathrobeBlindTest, TheFallenKeyLeadsToItsPickUpAndAfterwardsNothingIsLeftToTap) {
-    startDay({{}, {SHAKEN}});
+    startDay({{}, {ConditionIds::BATHROBE_SHAKEN}});
     pushOver<Washbasin12>();
     EXPECT_TRUE(shownIn("Washbasin12", "key")) << "the hub shows the key on the floor";
     ASSERT_TRUE(tapIn("Washbasin12", "bathrobe", 0.3));
@@ -106,7 +104,7 @@ TEST_F(BathrobeBlindTest, TheFallenKeyLeadsToItsPickUpAndAfterwardsNothingIsLeft
     ASSERT_TRUE(tapIn("Bathrobe12", "touch", 0.3));
     ASSERT_NE(top<WashbasinKey12>(), nullptr);
     ASSERT_TRUE(tapIn("WashbasinKey12", "key", 0.5));
-    EXPECT_TRUE(got(KEY));
+    EXPECT_TRUE(got(ItemIds::TV_BOARD_KEY));
     closeItemView();
     back(0.5);
     ASSERT_NE(top<Bathrobe12>(), nullptr);
@@ -118,10 +116,10 @@ TEST_F(BathrobeBlindTest, TheFallenKeyLeadsToItsPickUpAndAfterwardsNothingIsLeft
 }
 
 TEST_F(BathrobeBlindTest, WithAFullBarTheKeyStaysWhereItLies) {
-    openDay<WashbasinKey12>({{}, {SHAKEN}}, {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012,
-                                              1013, 1014});
+    openDay<WashbasinKey12>({{}, {ConditionIds::BATHROBE_SHAKEN}},
+                            {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014});
     ASSERT_TRUE(tapIn("WashbasinKey12", "key", 0.5));
-    EXPECT_FALSE(got(KEY));
+    EXPECT_FALSE(got(ItemIds::TV_BOARD_KEY));
     EXPECT_TRUE(shownIn("WashbasinKey12", "key"));
     EXPECT_NE(engine::Driver::find("GameScene/FrameLayer"), nullptr) << "the full bar's warning";
 }
@@ -198,12 +196,12 @@ TEST_F(BathrobeBlindTest, TheBlindMovesOnlyWhileTheFingerIsAboveItsStartAndAGrab
 }
 
 TEST_F(BathrobeBlindTest, TheBinocularsOnTheUncoveredWindowLeadToTheViewAndStayInTheBar) {
-    openDay<Blind12>({}, {BINOCULARS});
+    openDay<Blind12>({}, {ItemIds::HOTEL_BINOCULARS});
     pull(260);
     seconds(1.2);
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "first look" : "second look");
-        useOn(BINOCULARS, "Blind12", "touch", visit == 0,
+        useOn(ItemIds::HOTEL_BINOCULARS, "Blind12", "touch", visit == 0,
               [] { return engine::Driver::find("GameScene/layer/Blind12/front")->getNumberOfRunningActions() > 0; });
         seconds(1.0);  // ~1.05
         EXPECT_FLOAT_EQ(zoom(), Blind12::ZOOM_SCALE);
@@ -212,23 +210,23 @@ TEST_F(BathrobeBlindTest, TheBinocularsOnTheUncoveredWindowLeadToTheViewAndStayI
         auto* view = top<BlindBinoculars12>();
         ASSERT_NE(view, nullptr);
         EXPECT_FLOAT_EQ(zoom(), Blind12::REST_SCALE);
-        EXPECT_FALSE(used(BINOCULARS));
-        EXPECT_FALSE(slotShown(BINOCULARS)) << "the bar's slots hidden under the view";
+        EXPECT_FALSE(used(ItemIds::HOTEL_BINOCULARS));
+        EXPECT_FALSE(slotShown(ItemIds::HOTEL_BINOCULARS)) << "the bar's slots hidden under the view";
         MyScrollView* window = view->getSightWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_FLOAT_EQ(window->getZoomScale(), 4.0f);
         seconds(2.0);
         back(0.5);
         ASSERT_NE(top<Blind12>(), nullptr);
-        EXPECT_TRUE(slotShown(BINOCULARS));
+        EXPECT_TRUE(slotShown(ItemIds::HOTEL_BINOCULARS));
         EXPECT_FLOAT_EQ(blindY(), Blind12::RAISED_Y) << "still raised";
         EXPECT_TRUE(shownIn("Blind12", "touch"));
     }
 }
 
 TEST_F(BathrobeBlindTest, TheWindowRefusesOtherItemsDropsBesideItAndTheBinocularsWhileTheBlindIsDown) {
-    for (const Drop& c : {Drop{"the binoculars beside the window", BINOCULARS, false},
-                          Drop{"the scissors on the window", SCISSORS, true}}) {
+    for (const Drop& c : {Drop{"the binoculars beside the window", ItemIds::HOTEL_BINOCULARS, false},
+                          Drop{"the scissors on the window", ItemIds::HOTEL_SCISSORS, true}}) {
         SCOPED_TRACE(c.name);
         restart();
         openDay<Blind12>();
@@ -240,8 +238,8 @@ TEST_F(BathrobeBlindTest, TheWindowRefusesOtherItemsDropsBesideItAndTheBinocular
         EXPECT_FLOAT_EQ(zoom(), 1.0f);
     }
     restart();
-    auto* blind = openDay<Blind12>({}, {BINOCULARS});
-    select(BINOCULARS);
+    auto* blind = openDay<Blind12>({}, {ItemIds::HOTEL_BINOCULARS});
+    select(ItemIds::HOTEL_BINOCULARS);
     EXPECT_FALSE(blind->canMix()) << "the window is covered";
     tap(centreOf("Blind12", "blind"));
     seconds(2.0);

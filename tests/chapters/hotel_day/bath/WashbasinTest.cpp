@@ -11,18 +11,12 @@
 #include "chapters/hotel_day/WashbasinGlass12.h"
 #include "chapters/hotel_day/WashbasinLeft12.h"
 #include "chapters/hotel_day/WashbasinRight12.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace hotelbath {
 namespace {
 
-constexpr int GLASS_BEACH = 1053;
-constexpr int GLASS_WASHBASIN = 1054;
-constexpr int GLASS_FIREPLACE = 1055;
-constexpr int AIRPOMP = 1049;
-constexpr int KEY = 1057;
-constexpr int TOOTH_PASTE = 1060;
-constexpr int GLASSES_PLACED = 2104;
-constexpr int SHAKEN = 2109;
 
 using WashbasinTest = BathTest;
 
@@ -36,14 +30,63 @@ TEST_F(WashbasinTest, TheHubDrawsTheCornerFromProgressAndItsCentreLeadsByTheMan)
     };
     const Case cases[] = {
         {"the chapter's start", {}, {}, true, false, false, false, true, false, false, false},
-        {"one glass placed, the pump taken", {{GLASS_WASHBASIN}, {}}, {AIRPOMP}, true, false, true, false, false,
-         false, false, false},
-        {"the bathrobe shaken", {{}, {SHAKEN}}, {}, true, false, false, false, true, false, true, false},
-        {"the key taken", {{}, {SHAKEN}}, {KEY}, true, false, false, false, true, false, false, false},
-        {"all glasses placed, the pump left", {{GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH}, {GLASSES_PLACED}},
-         {}, false, true, true, true, true, true, false, true},
-        {"the tooth paste used", {{GLASS_FIREPLACE, GLASS_WASHBASIN, GLASS_BEACH, TOOTH_PASTE}, {GLASSES_PLACED}},
-         {AIRPOMP}, false, true, true, true, false, false, false, false},
+        {"one glass placed, the pump taken",
+         {{ItemIds::WASHBASIN_GLASS}, {}},
+         {ItemIds::AIR_PUMP},
+         true,
+         false,
+         true,
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"the bathrobe shaken",
+         {{}, {ConditionIds::BATHROBE_SHAKEN}},
+         {},
+         true,
+         false,
+         false,
+         false,
+         true,
+         false,
+         true,
+         false},
+        {"the key taken",
+         {{}, {ConditionIds::BATHROBE_SHAKEN}},
+         {ItemIds::TV_BOARD_KEY},
+         true,
+         false,
+         false,
+         false,
+         true,
+         false,
+         false,
+         false},
+        {"all glasses placed, the pump left",
+         {{ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS},
+          {ConditionIds::GLASSES_PLACED}},
+         {},
+         false,
+         true,
+         true,
+         true,
+         true,
+         true,
+         false,
+         true},
+        {"the tooth paste used",
+         {{ItemIds::FIREPLACE_GLASS, ItemIds::WASHBASIN_GLASS, ItemIds::BEACH_CHAIR_GLASS, ItemIds::TOOTHPASTE},
+          {ConditionIds::GLASSES_PLACED}},
+         {ItemIds::AIR_PUMP},
+         false,
+         true,
+         true,
+         true,
+         false,
+         false,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +128,7 @@ TEST_F(WashbasinTest, EachSpotOfTheHubOpensItsCloseUpAndTheHubRedrawsWhenItIsPop
     // The air pump taken on the floor: the hub drops it when the close-up is popped.
     ASSERT_TRUE(tapIn("Washbasin12", "floor", 0.3));
     ASSERT_TRUE(tapIn("WashbasinAirpomp12", "item", 0.5));
-    EXPECT_TRUE(got(AIRPOMP));
+    EXPECT_TRUE(got(ItemIds::AIR_PUMP));
     closeItemView();
     EXPECT_TRUE(shownIn("Washbasin12", "pomp")) << "the hub is hidden below, not yet redrawn";
     back(0.5);
@@ -153,11 +196,11 @@ TEST_F(WashbasinTest, TheRightCabinetsGlassIsTakenOnlyWhileTheDoorIsOpenAndNotAg
     EXPECT_TRUE(glass->isVisible());
     EXPECT_FALSE(glass->isTouchEnabled()) << "behind the shut door";
     EXPECT_FALSE(tapIn("WashbasinRight12", item)) << "a tap on the shut door does not reach the glass";
-    EXPECT_FALSE(got(GLASS_WASHBASIN));
+    EXPECT_FALSE(got(ItemIds::WASHBASIN_GLASS));
     ASSERT_TRUE(tapIn("WashbasinRight12", "touch", 0.3));
     EXPECT_TRUE(glass->isTouchEnabled());
     ASSERT_TRUE(tapIn("WashbasinRight12", item, 0.5));
-    EXPECT_TRUE(got(GLASS_WASHBASIN));
+    EXPECT_TRUE(got(ItemIds::WASHBASIN_GLASS));
     closeItemView();
     back(0.5);
     pushOver<WashbasinRight12>();

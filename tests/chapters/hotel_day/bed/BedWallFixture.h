@@ -13,16 +13,6 @@ namespace hoteldaybed {
 
 class BedWallTest : public hoteldaytest::HotelDayTest {
 protected:
-    static constexpr int BREAD = 1046;
-    static constexpr int SWIM_RING = 1047;
-    static constexpr int BATTERY = 1052;
-    static constexpr int SCISSORS = 1056;
-    static constexpr int BINOCULARS = 1058;
-    static constexpr int PLUG = 1059;
-    static constexpr int GLASSES_PLACED = 2104;
-    static constexpr int MAN_WOKEN = 2105;
-    static constexpr int LOCK_SOLVED = 2038;
-    static constexpr int DRAWER_OPENED = 2039;
 
     void SetUp() override {
         HotelDayTest::SetUp();

@@ -17,6 +17,8 @@
 #include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/MassageBed10.h"
 #include "chapters/hotel_day/Toaster10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/TextureCache.h"
@@ -35,10 +37,21 @@ TEST_F(BedView, TheHubShowsTheChaptersStateAsItGoes) {
         bool man, bed, ring, bread;
     } cases[] = {
         {"the man asleep", {}, {}, true, false, false, false},
-        {"the bread in the toaster", {{BREAD}, {}}, {}, true, false, false, true},
-        {"the man woken", {{BREAD}, {MAN_WOKEN}}, {}, false, true, true, true},
-        {"the swim ring taken", {{BREAD}, {MAN_WOKEN}}, {SWIM_RING}, false, true, false, true},
-        {"the swim ring used up", {{BREAD, SWIM_RING}, {MAN_WOKEN, GLASSES_PLACED}}, {SWIM_RING}, false, true, false,
+        {"the bread in the toaster", {{ItemIds::BREAD}, {}}, {}, true, false, false, true},
+        {"the man woken", {{ItemIds::BREAD}, {ConditionIds::CLOCK_SOLVED}}, {}, false, true, true, true},
+        {"the swim ring taken",
+         {{ItemIds::BREAD}, {ConditionIds::CLOCK_SOLVED}},
+         {ItemIds::SWIM_RING},
+         false,
+         true,
+         false,
+         true},
+        {"the swim ring used up",
+         {{ItemIds::BREAD, ItemIds::SWIM_RING}, {ConditionIds::CLOCK_SOLVED, ConditionIds::GLASSES_PLACED}},
+         {ItemIds::SWIM_RING},
+         false,
+         true,
+         false,
          true},
     };
     for (const auto& c : cases) {
@@ -56,7 +69,7 @@ TEST_F(BedView, TheHubShowsTheChaptersStateAsItGoes) {
 }
 
 TEST_F(BedView, EachSpotOfTheHubOpensItsCloseUpAndBackReturnsToTheHub) {
-    openDay<BedView10>({{}, {MAN_WOKEN}});
+    openDay<BedView10>({{}, {ConditionIds::CLOCK_SOLVED}});
     const struct {
         const char* spot;
         bool (*opened)();
@@ -97,11 +110,11 @@ TEST_F(BedView, TheSidePicturesLeaveTheTextureCacheWithTheHub) {
 }
 
 TEST_F(BedView, TheSwimRingIsTakenFromTheBedOnceAndTheHubNoLongerShowsIt) {
-    openDay<BedView10>({{}, {MAN_WOKEN}});
+    openDay<BedView10>({{}, {ConditionIds::CLOCK_SOLVED}});
     ASSERT_TRUE(tapIn("BedView10", "bed", 0.3));
     ASSERT_TRUE(tapIn("Bed10", "ukiwa", 0.6));
     closeItemView();
-    EXPECT_TRUE(got(SWIM_RING));
+    EXPECT_TRUE(got(ItemIds::SWIM_RING));
     back(0.3);
     EXPECT_FALSE(shownIn("BedView10", "ukiwa"));
     ASSERT_TRUE(tapIn("BedView10", "bed", 0.3));
@@ -116,10 +129,18 @@ TEST_F(BedView, TheMassageBedShowsTheRingUntilItIsGotAndOffersTheScissorsOnlyAft
         bool ring, scissors;
     } cases[] = {
         {"before anything", {}, {}, true, false},
-        {"the man woken, the ring not taken", {{}, {MAN_WOKEN}}, {}, true, false},
-        {"the ring taken", {{}, {MAN_WOKEN}}, {SWIM_RING}, false, false},
-        {"the glasses placed", {{SWIM_RING}, {MAN_WOKEN, GLASSES_PLACED}}, {SWIM_RING}, false, true},
-        {"the scissors taken", {{SWIM_RING}, {MAN_WOKEN, GLASSES_PLACED}}, {SWIM_RING, SCISSORS}, false, false},
+        {"the man woken, the ring not taken", {{}, {ConditionIds::CLOCK_SOLVED}}, {}, true, false},
+        {"the ring taken", {{}, {ConditionIds::CLOCK_SOLVED}}, {ItemIds::SWIM_RING}, false, false},
+        {"the glasses placed",
+         {{ItemIds::SWIM_RING}, {ConditionIds::CLOCK_SOLVED, ConditionIds::GLASSES_PLACED}},
+         {ItemIds::SWIM_RING},
+         false,
+         true},
+        {"the scissors taken",
+         {{ItemIds::SWIM_RING}, {ConditionIds::CLOCK_SOLVED, ConditionIds::GLASSES_PLACED}},
+         {ItemIds::SWIM_RING, ItemIds::HOTEL_SCISSORS},
+         false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -129,19 +150,19 @@ TEST_F(BedView, TheMassageBedShowsTheRingUntilItIsGotAndOffersTheScissorsOnlyAft
         if (c.scissors) {
             ASSERT_TRUE(tapIn("MassageBed10", "scissors", 0.6));
             closeItemView();
-            EXPECT_TRUE(got(SCISSORS));
+            EXPECT_TRUE(got(ItemIds::HOTEL_SCISSORS));
         } else {
             EXPECT_FALSE(tapPath(pathIn("MassageBed10", "scissors")));
-            EXPECT_FALSE(got(SCISSORS) && c.got.empty());
+            EXPECT_FALSE(got(ItemIds::HOTEL_SCISSORS) && c.got.empty());
         }
         restart();
     }
 }
 
 TEST_F(BedView, NoneOfTheThreeTakesAnItem) {
-    openDay<BedView10>({{}, {MAN_WOKEN}}, {BREAD});
-    dragOnto(BREAD, "BedView10", "bed");
-    EXPECT_FALSE(used(BREAD));
+    openDay<BedView10>({{}, {ConditionIds::CLOCK_SOLVED}}, {ItemIds::BREAD});
+    dragOnto(ItemIds::BREAD, "BedView10", "bed");
+    EXPECT_FALSE(used(ItemIds::BREAD));
     EXPECT_TRUE(isTop<BedView10>());
 }
 

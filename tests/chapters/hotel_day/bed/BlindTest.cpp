@@ -15,6 +15,7 @@
 #include "chapters/hotel_day/BlindLeftView10.h"
 #include "chapters/hotel_day/BlindRight10.h"
 #include "chapters/hotel_day/BlindRightView10.h"
+#include "data/ItemIds.h"
 
 namespace hoteldaybed {
 namespace {
@@ -38,7 +39,7 @@ protected:
                  [] { return static_cast<BlindWindow*>(BlindRightView10::create()); }, isTop<BlindRight10>,
                  isTop<BedDrawerRight10>, {BlindRight10::START_X, BlindRight10::START_Y}}};
     }
-    BlindWindow* openWindow(const Side& side, const std::vector<int>& got = {BINOCULARS}) {
+    BlindWindow* openWindow(const Side& side, const std::vector<int>& got = {ItemIds::HOTEL_BINOCULARS}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
         startDay();
         BlindWindow* layer = side.create();
@@ -158,26 +159,26 @@ TEST_F(BlindTest, TheBinocularsOnTheUncoveredWindowZoomIntoItAndShowTheViewOutOf
             SCOPED_TRACE(std::string(side.window) + (drop ? " dropped" : " tapped"));
             BlindWindow* window = openWindow(side);
             raise(side);
-            useOn(BINOCULARS, side.window, "touch", drop, zoomStarted(window));
+            useOn(ItemIds::HOTEL_BINOCULARS, side.window, "touch", drop, zoomStarted(window));
             seconds(1.0);
             EXPECT_NEAR(window->views.at(0)->getScale(), BlindWindow::ZOOM_SCALE, 0.01f);
             EXPECT_FALSE(side.viewOnTop());
             seconds(0.5);
             ASSERT_TRUE(side.viewOnTop()) << "pushed at 1.5 s, under the black";
             EXPECT_FLOAT_EQ(window->views.at(0)->getScale(), BlindWindow::REST_SCALE);
-            EXPECT_FALSE(used(BINOCULARS));
+            EXPECT_FALSE(used(ItemIds::HOTEL_BINOCULARS));
             ItemListLayer* bar = game()->getItemListLayer();
-            const int slot = bar->slotOf(BINOCULARS);
+            const int slot = bar->slotOf(ItemIds::HOTEL_BINOCULARS);
             ASSERT_GE(slot, 0);
             EXPECT_FALSE(bar->itemBtns[static_cast<size_t>(slot)]->isVisible()) << "the bar's items are hidden";
             seconds(1.6);
             back(0.5);
             ASSERT_EQ(top<BlindWindow>(), window);
-            EXPECT_TRUE(bar->itemBtns[static_cast<size_t>(bar->slotOf(BINOCULARS))]->isVisible());
+            EXPECT_TRUE(bar->itemBtns[static_cast<size_t>(bar->slotOf(ItemIds::HOTEL_BINOCULARS))]->isVisible());
             EXPECT_FLOAT_EQ(blindY(side), BlindWindow::RAISED_Y) << "the blind is still up";
             EXPECT_FLOAT_EQ(window->views.at(0)->getScale(), BlindWindow::REST_SCALE);
             // Again: the binoculars stayed in the bar.
-            useOn(BINOCULARS, side.window, "touch", drop, zoomStarted(window));
+            useOn(ItemIds::HOTEL_BINOCULARS, side.window, "touch", drop, zoomStarted(window));
             seconds(1.6);
             EXPECT_TRUE(side.viewOnTop());
             restart();
@@ -187,20 +188,20 @@ TEST_F(BlindTest, TheBinocularsOnTheUncoveredWindowZoomIntoItAndShowTheViewOutOf
 
 TEST_F(BlindTest, TheBinocularsOnTheCoveredWindowAndOtherItemsOnTheUncoveredOneDoNothing) {
     const Side side = sides()[1];
-    BlindWindow* window = openWindow(side, {BINOCULARS, SWIM_RING});
-    hold(BINOCULARS);
-    ASSERT_TRUE(engine::Driver().drag(slotPoint(BINOCULARS), pointIn(side.window, "blind"), 12));
+    BlindWindow* window = openWindow(side, {ItemIds::HOTEL_BINOCULARS, ItemIds::SWIM_RING});
+    hold(ItemIds::HOTEL_BINOCULARS);
+    ASSERT_TRUE(engine::Driver().drag(slotPoint(ItemIds::HOTEL_BINOCULARS), pointIn(side.window, "blind"), 12));
     seconds(2.0);
     EXPECT_FLOAT_EQ(window->views.at(0)->getScale(), BlindWindow::REST_SCALE);
     EXPECT_FALSE(side.viewOnTop());
     raise(side);
-    dragOnto(SWIM_RING, side.window, "touch");
+    dragOnto(ItemIds::SWIM_RING, side.window, "touch");
     seconds(2.0);
     EXPECT_FALSE(side.viewOnTop());
-    EXPECT_FALSE(used(SWIM_RING));
+    EXPECT_FALSE(used(ItemIds::SWIM_RING));
     // A drop beside the spot.
-    hold(BINOCULARS);
-    ASSERT_TRUE(engine::Driver().drag(slotPoint(BINOCULARS), engine::Vec2(40, 700), 12));
+    hold(ItemIds::HOTEL_BINOCULARS);
+    ASSERT_TRUE(engine::Driver().drag(slotPoint(ItemIds::HOTEL_BINOCULARS), engine::Vec2(40, 700), 12));
     seconds(2.0);
     EXPECT_FALSE(side.viewOnTop());
 }

@@ -15,6 +15,8 @@
 #include "chapters/hotel_day/BlindRightView10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Toaster10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 
 namespace hoteldaybed {
@@ -31,10 +33,14 @@ protected:
         DrawerChest* (*create)();
     };
     static std::vector<Chest> chests() {
-        return {{"BedDrawerLeft10", PLUG, 1, {{}, {LOCK_SOLVED, DRAWER_OPENED}},
+        return {{"BedDrawerLeft10",
+                 ItemIds::GOGGLES,
+                 1,
+                 {{}, {ConditionIds::LEFT_CHEST_LOCK_SOLVED, ConditionIds::LEFT_CHEST_OPENED}},
                  [] { return static_cast<DrawerChest*>(BedDrawerLeft10::create()); }},
-                {"BedDrawerRight10", BATTERY, 2, {},
-                 [] { return static_cast<DrawerChest*>(BedDrawerRight10::create()); }}};
+                {"BedDrawerRight10", ItemIds::CLOCK_BATTERY_B, 2, {}, [] {
+                     return static_cast<DrawerChest*>(BedDrawerRight10::create());
+                 }}};
     }
     DrawerChest* openChest(const Chest& chest, const std::vector<int>& got = {}) {
         for (int item : got) ItemManager::getInstance()->getItem(item)->obtainItem();
@@ -139,7 +145,7 @@ TEST_F(ChestTest, TheRightChestsSpotsLeadToTheToasterAndTheLeftChestsToTheClock)
 TEST_F(ChestTest, TheBreadShowsInTheToasterOnEveryCloseUpThatShowsItOnceItIsUsed) {
     for (bool in : {false, true}) {
         SCOPED_TRACE(in ? "the bread used" : "no bread");
-        startDay(in ? playtest::Progress{{BREAD}, {}} : playtest::Progress{});
+        startDay(in ? playtest::Progress{{ItemIds::BREAD}, {}} : playtest::Progress{});
         pushOver<BedDrawerViewRight10>();
         EXPECT_EQ(shownIn("BedDrawerViewRight10", "bread"), in);
         ASSERT_TRUE(tapIn("BedDrawerViewRight10", "touch", 0.3));

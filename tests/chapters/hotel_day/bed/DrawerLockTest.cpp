@@ -8,6 +8,8 @@
 #include "BedWallFixture.h"
 #include "chapters/hotel_day/BedDrawerLeft10.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace hoteldaybed {
 namespace {
@@ -22,7 +24,7 @@ protected:
         BedWallTest::TearDown();
     }
     // The chest over the room, then its top drawer's button: the lock while it has not opened.
-    void openLock(const std::vector<int>& got = {BINOCULARS}) {
+    void openLock(const std::vector<int>& got = {ItemIds::HOTEL_BINOCULARS}) {
         openDay<BedDrawerLeft10>({}, got);
         ASSERT_TRUE(tapIn(CHEST, "touch1", 0.3));
         ASSERT_NE(top<BedDrawerLeftInputTop10>(), nullptr);
@@ -65,8 +67,8 @@ TEST_F(DrawerLockTest, WrongEntriesDoNothingAndStayForTheNextVisit) {
         openLock();
         enter(c.entry);
         seconds(1.5);
-        EXPECT_FALSE(complete(LOCK_SOLVED));
-        EXPECT_FALSE(used(BINOCULARS));
+        EXPECT_FALSE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED));
+        EXPECT_FALSE(used(ItemIds::HOTEL_BINOCULARS));
         EXPECT_TRUE(isTop<BedDrawerLeftInputTop10>());
         EXPECT_TRUE(buttonsShown());
         back(0.3);
@@ -81,19 +83,19 @@ TEST_F(DrawerLockTest, WrongEntriesDoNothingAndStayForTheNextVisit) {
 TEST_F(DrawerLockTest, TheAnswerWithTheBinocularsSolvesUsesThemUpAndTheDrawerOpensOnce) {
     openLock();
     enter(BedDrawerLeftInputTop10::CORRECT_PASSWORDS);
-    EXPECT_FALSE(complete(LOCK_SOLVED)) << "0.3 s after the last press";
+    EXPECT_FALSE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED)) << "0.3 s after the last press";
     // A press in the wait is swallowed: the answer stands and is taken once.
     EXPECT_FALSE(tapPath(lockPath(LOCK, "1")));
     EXPECT_FALSE(tapPath("GameScene/footer/back")) << "the back button is inert while the answer stands";
     seconds(0.3);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
-    EXPECT_TRUE(used(BINOCULARS));
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED));
+    EXPECT_TRUE(used(ItemIds::HOTEL_BINOCULARS));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_EQ(BedDrawerLeftInputTop10::currentPasswords, BedDrawerLeftInputTop10::DEFAULT_PASSWORDS);
     EXPECT_FALSE(buttonsShown());
     seconds(1.0);
     ASSERT_NE(top<BedDrawerLeft10>(), nullptr) << "the lock popped itself 1 s after the solve";
-    EXPECT_TRUE(complete(DRAWER_OPENED)) << "recorded as the chest redrew";
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_OPENED)) << "recorded as the chest redrew";
     EXPECT_FLOAT_EQ(scaleIn(CHEST, "open1"), DrawerChest::CLOSED_SCALE);
     seconds(0.9 + DrawerChest::SLIDE_TIME + 0.05);
     EXPECT_FLOAT_EQ(scaleIn(CHEST, "open1"), DrawerChest::OPEN_SCALE) << "0.9 s later the drawer slid out";
@@ -101,29 +103,31 @@ TEST_F(DrawerLockTest, TheAnswerWithTheBinocularsSolvesUsesThemUpAndTheDrawerOpe
     seconds(1.0);
     ASSERT_TRUE(tapIn(CHEST, "open1/item", 0.6));
     closeItemView();
-    EXPECT_TRUE(got(PLUG));
+    EXPECT_TRUE(got(ItemIds::GOGGLES));
 }
 
 TEST_F(DrawerLockTest, TheRightDigitsWithoutTheBinocularsWaitUntilTheyAreGot) {
     openLock({});
     enter(BedDrawerLeftInputTop10::CORRECT_PASSWORDS);
     seconds(1.5);
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED));
     EXPECT_TRUE(isTop<BedDrawerLeftInputTop10>());
     back(0.3);
     ASSERT_TRUE(tapIn(CHEST, "touch1", 0.3)) << "still the lock, not the drawer";
     EXPECT_TRUE(isTop<BedDrawerLeftInputTop10>());
     back(0.3);
-    hold(BINOCULARS);
+    hold(ItemIds::HOTEL_BINOCULARS);
     ASSERT_TRUE(tapIn(CHEST, "touch1", 0.1));
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED));
     seconds(0.3);
-    EXPECT_TRUE(complete(LOCK_SOLVED)) << "the stored digits solve it 0.3 s after it opens";
-    EXPECT_TRUE(used(BINOCULARS));
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED)) << "the stored digits solve it 0.3 s after it opens";
+    EXPECT_TRUE(used(ItemIds::HOTEL_BINOCULARS));
 }
 
 TEST_F(DrawerLockTest, OnceOpenedTheTopDrawerIsAnOrdinaryDrawerAndTheLockIsNotReachedAgain) {
-    openDay<BedDrawerLeft10>({{BINOCULARS}, {LOCK_SOLVED, DRAWER_OPENED}}, {BINOCULARS});
+    openDay<BedDrawerLeft10>(
+        {{ItemIds::HOTEL_BINOCULARS}, {ConditionIds::LEFT_CHEST_LOCK_SOLVED, ConditionIds::LEFT_CHEST_OPENED}},
+        {ItemIds::HOTEL_BINOCULARS});
     seconds(1.2);
     EXPECT_FLOAT_EQ(scaleIn(CHEST, "open1"), DrawerChest::CLOSED_SCALE) << "a later visit starts shut";
     ASSERT_TRUE(tapIn(CHEST, "touch1", 0.3));
@@ -137,8 +141,9 @@ TEST_F(DrawerLockTest, OnceOpenedTheTopDrawerIsAnOrdinaryDrawerAndTheLockIsNotRe
 }
 
 TEST_F(DrawerLockTest, ALockSolvedWhileTheChestWasAwayOpensItsDrawerAtTheNextVisit) {
-    openDay<BedDrawerLeft10>({{BINOCULARS}, {LOCK_SOLVED}}, {BINOCULARS});
-    EXPECT_TRUE(complete(DRAWER_OPENED));
+    openDay<BedDrawerLeft10>({{ItemIds::HOTEL_BINOCULARS}, {ConditionIds::LEFT_CHEST_LOCK_SOLVED}},
+                             {ItemIds::HOTEL_BINOCULARS});
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_OPENED));
     seconds(0.9 + DrawerChest::SLIDE_TIME);
     EXPECT_FLOAT_EQ(scaleIn(CHEST, "open1"), DrawerChest::OPEN_SCALE);
     back(0.3);

@@ -12,6 +12,8 @@
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/MassageBed10.h"
 #include "chapters/hotel_day/Toaster10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace hoteldaybed {
 namespace {
@@ -40,7 +42,7 @@ protected:
 TEST_F(PlayTest, TheBedWallPlayedThroughInTheChaptersOrder) {
     // 1. The battery for the clock, from the right chest's middle drawer; then the bread from the
     //    breakfast dish into the toaster, whose pops show the television's centre lock.
-    ItemManager::getInstance()->getItem(BREAD)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::BREAD)->obtainItem();
     startDay();
     pushOver<BedView10>();
     ASSERT_TRUE(tapIn("BedView10", "right", 0.4));
@@ -48,10 +50,10 @@ TEST_F(PlayTest, TheBedWallPlayedThroughInTheChaptersOrder) {
     ASSERT_TRUE(tapIn("BedDrawerRight10", "touch2", 0.4));
     ASSERT_TRUE(tapIn("BedDrawerRight10", "open2/item", 0.6));
     closeItemView();
-    ASSERT_TRUE(got(BATTERY));
+    ASSERT_TRUE(got(ItemIds::CLOCK_BATTERY_B));
     ASSERT_TRUE(tapIn("BedDrawerRight10", "touch", 0.4));
-    dragOnto(BREAD, "Toaster10", "touch");
-    ASSERT_TRUE(used(BREAD));
+    dragOnto(ItemIds::BREAD, "Toaster10", "touch");
+    ASSERT_TRUE(used(ItemIds::BREAD));
     seconds(1.2);
     ASSERT_TRUE(tapIn("Toaster10", "touch", 14.0));
     EXPECT_EQ(played(SoundManager::fileName::RANGE), 6);
@@ -65,31 +67,31 @@ TEST_F(PlayTest, TheBedWallPlayedThroughInTheChaptersOrder) {
     toRoom();
 
     // 2. The clock has woken the man (2105): the swim ring from the free bed.
-    ProgressManager::getInstance()->complateCondition(MAN_WOKEN);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::CLOCK_SOLVED);
     pushOver<BedView10>();
     ASSERT_TRUE(tapIn("BedView10", "bed", 0.4));
     ASSERT_TRUE(tapIn("Bed10", "ukiwa", 0.6));
     closeItemView();
-    ASSERT_TRUE(got(SWIM_RING));
+    ASSERT_TRUE(got(ItemIds::SWIM_RING));
     toRoom();
 
     // 3. The glasses are placed (2104): the scissors from the massage bed.
-    ProgressManager::getInstance()->complateCondition(GLASSES_PLACED);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::GLASSES_PLACED);
     pushOver<MassageBed10>();
     ASSERT_TRUE(tapIn("MassageBed10", "scissors", 0.6));
     closeItemView();
-    ASSERT_TRUE(got(SCISSORS));
+    ASSERT_TRUE(got(ItemIds::HOTEL_SCISSORS));
     toRoom();
 
     // 4. The binoculars from the toolbox (1058): the left blind raised, the boats seen through
     //    them, then the code on the top drawer's lock, which uses them up.
-    hold(BINOCULARS);
+    hold(ItemIds::HOTEL_BINOCULARS);
     pushOver<BedView10>();
     ASSERT_TRUE(tapIn("BedView10", "blind_left", 0.4));
     dragUp("BlindLeftView10", "blind", 260);
     seconds(1.1);
     ASSERT_TRUE(shownIn("BlindLeftView10", "touch"));
-    dragOnto(BINOCULARS, "BlindLeftView10", "touch");
+    dragOnto(ItemIds::HOTEL_BINOCULARS, "BlindLeftView10", "touch");
     seconds(3.0);
     ASSERT_NE(top<BlindLeft10>(), nullptr);
     back(0.4);
@@ -99,13 +101,13 @@ TEST_F(PlayTest, TheBedWallPlayedThroughInTheChaptersOrder) {
     for (size_t b = 0; b < code.size(); ++b)
         for (int n = 0; n < code[b]; ++n) ASSERT_TRUE(pressIn(LOCK, std::to_string(b + 1), 0.05));
     seconds(0.4);
-    ASSERT_TRUE(complete(LOCK_SOLVED));
-    ASSERT_TRUE(used(BINOCULARS));
+    ASSERT_TRUE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED));
+    ASSERT_TRUE(used(ItemIds::HOTEL_BINOCULARS));
     seconds(1.0 + 0.9 + 0.5);
     ASSERT_TRUE(tapIn("BedDrawerLeft10", "open1/item", 0.6));
     closeItemView();
-    EXPECT_TRUE(got(PLUG));
-    EXPECT_TRUE(complete(DRAWER_OPENED));
+    EXPECT_TRUE(got(ItemIds::GOGGLES));
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_OPENED));
     toRoom();
 }
 

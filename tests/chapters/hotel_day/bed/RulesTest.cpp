@@ -16,6 +16,8 @@
 
 #include "BedWallFixture.h"
 #include "chapters/hotel_day/BedDrawerLeftInputTop10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "framework/DrawerChest.h"
 #include "chapters/hotel_day/BedView10.h"
 #include "chapters/hotel_day/MassageBed10.h"
@@ -24,7 +26,6 @@
 namespace hoteldaybed {
 namespace {
 
-constexpr int SWIM_RING_WITH_AIR = 1048;
 constexpr const char* LOCK = "BedDrawerLeftInputTop10";
 
 class RulesTest : public BedWallTest {};
@@ -32,24 +33,33 @@ class RulesTest : public BedWallTest {};
 TEST_F(RulesTest, EveryPickUpOfTheBedWallIsStillTakenAfterTheStepsThatComeLater) {
     // The latest state: the man woken, the ring blown up and used on the parasol, the glasses
     // placed, the bread in the toaster, the drawer unlocked (1058 used).
-    const playtest::Progress late = {{BREAD, SWIM_RING_WITH_AIR, BINOCULARS},
-                                     {MAN_WOKEN, GLASSES_PLACED, LOCK_SOLVED, DRAWER_OPENED}};
+    const playtest::Progress late = {{ItemIds::BREAD, ItemIds::INFLATED_SWIM_RING, ItemIds::HOTEL_BINOCULARS},
+                                     {ConditionIds::CLOCK_SOLVED, ConditionIds::GLASSES_PLACED,
+                                      ConditionIds::LEFT_CHEST_LOCK_SOLVED, ConditionIds::LEFT_CHEST_OPENED}};
     const struct {
         int item;
         bool fromHub;  // else from the room's massage bed
         std::vector<std::pair<const char*, const char*>> taps;
     } rows[] = {
-        {SWIM_RING, true, {{"BedView10", "bed"}, {"Bed10", "ukiwa"}}},
-        {BATTERY, true, {{"BedView10", "right"}, {"BedDrawerViewRight10", "touch"}, {"BedDrawerRight10", "touch2"},
-                         {"BedDrawerRight10", "open2/item"}}},
-        {SCISSORS, false, {{"MassageBed10", "scissors"}}},
-        {PLUG, true, {{"BedView10", "left"}, {"BedDrawerViewLeft10", "touch"}, {"BedDrawerLeft10", "touch1"},
-                      {"BedDrawerLeft10", "open1/item"}}},
+        {ItemIds::SWIM_RING, true, {{"BedView10", "bed"}, {"Bed10", "ukiwa"}}},
+        {ItemIds::CLOCK_BATTERY_B,
+         true,
+         {{"BedView10", "right"},
+          {"BedDrawerViewRight10", "touch"},
+          {"BedDrawerRight10", "touch2"},
+          {"BedDrawerRight10", "open2/item"}}},
+        {ItemIds::HOTEL_SCISSORS, false, {{"MassageBed10", "scissors"}}},
+        {ItemIds::GOGGLES,
+         true,
+         {{"BedView10", "left"},
+          {"BedDrawerViewLeft10", "touch"},
+          {"BedDrawerLeft10", "touch1"},
+          {"BedDrawerLeft10", "open1/item"}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.item);
-        std::vector<int> before = {BINOCULARS};
-        if (row.item != SWIM_RING) before.push_back(SWIM_RING);
+        std::vector<int> before = {ItemIds::HOTEL_BINOCULARS};
+        if (row.item != ItemIds::SWIM_RING) before.push_back(ItemIds::SWIM_RING);
         for (int g : before) ItemManager::getInstance()->getItem(g)->obtainItem();
         startDay(late);
         if (row.fromHub) pushOver<BedView10>();
@@ -62,7 +72,7 @@ TEST_F(RulesTest, EveryPickUpOfTheBedWallIsStillTakenAfterTheStepsThatComeLater)
 }
 
 TEST_F(RulesTest, TheLocksEntryOutlivesTheCloseUpNotARestartAndTheSolveIsReadBackFromDisk) {
-    ItemManager::getInstance()->getItem(BINOCULARS)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::HOTEL_BINOCULARS)->obtainItem();
     startDay();
     const auto openLock = [this] {
         pushOver<BedView10>();
@@ -86,7 +96,7 @@ TEST_F(RulesTest, TheLocksEntryOutlivesTheCloseUpNotARestartAndTheSolveIsReadBac
     kill();
     startDay();
     ASSERT_TRUE(roomIsHotelByDay());
-    EXPECT_TRUE(got(BINOCULARS)) << "read back from the item table";
+    EXPECT_TRUE(got(ItemIds::HOTEL_BINOCULARS)) << "read back from the item table";
     openLock();
     EXPECT_EQ(titleIn(LOCK, "1"), "0") << "a new process starts the entry afresh";
     EXPECT_EQ(titleIn(LOCK, "2"), "0");
@@ -95,26 +105,26 @@ TEST_F(RulesTest, TheLocksEntryOutlivesTheCloseUpNotARestartAndTheSolveIsReadBac
     for (int n = 0; n < 10; ++n) ASSERT_TRUE(pressIn(LOCK, "2", 0.05));
     for (int n = 0; n < 3; ++n) ASSERT_TRUE(pressIn(LOCK, "3", 0.05));
     seconds(0.35);
-    ASSERT_TRUE(complete(LOCK_SOLVED));
+    ASSERT_TRUE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED));
     // Ended again before the lock has popped and the chest has recorded its opening.
     kill();
     startDay();
-    EXPECT_TRUE(complete(LOCK_SOLVED));
-    EXPECT_TRUE(used(BINOCULARS));
-    EXPECT_FALSE(complete(DRAWER_OPENED));
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_LOCK_SOLVED));
+    EXPECT_TRUE(used(ItemIds::HOTEL_BINOCULARS));
+    EXPECT_FALSE(complete(ConditionIds::LEFT_CHEST_OPENED));
     EXPECT_EQ(BedDrawerLeftInputTop10::currentPasswords, BedDrawerLeftInputTop10::DEFAULT_PASSWORDS);
     pushOver<BedView10>();
     ASSERT_TRUE(tapIn("BedView10", "left", 0.3));
     ASSERT_TRUE(tapIn("BedDrawerViewLeft10", "touch", 1.5));
-    EXPECT_TRUE(complete(DRAWER_OPENED));
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_OPENED));
     EXPECT_FLOAT_EQ(scaleIn("BedDrawerLeft10", "open1"), DrawerChest::OPEN_SCALE) << "the drawer opened by itself";
     ASSERT_TRUE(tapIn("BedDrawerLeft10", "open1/item", 0.6));
     closeItemView();
-    EXPECT_TRUE(got(PLUG));
+    EXPECT_TRUE(got(ItemIds::GOGGLES));
     kill();
     startDay();
-    EXPECT_TRUE(got(PLUG));
-    EXPECT_TRUE(complete(DRAWER_OPENED));
+    EXPECT_TRUE(got(ItemIds::GOGGLES));
+    EXPECT_TRUE(complete(ConditionIds::LEFT_CHEST_OPENED));
 }
 
 }  // namespace

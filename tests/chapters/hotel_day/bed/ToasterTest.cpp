@@ -8,6 +8,7 @@
 
 #include "BedWallFixture.h"
 #include "chapters/hotel_day/Toaster10.h"
+#include "data/ItemIds.h"
 
 namespace hoteldaybed {
 namespace {
@@ -18,7 +19,7 @@ class ToasterTest : public BedWallTest {
 protected:
     // The loaded toaster over the room, its rest heights taken.
     Toaster10* loaded() {
-        Toaster10* toaster = openDay<Toaster10>({{BREAD}, {}});
+        Toaster10* toaster = openDay<Toaster10>({{ItemIds::BREAD}, {}});
         rest1 = nodeIn(TOASTER, "1")->getPositionY();
         rest2 = nodeIn(TOASTER, "2")->getPositionY();
         return toaster;
@@ -39,10 +40,10 @@ protected:
 TEST_F(ToasterTest, TheBreadGoesInByADropOrByATapWithItSelected) {
     for (bool drag : {true, false}) {
         SCOPED_TRACE(drag ? "dropped" : "tapped");
-        Toaster10* toaster = openDay<Toaster10>({}, {BREAD});
+        Toaster10* toaster = openDay<Toaster10>({}, {ItemIds::BREAD});
         EXPECT_EQ(opacityIn(TOASTER, "1"), 0);
         EXPECT_EQ(opacityIn(TOASTER, "2"), 0);
-        useOn(BREAD, TOASTER, "touch", drag, [] { return used(BREAD); });
+        useOn(ItemIds::BREAD, TOASTER, "touch", drag, [] { return used(ItemIds::BREAD); });
         EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
         EXPECT_FALSE(buttonsShown()) << "the header and footer hide while the bread goes in";
         seconds(1.0);
@@ -50,18 +51,18 @@ TEST_F(ToasterTest, TheBreadGoesInByADropOrByATapWithItSelected) {
         EXPECT_EQ(opacityIn(TOASTER, "2"), 255);
         EXPECT_TRUE(buttonsShown());
         EXPECT_FALSE(toaster->isBusy()) << "putting the bread in does not press the lever";
-        EXPECT_EQ(game()->getItemListLayer()->slotOf(BREAD), -1) << "the bread left the bar";
+        EXPECT_EQ(game()->getItemListLayer()->slotOf(ItemIds::BREAD), -1) << "the bread left the bar";
         restart();
     }
 }
 
 TEST_F(ToasterTest, WithoutTheBreadATapDoesNothingAndOtherItemsAreRefused) {
-    Toaster10* toaster = openDay<Toaster10>({}, {SWIM_RING});
+    Toaster10* toaster = openDay<Toaster10>({}, {ItemIds::SWIM_RING});
     ASSERT_TRUE(tapIn(TOASTER, "touch", 0.3));
     EXPECT_FALSE(toaster->isBusy());
     EXPECT_EQ(played(SoundManager::fileName::DIAL_LONG), 0);
-    dragOnto(SWIM_RING, TOASTER, "touch");
-    EXPECT_FALSE(used(SWIM_RING));
+    dragOnto(ItemIds::SWIM_RING, TOASTER, "touch");
+    EXPECT_FALSE(used(ItemIds::SWIM_RING));
     EXPECT_EQ(opacityIn(TOASTER, "1"), 0);
 }
 
@@ -120,11 +121,11 @@ TEST_F(ToasterTest, TheSoundsOfTheRunComeAtTheirTimes) {
 }
 
 TEST_F(ToasterTest, AnotherItemSelectedStillPressesTheLeverOfTheLoadedToaster) {
-    openDay<Toaster10>({{BREAD}, {}}, {SWIM_RING});
-    select(SWIM_RING);
+    openDay<Toaster10>({{ItemIds::BREAD}, {}}, {ItemIds::SWIM_RING});
+    select(ItemIds::SWIM_RING);
     ASSERT_TRUE(tapIn(TOASTER, "touch", 0.1));
     EXPECT_TRUE(top<Toaster10>()->isBusy());
-    EXPECT_FALSE(used(SWIM_RING));
+    EXPECT_FALSE(used(ItemIds::SWIM_RING));
 }
 
 TEST_F(ToasterTest, LeavingMidRunStopsItAndTheToasterIsIdleWhenOpenedAgain) {

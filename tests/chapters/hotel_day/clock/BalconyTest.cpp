@@ -8,11 +8,11 @@
 #include "chapters/hotel_day/Balcony10.h"
 #include "chapters/hotel_day/BalconyLookdown10.h"
 #include "chapters/hotel_day/Door10.h"
+#include "data/ConditionIds.h"
 
 namespace hoteldaytest {
 namespace {
 
-constexpr int RUNG = 2105;
 constexpr const char* DOWN = "BalconyLookdown10";
 
 using BalconyTest = HotelDayTest;
@@ -21,7 +21,7 @@ TEST_F(BalconyTest, TheDoorLeadsOutWhateverTheClockHasDone) {
     for (bool rung : {false, true}) {
         SCOPED_TRACE(rung ? "the clock rung" : "before the clock");
         restart();
-        startDay(rung ? playtest::Progress{{}, {RUNG}} : playtest::Progress{});
+        startDay(rung ? playtest::Progress{{}, {ConditionIds::CLOCK_SOLVED}} : playtest::Progress{});
         ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
         ASSERT_NE(top<Door10>(), nullptr);
         EXPECT_EQ(shownIn("Door10", "man"), !rung);
@@ -56,7 +56,7 @@ TEST_F(BalconyTest, EachSpotOfTheViewDownShowsItsPictureOncePerVisit) {
         EXPECT_FALSE(shownIn(DOWN, "obj_" + std::to_string(n))) << "afresh on the next visit";
         EXPECT_TRUE(shownIn(DOWN, "touch_" + std::to_string(n)));
     }
-    EXPECT_FALSE(complete(RUNG)) << "the balcony records nothing";
+    EXPECT_FALSE(complete(ConditionIds::CLOCK_SOLVED)) << "the balcony records nothing";
 }
 
 }  // namespace

@@ -12,15 +12,12 @@
 #include "chapters/hotel_day/Clock10.h"
 #include "chapters/hotel_day/ClockView10.h"
 #include "chapters/hotel_day/Door10.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace hoteldaytest {
 namespace {
 
-constexpr int BATTERY_1 = 1051;
-constexpr int BATTERY_2 = 1052;
-constexpr int BATTERIES_IN = 2134;
-constexpr int SHUT = 2106;
-constexpr int RUNG = 2105;
 constexpr const char* VIEW = "ClockView10";
 constexpr const char* FACE = "Clock10";
 constexpr float PI = 3.14159265f;
@@ -65,7 +62,9 @@ protected:
         seconds(0.02);
     }
     void openFace() {
-        openClock({{BATTERY_1, BATTERY_2}, {BATTERIES_IN, SHUT}}, {BATTERY_1, BATTERY_2});
+        openClock({{ItemIds::CLOCK_BATTERY_A, ItemIds::CLOCK_BATTERY_B},
+                   {ConditionIds::CLOCK_BATTERIES_IN, ConditionIds::CLOCK_COMPARTMENT_SHUT}},
+                  {ItemIds::CLOCK_BATTERY_A, ItemIds::CLOCK_BATTERY_B});
         ASSERT_TRUE(tapIn(VIEW, "touch", 0.2));
         ASSERT_NE(top<Clock10>(), nullptr) << "both batteries in: the first tap opens the face";
         engine::AudioEngine::getInstance().clearPlayed();
@@ -76,31 +75,31 @@ TEST_F(ClockTest, TapsShowTheClockThenTheCompartmentAndTheBatteriesGoInByDropOrT
     for (bool drag : {true, false}) {
         SCOPED_TRACE(drag ? "dropped" : "tapped");
         restart();
-        openClock({}, {BATTERY_1, BATTERY_2});
+        openClock({}, {ItemIds::CLOCK_BATTERY_A, ItemIds::CLOCK_BATTERY_B});
         EXPECT_FALSE(shownIn(VIEW, "clock"));
         // Shut: a battery is refused.
-        select(BATTERY_1);
+        select(ItemIds::CLOCK_BATTERY_A);
         ASSERT_TRUE(tapIn(VIEW, "touch"));
         EXPECT_TRUE(shownIn(VIEW, "clock"));
-        EXPECT_FALSE(used(BATTERY_1)) << "the first tap shows the clock";
+        EXPECT_FALSE(used(ItemIds::CLOCK_BATTERY_A)) << "the first tap shows the clock";
         ASSERT_TRUE(tapIn(VIEW, "touch"));
         EXPECT_TRUE(shownIn(VIEW, "open"));
         EXPECT_EQ(opacityIn(VIEW, "battery1"), 0);
         EXPECT_EQ(played(SoundManager::fileName::DOOR_CLOSE_LIGHT), 2);
-        useOn(BATTERY_1, VIEW, "touch", drag, [] { return used(BATTERY_1); });
+        useOn(ItemIds::CLOCK_BATTERY_A, VIEW, "touch", drag, [] { return used(ItemIds::CLOCK_BATTERY_A); });
         EXPECT_TRUE(ClockView10::BatteryList[0]);
-        EXPECT_FALSE(complete(BATTERIES_IN));
+        EXPECT_FALSE(complete(ConditionIds::CLOCK_BATTERIES_IN));
         EXPECT_FALSE(tapPath(pathIn(VIEW, "touch"))) << "input held 1 s";
         seconds(1.0);
         EXPECT_EQ(opacityIn(VIEW, "battery1"), 255);
-        useOn(BATTERY_2, VIEW, "touch", drag, [] { return used(BATTERY_2); });
-        EXPECT_TRUE(complete(BATTERIES_IN));
-        EXPECT_FALSE(complete(SHUT));
+        useOn(ItemIds::CLOCK_BATTERY_B, VIEW, "touch", drag, [] { return used(ItemIds::CLOCK_BATTERY_B); });
+        EXPECT_TRUE(complete(ConditionIds::CLOCK_BATTERIES_IN));
+        EXPECT_FALSE(complete(ConditionIds::CLOCK_COMPARTMENT_SHUT));
         seconds(1.8);
         EXPECT_FALSE(tapPath(pathIn(VIEW, "touch"))) << "input held the 2 s until it shuts";
-        EXPECT_FALSE(complete(SHUT));
+        EXPECT_FALSE(complete(ConditionIds::CLOCK_COMPARTMENT_SHUT));
         seconds(0.3);
-        EXPECT_TRUE(complete(SHUT));
+        EXPECT_TRUE(complete(ConditionIds::CLOCK_COMPARTMENT_SHUT));
         EXPECT_FALSE(shownIn(VIEW, "clock"));
         EXPECT_FALSE(shownIn(VIEW, "open"));
         EXPECT_EQ(opacityIn(VIEW, "battery2"), 0);
@@ -110,20 +109,20 @@ TEST_F(ClockTest, TapsShowTheClockThenTheCompartmentAndTheBatteriesGoInByDropOrT
 }
 
 TEST_F(ClockTest, AnotherItemOrADropBesideTheCompartmentIsRefused) {
-    openClock({}, {BATTERY_1, 1058});
+    openClock({}, {ItemIds::CLOCK_BATTERY_A, 1058});
     openCompartment();
-    const Drop drops[] = {{"another item", 1058, true}, {"a battery beside it", BATTERY_1, false}};
+    const Drop drops[] = {{"another item", 1058, true}, {"a battery beside it", ItemIds::CLOCK_BATTERY_A, false}};
     for (const Drop& d : drops) {
         SCOPED_TRACE(d.name);
         dropItem(d, VIEW, "touch", engine::Vec2(40, 300));
         seconds(1.2);
-        EXPECT_FALSE(used(BATTERY_1));
+        EXPECT_FALSE(used(ItemIds::CLOCK_BATTERY_A));
         EXPECT_EQ(opacityIn(VIEW, "battery1"), 0);
     }
 }
 
 TEST_F(ClockTest, ReopenedWithOneBatteryInItShowsItInPlace) {
-    openClock({{BATTERY_1}, {}}, {BATTERY_1, BATTERY_2});
+    openClock({{ItemIds::CLOCK_BATTERY_A}, {}}, {ItemIds::CLOCK_BATTERY_A, ItemIds::CLOCK_BATTERY_B});
     openCompartment();
     EXPECT_EQ(opacityIn(VIEW, "battery1"), 255) << "read from the used item";
     EXPECT_EQ(opacityIn(VIEW, "battery2"), 0);
@@ -149,7 +148,7 @@ TEST_F(ClockTest, NeedlesSnapToTheNearestMarkAndJustLeftOfTheTopTo360) {
     turn("short", {200.0f, 212.0f});
     EXPECT_EQ(Clock10::currentShortNeedleAngle, Clock10::CORRECT_SHORT_NEEDLE_ANGLE);
     seconds(1.0);
-    EXPECT_FALSE(complete(RUNG)) << "360 is the top, not the answer's minute";
+    EXPECT_FALSE(complete(ConditionIds::CLOCK_SOLVED)) << "360 is the top, not the answer's minute";
 }
 
 TEST_F(ClockTest, TheAnswerFromEitherSideRingsTheClockOnce0Point3SecondsAfterTheLastRelease) {
@@ -171,14 +170,14 @@ TEST_F(ClockTest, TheAnswerFromEitherSideRingsTheClockOnce0Point3SecondsAfterThe
             turn("long", {330.0f, 270.0f, 180.0f, 120.0f, 95.0f}, false);
         }
         seconds(1.0);
-        EXPECT_FALSE(complete(RUNG)) << "held, the needle does not count";
+        EXPECT_FALSE(complete(ConditionIds::CLOCK_SOLVED)) << "held, the needle does not count";
         ASSERT_TRUE(engine::Driver().touchUp(around(needle("long"), 90.0f, 170.0f)));
         seconds(0.02);
         EXPECT_EQ(Clock10::currentLongNeedleAngle, Clock10::CORRECT_LONG_NEEDLE_ANGLE);
         EXPECT_FALSE(tapPath("GameScene/footer/back")) << "touches are swallowed while the answer stands";
-        EXPECT_FALSE(complete(RUNG));
+        EXPECT_FALSE(complete(ConditionIds::CLOCK_SOLVED));
         seconds(0.3);
-        ASSERT_TRUE(complete(RUNG));
+        ASSERT_TRUE(complete(ConditionIds::CLOCK_SOLVED));
         EXPECT_EQ(Clock10::currentShortNeedleAngle, Clock10::DEFAULT_SHORT_NEEDLE_ANGLE) << "back to the start";
         EXPECT_EQ(Clock10::currentLongNeedleAngle, Clock10::DEFAULT_LONG_NEEDLE_ANGLE);
         EXPECT_FALSE(buttonsShown());
@@ -208,7 +207,9 @@ TEST_F(ClockTest, TheAnswerFromEitherSideRingsTheClockOnce0Point3SecondsAfterThe
 }
 
 TEST_F(ClockTest, TheRingSendsTheManAtTheBalconyDoorAwayAndWakesTheWoman) {
-    startDay({{BATTERY_1, BATTERY_2}, {BATTERIES_IN, SHUT}}, true, {BATTERY_1, BATTERY_2});
+    startDay({{ItemIds::CLOCK_BATTERY_A, ItemIds::CLOCK_BATTERY_B},
+              {ConditionIds::CLOCK_BATTERIES_IN, ConditionIds::CLOCK_COMPARTMENT_SHUT}},
+             true, {ItemIds::CLOCK_BATTERY_A, ItemIds::CLOCK_BATTERY_B});
     ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
     EXPECT_TRUE(shownIn("Door10", "man"));
     EXPECT_TRUE(shownIn("Door10", "man/watch")) << "the clue is there before the clock";
@@ -218,7 +219,7 @@ TEST_F(ClockTest, TheRingSendsTheManAtTheBalconyDoorAwayAndWakesTheWoman) {
     turn("short", {240.0f, 212.0f});
     turn("long", {30.0f, 88.0f});
     seconds(6.0);
-    ASSERT_TRUE(complete(RUNG));
+    ASSERT_TRUE(complete(ConditionIds::CLOCK_SOLVED));
     back();
     ASSERT_EQ(depth(), 1u);
     EXPECT_FALSE(shownOnWall(RIGHT, "woman_bed"));
@@ -241,9 +242,9 @@ TEST_F(ClockTest, NeedlesStayBetweenVisitsAndThroughANewGameWhileANewGameEmpties
 }
 
 TEST_F(ClockTest, LeftMidChapterTheBatteryPlacesAreReadAgainFromTheUsedItems) {
-    openClock({}, {BATTERY_1, BATTERY_2});
+    openClock({}, {ItemIds::CLOCK_BATTERY_A, ItemIds::CLOCK_BATTERY_B});
     openCompartment();
-    useOn(BATTERY_1, VIEW, "touch", true, [] { return used(BATTERY_1); });
+    useOn(ItemIds::CLOCK_BATTERY_A, VIEW, "touch", true, [] { return used(ItemIds::CLOCK_BATTERY_A); });
     seconds(1.0);
     // A new process: the statics as the program starts them (the kill's start resets them).
     kill();
@@ -253,8 +254,8 @@ TEST_F(ClockTest, LeftMidChapterTheBatteryPlacesAreReadAgainFromTheUsedItems) {
     openCompartment();
     EXPECT_EQ(opacityIn(VIEW, "battery1"), 255);
     EXPECT_EQ(opacityIn(VIEW, "battery2"), 0);
-    useOn(BATTERY_2, VIEW, "touch", false, [] { return used(BATTERY_2); });
-    EXPECT_TRUE(complete(BATTERIES_IN)) << "the second battery completes the pair";
+    useOn(ItemIds::CLOCK_BATTERY_B, VIEW, "touch", false, [] { return used(ItemIds::CLOCK_BATTERY_B); });
+    EXPECT_TRUE(complete(ConditionIds::CLOCK_BATTERIES_IN)) << "the second battery completes the pair";
 }
 
 }  // namespace

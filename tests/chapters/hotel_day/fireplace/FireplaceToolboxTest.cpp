@@ -12,6 +12,8 @@
 #include "chapters/hotel_day/FireplaceView11.h"
 #include "chapters/hotel_day/Toolbox11.h"
 #include "chapters/hotel_day/ToolboxInput11.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
@@ -19,11 +21,6 @@
 namespace hoteldaytest {
 namespace {
 
-constexpr int GLASS = 1055;
-constexpr int SCISSORS = 1056;
-constexpr int BINOCULARS = 1058;
-constexpr int LOCK_SOLVED = 2107;
-constexpr int OPENED = 2108;
 constexpr const char* LOCK = "ToolboxInput11";
 
 class FireplaceTest : public HotelDayTest {
@@ -79,7 +76,7 @@ TEST_F(FireplaceTest, TheGlassSlidesUntilTakenAndIsGoneFromTheCornerAfter) {
     EXPECT_NEAR(lowest, rest, 0.5f) << "it jumps back to its place";
     EXPECT_NEAR(highest, rest + Fireplace11::SLIDE, 0.5f) << "slid 35 to the right";
     ASSERT_TRUE(tapIn("Fireplace11", "item", 0.5));
-    EXPECT_TRUE(got(GLASS));
+    EXPECT_TRUE(got(ItemIds::FIREPLACE_GLASS));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("FireplaceView11", "item")) << "redrawn when on top again";
@@ -92,7 +89,7 @@ TEST_F(FireplaceTest, TheGlassSlidesUntilTakenAndIsGoneFromTheCornerAfter) {
 }
 
 TEST_F(FireplaceTest, WrongEntriesAreNotTakenAndAButtonInStateFourGoesBlank) {
-    openCorner({{SCISSORS}, {}}, {SCISSORS});
+    openCorner({{ItemIds::HOTEL_SCISSORS}, {}}, {ItemIds::HOTEL_SCISSORS});
     openLock();
     for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), 0);
     const struct {
@@ -108,7 +105,7 @@ TEST_F(FireplaceTest, WrongEntriesAreNotTakenAndAButtonInStateFourGoesBlank) {
         SCOPED_TRACE(c.what);
         enter(c.states);
         seconds(1.0);
-        EXPECT_FALSE(complete(LOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED));
         EXPECT_EQ(ToolboxInput11::currentBarList, c.states);
         for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), c.states[static_cast<size_t>(b - 1)]);
     }
@@ -123,11 +120,11 @@ TEST_F(FireplaceTest, WrongEntriesAreNotTakenAndAButtonInStateFourGoesBlank) {
 }
 
 TEST_F(FireplaceTest, BeforeTheScissorsAreUsedTheAnswerWaitsAndIsTakenWhenTheLockIsNextOpened) {
-    openCorner({}, {SCISSORS});
+    openCorner({}, {ItemIds::HOTEL_SCISSORS});
     openLock();
     enter(ToolboxInput11::CORRECT_BAR_LIST);
     seconds(1.0);
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED));
     back();
     ASSERT_NE(top<Toolbox11>(), nullptr) << "the lock can be left";
     back();
@@ -136,17 +133,17 @@ TEST_F(FireplaceTest, BeforeTheScissorsAreUsedTheAnswerWaitsAndIsTakenWhenTheLoc
     EXPECT_EQ(ToolboxInput11::currentBarList, ToolboxInput11::CORRECT_BAR_LIST);
     restart();
     ToolboxInput11::currentBarList = ToolboxInput11::CORRECT_BAR_LIST;
-    openCorner({{SCISSORS}, {}}, {SCISSORS});
+    openCorner({{ItemIds::HOTEL_SCISSORS}, {}}, {ItemIds::HOTEL_SCISSORS});
     openLock();
     for (int b = 1; b <= 4; ++b) EXPECT_EQ(shown(b), ToolboxInput11::CORRECT_BAR_LIST[static_cast<size_t>(b - 1)]);
     EXPECT_FALSE(tapPath(lockPath(LOCK, "1"))) << "touches are swallowed while the answer stands";
     seconds(0.3);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED));
     EXPECT_EQ(ToolboxInput11::currentBarList, ToolboxInput11::DEFAULT_BAR_LIST);
 }
 
 TEST_F(FireplaceTest, SolvedTheToolboxOpensByItselfOnceHoldsTheBinocularsAndLaterOpensWithATap) {
-    openCorner({{SCISSORS}, {}}, {SCISSORS});
+    openCorner({{ItemIds::HOTEL_SCISSORS}, {}}, {ItemIds::HOTEL_SCISSORS});
     openLock();
     std::vector<int> answer = ToolboxInput11::CORRECT_BAR_LIST;
     std::vector<int> almost = answer;
@@ -156,13 +153,13 @@ TEST_F(FireplaceTest, SolvedTheToolboxOpensByItselfOnceHoldsTheBinocularsAndLate
     // The press that completes the answer: nothing more reaches the lock.
     EXPECT_FALSE(tapPath(lockPath(LOCK, "2")));
     EXPECT_FALSE(tapPath("GameScene/footer/back"));
-    EXPECT_FALSE(complete(LOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED));
     seconds(0.3);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     seconds(1.1);
     ASSERT_NE(top<Toolbox11>(), nullptr) << "the lock popped itself";
-    EXPECT_TRUE(complete(OPENED));
+    EXPECT_TRUE(complete(ConditionIds::HOTEL_TOOLBOX_OPENED));
     EXPECT_FALSE(shownIn("Toolbox11", "open"));
     seconds(1.0);
     EXPECT_TRUE(shownIn("Toolbox11", "open"));
@@ -171,7 +168,7 @@ TEST_F(FireplaceTest, SolvedTheToolboxOpensByItselfOnceHoldsTheBinocularsAndLate
     EXPECT_EQ(played(SoundManager::fileName::OPEN_RANGE), 1);
     seconds(1.0);
     ASSERT_TRUE(tapIn("Toolbox11", "item", 0.5));
-    EXPECT_TRUE(got(BINOCULARS));
+    EXPECT_TRUE(got(ItemIds::HOTEL_BINOCULARS));
     closeItemView();
     back();
     // Later visits: drawn shut, opened by a tap on the toolbox, no lock.
@@ -196,19 +193,23 @@ TEST_F(FireplaceTest, EachPickUpStaysInReachUntilTakenWhateverTheGroupHasDone) {
         const char* spot;
         playtest::Progress before;
     };
-    const playtest::Progress later = {{SCISSORS, 1051, 1052}, {2105, 2106, 2134, 2104, LOCK_SOLVED}};
+    const playtest::Progress later = {{ItemIds::HOTEL_SCISSORS, 1051, 1052},
+                                      {2105, 2106, 2134, 2104, ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED}};
     const PickUp pickUps[] = {
-        {GLASS, "Fireplace11", "fireplace", {}},
-        {GLASS, "Fireplace11", "fireplace", later},
-        {BINOCULARS, "Toolbox11", "toolbox", {{SCISSORS}, {LOCK_SOLVED}}},
-        {BINOCULARS, "Toolbox11", "toolbox", later},
+        {ItemIds::FIREPLACE_GLASS, "Fireplace11", "fireplace", {}},
+        {ItemIds::FIREPLACE_GLASS, "Fireplace11", "fireplace", later},
+        {ItemIds::HOTEL_BINOCULARS,
+         "Toolbox11",
+         "toolbox",
+         {{ItemIds::HOTEL_SCISSORS}, {ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED}}},
+        {ItemIds::HOTEL_BINOCULARS, "Toolbox11", "toolbox", later},
     };
     for (const PickUp& p : pickUps) {
         SCOPED_TRACE(std::string(p.holder) + " with " + std::to_string(p.before.completed.size()) + " steps done");
         restart();
-        openCorner(p.before, {SCISSORS});
+        openCorner(p.before, {ItemIds::HOTEL_SCISSORS});
         ASSERT_TRUE(tapIn("FireplaceView11", p.spot, 2.5));
-        if (p.item == BINOCULARS && !shownIn(p.holder, "item")) {
+        if (p.item == ItemIds::HOTEL_BINOCULARS && !shownIn(p.holder, "item")) {
             ASSERT_TRUE(tapIn(p.holder, "touch", 0.2));
         }
         ASSERT_TRUE(shownIn(p.holder, "item"));

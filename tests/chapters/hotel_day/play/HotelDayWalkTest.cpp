@@ -15,6 +15,7 @@
 
 #include "../../night_town/PlayScriptRun.h"
 #include "../../KeptStateFixture.h"
+#include "data/ItemIds.h"
 #include "support/PlayWalk.h"
 #include "../../ChapterWalks.h"
 
@@ -28,8 +29,6 @@ using playwalk::Milestone;
 const char* const SCRIPT = "hotel_day.txt";
 const char* const HOTEL_NIGHT_END = "hotel_night_end";
 const char* const HOTEL_DAY_END = "hotel_day_end";
-// The handset fitted to the telephone: the chapter's escape.
-constexpr int HANDSET = 1061;
 
 class HotelDayWalkTest : public chapterplay::KeptStateTest {
 protected:
@@ -88,7 +87,7 @@ TEST_F(HotelDayWalkTest, AfterARestartMidChapterTheRestOfTheScriptPlaysOn) {
     ASSERT_FALSE(halves.after.empty());
     EXPECT_TRUE(halves.before.back().conditions.count(2134)) << "cut after both batteries went into the clock";
     EXPECT_EQ(halves.after.back().top, "Opening4");
-    EXPECT_TRUE(halves.after.back().used.count(HANDSET));
+    EXPECT_TRUE(halves.after.back().used.count(ItemIds::HANDSET));
 }
 
 // Each lock of the chapter is preceded by a look at its clue node: the script's own `expect

@@ -5,6 +5,7 @@
 
 #include "../HotelDayFixture.h"
 #include "chapters/hotel_day/HotelDaytime9_12_BackScroll.h"
+#include "data/ConditionIds.h"
 #include "data/MemoManager.h"
 #include "engine/ui/ImageView.h"
 
@@ -26,7 +27,7 @@ protected:
     void expectPlayGivenBack() {
         EXPECT_NE(top<HotelDaytime9_12>(), nullptr);
         EXPECT_EQ(depth(), 1u);
-        EXPECT_TRUE(complete(DAY_OPENING_SEEN));
+        EXPECT_TRUE(complete(ConditionIds::HOTEL_DAY_OPENING_SEEN));
         EXPECT_TRUE(buttonsShown());
         EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
         EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
@@ -60,7 +61,7 @@ TEST_F(Opening3Test, PlayedThroughItRunsThePanelsWithTheirBandsAndGivesThePlayBa
               std::string::npos);
     seconds(8.0);  // 19.1 s: popped under the black overlay, the condition still open
     EXPECT_NE(top<HotelDaytime9_12>(), nullptr);
-    EXPECT_FALSE(complete(DAY_OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_DAY_OPENING_SEEN));
     seconds(3.1);  // 22.2 s
     expectPlayGivenBack();
     EXPECT_TRUE(faultLines().empty()) << faultLines().front();
@@ -75,7 +76,7 @@ TEST_F(Opening3Test, SkippedRightAfterTheFirstTapItStillTakesTheFullClosingAndRe
     ASSERT_TRUE(tapPath(SKIP));
     EXPECT_FALSE(tapPath(SKIP)) << "every touch is swallowed while it closes";
     seconds(6.0);
-    EXPECT_FALSE(complete(DAY_OPENING_SEEN)) << "recorded only at the very end";
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_DAY_OPENING_SEEN)) << "recorded only at the very end";
     seconds(1.2);
     expectPlayGivenBack();
     seconds(12.0);
@@ -91,7 +92,7 @@ TEST_F(Opening3Test, LeftBeforeItsEndItIsShownAgainAtTheNextStart) {
     kill();
     startDay({}, false);
     EXPECT_NE(top<Opening3>(), nullptr);
-    EXPECT_FALSE(complete(DAY_OPENING_SEEN));
+    EXPECT_FALSE(complete(ConditionIds::HOTEL_DAY_OPENING_SEEN));
 }
 
 constexpr float SHIFT = 385.8084f;

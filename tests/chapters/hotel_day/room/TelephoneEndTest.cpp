@@ -9,18 +9,18 @@
 #include "chapters/day_town/Opening4.h"
 #include "chapters/hotel_day/Telephone11.h"
 #include "chapters/hotel_day/TelephoneView11.h"
+#include "data/ItemIds.h"
 #include "framework/ChapterEscape.h"
 
 namespace hoteldaytest {
 namespace {
 
-constexpr int TELEPHONE = 1061;
 constexpr const char* VIEW = "TelephoneView11";
 
 class TelephoneEndTest : public HotelDayTest {
 protected:
     void openTelephone() {
-        startDay({}, true, {TELEPHONE});
+        startDay({}, true, {ItemIds::HANDSET});
         ASSERT_TRUE(tapWall(LEFT, "table", 0.2));
         ASSERT_NE(top<TelephoneView11>(), nullptr);
         engine::AudioEngine::getInstance().clearPlayed();
@@ -29,26 +29,26 @@ protected:
 
 TEST_F(TelephoneEndTest, OtherItemsAndDropsBesideTheTelephoneDoNothing) {
     openTelephone();
-    const Drop drops[] = {{"another item on it", 1058, true}, {"the telephone beside it", TELEPHONE, false}};
+    const Drop drops[] = {{"another item on it", 1058, true}, {"the telephone beside it", ItemIds::HANDSET, false}};
     for (const Drop& d : drops) {
         SCOPED_TRACE(d.name);
         dropItem(d, VIEW, "touch", engine::Vec2(60, 320));
         seconds(1.0);
-        EXPECT_FALSE(used(TELEPHONE));
+        EXPECT_FALSE(used(ItemIds::HANDSET));
         EXPECT_EQ(played(SoundManager::fileName::GREATE), 0);
         EXPECT_NE(top<TelephoneView11>(), nullptr);
     }
     // A tap with nothing selected does nothing either.
     ItemManager::getInstance()->resetCurrentItemType();
     ASSERT_TRUE(tapIn(VIEW, "touch", 1.0));
-    EXPECT_FALSE(used(TELEPHONE));
+    EXPECT_FALSE(used(ItemIds::HANDSET));
 }
 
 TEST_F(TelephoneEndTest, TheTelephoneEndsTheChapterIntoTheDayTownWithItsOpening) {
     openTelephone();
     GameScene* hotel = game();
     engine::Log::clear();
-    useOn(TELEPHONE, VIEW, "touch", true, [] { return used(TELEPHONE); });
+    useOn(ItemIds::HANDSET, VIEW, "touch", true, [] { return used(ItemIds::HANDSET); });
     // 0.05 s in: used and saved, the header and footer gone, every touch swallowed.
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     EXPECT_FALSE(buttonsShown());
@@ -99,12 +99,12 @@ TEST_F(TelephoneEndTest, TheTelephoneEndsTheChapterIntoTheDayTownWithItsOpening)
     seconds(10.0);
     EXPECT_EQ(game(), town) << "the scene changes once";
     EXPECT_TRUE(faultLines().empty()) << faultLines().front();
-    EXPECT_EQ(saved("Item.csv", TELEPHONE, "isUse"), "1");
+    EXPECT_EQ(saved("Item.csv", ItemIds::HANDSET, "isUse"), "1");
 }
 
 TEST_F(TelephoneEndTest, LeavingTheGameMidSequenceGoesStraightToTheDayTown) {
     openTelephone();
-    useOn(TELEPHONE, VIEW, "touch", false, [] { return used(TELEPHONE); });
+    useOn(ItemIds::HANDSET, VIEW, "touch", false, [] { return used(ItemIds::HANDSET); });
     seconds(8.0);
     ASSERT_NE(top<Telephone11>(), nullptr);
     kill();

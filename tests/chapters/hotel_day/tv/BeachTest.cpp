@@ -7,19 +7,14 @@
 #include "chapters/hotel_day/BreadDish9.h"
 #include "chapters/hotel_day/Door9.h"
 #include "chapters/hotel_day/Parasol9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace tvday {
 namespace {
 
 using SM = SoundManager::fileName;
 
-constexpr int BREAD = Door9::BREAD;
-constexpr int RING = Door9::FLOAT_RING;
-constexpr int HAMMER = Door9::HAMMER;
-constexpr int GLASS = BeachChair9::GLASS;
-constexpr int RUNG = Door9::BELL_RUNG;
-constexpr int CAME = Door9::WAITER_CAME;
-constexpr int WOMAN = Door9::WOMAN_ON_BEACH;
 
 class BeachTest : public TvDayTest {
 protected:
@@ -27,7 +22,7 @@ protected:
 };
 
 TEST_F(BeachTest, TheCaseKnocksThenTheHammerBreaksItAndTheChairLeadsToTheBell) {
-    openDay<Door9>({}, {HAMMER});
+    openDay<Door9>({}, {ItemIds::HAMMER});
     EXPECT_TRUE(shownIn("Door9", "case"));
     EXPECT_FALSE(shownIn("Door9", "waiter_touch"));
     ASSERT_TRUE(tapIn("Door9", "chair", 0.3));
@@ -40,8 +35,8 @@ TEST_F(BeachTest, TheCaseKnocksThenTheHammerBreaksItAndTheChairLeadsToTheBell) {
     EXPECT_EQ(played(SM::KNOCK), 2);
     seconds(1.0);
 
-    useOn(HAMMER, "BeachChair9", "touch", true, [] { return used(HAMMER); });
-    EXPECT_TRUE(savedUsed(HAMMER));
+    useOn(ItemIds::HAMMER, "BeachChair9", "touch", true, [] { return used(ItemIds::HAMMER); });
+    EXPECT_TRUE(savedUsed(ItemIds::HAMMER));
     EXPECT_EQ(opacityIn("BeachChair9", "action"), 255);
     // A second drop in the same frame breaks nothing more.
     top<BeachChair9>()->mix();
@@ -60,11 +55,11 @@ TEST_F(BeachTest, TheCaseKnocksThenTheHammerBreaksItAndTheChairLeadsToTheBell) {
 }
 
 TEST_F(BeachTest, TheBellRingsOnceAndIsNotOfferedAgain) {
-    openDay<BeachChair9>({{HAMMER}, {}});
+    openDay<BeachChair9>({{ItemIds::HAMMER}, {}});
     ASSERT_TRUE(tapIn("BeachChair9", "touch", 0.3));
     ASSERT_EQ(topName(), "Bell9");
     ASSERT_TRUE(tapIn("Bell9", "touch", 0.0));
-    EXPECT_TRUE(savedComplete(RUNG));
+    EXPECT_TRUE(savedComplete(ConditionIds::HOTEL_BELL_RUNG));
     // A second tap in the same frame rings nothing more.
     EXPECT_FALSE(tapIn("Bell9", "touch", 0.15));
     EXPECT_EQ(played(SM::CALL_BELL), 1);
@@ -76,7 +71,7 @@ TEST_F(BeachTest, TheBellRingsOnceAndIsNotOfferedAgain) {
 }
 
 TEST_F(BeachTest, FromTheDoorTheBellSequenceEndsBackAtTheDoorWithTheWaiterOnce) {
-    openDay<Door9>({{HAMMER}, {}});
+    openDay<Door9>({{ItemIds::HAMMER}, {}});
     ASSERT_TRUE(tapIn("Door9", "chair", 0.3));
     ASSERT_TRUE(tapIn("BeachChair9", "touch", 0.3));
     ASSERT_EQ(topName(), "Bell9");
@@ -85,7 +80,7 @@ TEST_F(BeachTest, FromTheDoorTheBellSequenceEndsBackAtTheDoorWithTheWaiterOnce) 
     EXPECT_EQ(topName(), "Bell9");
     seconds(0.1);
     ASSERT_EQ(topName(), "Door9") << "bell and chair popped at the middle of the fade, 2.5 s in";
-    EXPECT_TRUE(savedComplete(CAME));
+    EXPECT_TRUE(savedComplete(ConditionIds::HOTEL_WAITER_CAME));
     EXPECT_TRUE(shownIn("Door9", "waiter_touch"));
     EXPECT_EQ(opacityIn("Door9", "waiter"), 0);
     seconds(2.95);
@@ -102,7 +97,7 @@ TEST_F(BeachTest, FromTheDoorTheBellSequenceEndsBackAtTheDoorWithTheWaiterOnce) 
     ASSERT_TRUE(tapIn("Door9", "waiter_touch", 0.3));
     ASSERT_EQ(topName(), "BreadDish9");
     ASSERT_TRUE(tapIn("BreadDish9", "bread", 1.0));
-    EXPECT_TRUE(savedGot(BREAD));
+    EXPECT_TRUE(savedGot(ItemIds::BREAD));
     closeItemView();
     back(0.3);
     ASSERT_EQ(topName(), "Door9");
@@ -114,8 +109,8 @@ TEST_F(BeachTest, FromTheDoorTheBellSequenceEndsBackAtTheDoorWithTheWaiterOnce) 
 
 TEST_F(BeachTest, TheDoorDrawnAfterTheBellByAnyWayBringsTheWaiterOnce) {
     // The bell rung, the game ended before the door was drawn again.
-    openDay<Door9>({{HAMMER}, {RUNG}});
-    EXPECT_TRUE(complete(CAME));
+    openDay<Door9>({{ItemIds::HAMMER}, {ConditionIds::HOTEL_BELL_RUNG}});
+    EXPECT_TRUE(complete(ConditionIds::HOTEL_WAITER_CAME));
     EXPECT_EQ(opacityIn("Door9", "waiter"), 0);
     seconds(4.1);
     EXPECT_EQ(opacityIn("Door9", "waiter"), 255);
@@ -134,9 +129,9 @@ TEST_F(BeachTest, TheWomanShowsOnTheBeachOnlyWhileShesComeAndTheRingIsNotUsed) {
         bool woman;
     };
     const Case cases[] = {
-        {"not come", {{HAMMER}, {}}, false},
-        {"come", {{HAMMER}, {WOMAN}}, true},
-        {"sent away", {{HAMMER, RING}, {WOMAN}}, false},
+        {"not come", {{ItemIds::HAMMER}, {}}, false},
+        {"come", {{ItemIds::HAMMER}, {ConditionIds::CLOCK_SOLVED}}, true},
+        {"sent away", {{ItemIds::HAMMER, ItemIds::INFLATED_SWIM_RING}, {ConditionIds::CLOCK_SOLVED}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +149,7 @@ TEST_F(BeachTest, TheWomanShowsOnTheBeachOnlyWhileShesComeAndTheRingIsNotUsed) {
 }
 
 TEST_F(BeachTest, APressOnTheParasolGivesOnlyWhileTheFingerIsDown) {
-    openDay<Door9>({{}, {WOMAN}});
+    openDay<Door9>({{}, {ConditionIds::CLOCK_SOLVED}});
     ASSERT_TRUE(tapIn("Door9", "parasol", 0.3));
     ASSERT_EQ(topName(), "Parasol9");
     engine::Driver driver;
@@ -174,28 +169,29 @@ TEST_F(BeachTest, TheRingSendsTheWomanAwayOnThePressOrOnADropAndHerGlassIsLeftOn
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged" : "selected and pressed");
         restart();
-        startDay({{HAMMER}, {WOMAN}}, {RING});
+        startDay({{ItemIds::HAMMER}, {ConditionIds::CLOCK_SOLVED}}, {ItemIds::INFLATED_SWIM_RING});
         pushOver<Door9>();
         ASSERT_TRUE(tapIn("Door9", "parasol", 0.3));
         ASSERT_EQ(topName(), "Parasol9");
         if (drag) {
-            useOn(RING, "Parasol9", "touch", true, [] { return used(RING); });
+            useOn(ItemIds::INFLATED_SWIM_RING, "Parasol9", "touch", true,
+                  [] { return used(ItemIds::INFLATED_SWIM_RING); });
             EXPECT_TRUE(shownIn("Parasol9", "empty")) << "no release after a drop: the gap fades out";
             seconds(0.5);
             EXPECT_GT(opacityIn("Parasol9", "empty"), 0);
         } else {
-            select(RING);
+            select(ItemIds::INFLATED_SWIM_RING);
             engine::Driver driver;
             ASSERT_TRUE(driver.touchDown(engine::Driver::worldCentre(parasolTouch())));
             seconds(0.05);
-            EXPECT_TRUE(used(RING)) << "the mix runs on the press";
+            EXPECT_TRUE(used(ItemIds::INFLATED_SWIM_RING)) << "the mix runs on the press";
             ASSERT_TRUE(driver.touchUp(engine::Driver::worldCentre(parasolTouch())));
             seconds(0.05);
             EXPECT_FALSE(shownIn("Parasol9", "empty")) << "the release still shuts the gap";
             EXPECT_TRUE(shownIn("Parasol9", "open"));
             EXPECT_LT(opacityIn("Parasol9", "open"), 255) << "while the parasol fades on";
         }
-        EXPECT_TRUE(savedUsed(RING));
+        EXPECT_TRUE(savedUsed(ItemIds::INFLATED_SWIM_RING));
         EXPECT_EQ(played(SM::GREATE), 1);
         EXPECT_EQ(played(SM::CUSHION), 0);
         // A second drop in the same frame does nothing more.
@@ -213,7 +209,7 @@ TEST_F(BeachTest, TheRingSendsTheWomanAwayOnThePressOrOnADropAndHerGlassIsLeftOn
         ASSERT_EQ(topName(), "BeachChair9") << "with her gone, the parasol's spot shows the chair";
         EXPECT_TRUE(shownIn("BeachChair9", "item"));
         ASSERT_TRUE(tapIn("BeachChair9", "item", 1.0));
-        EXPECT_TRUE(savedGot(GLASS));
+        EXPECT_TRUE(savedGot(ItemIds::BEACH_CHAIR_GLASS));
         closeItemView();
         back(0.3);
         ASSERT_TRUE(tapIn("Door9", "chair", 0.3));
@@ -222,7 +218,7 @@ TEST_F(BeachTest, TheRingSendsTheWomanAwayOnThePressOrOnADropAndHerGlassIsLeftOn
 }
 
 TEST_F(BeachTest, TheGlassHintSlidesOnTheChairForAsLongAsItIsShown) {
-    openDay<BeachChair9>({{HAMMER, RING}, {WOMAN}});
+    openDay<BeachChair9>({{ItemIds::HAMMER, ItemIds::INFLATED_SWIM_RING}, {ConditionIds::CLOCK_SOLVED}});
     engine::Node* slide = nodeIn("BeachChair9", "item/slide");
     ASSERT_NE(slide, nullptr);
     const float x = slide->getPositionX();

@@ -8,6 +8,8 @@
 #include "chapters/hotel_day/TvBoard9.h"
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
 #include "chapters/hotel_day/TvBoardRightInput9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace tvday {
 namespace {
@@ -57,7 +59,7 @@ TEST_F(GroupPlayTest, FromTheKeyToTheGlassOnTheBeachChair) {
     ASSERT_NO_FATAL_FAILURE(backTo("HotelDaytime9_12"));
 
     // The bread is toasted on the right wall: then the centre lock from the toaster's pops, the battery.
-    ItemManager::getInstance()->removeItem(1046);
+    ItemManager::getInstance()->removeItem(ItemIds::BREAD);
     pushOver<TvBoard9>();
     ASSERT_TRUE(tapIn("TvBoard9", "center", 0.4));
     ASSERT_TRUE(tapIn("TvBoardCenter9", "touch", 0.4));
@@ -69,18 +71,18 @@ TEST_F(GroupPlayTest, FromTheKeyToTheGlassOnTheBeachChair) {
 
     // The clock brings the woman to the beach (2105), the bed gives the swim ring and the
     // washbasin the pump: blown up in the ring's close-up, the float ring sends her away.
-    ProgressManager::getInstance()->complateCondition(2105);
-    ItemManager::getInstance()->addItem(1047);
-    ItemManager::getInstance()->addItem(1049);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::CLOCK_SOLVED);
+    ItemManager::getInstance()->addItem(ItemIds::SWIM_RING);
+    ItemManager::getInstance()->addItem(ItemIds::AIR_PUMP);
     closeItemView();
-    select(1047);
+    select(ItemIds::SWIM_RING);
     ASSERT_TRUE(engine::Driver().tap(slotPoint(1047)));
     seconds(0.6);
     engine::Driver::Result result =
         engine::Driver().drag(slotPoint(1049), "GameScene/itemViewLayer/ItemViewLayer/itemViewLayer/item", 12);
     ASSERT_TRUE(result) << result.message;
     seconds(6.0);
-    ASSERT_TRUE(got(1048));
+    ASSERT_TRUE(got(ItemIds::INFLATED_SWIM_RING));
     closeItemView();
     pushOver<Door9>();
     EXPECT_TRUE(shownIn("Door9", "woman"));

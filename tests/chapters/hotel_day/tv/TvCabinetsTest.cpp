@@ -11,14 +11,14 @@
 #include "chapters/hotel_day/TvBoardKey9.h"
 #include "chapters/hotel_day/TvBoardLeft9.h"
 #include "chapters/hotel_day/TvBoardRight9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace tvday {
 namespace {
 
 using SM = SoundManager::fileName;
 
-constexpr int KEY = TvBoardKey9::KEY;
-constexpr int BOOK = TvBoardLeft9::ITEM;
 
 class TvCabinetsTest : public TvDayTest {
 protected:
@@ -30,7 +30,7 @@ protected:
     // The key turned in the keyhole over the left cabinet: dragged from the bar or selected and
     // tapped there.
     void turnKey(bool drag) {
-        useOn(KEY, "TvBoardKey9", "touch", drag, [] { return used(KEY); });
+        useOn(ItemIds::TV_BOARD_KEY, "TvBoardKey9", "touch", drag, [] { return used(ItemIds::TV_BOARD_KEY); });
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(TvCabinetsTest, TheBoardOpensEachCabinetAndEachLockedDoorItsOwnLock) {
     const Case cases[] = {{"left", "TvBoardLeft9", "TvBoardKey9"},
                           {"center", "TvBoardCenter9", "TvBoardCenterInput9"},
                           {"right", "TvBoardRight9", "TvBoardRightInput9"}};
-    openDay<TvBoard9>({}, {KEY});
+    openDay<TvBoard9>({}, {ItemIds::TV_BOARD_KEY});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cabinet);
         ASSERT_TRUE(tapIn("TvBoard9", c.spot, 0.3));
@@ -64,18 +64,18 @@ TEST_F(TvCabinetsTest, TheBoardOpensEachCabinetAndEachLockedDoorItsOwnLock) {
         }
         back(0.3);
     }
-    EXPECT_FALSE(complete(TvBoardLeft9::OPENED));
+    EXPECT_FALSE(complete(ConditionIds::TV_LEFT_CABINET_OPENED));
 }
 
 TEST_F(TvCabinetsTest, TheTurnedKeyOpensTheLeftDoor5Point9SecondsLaterAndTheBookIsTaken) {
     for (bool drag : {true, false}) {
         SCOPED_TRACE(drag ? "dragged" : "selected and tapped");
         restart();
-        openDay<TvBoardLeft9>({}, {KEY});
+        openDay<TvBoardLeft9>({}, {ItemIds::TV_BOARD_KEY});
         ASSERT_TRUE(tapIn("TvBoardLeft9", "touch", 0.3));
         ASSERT_EQ(topName(), "TvBoardKey9");
         ASSERT_NO_FATAL_FAILURE(turnKey(drag));
-        EXPECT_TRUE(savedUsed(KEY));
+        EXPECT_TRUE(savedUsed(ItemIds::TV_BOARD_KEY));
         EXPECT_FALSE(buttonsShown());
         seconds(2.5);
         EXPECT_EQ(played(SM::DOOR_OPEN_LIGHT), 1);
@@ -83,7 +83,7 @@ TEST_F(TvCabinetsTest, TheTurnedKeyOpensTheLeftDoor5Point9SecondsLaterAndTheBook
         EXPECT_EQ(topName(), "TvBoardKey9");
         seconds(0.1);
         ASSERT_EQ(topName(), "TvBoardLeft9") << "the keyhole pops itself 5 s into the turn";
-        EXPECT_TRUE(savedComplete(TvBoardLeft9::OPENED));
+        EXPECT_TRUE(savedComplete(ConditionIds::TV_LEFT_CABINET_OPENED));
         seconds(0.85);
         EXPECT_FLOAT_EQ(doorScale("TvBoardLeft9"), 1.0f);
         seconds(0.1);
@@ -95,7 +95,7 @@ TEST_F(TvCabinetsTest, TheTurnedKeyOpensTheLeftDoor5Point9SecondsLaterAndTheBook
         EXPECT_TRUE(itemTakeable("TvBoardLeft9"));
         EXPECT_EQ(played(SM::DRAWER_OPEN), 1);
         ASSERT_TRUE(tapIn("TvBoardLeft9", "open/item", 1.0));
-        EXPECT_TRUE(savedGot(BOOK));
+        EXPECT_TRUE(savedGot(ItemIds::BOOK));
         closeItemView();
         // Shut and opened again: the book is gone for good, the keyhole never comes back.
         ASSERT_TRUE(tapIn("TvBoardLeft9", "touch", 0.3));
@@ -108,25 +108,25 @@ TEST_F(TvCabinetsTest, TheTurnedKeyOpensTheLeftDoor5Point9SecondsLaterAndTheBook
 }
 
 TEST_F(TvCabinetsTest, TheKeyholeUsesUpTheKeyThatTurnedEvenWithAnotherItemSelectedAndTurnsOnce) {
-    openDay<TvBoardKey9>({}, {KEY, BOOK});
+    openDay<TvBoardKey9>({}, {ItemIds::TV_BOARD_KEY, ItemIds::BOOK});
     // The book selected, the key dragged: the key is the item that turns.
-    select(BOOK);
+    select(ItemIds::BOOK);
     ASSERT_NO_FATAL_FAILURE(turnKey(true));
-    EXPECT_TRUE(used(KEY));
-    EXPECT_FALSE(used(BOOK));
+    EXPECT_TRUE(used(ItemIds::TV_BOARD_KEY));
+    EXPECT_FALSE(used(ItemIds::BOOK));
     // A second drop in the same turn does nothing more.
     auto* keyhole = top<TvBoardKey9>();
     ASSERT_NE(keyhole, nullptr);
     keyhole->mix();
-    EXPECT_FALSE(used(BOOK));
+    EXPECT_FALSE(used(ItemIds::BOOK));
     seconds(2.6);
     EXPECT_EQ(played(SM::DOOR_OPEN_LIGHT), 1);
 
     // Without the key selected a tap on the keyhole does nothing.
     restart();
-    openDay<TvBoardKey9>({}, {KEY});
+    openDay<TvBoardKey9>({}, {ItemIds::TV_BOARD_KEY});
     ASSERT_TRUE(tapIn("TvBoardKey9", "touch", 6.0));
-    EXPECT_FALSE(used(KEY));
+    EXPECT_FALSE(used(ItemIds::TV_BOARD_KEY));
     EXPECT_EQ(topName(), "TvBoardKey9");
 }
 
@@ -136,14 +136,14 @@ TEST_F(TvCabinetsTest, AnOpenDoorShutsOnATapOnItOrBesideItAndAShutDoorDisablesIt
         int item;
         std::function<void()> push;
     };
-    const Case cases[] = {{"TvBoardLeft9", TvBoardLeft9::ITEM, [this] { pushOver<TvBoardLeft9>(); }},
-                          {"TvBoardCenter9", TvBoardCenter9::ITEM, [this] { pushOver<TvBoardCenter9>(); }},
-                          {"TvBoardRight9", TvBoardRight9::ITEM, [this] { pushOver<TvBoardRight9>(); }}};
+    const Case cases[] = {{"TvBoardLeft9", ItemIds::BOOK, [this] { pushOver<TvBoardLeft9>(); }},
+                          {"TvBoardCenter9", ItemIds::CLOCK_BATTERY_A, [this] { pushOver<TvBoardCenter9>(); }},
+                          {"TvBoardRight9", ItemIds::HAMMER, [this] { pushOver<TvBoardRight9>(); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cabinet);
         restart();
         // Unlocked and opened once before: each visit starts shut.
-        startDay({{KEY}, {2034, 2035, 2036, 2037, TvBoardLeft9::OPENED}});
+        startDay({{ItemIds::TV_BOARD_KEY}, {2034, 2035, 2036, 2037, ConditionIds::TV_LEFT_CABINET_OPENED}});
         c.push();
         seconds(1.0);
         EXPECT_FLOAT_EQ(doorScale(c.cabinet), 1.0f) << "no second opening by itself";
@@ -187,7 +187,7 @@ TEST_F(TvCabinetsTest, TheBooksFollowTheBookOnTheBoardAndInEveryCabinet) {
         for (const Shown& s : shown) {
             SCOPED_TRACE(std::string(s.layer) + "/" + s.node);
             restart();
-            startDay({bookBack ? std::vector<int>{BOOK} : std::vector<int>{}, {}});
+            startDay({bookBack ? std::vector<int>{ItemIds::BOOK} : std::vector<int>{}, {}});
             const std::string layer = s.layer;
             if (layer == "TvBoard9") pushOver<TvBoard9>();
             if (layer == "TvBoardLeft9") pushOver<TvBoardLeft9>();
@@ -199,14 +199,14 @@ TEST_F(TvCabinetsTest, TheBooksFollowTheBookOnTheBoardAndInEveryCabinet) {
 }
 
 TEST_F(TvCabinetsTest, TheBookPutBackSwapsTheBrokenRowForTheMendedOneOverTheCentreCabinet) {
-    openDay<TvBoardCenter9>({}, {BOOK});
+    openDay<TvBoardCenter9>({}, {ItemIds::BOOK});
     ASSERT_TRUE(tapIn("TvBoardCenter9", "book_touch", 0.3));
     ASSERT_EQ(topName(), "TvBoardBooksBroken9");
     // Without the book a tap on the gap does nothing.
     ASSERT_TRUE(tapIn("TvBoardBooksBroken9", "touch", 0.3));
-    EXPECT_FALSE(used(BOOK));
-    useOn(BOOK, "TvBoardBooksBroken9", "touch", true, [] { return used(BOOK); });
-    EXPECT_TRUE(savedUsed(BOOK));
+    EXPECT_FALSE(used(ItemIds::BOOK));
+    useOn(ItemIds::BOOK, "TvBoardBooksBroken9", "touch", true, [] { return used(ItemIds::BOOK); });
+    EXPECT_TRUE(savedUsed(ItemIds::BOOK));
     EXPECT_FALSE(buttonsShown());
     // A second drop in the same frame puts nothing back again.
     top<TvBoardBooksBroken9>()->mix();
@@ -228,7 +228,7 @@ TEST_F(TvCabinetsTest, TheBookPutBackSwapsTheBrokenRowForTheMendedOneOverTheCent
 }
 
 TEST_F(TvCabinetsTest, TheMendedBooksAreReachedFromTheLeftCabinetOnceTheBookIsBack) {
-    openDay<TvBoardLeft9>({{KEY, BOOK}, {TvBoardLeft9::OPENED}});
+    openDay<TvBoardLeft9>({{ItemIds::TV_BOARD_KEY, ItemIds::BOOK}, {ConditionIds::TV_LEFT_CABINET_OPENED}});
     ASSERT_TRUE(tapIn("TvBoardLeft9", "book_touch", 0.3));
     EXPECT_EQ(topName(), "TvBoardBooks9");
 }

@@ -7,6 +7,8 @@
 #include "chapters/hotel_day/TvBoardCenterInput9.h"
 #include "chapters/hotel_day/TvBoardRight9.h"
 #include "chapters/hotel_day/TvBoardRightInput9.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace tvday {
 namespace {
@@ -28,9 +30,9 @@ struct LockCase {
 std::vector<LockCase> locks() {
     return {
     {"TvBoardCenterInput9", "TvBoardCenter9", TvBoardCenterInput9::CORRECT_ARRAY, TvBoardCenterInput9::KEY_COUNT,
-     TvBoardCenterInput9::BREAD, TvBoardCenter9::LOCK_SOLVED, TvBoardCenter9::OPENED},
+     ItemIds::BREAD, ConditionIds::TV_CENTRE_CABINET_LOCK_SOLVED, ConditionIds::TV_CENTRE_CABINET_OPENED},
     {"TvBoardRightInput9", "TvBoardRight9", TvBoardRightInput9::CORRECT_ARRAY, TvBoardRightInput9::KEY_COUNT,
-     TvBoardRightInput9::BOOK, TvBoardRight9::LOCK_SOLVED, TvBoardRight9::OPENED},
+     ItemIds::BOOK, ConditionIds::TV_RIGHT_CABINET_LOCK_SOLVED, ConditionIds::TV_RIGHT_CABINET_OPENED},
     };
 }
 
@@ -208,7 +210,7 @@ TEST_F(TvLocksTest, TheCentreLockShowsTheBrokenBooksUntilTheBookIsBack) {
     openDay<TvBoardCenterInput9>();
     EXPECT_TRUE(shownIn("TvBoardCenterInput9/TvBoardCenterInput9", "book"));
     restart();
-    openDay<TvBoardCenterInput9>({{TvBoardCenterInput9::BOOK}, {}});
+    openDay<TvBoardCenterInput9>({{ItemIds::BOOK}, {}});
     EXPECT_FALSE(shownIn("TvBoardCenterInput9/TvBoardCenterInput9", "book"));
 }
 

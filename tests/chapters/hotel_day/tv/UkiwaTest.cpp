@@ -3,6 +3,7 @@
 // the pump's close-up, a plain picture, is refused. And the bar put straight by the chapters.
 
 #include "TvDayFixture.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Button.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/Ukiwa.h"
@@ -12,9 +13,6 @@ namespace {
 
 using SM = SoundManager::fileName;
 
-constexpr int SWIM_RING = 1047;
-constexpr int FLOAT_RING = 1048;
-constexpr int PUMP = 1049;
 const std::string SHOWN = "GameScene/itemViewLayer/ItemViewLayer/itemViewLayer/item";
 
 class UkiwaTest : public TvDayTest {
@@ -33,81 +31,81 @@ TEST_F(UkiwaTest, ThePumpOnTheSwimRingsCloseUpMakesTheFloatRingDroppedOrSelected
     for (bool drag : {true, false}) {
         SCOPED_TRACE(drag ? "pump dragged onto the ring" : "pump selected, the ring tapped");
         restart();
-        startDay({}, {SWIM_RING, PUMP});
-        hold(SWIM_RING);
-        hold(PUMP);
-        ASSERT_NO_FATAL_FAILURE(openItem(SWIM_RING));
+        startDay({}, {ItemIds::SWIM_RING, ItemIds::AIR_PUMP});
+        hold(ItemIds::SWIM_RING);
+        hold(ItemIds::AIR_PUMP);
+        ASSERT_NO_FATAL_FAILURE(openItem(ItemIds::SWIM_RING));
         ASSERT_NE(dynamic_cast<Ukiwa*>(itemView()->item), nullptr);
         if (drag) {
-            engine::Driver::Result result = engine::Driver().drag(slotPoint(PUMP), SHOWN, 12);
+            engine::Driver::Result result = engine::Driver().drag(slotPoint(ItemIds::AIR_PUMP), SHOWN, 12);
             ASSERT_TRUE(result) << result.message;
             // The pump flies onto the ring and pauses there before the two combine.
             seconds(ItemListLayer::DROP_FLIGHT + ItemListLayer::DROP_PAUSE);
         } else {
-            ASSERT_TRUE(engine::Driver().tap(slotPoint(PUMP)));
+            ASSERT_TRUE(engine::Driver().tap(slotPoint(ItemIds::AIR_PUMP)));
             seconds(0.1);
-            ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), PUMP);
+            ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), ItemIds::AIR_PUMP);
             ASSERT_TRUE(tapPath(SHOWN));
         }
         seconds(1.1);
         EXPECT_EQ(played(SM::AIRPOMP), 1);
-        EXPECT_FALSE(used(SWIM_RING)) << "the ring blows up under the dark tint first";
+        EXPECT_FALSE(used(ItemIds::SWIM_RING)) << "the ring blows up under the dark tint first";
         seconds(1.45);
-        EXPECT_TRUE(savedUsed(SWIM_RING));
-        EXPECT_TRUE(savedUsed(PUMP));
-        EXPECT_TRUE(savedGot(FLOAT_RING));
-        EXPECT_FALSE(savedUsed(FLOAT_RING));
+        EXPECT_TRUE(savedUsed(ItemIds::SWIM_RING));
+        EXPECT_TRUE(savedUsed(ItemIds::AIR_PUMP));
+        EXPECT_TRUE(savedGot(ItemIds::INFLATED_SWIM_RING));
+        EXPECT_FALSE(savedUsed(ItemIds::INFLATED_SWIM_RING));
         seconds(2.55);
         EXPECT_EQ(played(SM::ITEM_MIX), 1);
         ASSERT_TRUE(tapPath("GameScene/itemViewLayer/ItemViewLayer/close"));
         seconds(0.6);
         ItemListLayer* bar = game()->getItemListLayer();
-        EXPECT_GE(bar->slotOf(FLOAT_RING), 0);
-        EXPECT_LT(bar->slotOf(SWIM_RING), 0);
-        EXPECT_LT(bar->slotOf(PUMP), 0);
+        EXPECT_GE(bar->slotOf(ItemIds::INFLATED_SWIM_RING), 0);
+        EXPECT_LT(bar->slotOf(ItemIds::SWIM_RING), 0);
+        EXPECT_LT(bar->slotOf(ItemIds::AIR_PUMP), 0);
     }
 }
 
 TEST_F(UkiwaTest, TheSwimRingOnThePumpsCloseUpIsRefusedAndNothingIsLost) {
-    startDay({}, {SWIM_RING, PUMP});
-    hold(SWIM_RING);
-    hold(PUMP);
-    ASSERT_NO_FATAL_FAILURE(openItem(PUMP));
+    startDay({}, {ItemIds::SWIM_RING, ItemIds::AIR_PUMP});
+    hold(ItemIds::SWIM_RING);
+    hold(ItemIds::AIR_PUMP);
+    ASSERT_NO_FATAL_FAILURE(openItem(ItemIds::AIR_PUMP));
     EXPECT_EQ(dynamic_cast<ItemLayer*>(itemView()->item), nullptr) << "the pump is a plain picture";
-    engine::Driver::Result result = engine::Driver().drag(slotPoint(SWIM_RING), SHOWN, 12);
+    engine::Driver::Result result = engine::Driver().drag(slotPoint(ItemIds::SWIM_RING), SHOWN, 12);
     ASSERT_TRUE(result) << result.message;
     seconds(3.0);
-    EXPECT_FALSE(savedUsed(SWIM_RING));
-    EXPECT_FALSE(savedUsed(PUMP));
-    EXPECT_FALSE(savedGot(FLOAT_RING));
+    EXPECT_FALSE(savedUsed(ItemIds::SWIM_RING));
+    EXPECT_FALSE(savedUsed(ItemIds::AIR_PUMP));
+    EXPECT_FALSE(savedGot(ItemIds::INFLATED_SWIM_RING));
     ItemListLayer* bar = game()->getItemListLayer();
-    EXPECT_GE(bar->slotOf(SWIM_RING), 0) << "back in its slot";
-    EXPECT_GE(bar->slotOf(PUMP), 0);
+    EXPECT_GE(bar->slotOf(ItemIds::SWIM_RING), 0) << "back in its slot";
+    EXPECT_GE(bar->slotOf(ItemIds::AIR_PUMP), 0);
 }
 
 TEST_F(UkiwaTest, ResetItemPositionsPutsEverySlotBackAndEndsTheDragUnderWay) {
-    startDay({}, {SWIM_RING, PUMP, FLOAT_RING});
-    for (int item : {SWIM_RING, PUMP, FLOAT_RING}) hold(item);
+    startDay({}, {ItemIds::SWIM_RING, ItemIds::AIR_PUMP, ItemIds::INFLATED_SWIM_RING});
+    for (int item : {ItemIds::SWIM_RING, ItemIds::AIR_PUMP, ItemIds::INFLATED_SWIM_RING}) hold(item);
     ItemListLayer* bar = game()->getItemListLayer();
     std::vector<engine::Vec2> homes;
-    for (int item : {SWIM_RING, PUMP, FLOAT_RING})
+    for (int item : {ItemIds::SWIM_RING, ItemIds::AIR_PUMP, ItemIds::INFLATED_SWIM_RING})
         homes.push_back(bar->itemBtns[static_cast<size_t>(bar->slotOf(item))]->getPosition());
     // One slot dragged away under the finger, another left moved and grown by a flight.
     engine::Driver driver;
-    const engine::Vec2 start = slotPoint(PUMP);
+    const engine::Vec2 start = slotPoint(ItemIds::AIR_PUMP);
     ASSERT_TRUE(driver.touchDown(start));
     seconds(0.02);
     ASSERT_TRUE(driver.touchMove(engine::Vec2(start.x, start.y - 300)));
     seconds(0.02);
     ASSERT_TRUE(bar->isDragging);
-    engine::ui::Button* moved = bar->itemBtns[static_cast<size_t>(bar->slotOf(FLOAT_RING))];
+    engine::ui::Button* moved = bar->itemBtns[static_cast<size_t>(bar->slotOf(ItemIds::INFLATED_SWIM_RING))];
     moved->setPosition(engine::Vec2(10, 10));
     moved->setScale(3.0f);
     bar->resetItemPositions();
     EXPECT_FALSE(bar->isDragging);
     EXPECT_EQ(bar->touchPoint, engine::Vec2(0, 0));
     int k = 0;
-    for (int item : {SWIM_RING, PUMP, FLOAT_RING}) {
+    for (int item : {ItemIds::SWIM_RING, ItemIds::AIR_PUMP, ItemIds::INFLATED_SWIM_RING}) {
         SCOPED_TRACE(item);
         engine::ui::Button* button = bar->itemBtns[static_cast<size_t>(bar->slotOf(item))];
         EXPECT_EQ(button->getPosition(), homes[static_cast<size_t>(k++)]);
@@ -115,8 +113,8 @@ TEST_F(UkiwaTest, ResetItemPositionsPutsEverySlotBackAndEndsTheDragUnderWay) {
     }
     ASSERT_TRUE(driver.touchUp(engine::Vec2(start.x, start.y - 300)));
     seconds(0.5);
-    EXPECT_FALSE(used(PUMP)) << "the finger let go over nothing uses nothing";
-    EXPECT_GE(bar->slotOf(PUMP), 0);
+    EXPECT_FALSE(used(ItemIds::AIR_PUMP)) << "the finger let go over nothing uses nothing";
+    EXPECT_GE(bar->slotOf(ItemIds::AIR_PUMP), 0);
 }
 
 }  // namespace

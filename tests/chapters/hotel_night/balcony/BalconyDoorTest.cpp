@@ -10,16 +10,13 @@
 #include "chapters/hotel_night/Bed6.h"
 #include "chapters/hotel_night/Door6.h"
 #include "chapters/hotel_night/HotelNight5_8.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/SmartPhone.h"
 
 namespace {
 
-constexpr int PHONE = 1043;
-constexpr int LINE_DRAWING = 2011;
-constexpr int PHONE_UNLOCKED = 2111;
-constexpr int DOOR_UNLOCKED = Door6::UNLOCKED;
-constexpr int DOOR_OPENED = Door6::OPENED;
 
 class BalconyDoorTest : public view6test::View6Test {
 protected:
@@ -42,19 +39,20 @@ TEST_F(BalconyDoorTest, TheLockedDoorKnocksAndTakesNoTapForASecondAfterEachKnock
     seconds(1.0);
     EXPECT_EQ(top<Balcony6>(), nullptr);
     EXPECT_EQ(opacityIn("Door6", "open"), 0);
-    EXPECT_FALSE(complete(DOOR_OPENED));
+    EXPECT_FALSE(complete(ConditionIds::BALCONY_DOOR_OPENED));
 }
 
 // No item is used on the door: the phone and the cup dragged onto it go back to the bar.
 TEST_F(BalconyDoorTest, ItemsDroppedOnTheDoorAreRefused) {
-    openOver<Door6>({{}, {LINE_DRAWING, PHONE_UNLOCKED}}, {PHONE, 1037});
-    for (int item : {PHONE, 1037}) {
+    openOver<Door6>({{}, {ConditionIds::LINE_DRAWING_SOLVED, ConditionIds::PHONE_LOCK_SOLVED}},
+                    {ItemIds::SMART_PHONE, 1037});
+    for (int item : {ItemIds::SMART_PHONE, 1037}) {
         SCOPED_TRACE(item);
         dragOnto(item, "Door6", "touch");
         EXPECT_FALSE(used(item));
         EXPECT_GE(game()->getItemListLayer()->slotOf(item), 0) << "back in the bar";
     }
-    EXPECT_FALSE(complete(DOOR_UNLOCKED));
+    EXPECT_FALSE(complete(ConditionIds::BALCONY_DOOR_UNLOCKED));
     EXPECT_EQ(opacityIn("Door6", "open"), 0);
     EXPECT_NE(top<Door6>(), nullptr);
 }
@@ -62,8 +60,8 @@ TEST_F(BalconyDoorTest, ItemsDroppedOnTheDoorAreRefused) {
 // The phone's cut-scene was cut off before it pushed the door: the door opens when drawn from the
 // room, with no input block of its own, and pops itself through the black fade.
 TEST_F(BalconyDoorTest, UnlockedButNotYetOpenedTheDoorOpensOnceWhenDrawnAndClosesItself) {
-    openOver<Door6>({{PHONE}, {DOOR_UNLOCKED}});
-    EXPECT_TRUE(complete(DOOR_OPENED)) << "recorded at the start of the sequence";
+    openOver<Door6>({{ItemIds::SMART_PHONE}, {ConditionIds::BALCONY_DOOR_UNLOCKED}});
+    EXPECT_TRUE(complete(ConditionIds::BALCONY_DOOR_OPENED)) << "recorded at the start of the sequence";
     EXPECT_EQ(opacityIn("Door6", "open"), 0);
     seconds(2.3);
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_OLD), 0);
@@ -90,7 +88,7 @@ TEST_F(BalconyDoorTest, UnlockedButNotYetOpenedTheDoorOpensOnceWhenDrawnAndClose
 // The door's self-close pops only itself: left during the opening it closes nothing later, and
 // with the balcony opened over it in the wait before the fade, the balcony stays.
 TEST_F(BalconyDoorTest, TheOpeningDoorNeverPopsALayerOtherThanItself) {
-    openOver<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
+    openOver<Bed6>({{ItemIds::SMART_PHONE}, {ConditionIds::BALCONY_DOOR_UNLOCKED}});
     game()->addObjectLayer(Door6::create());
     seconds(3.0);
     back();
@@ -98,10 +96,10 @@ TEST_F(BalconyDoorTest, TheOpeningDoorNeverPopsALayerOtherThanItself) {
     seconds(6.0);
     EXPECT_NE(top<Bed6>(), nullptr) << "the door left early closes nothing";
     EXPECT_EQ(depth(), 2u);
-    EXPECT_TRUE(complete(DOOR_OPENED));
+    EXPECT_TRUE(complete(ConditionIds::BALCONY_DOOR_OPENED));
 
     restart();
-    openOver<Bed6>({{PHONE}, {DOOR_UNLOCKED}});
+    openOver<Bed6>({{ItemIds::SMART_PHONE}, {ConditionIds::BALCONY_DOOR_UNLOCKED}});
     game()->addObjectLayer(Door6::create());
     seconds(4.6);
     ASSERT_EQ(opacityIn("Door6", "open"), 255);
@@ -113,7 +111,7 @@ TEST_F(BalconyDoorTest, TheOpeningDoorNeverPopsALayerOtherThanItself) {
 }
 
 TEST_F(BalconyDoorTest, TheOpenDoorLeadsToTheBalconyAndItsParasolAndIsRedrawnOpenWithoutASecondOpening) {
-    openOver<Door6>({{PHONE}, {DOOR_UNLOCKED, DOOR_OPENED}});
+    openOver<Door6>({{ItemIds::SMART_PHONE}, {ConditionIds::BALCONY_DOOR_UNLOCKED, ConditionIds::BALCONY_DOOR_OPENED}});
     EXPECT_EQ(opacityIn("Door6", "open"), 255) << "open at once";
     ASSERT_TRUE(tapIn("Door6", "touch"));
     ASSERT_NE(top<Balcony6>(), nullptr);
@@ -133,22 +131,22 @@ TEST_F(BalconyDoorTest, TheOpenDoorLeadsToTheBalconyAndItsParasolAndIsRedrawnOpe
 // The unlocked phone's key slid up in the item close-up: the phone's cut-scene pushes the door,
 // which opens, pops itself while the screen is blocked and leaves the room on top.
 TEST_F(BalconyDoorTest, ThePhonesKeyPushesTheDoorWhichOpensAndLeavesTheRoomOnTop) {
-    ItemManager::getInstance()->getItem(PHONE)->obtainItem();
-    openOver<Door6>({{}, {LINE_DRAWING, PHONE_UNLOCKED}});
+    ItemManager::getInstance()->getItem(ItemIds::SMART_PHONE)->obtainItem();
+    openOver<Door6>({{}, {ConditionIds::LINE_DRAWING_SOLVED, ConditionIds::PHONE_LOCK_SOLVED}});
     back();
     ASSERT_TRUE(isRoomOnTop());
-    select(PHONE);
-    ASSERT_TRUE(engine::Driver().tap(slotPoint(PHONE)));
+    select(ItemIds::SMART_PHONE);
+    ASSERT_TRUE(engine::Driver().tap(slotPoint(ItemIds::SMART_PHONE)));
     seconds(0.4);
     ItemViewLayer* view = game()->getItemListLayer()->getOpenItemViewLayer();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(dynamic_cast<SmartPhone*>(view->item), nullptr);
     stroke({{320, 600}, {320, 610}, {320, 620}, {320, 630}, {320, 640}});
-    EXPECT_TRUE(complete(DOOR_UNLOCKED));
-    EXPECT_TRUE(used(PHONE));
+    EXPECT_TRUE(complete(ConditionIds::BALCONY_DOOR_UNLOCKED));
+    EXPECT_TRUE(used(ItemIds::SMART_PHONE));
     seconds(3.9);
     ASSERT_NE(top<Door6>(), nullptr) << "pushed while the screen is black";
-    EXPECT_TRUE(complete(DOOR_OPENED));
+    EXPECT_TRUE(complete(ConditionIds::BALCONY_DOOR_OPENED));
     EXPECT_EQ(opacityIn("Door6", "open"), 0);
     EXPECT_FALSE(tapPath(pathIn("Door6", "touch"))) << "the cut-scene blocks input";
     seconds(2.7);

@@ -6,6 +6,7 @@
 #include "chapters/hotel_night/Faucet8.h"
 #include "chapters/hotel_night/Washbasin8.h"
 #include "chapters/hotel_night/WashbasinLeft8.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Text.h"
 #include "framework/GameManager.h"
 #include "ui/Remocon.h"
@@ -13,11 +14,6 @@
 namespace hotelcloseup {
 namespace {
 
-constexpr int BATTERY = 1036;
-constexpr int CORKSCREW = 1040;
-constexpr int EMPTY_CUP = 1037;
-constexpr int CUP_OF_WATER = 1038;
-constexpr int NET = 1042;
 
 using BathroomTest = HotelCloseUpTest;
 
@@ -37,7 +33,7 @@ TEST_F(BathroomTest, TheWashbasinLeadsToTheShelfWhereTheBatteryIsTakenBesideTheR
 
     EXPECT_TRUE(shownIn("WashbasinLeft8", "item"));
     ASSERT_TRUE(tapIn("WashbasinLeft8", "item", 1.0));
-    EXPECT_TRUE(got(BATTERY));
+    EXPECT_TRUE(got(ItemIds::BATTERY_B));
     closeItemView();
     back();
     ASSERT_NE(top<Washbasin8>(), nullptr);
@@ -55,9 +51,9 @@ TEST_F(BathroomTest, TheCorkscrewPullsTheCorkAndHandsOverToTheFullBathTub) {
         EXPECT_TRUE(shownIn("Faucet8", "cork"));
         EXPECT_TRUE(shownIn("Faucet8", "action"));
         EXPECT_EQ(opacityIn("Faucet8", "action"), 0);
-        useOn(CORKSCREW, "Faucet8", "touch", drag, [] { return used(CORKSCREW); });
+        useOn(ItemIds::HOTEL_CORKSCREW, "Faucet8", "touch", drag, [] { return used(ItemIds::HOTEL_CORKSCREW); });
         // Times from here on are from the use, within the 0.05 s just run.
-        EXPECT_TRUE(used(CORKSCREW)) << "used up and saved at once";
+        EXPECT_TRUE(used(ItemIds::HOTEL_CORKSCREW)) << "used up and saved at once";
         EXPECT_FALSE(buttonsShown());
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
         EXPECT_EQ(played(SoundManager::fileName::DHUKUSHI), 1);
@@ -91,13 +87,13 @@ TEST_F(BathroomTest, TheRoomsBathTubOpensTheFaucetUntilTheCorkIsPulledAndTheFull
     EXPECT_FALSE(shownOnWall(BACK, "water"));
     ASSERT_TRUE(tapWall(BACK, "bathTab"));
     ASSERT_NE(top<Faucet8>(), nullptr);
-    useOn(CORKSCREW, "Faucet8", "touch", true, [] { return used(CORKSCREW); });
+    useOn(ItemIds::HOTEL_CORKSCREW, "Faucet8", "touch", true, [] { return used(ItemIds::HOTEL_CORKSCREW); });
     seconds(3.7);
     ASSERT_NE(top<BathTab8>(), nullptr);
     EXPECT_TRUE(shownOnWall(BACK, "water")) << "the room was redrawn when the faucet popped";
     seconds(1.5);
-    useOn(EMPTY_CUP, "BathTab8", "touch", true, [] { return used(EMPTY_CUP); });
-    EXPECT_TRUE(got(CUP_OF_WATER));
+    useOn(ItemIds::EMPTY_CUP, "BathTab8", "touch", true, [] { return used(ItemIds::EMPTY_CUP); });
+    EXPECT_TRUE(got(ItemIds::CUP_OF_WATER));
     closeItemView();
     back();
     ASSERT_EQ(top<BathTab8>(), nullptr);
@@ -107,18 +103,18 @@ TEST_F(BathroomTest, TheRoomsBathTubOpensTheFaucetUntilTheCorkIsPulledAndTheFull
 
 TEST_F(BathroomTest, TheCorkIsPulledForGoodOnceTheCorkscrewTurnsEvenIfTheGameEndsBeforeTheFade) {
     openOver<Faucet8>();
-    useOn(CORKSCREW, "Faucet8", "touch", false, [] { return used(CORKSCREW); });
+    useOn(ItemIds::HOTEL_CORKSCREW, "Faucet8", "touch", false, [] { return used(ItemIds::HOTEL_CORKSCREW); });
     seconds(1.1);
     kill();
-    EXPECT_TRUE(used(CORKSCREW)) << "read back from the saved tables";
+    EXPECT_TRUE(used(ItemIds::HOTEL_CORKSCREW)) << "read back from the saved tables";
     openOver<Faucet8>();
     EXPECT_FALSE(shownIn("Faucet8", "cork"));
 }
 
 TEST_F(BathroomTest, TheFaucetRefusesOtherItemsAndDropsBesideItsTarget) {
-    for (const Drop& c : {Drop{"the corkscrew beside the faucet", CORKSCREW, false},
-                          Drop{"the empty cup on the faucet", EMPTY_CUP, true},
-                          Drop{"the net on the faucet", NET, true}}) {
+    for (const Drop& c : {Drop{"the corkscrew beside the faucet", ItemIds::HOTEL_CORKSCREW, false},
+                          Drop{"the empty cup on the faucet", ItemIds::EMPTY_CUP, true},
+                          Drop{"the net on the faucet", ItemIds::FISH_NET, true}}) {
         SCOPED_TRACE(c.name);
         restart();
         openOver<Faucet8>();
@@ -126,12 +122,12 @@ TEST_F(BathroomTest, TheFaucetRefusesOtherItemsAndDropsBesideItsTarget) {
         seconds(1.0);
         select(c.item);
         ASSERT_TRUE(tapIn("Faucet8", "touch", 3.0)) << "selected and tapped on the target";
-        if (c.item == CORKSCREW) {
-            EXPECT_TRUE(used(CORKSCREW)) << "the tap on the target pulls the cork";
+        if (c.item == ItemIds::HOTEL_CORKSCREW) {
+            EXPECT_TRUE(used(ItemIds::HOTEL_CORKSCREW)) << "the tap on the target pulls the cork";
             continue;
         }
         EXPECT_FALSE(used(c.item));
-        EXPECT_FALSE(used(CORKSCREW));
+        EXPECT_FALSE(used(ItemIds::HOTEL_CORKSCREW));
         EXPECT_TRUE(shownIn("Faucet8", "cork"));
         EXPECT_EQ(played(SoundManager::fileName::DHUKUSHI), 0);
         EXPECT_NE(top<Faucet8>(), nullptr);
@@ -139,7 +135,7 @@ TEST_F(BathroomTest, TheFaucetRefusesOtherItemsAndDropsBesideItsTarget) {
 }
 
 TEST_F(BathroomTest, AFaucetOpenedAfterTheCorkWasPulledShowsNoCork) {
-    openOver<Faucet8>({{CORKSCREW}, {}}, {CORKSCREW});
+    openOver<Faucet8>({{ItemIds::HOTEL_CORKSCREW}, {}}, {ItemIds::HOTEL_CORKSCREW});
     EXPECT_FALSE(shownIn("Faucet8", "cork"));
 }
 
@@ -147,15 +143,15 @@ TEST_F(BathroomTest, TheBathTubFillsTheEmptyCupOnceAndStaysOpen) {
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openOver<BathTab8>({{CORKSCREW}, {}}, {CORKSCREW});
-        useOn(EMPTY_CUP, "BathTab8", "touch", drag, [] { return used(EMPTY_CUP); });
-        EXPECT_TRUE(used(EMPTY_CUP));
-        EXPECT_TRUE(got(CUP_OF_WATER));
+        openOver<BathTab8>({{ItemIds::HOTEL_CORKSCREW}, {}}, {ItemIds::HOTEL_CORKSCREW});
+        useOn(ItemIds::EMPTY_CUP, "BathTab8", "touch", drag, [] { return used(ItemIds::EMPTY_CUP); });
+        EXPECT_TRUE(used(ItemIds::EMPTY_CUP));
+        EXPECT_TRUE(got(ItemIds::CUP_OF_WATER));
         EXPECT_EQ(played(SoundManager::fileName::FISHING_FINISH), 1);
         EXPECT_FALSE(buttonsShown());
         ItemListLayer* bar = game()->getItemListLayer();
-        EXPECT_LT(bar->slotOf(EMPTY_CUP), 0) << "the empty cup leaves the bar";
-        EXPECT_GE(bar->slotOf(CUP_OF_WATER), 0);
+        EXPECT_LT(bar->slotOf(ItemIds::EMPTY_CUP), 0) << "the empty cup leaves the bar";
+        EXPECT_GE(bar->slotOf(ItemIds::CUP_OF_WATER), 0);
         seconds(0.2);
         EXPECT_TRUE(buttonsShown()) << "the header and footer back after 0.2 s";
         closeItemView();
@@ -167,19 +163,19 @@ TEST_F(BathroomTest, TheBathTubFillsTheEmptyCupOnceAndStaysOpen) {
 }
 
 TEST_F(BathroomTest, TheBathTubRefusesOtherItemsAndTheCupOutsideTheWater) {
-    for (const Drop& c : {Drop{"the cup above the water", EMPTY_CUP, false},
-                          Drop{"the cup of water", CUP_OF_WATER, true},
-                          Drop{"the battery", BATTERY, true}}) {
+    for (const Drop& c : {Drop{"the cup above the water", ItemIds::EMPTY_CUP, false},
+                          Drop{"the cup of water", ItemIds::CUP_OF_WATER, true},
+                          Drop{"the battery", ItemIds::BATTERY_B, true}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openOver<BathTab8>({{CORKSCREW}, {}}, {CORKSCREW});
+        openOver<BathTab8>({{ItemIds::HOTEL_CORKSCREW}, {}}, {ItemIds::HOTEL_CORKSCREW});
         dropItem(c, "BathTab8", "touch", engine::Vec2(320, 880));
         seconds(1.0);
         EXPECT_FALSE(used(c.item));
-        EXPECT_FALSE(used(EMPTY_CUP));
+        EXPECT_FALSE(used(ItemIds::EMPTY_CUP));
         EXPECT_EQ(played(SoundManager::fileName::FISHING_FINISH), 0);
-        if (c.item != CUP_OF_WATER) {
-            EXPECT_FALSE(got(CUP_OF_WATER));
+        if (c.item != ItemIds::CUP_OF_WATER) {
+            EXPECT_FALSE(got(ItemIds::CUP_OF_WATER));
         }
     }
 }

@@ -10,12 +10,12 @@
 #include "chapters/hotel_night/BedDrawerViewLeft6.h"
 #include "chapters/hotel_night/DrawerClock6.h"
 #include "chapters/hotel_night/LampNumber6.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-constexpr int EMPTY_CUP = 1037;
-constexpr int DRAWER_CLOCK = 2084;
 
 class BedTest : public view6test::View6Test {
 protected:
@@ -59,8 +59,8 @@ TEST_F(BedTest, TheCupInTheRightDrawerIsPickedUpOnceAndGoneOnEveryLaterOpening) 
     EXPECT_TRUE(shownIn("BedDrawerRight6", "obj"));
     ASSERT_TRUE(tapIn("BedDrawerRight6", "obj", 0.6));
     closeItemView();
-    EXPECT_TRUE(got(EMPTY_CUP));
-    EXPECT_EQ(game()->getItemListLayer()->slotOf(EMPTY_CUP), 0) << "the cup is in the bar";
+    EXPECT_TRUE(got(ItemIds::EMPTY_CUP));
+    EXPECT_EQ(game()->getItemListLayer()->slotOf(ItemIds::EMPTY_CUP), 0) << "the cup is in the bar";
     back();
     ASSERT_TRUE(tapIn("Bed6", "right"));
     EXPECT_FALSE(shownIn("BedDrawerRight6", "obj"));
@@ -137,7 +137,7 @@ TEST_F(BedTest, TheLeftDrawerOpensTheClockOnEveryTapAlsoOnceItIsSolved) {
         back();
         EXPECT_NE(top<BedDrawerViewLeft6>(), nullptr);
     }
-    ProgressManager::getInstance()->getCondition(DRAWER_CLOCK)->complate();
+    ProgressManager::getInstance()->getCondition(ConditionIds::DRAWER_CLOCK_SOLVED)->complate();
     ASSERT_TRUE(tapIn("BedDrawerViewLeft6", "touch"));
     EXPECT_NE(top<DrawerClock6>(), nullptr);
     // Solved, the clock's wheels no longer turn.

@@ -11,17 +11,14 @@
 #include "chapters/hotel_night/BedDrawerViewLeft6.h"
 #include "chapters/hotel_night/DrawerClock6.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
 #include "data/CsvData.h"
+#include "data/ItemIds.h"
 #include "engine/io/FileUtils.h"
 #include "framework/ChapterEscape.h"
 
 namespace {
 
-constexpr int PHONE = 1043;
-constexpr int DOOR_UNLOCKED = 2110;
-constexpr int DOOR_OPENED = 2112;
-constexpr int CLOCK_SOLVED = 2084;
-constexpr int OPENING3_SEEN = 2126;
 // 23:58 as wheel states (digit + 1).
 const std::vector<int> ANSWER = {3, 4, 6, 9};
 
@@ -31,7 +28,9 @@ protected:
     // door when `phoneUsed`.
     void openClock(bool phoneUsed) {
         playtest::Progress progress;
-        if (phoneUsed) progress = {{PHONE}, {DOOR_UNLOCKED, DOOR_OPENED}};
+        if (phoneUsed)
+            progress = {{ItemIds::SMART_PHONE},
+                        {ConditionIds::BALCONY_DOOR_UNLOCKED, ConditionIds::BALCONY_DOOR_OPENED}};
         startHotel(progress);
         ASSERT_TRUE(tapWall(RIGHT, "bed"));
         ASSERT_TRUE(tapIn("Bed6", "left"));
@@ -73,7 +72,7 @@ TEST_F(DrawerClockTest, WithoutThePhoneTheRightTimeIsRefusedAndTakenWhenTheClock
     setTime(ANSWER);
     for (int i = 0; i < DrawerClock6::WHEELS; ++i) EXPECT_EQ(shownDigit(i), ANSWER[static_cast<size_t>(i)] - 1);
     seconds(1.0);
-    EXPECT_FALSE(complete(CLOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 0);
     EXPECT_EQ(played(SoundManager::fileName::CLOCK_NEEDLE), 2 + 3 + 5 + 8);
     back();
@@ -81,15 +80,15 @@ TEST_F(DrawerClockTest, WithoutThePhoneTheRightTimeIsRefusedAndTakenWhenTheClock
     reopenClock();
     EXPECT_EQ(shownDigit(3), 8) << "the wheels keep their states";
     seconds(1.0);
-    EXPECT_FALSE(complete(CLOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
     back();
 
     // The phone used up on the balcony door: the clock takes the standing time 0.3 s after it opens.
-    ItemManager::getInstance()->getItem(PHONE)->use();
+    ItemManager::getInstance()->getItem(ItemIds::SMART_PHONE)->use();
     reopenClock();
-    EXPECT_FALSE(complete(CLOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
     seconds(0.3);
-    EXPECT_TRUE(complete(CLOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
     EXPECT_EQ(DrawerClock6::currentBarList, DrawerClock6::DEFAULT_BAR_LIST) << "the wheels go back to 00:00";
 }
 
@@ -108,7 +107,7 @@ TEST_F(DrawerClockTest, WrongTimesAndAWheelRoundPastNineAreNotTaken) {
         SCOPED_TRACE(c.what);
         setTime(c.states);
         seconds(1.0);
-        EXPECT_FALSE(complete(CLOCK_SOLVED));
+        EXPECT_FALSE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
         EXPECT_EQ(DrawerClock6::currentBarList, c.states);
     }
     // Ten presses bring a wheel round: 9 goes to 0.
@@ -118,20 +117,20 @@ TEST_F(DrawerClockTest, WrongTimesAndAWheelRoundPastNineAreNotTaken) {
     EXPECT_EQ(shownDigit(3), 0);
     EXPECT_EQ(DrawerClock6::currentBarList[3], 1);
     seconds(1.0);
-    EXPECT_FALSE(complete(CLOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
 }
 
 TEST_F(DrawerClockTest, TheSolvedClockEscapesOnceIntoANewPlaySceneInTheHotelByDay) {
     openClock(true);
-    ASSERT_FALSE(complete(OPENING3_SEEN));
+    ASSERT_FALSE(complete(ConditionIds::HOTEL_DAY_OPENING_SEEN));
     GameScene* night = game();
     setTime(ANSWER);
     // While the answer stands the screen takes no press, so nothing can move it off.
     EXPECT_FALSE(tapPath("GameScene/layer/" + wheel(0)));
     EXPECT_FALSE(tapPath("GameScene/footer/back"));
-    EXPECT_FALSE(complete(CLOCK_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
     seconds(0.3);
-    EXPECT_TRUE(complete(CLOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
     EXPECT_EQ(DrawerClock6::currentBarList, DrawerClock6::DEFAULT_BAR_LIST);
     EXPECT_FALSE(buttonsShown());
@@ -163,9 +162,9 @@ TEST_F(DrawerClockTest, TheSolvedClockEscapesOnceIntoANewPlaySceneInTheHotelByDa
     EXPECT_EQ(game(), day) << "the scene changes once";
 
     // What reached the disk: the clock solved, the phone used, the way in to the new chapter.
-    EXPECT_EQ(saved("Condition.csv", CLOCK_SOLVED, "isComplate"), "1");
-    EXPECT_EQ(saved("Item.csv", PHONE, "isUse"), "1");
-    EXPECT_EQ(saved("Condition.csv", DOOR_OPENED, "isComplate"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::DRAWER_CLOCK_SOLVED, "isComplate"), "1");
+    EXPECT_EQ(saved("Item.csv", ItemIds::SMART_PHONE, "isUse"), "1");
+    EXPECT_EQ(saved("Condition.csv", ConditionIds::BALCONY_DOOR_OPENED, "isComplate"), "1");
 }
 
 }  // namespace

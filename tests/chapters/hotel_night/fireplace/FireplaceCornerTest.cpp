@@ -11,17 +11,13 @@
 #include "chapters/hotel_night/Fireplace7.h"
 #include "chapters/hotel_night/FireplaceView7.h"
 #include "chapters/hotel_night/Pug7.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Text.h"
 #include "framework/GameManager.h"
 
 namespace hotelcloseup {
 namespace {
 
-constexpr int REMOCON = 1034;
-constexpr int EMPTY_CUP = 1037;
-constexpr int CUP_OF_WATER = 1038;
-constexpr int NET = 1042;
-constexpr int PHONE = 1043;
 
 using FireplaceCornerTest = HotelCloseUpTest;
 
@@ -32,10 +28,19 @@ TEST_F(FireplaceCornerTest, TheHubOpensEachCloseUpAndShowsWhatIsStillThere) {
         std::vector<int> got;
         bool fire, remocon, phone;
     };
-    for (const Case& c :
-         {Case{"nothing done", {}, {}, true, true, true},
-          Case{"fire out, remote taken", {{CUP_OF_WATER}, {}}, {CUP_OF_WATER, REMOCON}, false, false, true},
-          Case{"phone fished out", {{CUP_OF_WATER, NET}, {}}, {CUP_OF_WATER, NET, PHONE}, false, true, false}}) {
+    for (const Case& c : {Case{"nothing done", {}, {}, true, true, true},
+                          Case{"fire out, remote taken",
+                               {{ItemIds::CUP_OF_WATER}, {}},
+                               {ItemIds::CUP_OF_WATER, ItemIds::REMOCON},
+                               false,
+                               false,
+                               true},
+                          Case{"phone fished out",
+                               {{ItemIds::CUP_OF_WATER, ItemIds::FISH_NET}, {}},
+                               {ItemIds::CUP_OF_WATER, ItemIds::FISH_NET, ItemIds::SMART_PHONE},
+                               false,
+                               true,
+                               false}}) {
         SCOPED_TRACE(c.name);
         restart();
         openOver<FireplaceView7>(c.progress, c.got);
@@ -58,7 +63,7 @@ TEST_F(FireplaceCornerTest, TheHubOpensEachCloseUpAndShowsWhatIsStillThere) {
 }
 
 TEST_F(FireplaceCornerTest, TheFireplaceAndThePugInTheRoomOpenTheCornerWhereTheFireNetAndPhoneFollowInTurn) {
-    startHotel({{EMPTY_CUP}, {}});
+    startHotel({{ItemIds::EMPTY_CUP}, {}});
     for (const char* spot : {"pug", "fireplace"}) {
         SCOPED_TRACE(spot);
         ASSERT_TRUE(tapWall(LEFT, spot));
@@ -67,17 +72,17 @@ TEST_F(FireplaceCornerTest, TheFireplaceAndThePugInTheRoomOpenTheCornerWhereTheF
     }
     ASSERT_TRUE(tapWall(LEFT, "fireplace"));
     ASSERT_TRUE(tapIn("FireplaceView7", "fireplace"));
-    useOn(CUP_OF_WATER, "Fireplace7", "touch", true, [] { return used(CUP_OF_WATER); });
+    useOn(ItemIds::CUP_OF_WATER, "Fireplace7", "touch", true, [] { return used(ItemIds::CUP_OF_WATER); });
     seconds(1.1);
     ASSERT_TRUE(tapIn("Fireplace7", "item", 1.0));
-    ASSERT_TRUE(got(NET));
+    ASSERT_TRUE(got(ItemIds::FISH_NET));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("FireplaceView7", "fire"));
     ASSERT_TRUE(tapIn("FireplaceView7", "aquarium"));
-    useOn(NET, "Aquarium7", "touch", true, [] { return !buttonsShown(); });
+    useOn(ItemIds::FISH_NET, "Aquarium7", "touch", true, [] { return !buttonsShown(); });
     seconds(2.3);
-    ASSERT_TRUE(got(PHONE));
+    ASSERT_TRUE(got(ItemIds::SMART_PHONE));
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("FireplaceView7", "phone"));
@@ -110,18 +115,18 @@ TEST_F(FireplaceCornerTest, TheCupOfWaterPutsTheFireOutAndTheNetCanThenBeTaken) 
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openOver<Fireplace7>({{EMPTY_CUP}, {}}, {EMPTY_CUP});
+        openOver<Fireplace7>({{ItemIds::EMPTY_CUP}, {}}, {ItemIds::EMPTY_CUP});
         EXPECT_TRUE(shownIn("Fireplace7", "fire"));
         EXPECT_TRUE(shownIn("Fireplace7", "touch"));
         EXPECT_TRUE(shownIn("Fireplace7", "item")) << "the net lies under the fire";
         engine::Vec2 net = engine::Driver::worldCentre(nodeIn("Fireplace7", "item"));
         ASSERT_TRUE(engine::Driver().tap(net));
         seconds(1.0);
-        EXPECT_FALSE(got(NET)) << "no net from the burning fire";
+        EXPECT_FALSE(got(ItemIds::FISH_NET)) << "no net from the burning fire";
 
-        useOn(CUP_OF_WATER, "Fireplace7", "touch", drag, [] { return used(CUP_OF_WATER); });
+        useOn(ItemIds::CUP_OF_WATER, "Fireplace7", "touch", drag, [] { return used(ItemIds::CUP_OF_WATER); });
         engine::AudioEngine::getInstance().clearPlayed();
-        EXPECT_TRUE(used(CUP_OF_WATER));
+        EXPECT_TRUE(used(ItemIds::CUP_OF_WATER));
         EXPECT_FALSE(buttonsShown());
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
         seconds(1.0);  // 1.05
@@ -132,15 +137,15 @@ TEST_F(FireplaceCornerTest, TheCupOfWaterPutsTheFireOutAndTheNetCanThenBeTaken) 
         EXPECT_EQ(played(SoundManager::fileName::BONFIRE), 0) << "no crackle once the fire is out";
 
         ASSERT_TRUE(tapIn("Fireplace7", "item", 1.0));
-        EXPECT_TRUE(got(NET));
+        EXPECT_TRUE(got(ItemIds::FISH_NET));
         closeItemView();
     }
 }
 
 TEST_F(FireplaceCornerTest, TheFireplaceRefusesOtherItemsAndTheCupBesideTheFire) {
-    for (const Drop& c : {Drop{"the cup of water beside the fire", CUP_OF_WATER, false},
-                          Drop{"the empty cup on the fire", EMPTY_CUP, true},
-                          Drop{"the remote on the fire", REMOCON, true}}) {
+    for (const Drop& c : {Drop{"the cup of water beside the fire", ItemIds::CUP_OF_WATER, false},
+                          Drop{"the empty cup on the fire", ItemIds::EMPTY_CUP, true},
+                          Drop{"the remote on the fire", ItemIds::REMOCON, true}}) {
         SCOPED_TRACE(c.name);
         restart();
         openOver<Fireplace7>();
@@ -157,9 +162,9 @@ TEST_F(FireplaceCornerTest, LaterVisitsShowTheFireOutAndTheNetUntilItIsTaken) {
     for (bool netTaken : {false, true}) {
         SCOPED_TRACE(netTaken ? "net taken" : "net still there");
         restart();
-        std::vector<int> held = {EMPTY_CUP, CUP_OF_WATER};
-        if (netTaken) held.push_back(NET);
-        openOver<Fireplace7>({{EMPTY_CUP, CUP_OF_WATER}, {}}, held);
+        std::vector<int> held = {ItemIds::EMPTY_CUP, ItemIds::CUP_OF_WATER};
+        if (netTaken) held.push_back(ItemIds::FISH_NET);
+        openOver<Fireplace7>({{ItemIds::EMPTY_CUP, ItemIds::CUP_OF_WATER}, {}}, held);
         seconds(1.5);
         EXPECT_FALSE(shownIn("Fireplace7", "fire"));
         EXPECT_FALSE(shownIn("Fireplace7", "touch"));
@@ -167,7 +172,7 @@ TEST_F(FireplaceCornerTest, LaterVisitsShowTheFireOutAndTheNetUntilItIsTaken) {
         EXPECT_EQ(shownIn("Fireplace7", "item"), !netTaken);
         if (netTaken) continue;
         ASSERT_TRUE(tapIn("Fireplace7", "item", 1.0));
-        EXPECT_TRUE(got(NET));
+        EXPECT_TRUE(got(ItemIds::FISH_NET));
     }
 }
 
@@ -243,16 +248,16 @@ TEST_F(FireplaceCornerTest, AShortDragSnapsTheRemoteBackAndALongOneTakesIt) {
 
     ASSERT_TRUE(dragDown("Pug7", "remocon", 140));
     seconds(1.0);
-    EXPECT_FALSE(got(REMOCON)) << "150 or less is not enough";
+    EXPECT_FALSE(got(ItemIds::REMOCON)) << "150 or less is not enough";
     EXPECT_FLOAT_EQ(remocon->getPositionY(), Pug7::REMOCON_REST_Y);
     EXPECT_EQ(remocon->getOpacity(), 255);
 
     ASSERT_TRUE(dragDown("Pug7", "remocon", 160));
-    EXPECT_FALSE(got(REMOCON)) << "given once the fade has run";
+    EXPECT_FALSE(got(ItemIds::REMOCON)) << "given once the fade has run";
     seconds(0.25);
-    EXPECT_TRUE(got(REMOCON));
+    EXPECT_TRUE(got(ItemIds::REMOCON));
     EXPECT_EQ(remocon->getOpacity(), 0);
-    EXPECT_GE(game()->getItemListLayer()->slotOf(REMOCON), 0);
+    EXPECT_GE(game()->getItemListLayer()->slotOf(ItemIds::REMOCON), 0);
     closeItemView();
     back();
     EXPECT_FALSE(shownIn("FireplaceView7", "remocon")) << "not in the hub either, once it is redrawn";
@@ -273,12 +278,12 @@ TEST_F(FireplaceCornerTest, SeveralMovesInOneFrameTakeTheRemoteOnce) {
     EXPECT_EQ(remocon->getNumberOfRunningActions(), 1u) << "moves while it fades are ignored";
     ASSERT_TRUE(driver.touchUp(engine::Vec2(from.x, from.y - 200)));
     seconds(0.2);
-    EXPECT_TRUE(got(REMOCON));
+    EXPECT_TRUE(got(ItemIds::REMOCON));
     EXPECT_EQ(remocon->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(FireplaceCornerTest, APugOpenedAfterTheRemoteWasTakenShowsNone) {
-    openOver<Pug7>({}, {REMOCON});
+    openOver<Pug7>({}, {ItemIds::REMOCON});
     EXPECT_FALSE(shownIn("Pug7", "remocon"));
 }
 
@@ -286,23 +291,23 @@ TEST_F(FireplaceCornerTest, TheNetFishesThePhoneOutOfTheAquarium) {
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "dragged from the bar" : "selected, then a tap");
         restart();
-        openOver<FireplaceView7>({{CUP_OF_WATER}, {}}, {CUP_OF_WATER});
+        openOver<FireplaceView7>({{ItemIds::CUP_OF_WATER}, {}}, {ItemIds::CUP_OF_WATER});
         EXPECT_TRUE(shownIn("FireplaceView7", "phone"));
         ASSERT_TRUE(tapIn("FireplaceView7", "aquarium"));
         ASSERT_NE(top<Aquarium7>(), nullptr);
         EXPECT_TRUE(shownIn("Aquarium7", "phone"));
         EXPECT_EQ(opacityIn("Aquarium7", "action"), 0);
-        useOn(NET, "Aquarium7", "touch", drag, [] { return !buttonsShown(); });
+        useOn(ItemIds::FISH_NET, "Aquarium7", "touch", drag, [] { return !buttonsShown(); });
         EXPECT_FALSE(buttonsShown());
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
         seconds(1.0);  // ~1.05
         EXPECT_EQ(opacityIn("Aquarium7", "action"), 255) << "the net in the water";
         seconds(0.9);  // ~1.95
-        EXPECT_FALSE(used(NET)) << "the net is used up only at the catch";
-        EXPECT_FALSE(got(PHONE));
+        EXPECT_FALSE(used(ItemIds::FISH_NET)) << "the net is used up only at the catch";
+        EXPECT_FALSE(got(ItemIds::SMART_PHONE));
         seconds(0.1);  // ~2.05
-        EXPECT_TRUE(used(NET));
-        EXPECT_TRUE(got(PHONE));
+        EXPECT_TRUE(used(ItemIds::FISH_NET));
+        EXPECT_TRUE(got(ItemIds::SMART_PHONE));
         EXPECT_EQ(played(SoundManager::fileName::FISHING_FINISH), 1);
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "blocked for 2.2 s";
         seconds(0.2);  // ~2.25
@@ -311,8 +316,8 @@ TEST_F(FireplaceCornerTest, TheNetFishesThePhoneOutOfTheAquarium) {
         EXPECT_EQ(opacityIn("Aquarium7", "phone"), 0);
         EXPECT_EQ(opacityIn("Aquarium7", "action"), 0);
         ItemListLayer* bar = game()->getItemListLayer();
-        EXPECT_LT(bar->slotOf(NET), 0);
-        EXPECT_GE(bar->slotOf(PHONE), 0);
+        EXPECT_LT(bar->slotOf(ItemIds::FISH_NET), 0);
+        EXPECT_GE(bar->slotOf(ItemIds::SMART_PHONE), 0);
         closeItemView();
         back();
         EXPECT_FALSE(shownIn("FireplaceView7", "phone")) << "the hub shows no phone";
@@ -324,37 +329,37 @@ TEST_F(FireplaceCornerTest, AGameEndedBeforeTheCatchKeepsTheNetAndOneEndedAfterI
         SCOPED_TRACE(afterCatch ? "ended after the catch" : "ended while the net is in the water");
         restart();
         openOver<Aquarium7>();
-        useOn(NET, "Aquarium7", "touch", false, [] { return !buttonsShown(); });
+        useOn(ItemIds::FISH_NET, "Aquarium7", "touch", false, [] { return !buttonsShown(); });
         seconds(afterCatch ? 2.1 : 1.5);
         kill();
-        EXPECT_EQ(used(NET), afterCatch) << "read back from the saved tables";
-        EXPECT_EQ(got(PHONE), afterCatch);
+        EXPECT_EQ(used(ItemIds::FISH_NET), afterCatch) << "read back from the saved tables";
+        EXPECT_EQ(got(ItemIds::SMART_PHONE), afterCatch);
         openOver<Aquarium7>();
         EXPECT_EQ(shownIn("Aquarium7", "phone"), !afterCatch);
         if (afterCatch) continue;
-        useOn(NET, "Aquarium7", "touch", true, [] { return !buttonsShown(); });
+        useOn(ItemIds::FISH_NET, "Aquarium7", "touch", true, [] { return !buttonsShown(); });
         seconds(2.1);
-        EXPECT_TRUE(got(PHONE)) << "the net, still held, fishes again";
+        EXPECT_TRUE(got(ItemIds::SMART_PHONE)) << "the net, still held, fishes again";
     }
 }
 
 TEST_F(FireplaceCornerTest, TheAquariumRefusesOtherItemsAndTheNetBesideIt) {
-    for (const Drop& c : {Drop{"the net beside the tank", NET, false},
-                          Drop{"the cup of water on the tank", CUP_OF_WATER, true},
-                          Drop{"the remote on the tank", REMOCON, true}}) {
+    for (const Drop& c : {Drop{"the net beside the tank", ItemIds::FISH_NET, false},
+                          Drop{"the cup of water on the tank", ItemIds::CUP_OF_WATER, true},
+                          Drop{"the remote on the tank", ItemIds::REMOCON, true}}) {
         SCOPED_TRACE(c.name);
         restart();
         openOver<Aquarium7>();
         dropItem(c, "Aquarium7", "touch", engine::Vec2(40, 900));
         seconds(2.5);
         EXPECT_FALSE(used(c.item));
-        EXPECT_FALSE(got(PHONE));
+        EXPECT_FALSE(got(ItemIds::SMART_PHONE));
         EXPECT_TRUE(shownIn("Aquarium7", "phone"));
     }
 }
 
 TEST_F(FireplaceCornerTest, AnAquariumOpenedAfterThePhoneWasTakenShowsNone) {
-    openOver<Aquarium7>({{NET}, {}}, {NET, PHONE});
+    openOver<Aquarium7>({{ItemIds::FISH_NET}, {}}, {ItemIds::FISH_NET, ItemIds::SMART_PHONE});
     EXPECT_FALSE(shownIn("Aquarium7", "phone"));
 }
 

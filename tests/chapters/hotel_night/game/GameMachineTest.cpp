@@ -5,6 +5,7 @@
 #include "chapters/hotel_night/GameButton6.h"
 #include "chapters/hotel_night/GameMachine6.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Text.h"
 #include "../HotelNightFixture.h"
 #include "data/CsvConstants.h"
@@ -14,8 +15,6 @@ namespace {
 
 class GameMachineTest : public hotelnight::HotelNightTest {
 protected:
-    static constexpr int REMOTE = 1034;
-    static constexpr int BATTERY = 1036;
 };
 
 struct Stage {
@@ -26,24 +25,24 @@ struct Stage {
 TEST_F(GameMachineTest, AtEveryStageTheButtonsOpenAndCloseWithoutTouchingProgress) {
     const Stage stages[] = {
         {"chapter start", {}},
-        {"television lit", {{REMOTE}, {2100}}},
-        {"line drawing solved, drawer open", {{REMOTE}, {2100, 2011, 2030, 2031}}},
+        {"television lit", {{ItemIds::REMOCON}, {2100}}},
+        {"line drawing solved, drawer open", {{ItemIds::REMOCON}, {2100, 2011, 2030, 2031}}},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
         restart();
-        ItemManager::getInstance()->getItem(BATTERY)->obtainItem();
+        ItemManager::getInstance()->getItem(ItemIds::BATTERY_B)->obtainItem();
         startHotel(stage.progress);
         ASSERT_TRUE(tapWall(RIGHT, "game"));
         auto* machine = top<GameMachine6>();
         ASSERT_NE(machine, nullptr);
-        hold(BATTERY);
+        hold(ItemIds::BATTERY_B);
         const std::string conditions = writable.read(CsvConstants::FileName::CONDITION);
         const std::string items = writable.read(CsvConstants::FileName::ITEM);
 
-        engine::Driver().drag(slotPoint(BATTERY), pathIn("GameMachine6", "touch"), 12);
+        engine::Driver().drag(slotPoint(ItemIds::BATTERY_B), pathIn("GameMachine6", "touch"), 12);
         seconds(1.0);
-        EXPECT_FALSE(used(BATTERY)) << "the machine takes no item";
+        EXPECT_FALSE(used(ItemIds::BATTERY_B)) << "the machine takes no item";
 
         for (int visit = 0; visit < 2; ++visit) {
             ASSERT_TRUE(tapIn("GameMachine6", "touch"));

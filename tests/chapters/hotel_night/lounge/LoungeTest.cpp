@@ -5,13 +5,12 @@
 #include "chapters/hotel_night/Door7.h"
 #include "chapters/hotel_night/SuitcaseMan7.h"
 #include "chapters/hotel_night/SuitcaseManInput7.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace hotellocks {
 namespace {
 
-constexpr int CORKSCREW = 1040;
-constexpr int LOCK_SOLVED = 2032;
-constexpr int OPENED = 2033;
 
 class LoungeTest : public HotelCloseUpTest {
 protected:
@@ -43,9 +42,12 @@ TEST_F(LoungeTest, TheDoorLeadsToTheSuitcaseAtAnyStage) {
         playtest::Progress progress;
         std::vector<int> got;
     };
-    for (const Case& c : {Case{"locked", {}, {}}, Case{"solved, not yet opened", {{}, {LOCK_SOLVED}}, {}},
-                          Case{"opened", {{}, {LOCK_SOLVED, OPENED}}, {}},
-                          Case{"corkscrew taken", {{}, {LOCK_SOLVED, OPENED}}, {CORKSCREW}}}) {
+    for (const Case& c :
+         {Case{"locked", {}, {}}, Case{"solved, not yet opened", {{}, {ConditionIds::MAN_SUITCASE_LOCK_SOLVED}}, {}},
+          Case{"opened", {{}, {ConditionIds::MAN_SUITCASE_LOCK_SOLVED, ConditionIds::MAN_SUITCASE_OPENED}}, {}},
+          Case{"corkscrew taken",
+               {{}, {ConditionIds::MAN_SUITCASE_LOCK_SOLVED, ConditionIds::MAN_SUITCASE_OPENED}},
+               {ItemIds::HOTEL_CORKSCREW}}}) {
         SCOPED_TRACE(c.name);
         restart();
         ASSERT_NE(openOver<Door7>(c.progress, c.got), nullptr);
@@ -73,7 +75,7 @@ TEST_F(LoungeTest, BeforeTheSolveEveryTapOnTheSuitcasePushesItsLock) {
         ASSERT_NE(top<SuitcaseMan7>(), nullptr);
         EXPECT_TRUE(shownIn("SuitcaseMan7", "touch")) << "still shut";
         EXPECT_FALSE(shownIn("SuitcaseMan7", "open"));
-        EXPECT_FALSE(complete(OPENED));
+        EXPECT_FALSE(complete(ConditionIds::MAN_SUITCASE_OPENED));
     }
     EXPECT_EQ(SuitcaseManInput7::currentPasswords[0], 2) << "the lock kept its digits between visits";
 }
@@ -83,8 +85,8 @@ TEST_F(LoungeTest, TheSolvedLockOpensTheSuitcaseOnceAndTheCorkscrewIsTaken) {
     ASSERT_TRUE(tapIn("Door7", "touch"));
     ASSERT_TRUE(tapIn("SuitcaseMan7", "touch"));
     solveLock();
-    EXPECT_TRUE(complete(LOCK_SOLVED));
-    EXPECT_TRUE(complete(OPENED)) << "recorded when the suitcase is drawn again";
+    EXPECT_TRUE(complete(ConditionIds::MAN_SUITCASE_LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::MAN_SUITCASE_OPENED)) << "recorded when the suitcase is drawn again";
     EXPECT_FALSE(shownIn("SuitcaseMan7", "open"));
     engine::AudioEngine::getInstance().clearPlayed();
     seconds(0.9);
@@ -96,7 +98,7 @@ TEST_F(LoungeTest, TheSolvedLockOpensTheSuitcaseOnceAndTheCorkscrewIsTaken) {
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     seconds(2.0);
     ASSERT_TRUE(tapIn("SuitcaseMan7", "item", 1.0));
-    EXPECT_TRUE(got(CORKSCREW));
+    EXPECT_TRUE(got(ItemIds::HOTEL_CORKSCREW));
     closeItemView();
     EXPECT_TRUE(!shownIn("SuitcaseMan7", "item") || opacityIn("SuitcaseMan7", "item") == 0) << "taken";
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1) << "opened once";
@@ -119,7 +121,7 @@ TEST_F(LoungeTest, AGameEndedInTheSecondAfterTheSolveFindsTheSuitcaseShutAndOpen
     ASSERT_NE(room(), nullptr) << "the saved progress chose the room";
     ASSERT_TRUE(tapWall(LEFT, "door"));
     ASSERT_NE(top<Door7>(), nullptr);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::MAN_SUITCASE_LOCK_SOLVED));
     ASSERT_TRUE(tapIn("Door7", "touch"));
     seconds(1.5);
     EXPECT_FALSE(shownIn("SuitcaseMan7", "open")) << "a new close-up starts shut";
@@ -139,8 +141,8 @@ TEST_F(LoungeTest, LaterVisitsShowTheSuitcaseShutAndOneTapOpensIt) {
     for (const Case& c : {Case{"corkscrew still inside", true}, Case{"corkscrew taken", false}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openOver<SuitcaseMan7>({{}, {LOCK_SOLVED, OPENED}},
-                                c.corkscrewShown ? std::vector<int>{} : std::vector<int>{CORKSCREW});
+        openOver<SuitcaseMan7>({{}, {ConditionIds::MAN_SUITCASE_LOCK_SOLVED, ConditionIds::MAN_SUITCASE_OPENED}},
+                                c.corkscrewShown ? std::vector<int>{} : std::vector<int>{ItemIds::HOTEL_CORKSCREW});
         seconds(1.5);
         EXPECT_FALSE(shownIn("SuitcaseMan7", "open"));
         EXPECT_FALSE(shownIn("SuitcaseMan7", "item"));

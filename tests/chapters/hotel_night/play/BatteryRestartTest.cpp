@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "../../KeptStateFixture.h"
+#include "data/ConditionIds.h"
 #include "support/PlayWalk.h"
 
 namespace hotelplay {
 namespace {
 
-constexpr int BATTERIES_IN = 2129;
 // The remote's rows: the batteries (3077, 3078), then its keys (3079, 3080).
 constexpr int NO_BATTERIES = 3077;
 constexpr int BATTERIES = 3078;
@@ -36,7 +36,7 @@ TEST_P(BatteryRestartTest, TheBatteriesStayInAndTheHintMovesOnToTheKeys) {
     ASSERT_FALSE(halves.after.empty());
     const playwalk::Milestone& ended = halves.before.back();
     EXPECT_TRUE(ended.used.count(1035) && ended.used.count(1036));
-    EXPECT_TRUE(ended.conditions.count(BATTERIES_IN)) << "recorded with the second battery's use";
+    EXPECT_TRUE(ended.conditions.count(ConditionIds::REMOCON_BATTERIES_IN)) << "recorded with the second battery's use";
     EXPECT_EQ(halves.after.front().hint, KEYS);
     for (const playwalk::Milestone& m : halves.after) {
         EXPECT_NE(m.hint, NO_BATTERIES);
@@ -73,7 +73,7 @@ TEST_F(BatteryStartTest, BothBatteriesUsedWithoutTheirConditionAreRecordedAtTheN
         writable.write("rest.txt", "wait 12\ntap TitleScene/fade\nwait 10\nexpect top HotelNight5_8\nstate\n"),
         writable.path()));
     ASSERT_FALSE(after.empty());
-    EXPECT_TRUE(after.front().conditions.count(BATTERIES_IN));
+    EXPECT_TRUE(after.front().conditions.count(ConditionIds::REMOCON_BATTERIES_IN));
     EXPECT_EQ(after.front().hint, KEYS);
     const std::vector<std::string> saved = playwalk::tableRows(writable.path() + "/Condition.csv");
     EXPECT_NE(std::find(saved.begin(), saved.end(), "2129,1"), saved.end()) << "saved by the start";

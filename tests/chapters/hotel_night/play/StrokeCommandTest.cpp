@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayScript.h"
+#include "data/ConditionIds.h"
 #include "ui/SmartPhone.h"
 #include "ui/items/ItemsFixture.h"
 
@@ -72,7 +73,7 @@ TEST_F(StrokeCommandTest, OneStrokeThroughThePointsUnlocksThePhoneWhereSeparateD
     halves += "\nwait 2\nstroke";
     for (size_t i = 4; i < paths.size(); ++i) halves += " " + paths[i];
     EXPECT_EQ(run(halves + "\nwait 2\n"), "");
-    EXPECT_FALSE(complete(2111));
+    EXPECT_FALSE(complete(ConditionIds::PHONE_LOCK_SOLVED));
 
     // The first point by path, the others by their points on the screen: one touch.
     std::string whole = "stroke " + paths[0];
@@ -81,7 +82,7 @@ TEST_F(StrokeCommandTest, OneStrokeThroughThePointsUnlocksThePhoneWhereSeparateD
         whole += " " + std::to_string(at.x) + " " + std::to_string(at.y);
     }
     EXPECT_EQ(run(whole + "\n"), "");
-    EXPECT_TRUE(complete(2111));
+    EXPECT_TRUE(complete(ConditionIds::PHONE_LOCK_SOLVED));
 }
 
 TEST_F(StrokeCommandTest, AWaypointThatLeadsNowhereStopsTheStrokeBeforeItTouches) {

@@ -14,17 +14,13 @@
 #include "chapters/hotel_night/GameMachine6.h"
 #include "chapters/hotel_night/TvBoard5.h"
 #include "chapters/hotel_night/Washbasin8.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 
 namespace hotelnight {
 namespace {
 
-constexpr int REMOCON = 1034;
-constexpr int CUP = 1038;
-constexpr int CORKSCREW = 1040;
-constexpr int PHONE = 1043;
-constexpr int LINE_DRAWING_SOLVED = 2011;
-constexpr int BALCONY_OPEN = 2112;
 
 template <typename T>
 bool onTop() {
@@ -65,11 +61,11 @@ TEST_F(RoomTest, EverySpotOnEveryWallOpensItsCloseUp) {
 
 TEST_F(RoomTest, TheBathTubOpensTheFaucetUntilItsWaterShowsAfterTheNextDrawing) {
     startHotel();
-    hold(CORKSCREW);
+    hold(ItemIds::HOTEL_CORKSCREW);
     ASSERT_TRUE(tapWall(BACK, "bathTab", 0.2));
     ASSERT_NE(top<Faucet8>(), nullptr);
     // The corkscrew used in the faucet close-up: the room below is not redrawn yet.
-    ItemManager::getInstance()->removeItem(CORKSCREW);
+    ItemManager::getInstance()->removeItem(ItemIds::HOTEL_CORKSCREW);
     EXPECT_FALSE(shownOnWall(BACK, "water"));
     back();
     EXPECT_TRUE(shownOnWall(BACK, "water"));
@@ -87,16 +83,74 @@ TEST_F(RoomTest, PicturesFollowProgress) {
     };
     const Case cases[] = {
         {"the chapter's start", {}, {}, true, false, true, true, false, true, false, false},
-        {"remote picked up", {}, {REMOCON}, true, false, false, true, false, true, false, false},
-        {"remote used, drawing not solved", {{REMOCON}, {}}, {REMOCON}, true, false, false, true, false, true, false, true},
-        {"drawing solved", {{REMOCON}, {LINE_DRAWING_SOLVED}}, {REMOCON}, true, false, false, true, false, true, true,
+        {"remote picked up", {}, {ItemIds::REMOCON}, true, false, false, true, false, true, false, false},
+        {"remote used, drawing not solved",
+         {{ItemIds::REMOCON}, {}},
+         {ItemIds::REMOCON},
+         true,
+         false,
+         false,
+         true,
+         false,
+         true,
+         false,
+         true},
+        {"drawing solved",
+         {{ItemIds::REMOCON}, {ConditionIds::LINE_DRAWING_SOLVED}},
+         {ItemIds::REMOCON},
+         true,
+         false,
+         false,
+         true,
+         false,
+         true,
+         true,
          false},
-        {"drawing solved, remote never used", {{}, {LINE_DRAWING_SOLVED}}, {}, true, false, true, true, false, true, true,
+        {"drawing solved, remote never used",
+         {{}, {ConditionIds::LINE_DRAWING_SOLVED}},
+         {},
+         true,
+         false,
+         true,
+         true,
+         false,
+         true,
+         true,
          false},
-        {"balcony open", {{}, {BALCONY_OPEN}}, {}, false, true, true, true, false, true, false, false},
-        {"fire put out", {{CUP}, {}}, {CUP}, true, false, true, false, false, true, false, false},
-        {"bath filled", {{CORKSCREW}, {}}, {CORKSCREW}, true, false, true, true, true, true, false, false},
-        {"phone fished out", {}, {PHONE}, true, false, true, true, false, false, false, false},
+        {"balcony open",
+         {{}, {ConditionIds::BALCONY_DOOR_OPENED}},
+         {},
+         false,
+         true,
+         true,
+         true,
+         false,
+         true,
+         false,
+         false},
+        {"fire put out",
+         {{ItemIds::CUP_OF_WATER}, {}},
+         {ItemIds::CUP_OF_WATER},
+         true,
+         false,
+         true,
+         false,
+         false,
+         true,
+         false,
+         false},
+        {"bath filled",
+         {{ItemIds::HOTEL_CORKSCREW}, {}},
+         {ItemIds::HOTEL_CORKSCREW},
+         true,
+         false,
+         true,
+         true,
+         true,
+         true,
+         false,
+         false},
+        {"phone fished out", {}, {ItemIds::SMART_PHONE}, true, false, true, true, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +173,7 @@ TEST_F(RoomTest, PicturesAreRedrawnWhenACloseUpIsClosed) {
     startHotel();
     ASSERT_TRUE(tapWall(RIGHT, "door", 0.2));
     ASSERT_NE(top<Door6>(), nullptr);
-    ProgressManager::getInstance()->complateCondition(BALCONY_OPEN);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::BALCONY_DOOR_OPENED);
     back();
     EXPECT_FALSE(shownOnWall(RIGHT, "close"));
     EXPECT_TRUE(shownOnWall(RIGHT, "open"));

@@ -25,19 +25,14 @@
 #include "chapters/hotel_night/WashbasinLeft8.h"
 #include "chapters/hotel_day/HotelDaytime9_12.h"
 #include "chapters/hotel_day/Opening3.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Log.h"
 #include "minigames/DrawObjGame.h"
 
 namespace hotelrules {
 namespace {
 
-constexpr int REMOCON = Pug7::REMOCON;
-constexpr int BATTERY_TV = TvBoardLeft5::BATTERY;
-constexpr int BATTERY_SHELF = WashbasinLeft8::BATTERY;
-constexpr int EMPTY_CUP = BedDrawerRight6::EMPTY_CUP;
-constexpr int CUP_OF_WATER = BathTab8::CUP_OF_WATER;
-constexpr int CORKSCREW = Faucet8::CORKSCREW;
-constexpr int PHONE = FireplaceView7::PHONE;
 
 class HotelRestartTest : public RestartTest {
 protected:
@@ -47,8 +42,8 @@ protected:
     void playFirstHalf() {
         takeTheRemote();
 
-        pickUp(BACK, "washbasin", "Washbasin8", "left", "WashbasinLeft8", "item", BATTERY_SHELF);
-        pickUp(RIGHT, "bed", "Bed6", "right", "BedDrawerRight6", "obj", EMPTY_CUP);
+        pickUp(BACK, "washbasin", "Washbasin8", "left", "WashbasinLeft8", "item", ItemIds::BATTERY_B);
+        pickUp(RIGHT, "bed", "Bed6", "right", "BedDrawerRight6", "obj", ItemIds::EMPTY_CUP);
 
         const LockReach suitcase = locks()[1];
         open(suitcase);
@@ -59,24 +54,24 @@ protected:
         ASSERT_NE(top<SuitcaseMan7>(), nullptr);
         seconds(3.0);
         ASSERT_TRUE(tapIn("SuitcaseMan7", "item", 1.0));
-        ASSERT_TRUE(got(CORKSCREW));
+        ASSERT_TRUE(got(ItemIds::HOTEL_CORKSCREW));
         closeItemView();
         toRoom();
 
         ASSERT_TRUE(tapWall(BACK, "bathTab", 0.5));
         ASSERT_NE(top<Faucet8>(), nullptr);
-        useOn(CORKSCREW, "Faucet8", "touch", true, [] { return used(CORKSCREW); });
+        useOn(ItemIds::HOTEL_CORKSCREW, "Faucet8", "touch", true, [] { return used(ItemIds::HOTEL_CORKSCREW); });
         seconds(3.7);
         ASSERT_NE(top<BathTab8>(), nullptr);
         seconds(1.5);
-        useOn(EMPTY_CUP, "BathTab8", "touch", true, [] { return used(EMPTY_CUP); });
-        ASSERT_TRUE(got(CUP_OF_WATER));
+        useOn(ItemIds::EMPTY_CUP, "BathTab8", "touch", true, [] { return used(ItemIds::EMPTY_CUP); });
+        ASSERT_TRUE(got(ItemIds::CUP_OF_WATER));
         closeItemView();
         toRoom();
 
         ASSERT_TRUE(tapWall(LEFT, "fireplace", 0.5));
         ASSERT_TRUE(tapIn("FireplaceView7", "fireplace", 0.5));
-        useOn(CUP_OF_WATER, "Fireplace7", "touch", true, [] { return used(CUP_OF_WATER); });
+        useOn(ItemIds::CUP_OF_WATER, "Fireplace7", "touch", true, [] { return used(ItemIds::CUP_OF_WATER); });
         seconds(1.5);
         toRoom();
     }
@@ -86,7 +81,7 @@ protected:
         ASSERT_TRUE(tapIn("FireplaceView7", "pug", 0.5));
         ASSERT_TRUE(dragDown("Pug7", "remocon", 160));
         seconds(0.5);
-        ASSERT_TRUE(got(REMOCON));
+        ASSERT_TRUE(got(ItemIds::REMOCON));
         closeItemView();
         toRoom();
     }
@@ -148,12 +143,15 @@ TEST_F(HotelRestartTest, AGameLeftMidChapterComesBackWithItsSavedProgressAndTheL
 
     relaunch();
     EXPECT_EQ(loaded(), saved) << "every flag read back from the tables on disk";
-    EXPECT_TRUE(got(REMOCON) && used(CORKSCREW) && used(EMPTY_CUP) && used(CUP_OF_WATER));
-    EXPECT_TRUE(complete(SuitcaseManInput7::LOCK_CONDITION) && complete(SuitcaseMan7::OPENED));
+    EXPECT_TRUE(got(ItemIds::REMOCON) && used(ItemIds::HOTEL_CORKSCREW) && used(ItemIds::EMPTY_CUP) &&
+                used(ItemIds::CUP_OF_WATER));
+    EXPECT_TRUE(complete(ConditionIds::MAN_SUITCASE_LOCK_SOLVED) && complete(ConditionIds::MAN_SUITCASE_OPENED));
     ItemListLayer* bar = game()->getItemListLayer();
     ASSERT_NE(bar, nullptr);
-    for (int held : {REMOCON, BATTERY_SHELF}) EXPECT_GE(bar->slotOf(held), 0) << held << " back in the bar";
-    for (int gone : {EMPTY_CUP, CUP_OF_WATER, CORKSCREW}) EXPECT_LT(bar->slotOf(gone), 0) << gone << " used up";
+    for (int held : {ItemIds::REMOCON, ItemIds::BATTERY_B})
+        EXPECT_GE(bar->slotOf(held), 0) << held << " back in the bar";
+    for (int gone : {ItemIds::EMPTY_CUP, ItemIds::CUP_OF_WATER, ItemIds::HOTEL_CORKSCREW})
+        EXPECT_LT(bar->slotOf(gone), 0) << gone << " used up";
 
     // The room as the saved progress draws it.
     expectPictures({{LEFT, "remocon", false}, {LEFT, "fire", false}, {LEFT, "phone", true}, {BACK, "water", true},
@@ -208,8 +206,8 @@ TEST_F(HotelRestartTest, LeftThroughTheMenuEveryLockKeepsItsEntryAndOnlyANewGame
         const std::string before = onDisk();
 
         leaveThroughMenu(c.newGame);
-        EXPECT_EQ(got(REMOCON), !c.newGame);
-        EXPECT_EQ(complete(OPENING_SEEN), !c.newGame);
+        EXPECT_EQ(got(ItemIds::REMOCON), !c.newGame);
+        EXPECT_EQ(complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN), !c.newGame);
         const std::string after = onDisk();
         EXPECT_EQ(after, loaded());
         if (c.newGame) EXPECT_EQ(after.find("=1"), std::string::npos) << "a flag left on disk: " << after;
@@ -239,7 +237,7 @@ TEST_F(HotelRestartTest, LeftThroughTheMenuEveryLockKeepsItsEntryAndOnlyANewGame
                  ++n)
                 press(tv, static_cast<int>(b + 1), 0.2);
         seconds(3.0);
-        EXPECT_TRUE(complete(TvBoardLeftInput5::LOCK_CONDITION));
+        EXPECT_TRUE(complete(ConditionIds::TV_DRAWER_LOCK_SOLVED));
         EXPECT_EQ(TvBoardLeftInput5::currentPassword, TvBoardLeftInput5::DEFAULT_PASSWORDS);
     }
 }
@@ -257,8 +255,12 @@ TEST_F(HotelRestartTest, ASequenceCutOffByTheAppsEndIsNotRunAgain) {
         std::function<void()> check;  // on the close-up reached again after the restart
     };
     const std::vector<Case> cases = {
-        {"the balcony door opening", {{PHONE}, {Door6::UNLOCKED}}, [this] { ASSERT_TRUE(tapWall(RIGHT, "door", 0.1)); }, 1.0,
-         Door6::OPENED, {{RIGHT, "open", true}, {RIGHT, "close", false}},
+        {"the balcony door opening",
+         {{ItemIds::SMART_PHONE}, {ConditionIds::BALCONY_DOOR_UNLOCKED}},
+         [this] { ASSERT_TRUE(tapWall(RIGHT, "door", 0.1)); },
+         1.0,
+         ConditionIds::BALCONY_DOOR_OPENED,
+         {{RIGHT, "open", true}, {RIGHT, "close", false}},
          [this] {
              EXPECT_EQ(opacityIn("Door6", "open"), 255);
              seconds(6.0);
@@ -267,8 +269,12 @@ TEST_F(HotelRestartTest, ASequenceCutOffByTheAppsEndIsNotRunAgain) {
              ASSERT_TRUE(tapIn("Door6", "touch", 0.5));
              EXPECT_NE(top<Balcony6>(), nullptr);
          }},
-        {"the television switching on", {{REMOCON}, {}}, [this] { ASSERT_TRUE(tapWall(FRONT, "tv", 0.1)); }, 1.0,
-         TvBoard5::SWITCHED_ON, {{FRONT, "minigame", true}, {FRONT, "tv_on", false}},
+        {"the television switching on",
+         {{ItemIds::REMOCON}, {}},
+         [this] { ASSERT_TRUE(tapWall(FRONT, "tv", 0.1)); },
+         1.0,
+         ConditionIds::TV_SWITCHED_ON,
+         {{FRONT, "minigame", true}, {FRONT, "tv_on", false}},
          [this] {
              EXPECT_FLOAT_EQ(nodeIn("TvBoard5", "disp")->getScaleY(), 1.0f) << "lit at once";
              seconds(8.0);
@@ -276,12 +282,15 @@ TEST_F(HotelRestartTest, ASequenceCutOffByTheAppsEndIsNotRunAgain) {
              ASSERT_TRUE(tapIn("TvBoard5", "disp", 0.5));
              EXPECT_NE(top<DrawObjGame>(), nullptr);
          }},
-        {"the television drawer opening after its lock", {{}, {TvBoardLeftInput5::LOCK_CONDITION}},
+        {"the television drawer opening after its lock",
+         {{}, {ConditionIds::TV_DRAWER_LOCK_SOLVED}},
          [this] {
              ASSERT_TRUE(tapWall(FRONT, "tv", 0.5));
              ASSERT_TRUE(tapIn("TvBoard5", "left", 0.1));
          },
-         0.5, TvBoardLeft5::OPENED, {},
+         0.5,
+         ConditionIds::TV_DRAWER_OPENED,
+         {},
          [this] {
              seconds(1.5);
              EXPECT_FALSE(shownIn("TvBoardLeft5", "open")) << "not opened by itself a second time";
@@ -289,7 +298,7 @@ TEST_F(HotelRestartTest, ASequenceCutOffByTheAppsEndIsNotRunAgain) {
              EXPECT_NE(top<TvBoardLeft5>(), nullptr) << "no lock once solved";
              EXPECT_TRUE(shownIn("TvBoardLeft5", "open"));
              EXPECT_TRUE(shownIn("TvBoardLeft5", "item")) << "the battery still there";
-             EXPECT_FALSE(got(BATTERY_TV));
+             EXPECT_FALSE(got(ItemIds::BATTERY_A));
          }},
     };
     for (const Case& c : cases) {
@@ -311,14 +320,14 @@ TEST_F(HotelRestartTest, ASequenceCutOffByTheAppsEndIsNotRunAgain) {
 // The app ended while the solved drawer clock zooms towards the chapter's end: the next start
 // is already the hotel by day, its opening on top.
 TEST_F(HotelRestartTest, AnAppEndedDuringTheChaptersEndStartsInTheHotelByDay) {
-    startHotel({{PHONE}, {Door6::UNLOCKED, Door6::OPENED}});
+    startHotel({{ItemIds::SMART_PHONE}, {ConditionIds::BALCONY_DOOR_UNLOCKED, ConditionIds::BALCONY_DOOR_OPENED}});
     const LockReach clock = locks()[2];
     open(clock);
     for (size_t w = 0; w < DrawerClock6::CORRECT_BAR_LIST.size(); ++w)
         for (int n = 0; n < 10 && DrawerClock6::currentBarList[w] != DrawerClock6::CORRECT_BAR_LIST[w]; ++n)
             press(clock, static_cast<int>(w + 1), 0.05);
     seconds(3.0);
-    ASSERT_TRUE(complete(DrawerClock6::LOCK_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::DRAWER_CLOCK_SOLVED));
     ASSERT_NE(top<DrawerClock6>(), nullptr) << "still zooming, the scene not changed yet";
 
     kill();
@@ -342,12 +351,19 @@ TEST_F(HotelRestartTest, ANewGameDuringASequenceLeavesNothingRunning) {
         std::vector<std::pair<int, const char*>> reach;  // the room's spot, then close-ups' spots by layer
         std::vector<std::pair<const char*, const char*>> taps;
     };
-    for (const Case& c : {Case{"the balcony door opening", {{PHONE}, {Door6::UNLOCKED}}, {{RIGHT, "door"}}, {}},
-                          Case{"the television switching on", {{REMOCON}, {}}, {{FRONT, "tv"}}, {}},
-                          Case{"the drawer opening after its lock", {{}, {TvBoardLeftInput5::LOCK_CONDITION}},
-                               {{FRONT, "tv"}}, {{"TvBoard5", "left"}}},
-                          Case{"the suitcase opening after its lock", {{}, {SuitcaseManInput7::LOCK_CONDITION}},
-                               {{LEFT, "door"}}, {{"Door7", "touch"}}}}) {
+    for (const Case& c : {Case{"the balcony door opening",
+                               {{ItemIds::SMART_PHONE}, {ConditionIds::BALCONY_DOOR_UNLOCKED}},
+                               {{RIGHT, "door"}},
+                               {}},
+                          Case{"the television switching on", {{ItemIds::REMOCON}, {}}, {{FRONT, "tv"}}, {}},
+                          Case{"the drawer opening after its lock",
+                               {{}, {ConditionIds::TV_DRAWER_LOCK_SOLVED}},
+                               {{FRONT, "tv"}},
+                               {{"TvBoard5", "left"}}},
+                          Case{"the suitcase opening after its lock",
+                               {{}, {ConditionIds::MAN_SUITCASE_LOCK_SOLVED}},
+                               {{LEFT, "door"}},
+                               {{"Door7", "touch"}}}}) {
         SCOPED_TRACE(c.name);
         restart();
         startHotel(c.progress);

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "TvFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Text.h"
 #include "minigames/DrawObjGame.h"
 #include "minigames/line/LevelStrokes.h"
@@ -62,8 +64,8 @@ TEST_F(TelevisionTest, TheRemoteSwitchesItOnThroughItsItemCloseUpAndTheCloseUpLe
 
     seconds(2.85);
     ASSERT_NE(tv(), nullptr) << "pushed 2.8 s into the sequence";
-    EXPECT_TRUE(used(REMOTE));
-    EXPECT_TRUE(complete(TvBoard5::SWITCHED_ON)) << "drawing it switched it on at once";
+    EXPECT_TRUE(used(ItemIds::REMOCON));
+    EXPECT_TRUE(complete(ConditionIds::TV_SWITCHED_ON)) << "drawing it switched it on at once";
     EXPECT_EQ(screenScale(), 0.0f);
     EXPECT_FALSE(shownIn("TvBoard5", "white"));
     EXPECT_FALSE(shownIn("TvBoard5", "number"));
@@ -113,10 +115,10 @@ TEST_F(TelevisionTest, KeyedOverTheDarkTelevisionTheSwitchedOnCloseUpLeavesItLit
 }
 
 TEST_F(TelevisionTest, OpenedAfterACutOffSequenceItSwitchesOnAndPopsItself7Point7SecondsLaterWithoutBlocking) {
-    openOver<TvBoard5>({{REMOTE}, {}});
+    openOver<TvBoard5>({{ItemIds::REMOCON}, {}});
     ASSERT_NE(tv(), nullptr);
-    EXPECT_TRUE(savedComplete(TvBoard5::SWITCHED_ON)) << "on disk before the screen moves";
-    EXPECT_FALSE(savedComplete(TvBoard5::GAME_SOLVED));
+    EXPECT_TRUE(savedComplete(ConditionIds::TV_SWITCHED_ON)) << "on disk before the screen moves";
+    EXPECT_FALSE(savedComplete(ConditionIds::LINE_DRAWING_SOLVED));
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
     EXPECT_TRUE(buttonsShown());
     seconds(2.85);  // 2.95 s after the push
@@ -132,7 +134,7 @@ TEST_F(TelevisionTest, OpenedAfterACutOffSequenceItSwitchesOnAndPopsItself7Point
 }
 
 TEST_F(TelevisionTest, TheLineDrawingStartedBeforeTheSelfCloseIsNeitherFadedOverNorPopped) {
-    openOver<TvBoard5>({{REMOTE}, {}});
+    openOver<TvBoard5>({{ItemIds::REMOCON}, {}});
     seconds(3.3);
     ASSERT_TRUE(tapIn("TvBoard5", "disp"));
     ASSERT_NE(lineGame(), nullptr);
@@ -154,13 +156,18 @@ struct StateCase {
 TEST_F(TelevisionTest, EachStateDrawsItsScreenAndOnlyTheLitScreenStartsTheLineDrawing) {
     const StateCase cases[] = {
         {"dark", {}, 0.0f, false, true, false},
-        {"lit", {{REMOTE}, {TvBoard5::SWITCHED_ON}}, 1.0f, false, false, true},
-        {"solved", {{REMOTE}, {TvBoard5::SWITCHED_ON, TvBoard5::GAME_SOLVED}}, 0.0f, true, false, false},
+        {"lit", {{ItemIds::REMOCON}, {ConditionIds::TV_SWITCHED_ON}}, 1.0f, false, false, true},
+        {"solved",
+         {{ItemIds::REMOCON}, {ConditionIds::TV_SWITCHED_ON, ConditionIds::LINE_DRAWING_SOLVED}},
+         0.0f,
+         true,
+         false,
+         false},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        openOver<TvBoard5>(c.progress, {BATTERY_B});
+        openOver<TvBoard5>(c.progress, {ItemIds::BATTERY_B});
         ASSERT_NE(tv(), nullptr);
         seconds(4.0);
         EXPECT_EQ(screenScale(), c.scale);
@@ -168,10 +175,10 @@ TEST_F(TelevisionTest, EachStateDrawsItsScreenAndOnlyTheLitScreenStartsTheLineDr
         EXPECT_EQ(shownIn("TvBoard5", "white"), c.white);
 
         // An item is refused on the television.
-        hold(BATTERY_B);
-        engine::Driver().drag(slotPoint(BATTERY_B), tvPath("disp"), 12);
+        hold(ItemIds::BATTERY_B);
+        engine::Driver().drag(slotPoint(ItemIds::BATTERY_B), tvPath("disp"), 12);
         seconds(1.0);
-        EXPECT_FALSE(used(BATTERY_B));
+        EXPECT_FALSE(used(ItemIds::BATTERY_B));
 
         // The screen's middle, where the player taps it whether lit or not.
         ASSERT_TRUE(engine::Driver().tap(engine::Driver::worldCentre(nodeIn("TvBoard5", "tv"))));
@@ -187,7 +194,7 @@ TEST_F(TelevisionTest, EachStateDrawsItsScreenAndOnlyTheLitScreenStartsTheLineDr
 }
 
 TEST_F(TelevisionTest, TheLineDrawingPlayedFromTheLitScreenComesBackToTheNumberOfThePhonesStroke) {
-    openOver<TvBoard5>({{REMOTE}, {TvBoard5::SWITCHED_ON}});
+    openOver<TvBoard5>({{ItemIds::REMOCON}, {ConditionIds::TV_SWITCHED_ON}});
     ASSERT_TRUE(tapIn("TvBoard5", "disp"));
     DrawObjGame* lineDrawing = lineGame();
     ASSERT_NE(lineDrawing, nullptr);
@@ -206,9 +213,9 @@ TEST_F(TelevisionTest, TheLineDrawingPlayedFromTheLitScreenComesBackToTheNumberO
         ASSERT_TRUE(framesToGoal(n).has_value());
         if (n < DrawObjGame::LAST_STORY_LEVEL) seconds(3.1);
     }
-    EXPECT_FALSE(complete(TvBoard5::GAME_SOLVED));
+    EXPECT_FALSE(complete(ConditionIds::LINE_DRAWING_SOLVED));
     seconds(3.1);
-    EXPECT_TRUE(complete(TvBoard5::GAME_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::LINE_DRAWING_SOLVED));
     ASSERT_NE(tv(), nullptr) << "the clear returns to the television";
     EXPECT_TRUE(tv()->isVisible());
     EXPECT_EQ(screenScale(), 0.0f);

@@ -3,6 +3,8 @@
 
 #include "TvFixture.h"
 #include "chapters/hotel_night/TvBoardLeftInput5.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/ui/Button.h"
 
 namespace tvtest {
@@ -60,7 +62,7 @@ TEST_F(DrawerTest, TheBoardsLeftPartOpensTheLockedDrawerWhichPushesItsLockUntilS
     EXPECT_FALSE(drawerOpen()) << "left unsolved, the drawer stays shut";
     seconds(1.0);
     EXPECT_FALSE(drawerOpen());
-    EXPECT_FALSE(complete(TvBoardLeft5::OPENED));
+    EXPECT_FALSE(complete(ConditionIds::TV_DRAWER_OPENED));
 }
 
 TEST_F(DrawerTest, TheSolvedLocksPopOpensTheDrawerOnceAfterPointNineSecondsAndTheBatteryIsTaken) {
@@ -71,8 +73,8 @@ TEST_F(DrawerTest, TheSolvedLocksPopOpensTheDrawerOnceAfterPointNineSecondsAndTh
     // Solved 0.3 s after the last press; the lock pops itself 1 s later.
     for (int frame = 0; frame < 120 && top<TvBoardLeftInput5>() != nullptr; ++frame) seconds(1.0 / 60.0);
     ASSERT_NE(drawer(), nullptr);
-    EXPECT_TRUE(complete(TvBoardLeft5::LOCK_SOLVED));
-    EXPECT_TRUE(savedComplete(TvBoardLeft5::OPENED)) << "on disk as soon as the drawer is drawn again";
+    EXPECT_TRUE(complete(ConditionIds::TV_DRAWER_LOCK_SOLVED));
+    EXPECT_TRUE(savedComplete(ConditionIds::TV_DRAWER_OPENED)) << "on disk as soon as the drawer is drawn again";
     EXPECT_FALSE(drawerOpen());
     seconds(0.85);
     EXPECT_FALSE(drawerOpen());
@@ -83,7 +85,7 @@ TEST_F(DrawerTest, TheSolvedLocksPopOpensTheDrawerOnceAfterPointNineSecondsAndTh
 
     seconds(0.5);  // the lock's input block
     ASSERT_TRUE(tapIn("TvBoardLeft5", "item", 1.0));
-    EXPECT_TRUE(got(BATTERY_A));
+    EXPECT_TRUE(got(ItemIds::BATTERY_A));
     closeItemView();
     ASSERT_NE(drawer(), nullptr);
 
@@ -112,10 +114,22 @@ struct ReopenCase {
 
 TEST_F(DrawerTest, ReopenedItIsDrawnFromProgressAndOpensByItselfOnlyBeforeItsOpenedCondition) {
     const ReopenCase cases[] = {
-        {"solved, not yet opened", {TvBoardLeft5::LOCK_SOLVED}, {}, true, true},
-        {"solved, not yet opened, battery taken", {TvBoardLeft5::LOCK_SOLVED}, {BATTERY_A}, true, false},
-        {"the game ended before the opening", {TvBoardLeft5::LOCK_SOLVED, TvBoardLeft5::OPENED}, {}, false, true},
-        {"opened before, battery taken", {TvBoardLeft5::LOCK_SOLVED, TvBoardLeft5::OPENED}, {BATTERY_A}, false, false},
+        {"solved, not yet opened", {ConditionIds::TV_DRAWER_LOCK_SOLVED}, {}, true, true},
+        {"solved, not yet opened, battery taken",
+         {ConditionIds::TV_DRAWER_LOCK_SOLVED},
+         {ItemIds::BATTERY_A},
+         true,
+         false},
+        {"the game ended before the opening",
+         {ConditionIds::TV_DRAWER_LOCK_SOLVED, ConditionIds::TV_DRAWER_OPENED},
+         {},
+         false,
+         true},
+        {"opened before, battery taken",
+         {ConditionIds::TV_DRAWER_LOCK_SOLVED, ConditionIds::TV_DRAWER_OPENED},
+         {ItemIds::BATTERY_A},
+         false,
+         false},
     };
     for (const ReopenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +144,7 @@ TEST_F(DrawerTest, ReopenedItIsDrawnFromProgressAndOpensByItselfOnlyBeforeItsOpe
             EXPECT_TRUE(drawerOpen());
         }
         EXPECT_EQ(batteryShown(), c.battery);
-        EXPECT_TRUE(complete(TvBoardLeft5::OPENED));
+        EXPECT_TRUE(complete(ConditionIds::TV_DRAWER_OPENED));
     }
 }
 

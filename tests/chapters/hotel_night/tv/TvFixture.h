@@ -9,7 +9,9 @@
 #include "chapters/hotel_night/TvBoard5.h"
 #include "chapters/hotel_night/TvBoardLeft5.h"
 #include "../HotelNightFixture.h"
+#include "data/ConditionIds.h"
 #include "data/CsvConstants.h"
+#include "data/ItemIds.h"
 #include "engine/ui/ImageView.h"
 #include "ui/ItemViewLayer.h"
 #include "ui/Remocon.h"
@@ -18,10 +20,6 @@ namespace tvtest {
 
 class TvTest : public hotelnight::HotelNightTest {
 protected:
-    static constexpr int REMOTE = TvBoard5::REMOTE;
-    static constexpr int BATTERY_A = TvBoardLeft5::BATTERY;
-    static constexpr int BATTERY_B = 1036;
-    static constexpr int BATTERIES_IN = 2129;
 
     void SetUp() override {
         HotelNightTest::SetUp();
@@ -52,8 +50,8 @@ protected:
 
     // The remote with both batteries in, held; its close-up opened and its keys shown.
     void openRemoteKeys() {
-        select(REMOTE);
-        ASSERT_TRUE(engine::Driver().tap(slotPoint(REMOTE)));
+        select(ItemIds::REMOCON);
+        ASSERT_TRUE(engine::Driver().tap(slotPoint(ItemIds::REMOCON)));
         seconds(0.4);
         ASSERT_NE(remote(), nullptr);
         ASSERT_TRUE(engine::Driver().tap(engine::Driver::worldCentre(remote())));
@@ -77,8 +75,12 @@ protected:
         ASSERT_EQ(played(SoundManager::fileName::CORRECT), 1);
     }
     // Progress of the remote ready to be keyed: batteries in, cover closed again.
-    static playtest::Progress remoteReady() { return {{BATTERY_A, BATTERY_B}, {BATTERIES_IN}}; }
-    static std::vector<int> remoteAndBatteriesGot() { return {REMOTE, BATTERY_A, BATTERY_B}; }
+    static playtest::Progress remoteReady() {
+        return {{ItemIds::BATTERY_A, ItemIds::BATTERY_B}, {ConditionIds::REMOCON_BATTERIES_IN}};
+    }
+    static std::vector<int> remoteAndBatteriesGot() {
+        return {ItemIds::REMOCON, ItemIds::BATTERY_A, ItemIds::BATTERY_B};
+    }
 };
 
 }  // namespace tvtest

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "chapters/night_town/Cardboard2.h"
+#include "data/ConditionIds.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -30,9 +32,6 @@ using Stroke = std::vector<engine::Vec2>;
 
 class CardboardTest : public minigametest::MiniGameTest {
 public:
-    static constexpr int NET = 1006;
-    static constexpr int BOX_IN_CORNER = 2132;
-    static constexpr int MAGIC_HAND = 1011;
     static constexpr float STEP = 12.0f;
     // The blade node sits 200 above the finger and its circle (20, -60) from the node.
     static constexpr float EDGE_DX = Cardboard2::BLADE_EDGE_X;
@@ -41,10 +40,10 @@ public:
     void SetUp() override {
         MiniGameTest::SetUp();
         writableFile(std::string(SoundManager::SOUND_FOLDER) + SoundManager::fileName::CUTTER);
-        ItemManager::getInstance()->getItem(NET)->use();
-        complete(BOX_IN_CORNER);
-        ASSERT_TRUE(testsupport::holdItem(Cardboard2::CUTTER));
-        ASSERT_TRUE(testsupport::holdItem(MAGIC_HAND));
+        ItemManager::getInstance()->getItem(ItemIds::NET)->use();
+        complete(ConditionIds::CARDBOARD_BOX_SHOWN);
+        ASSERT_TRUE(testsupport::holdItem(ItemIds::CUTTER));
+        ASSERT_TRUE(testsupport::holdItem(ItemIds::MAGIC_HAND));
     }
 
     // A new start of the program between the cases of a table: fresh singletons, store, physics
@@ -148,7 +147,7 @@ public:
         return lines;
     }
 
-    static bool cutterUsed() { return ItemManager::getInstance()->getItem(Cardboard2::CUTTER)->isUse(); }
+    static bool cutterUsed() { return ItemManager::getInstance()->getItem(ItemIds::CUTTER)->isUse(); }
     static bool got(int item) { return ItemManager::getInstance()->getItem(item)->isGet(); }
     static int played(const char* sound) {
         const std::string file = SoundManager::fullPath(sound);

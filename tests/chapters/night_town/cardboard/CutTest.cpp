@@ -4,6 +4,7 @@
 #include "CardboardFixture.h"
 
 
+#include "data/ItemIds.h"
 #include "data/MemoManager.h"
 #include "engine/physics/PhysicsBody.h"
 
@@ -24,14 +25,14 @@ TEST_F(CutTest, AStrokeFromPieceToPieceAlongTheTrackCutsTheBoxEitherWay) {
         ASSERT_TRUE(game->isUpdateScheduled());
         EXPECT_FALSE(game->getOpenPicture()->isVisible());
         EXPECT_FALSE(game->getNeedle()->isVisible());
-        select(Cardboard2::CUTTER);
+        select(ItemIds::CUTTER);
         const size_t mark = engine::Driver::logMark();
         stroke(cutStroke(way.from, way.to));
 
         EXPECT_EQ(pieceLines(mark), (std::vector<std::string>{std::string("First ") + way.from,
                                                               std::string("Second ") + way.to}));
         EXPECT_TRUE(cutterUsed());
-        EXPECT_EQ(slotOf(Cardboard2::CUTTER), nullptr) << "the cutter is gone from the bar";
+        EXPECT_EQ(slotOf(ItemIds::CUTTER), nullptr) << "the cutter is gone from the bar";
         EXPECT_EQ(ItemManager::getInstance()->getCurrentItemType(), 0);
         EXPECT_EQ(played(SoundManager::fileName::CUTTER), 1);
         EXPECT_TRUE(game->getOpenPicture()->isVisible());
@@ -39,7 +40,7 @@ TEST_F(CutTest, AStrokeFromPieceToPieceAlongTheTrackCutsTheBoxEitherWay) {
         EXPECT_FALSE(game->getBlade()->isVisible());
         EXPECT_FALSE(game->isUpdateScheduled());
         EXPECT_EQ(game->getBlade()->getPhysicsBody()->getCategoryBitmask(), 0) << "the blade reports nothing more";
-        EXPECT_FALSE(ProgressManager::isGot(Cardboard2::NEEDLE));
+        EXPECT_FALSE(ProgressManager::isGot(ItemIds::NEEDLE));
 
         // A further stroke after the cut changes nothing.
         const size_t after = engine::Driver::logMark();
@@ -53,7 +54,7 @@ TEST_F(CutTest, AStrokeFromPieceToPieceAlongTheTrackCutsTheBoxEitherWay) {
 
 TEST_F(CutTest, OneDriverDragAcrossTheTapeCutsAsAScriptPlaysIt) {
     open();
-    select(Cardboard2::CUTTER);
+    select(ItemIds::CUTTER);
     // The tape's ends are at (170, 640) and (470, 640); the finger runs 140 below the edge.
     ASSERT_TRUE(driver.drag(engine::Vec2(110, 500), engine::Vec2(490, 500), 20));
     driver.step();
@@ -63,13 +64,13 @@ TEST_F(CutTest, OneDriverDragAcrossTheTapeCutsAsAScriptPlaysIt) {
 
 TEST_F(CutTest, TheNeedleIsPickedUpAndTheBackButtonLeavesTheOpenBox) {
     open();
-    select(Cardboard2::CUTTER);
+    select(ItemIds::CUTTER);
     stroke(cutStroke("obj1", "obj2"));
     ASSERT_TRUE(cutterUsed());
 
     ASSERT_TRUE(driver.tap("GameScene/layer/Cardboard2/front/item"));
     seconds(1.0);
-    EXPECT_TRUE(got(Cardboard2::NEEDLE));
+    EXPECT_TRUE(got(ItemIds::NEEDLE));
     EXPECT_EQ(game->getNeedle()->getOpacity(), 0) << "the pick-up faded out";
     ItemViewLayer* view = bar()->getOpenItemViewLayer();
     ASSERT_NE(view, nullptr) << "the needle is shown in the item close-up";
@@ -82,15 +83,15 @@ TEST_F(CutTest, TheNeedleIsPickedUpAndTheBackButtonLeavesTheOpenBox) {
     seconds(1.0);
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the close-up is popped";
     EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
-    EXPECT_NE(slotOf(Cardboard2::NEEDLE), nullptr);
-    EXPECT_TRUE(slotOf(Cardboard2::NEEDLE)->isVisible()) << "the bar's slots are shown again";
+    EXPECT_NE(slotOf(ItemIds::NEEDLE), nullptr);
+    EXPECT_TRUE(slotOf(ItemIds::NEEDLE)->isVisible()) << "the bar's slots are shown again";
 }
 
 TEST_F(CutTest, ACutMadeWhileDraggingTheCutterFromTheBarPutsTheBarBack) {
     open();
     ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), 0);
     const Stroke cut = cutStroke("obj1", "obj2");
-    engine::ui::Button* slot = slotOf(Cardboard2::CUTTER);
+    engine::ui::Button* slot = slotOf(ItemIds::CUTTER);
     ASSERT_NE(slot, nullptr);
     std::vector<engine::Vec2> homes;
     std::vector<float> scales;
@@ -102,7 +103,7 @@ TEST_F(CutTest, ACutMadeWhileDraggingTheCutterFromTheBarPutsTheBarBack) {
     finger = engine::Driver::worldCentre(slot);
     down(finger);
     moveTo(cut.front());
-    EXPECT_EQ(ItemManager::getInstance()->getCurrentItemType(), Cardboard2::CUTTER) << "the drag selects the cutter";
+    EXPECT_EQ(ItemManager::getInstance()->getCurrentItemType(), ItemIds::CUTTER) << "the drag selects the cutter";
     EXPECT_TRUE(game->getBlade()->isVisible());
     EXPECT_FALSE(slot->isVisible()) << "the blade stands in for the dragged icon";
     // Along the cut, frame by frame, until the box opens.
@@ -119,17 +120,17 @@ TEST_F(CutTest, ACutMadeWhileDraggingTheCutterFromTheBarPutsTheBarBack) {
     moveTo(end);
     up();
     seconds(1.0);
-    EXPECT_EQ(slotOf(Cardboard2::CUTTER), nullptr);
+    EXPECT_EQ(slotOf(ItemIds::CUTTER), nullptr);
     EXPECT_EQ(play->getObjectLayers().back(), game) << "the drop is not taken by the box";
-    EXPECT_NE(ItemManager::getInstance()->getCurrentItemType(), Cardboard2::CUTTER);
+    EXPECT_NE(ItemManager::getInstance()->getCurrentItemType(), ItemIds::CUTTER);
     expectHome();
-    EXPECT_TRUE(slotOf(MAGIC_HAND)->isVisible());
+    EXPECT_TRUE(slotOf(ItemIds::MAGIC_HAND)->isVisible());
 }
 
 TEST_F(CutTest, TheCuttersSlotHidesExactlyWhileTheBladeStandsInForIt) {
     open();
-    select(Cardboard2::CUTTER);
-    engine::ui::Button* slot = slotOf(Cardboard2::CUTTER);
+    select(ItemIds::CUTTER);
+    engine::ui::Button* slot = slotOf(ItemIds::CUTTER);
     EXPECT_TRUE(slot->isVisible());
     const engine::Vec2 start = fingerFor(centreOf("street1") + engine::Vec2(0, 200));
     finger = start;

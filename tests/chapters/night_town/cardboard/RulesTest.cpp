@@ -7,6 +7,7 @@
 #include "CardboardFixture.h"
 
 #include "data/Hint.h"
+#include "data/ItemIds.h"
 #include "engine/base/RefPtr.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/Text.h"
@@ -68,7 +69,7 @@ TEST_F(RulesTest, StrokesThatBreakTheRulesLeaveTheBoxClosed) {
     for (const Miss& miss : misses) {
         SCOPED_TRACE(miss.name);
         open();
-        select(Cardboard2::CUTTER);
+        select(ItemIds::CUTTER);
         const size_t mark = engine::Driver::logMark();
         miss.play(*this);
         EXPECT_EQ(pieceLines(mark), miss.lines);
@@ -76,7 +77,7 @@ TEST_F(RulesTest, StrokesThatBreakTheRulesLeaveTheBoxClosed) {
         EXPECT_FALSE(game->getOpenPicture()->isVisible());
         EXPECT_FALSE(game->getBlade()->isVisible()) << "the lifted finger hides the blade";
         EXPECT_EQ(game->getFirstPiece(), nullptr);
-        EXPECT_NE(slotOf(Cardboard2::CUTTER), nullptr);
+        EXPECT_NE(slotOf(ItemIds::CUTTER), nullptr);
 
         // The box can still be cut afterwards.
         stroke(cutStroke("obj1", "obj2"));
@@ -94,10 +95,10 @@ TEST_F(RulesTest, WithoutTheCutterOrOutsideTheBandTheBladeStaysHidden) {
     };
     const std::vector<Case> cases = {
         {"nothing selected", 0, 0},
-        {"the magic hand selected", MAGIC_HAND, 0},
-        {"the cutter at the band's foot", Cardboard2::CUTTER, Cardboard2::BAND_BOTTOM},
-        {"the cutter below the band", Cardboard2::CUTTER, 100},
-        {"the cutter at the band's top", Cardboard2::CUTTER, Cardboard2::BAND_TOP},
+        {"the magic hand selected", ItemIds::MAGIC_HAND, 0},
+        {"the cutter at the band's foot", ItemIds::CUTTER, Cardboard2::BAND_BOTTOM},
+        {"the cutter below the band", ItemIds::CUTTER, 100},
+        {"the cutter at the band's top", ItemIds::CUTTER, Cardboard2::BAND_TOP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +114,7 @@ TEST_F(RulesTest, WithoutTheCutterOrOutsideTheBandTheBladeStaysHidden) {
         EXPECT_FALSE(bladeEverShown());
         EXPECT_TRUE(pieceLines(mark).empty());
         EXPECT_FALSE(cutterUsed());
-        EXPECT_TRUE(slotOf(Cardboard2::CUTTER)->isVisible());
+        EXPECT_TRUE(slotOf(ItemIds::CUTTER)->isVisible());
 
         restartProgram();
     }
@@ -121,7 +122,7 @@ TEST_F(RulesTest, WithoutTheCutterOrOutsideTheBandTheBladeStaysHidden) {
 
 TEST_F(RulesTest, APieceTheHiddenBladeMetIsNotRecorded) {
     open();
-    select(Cardboard2::CUTTER);
+    select(ItemIds::CUTTER);
     const size_t mark = engine::Driver::logMark();
     // Down on the first piece and held still: the blade meets it before any move shows it.
     finger = fingerFor(centreOf("obj1"));
@@ -139,19 +140,19 @@ TEST_F(RulesTest, APieceTheHiddenBladeMetIsNotRecorded) {
 
 TEST_F(RulesTest, LeavingMidStrokeAndComingBackStartsAFreshBox) {
     open();
-    select(Cardboard2::CUTTER);
+    select(ItemIds::CUTTER);
     const Stroke cut = cutStroke("obj1", "obj2");
     stroke({cut.front(), fingerFor(centreOf("street1"))});
     ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(play->backButton)));
     seconds(1.0);
     ASSERT_EQ(play->getObjectLayers().size(), 1u);
-    EXPECT_TRUE(slotOf(Cardboard2::CUTTER)->isVisible());
+    EXPECT_TRUE(slotOf(ItemIds::CUTTER)->isVisible());
 
     open();
     EXPECT_EQ(game->getFirstPiece(), nullptr);
     EXPECT_FALSE(game->isOffTrack());
     EXPECT_TRUE(game->isUpdateScheduled());
-    select(Cardboard2::CUTTER);
+    select(ItemIds::CUTTER);
     const size_t mark = engine::Driver::logMark();
     stroke({fingerFor(centreOf("street1")), cut.back()});
     EXPECT_FALSE(cutterUsed()) << "half a stroke before leaving does not count";
@@ -162,7 +163,7 @@ TEST_F(RulesTest, LeavingMidStrokeAndComingBackStartsAFreshBox) {
 
 TEST_F(RulesTest, ReopenedAfterTheCutTheBoxIsOpenAndTheNeedleOnlyUntilTaken) {
     open();
-    select(Cardboard2::CUTTER);
+    select(ItemIds::CUTTER);
     stroke(cutStroke("obj2", "obj1"));
     ASSERT_TRUE(cutterUsed());
     ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(play->backButton)));
@@ -179,7 +180,7 @@ TEST_F(RulesTest, ReopenedAfterTheCutTheBoxIsOpenAndTheNeedleOnlyUntilTaken) {
 
     ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(game->getNeedle())));
     seconds(1.0);
-    ASSERT_TRUE(got(Cardboard2::NEEDLE));
+    ASSERT_TRUE(got(ItemIds::NEEDLE));
     ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(bar()->getOpenItemViewLayer()->closeButton)));
     seconds(1.0);
     ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(play->backButton)));
@@ -218,7 +219,7 @@ TEST_F(RulesTest, TheMenusHintButtonOverTheBoxShowsTheStoryHint) {
 TEST_F(RulesTest, TheSameStrokesTwiceGiveTheSameFrames) {
     auto playOnce = [this] {
         open();
-        select(Cardboard2::CUTTER);
+        select(ItemIds::CUTTER);
         frames.clear();
         const Stroke cut = cutStroke("obj1", "obj2");
         const engine::Vec2 middle = fingerFor(centreOf("street1"));

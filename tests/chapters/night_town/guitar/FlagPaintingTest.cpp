@@ -3,6 +3,8 @@
 
 #include "chapters/night_town/Cow3.h"
 #include "chapters/night_town/VeldriaFlag4.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/MemoManager.h"
 #include "GuitarFixture.h"
 
@@ -13,16 +15,16 @@ class FlagPaintingTest : public GuitarTest {
 protected:
     void SetUp() override {
         GuitarTest::SetUp();
-        ASSERT_TRUE(testsupport::holdItem(VeldriaFlag4::RED_BRUSH));
+        ASSERT_TRUE(testsupport::holdItem(ItemIds::RED_BRUSH));
         flag = push(VeldriaFlag4::create());
         seconds(0.1);
     }
     void select() {
-        engine::ui::Button* slot = slotOf(VeldriaFlag4::RED_BRUSH);
+        engine::ui::Button* slot = slotOf(ItemIds::RED_BRUSH);
         ASSERT_NE(slot, nullptr);
         ASSERT_TRUE(driver.tap(engine::Driver::worldCentre(slot)));
         driver.step();
-        ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), VeldriaFlag4::RED_BRUSH);
+        ASSERT_EQ(ItemManager::getInstance()->getCurrentItemType(), ItemIds::RED_BRUSH);
     }
     // A stroke of moves to the right at this height (play-scene points), one a frame.
     void stroke(float y, int moves, float x0 = 100.0f, float dx = 4.0f, bool lift = true) {
@@ -59,11 +61,11 @@ TEST_F(FlagPaintingTest, OnlyTheSelectedBrushInsideTheAreaPaintsAndTheFirstMoveN
     EXPECT_TRUE(brush->isVisible());
     EXPECT_EQ(brush->getPosition().x, 300.0f);
     EXPECT_EQ(brush->getPosition().y, 450.0f);
-    EXPECT_FALSE(slotOf(VeldriaFlag4::RED_BRUSH)->isVisible());
+    EXPECT_FALSE(slotOf(ItemIds::RED_BRUSH)->isVisible());
     ASSERT_TRUE(driver.touchUp(engine::Vec2(300, 600)));
     driver.step();
     EXPECT_FALSE(brush->isVisible());
-    EXPECT_TRUE(slotOf(VeldriaFlag4::RED_BRUSH)->isVisible());
+    EXPECT_TRUE(slotOf(ItemIds::RED_BRUSH)->isVisible());
 
     const float dots = static_cast<float>(paintNodes());
     stroke(600.0f, 10);
@@ -97,8 +99,8 @@ TEST_F(FlagPaintingTest, OnlyTheSelectedBrushInsideTheAreaPaintsAndTheFirstMoveN
     flag = nullptr;
     seconds(0.5);
     EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
-    EXPECT_TRUE(slotOf(VeldriaFlag4::RED_BRUSH)->isVisible());
-    EXPECT_FALSE(used(VeldriaFlag4::RED_BRUSH));
+    EXPECT_TRUE(slotOf(ItemIds::RED_BRUSH)->isVisible());
+    EXPECT_FALSE(used(ItemIds::RED_BRUSH));
 }
 
 TEST_F(FlagPaintingTest, PaintingWritesNothingToTheLog) {
@@ -114,7 +116,7 @@ TEST_F(FlagPaintingTest, ThreeHundredSegmentsEndThePaintingAndTheCowIsPushed) {
     // Short strokes add up.
     for (int i = 0; i < 3; ++i) stroke(600.0f, 101, 100.0f, 4.0f);
     EXPECT_EQ(flag->getStrokeCount(), 300.0f);
-    EXPECT_FALSE(used(VeldriaFlag4::RED_BRUSH)) << "the finger lifted with the 300th";
+    EXPECT_FALSE(used(ItemIds::RED_BRUSH)) << "the finger lifted with the 300th";
 
     // The next stroke's moves end it while the finger is down.
     stroke(600.0f, 2, 100.0f, 4.0f, false);
@@ -123,12 +125,12 @@ TEST_F(FlagPaintingTest, ThreeHundredSegmentsEndThePaintingAndTheCowIsPushed) {
     ASSERT_TRUE(driver.touchUp(engine::Vec2(108, 600)));
     driver.step();
     seconds(2.1);
-    EXPECT_TRUE(used(VeldriaFlag4::RED_BRUSH));
+    EXPECT_TRUE(used(ItemIds::RED_BRUSH));
     seconds(1.5);
     EXPECT_NE(top<Cow3>(), nullptr) << "the cow's scene under full black";
     EXPECT_EQ(node("GameScene/layer/VeldriaFlag4/front/main"), nullptr) << "the strokes are gone";
     EXPECT_EQ(node("GameScene/layer/VeldriaFlag4/front/red")->getOpacity(), 255);
-    EXPECT_TRUE(isComplete(2096)) << "the cow leaves";
+    EXPECT_TRUE(isComplete(ConditionIds::COW_GONE)) << "the cow leaves";
 
     // The cow pops itself; the flag zooms, the screen turns black and the flag is popped at 16 s.
     seconds(10.0);

@@ -4,6 +4,8 @@
 #include "chapters/night_town/GuitarCaseInput2.h"
 #include "chapters/night_town/GuitarMan2.h"
 #include "GuitarFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace guitartest {
 namespace {
@@ -21,9 +23,9 @@ TEST_F(GuitarManTest, TheClosedCaseOpensItsLock) {
 }
 
 TEST_F(GuitarManTest, TheSolvedLockOpensTheCaseOnceAndTheTipIsTaken) {
-    complete(GuitarMan2::CASE_LOCKED);
+    complete(ConditionIds::LOBBY_GUITAR_CASE_LOCK_SOLVED);
     push(GuitarMan2::create());
-    EXPECT_TRUE(isComplete(GuitarMan2::CASE_OPENED));
+    EXPECT_TRUE(isComplete(ConditionIds::LOBBY_GUITAR_CASE_OPENED));
     seconds(0.9);
     EXPECT_FALSE(node(MAN + "open")->isVisible());
     seconds(0.2);
@@ -44,7 +46,7 @@ TEST_F(GuitarManTest, TheSolvedLockOpensTheCaseOnceAndTheTipIsTaken) {
     EXPECT_EQ(top<GuitarCaseInput2>(), nullptr);
     ASSERT_TRUE(tapPath(MAN + "item"));
     seconds(1.0);
-    EXPECT_TRUE(got(GuitarMan2::CLEANER_TIP));
+    EXPECT_TRUE(got(ItemIds::CLEANER_TIP));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "chapters/night_town/Guitarist4.h"
 #include "chapters/night_town/GuitaristChair4.h"
 #include "chapters/night_town/WhiteBoxInput4.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "minigames/EffectorGame.h"
 #include "GuitarFixture.h"
 
@@ -23,10 +25,10 @@ protected:
     }
     // The corner as the solved effector game leaves it: the case open, the effector plugged in.
     Guitarist4* openSolvedCorner() {
-        complete(Guitarist4::CASE_LOCKED);
-        complete(Guitarist4::CASE_OPENED);
-        use(Guitarist4::EFFECTOR);
-        complete(Guitarist4::GAME_SOLVED);
+        complete(ConditionIds::WHITE_GUITAR_CASE_LOCK_SOLVED);
+        complete(ConditionIds::WHITE_GUITAR_CASE_OPENED);
+        use(ItemIds::EFFECTOR);
+        complete(ConditionIds::EFFECTOR_GAME_SOLVED);
         return openCorner();
     }
     static float opacity(const std::string& name) { return node(CORNER + name)->getOpacity(); }
@@ -40,9 +42,9 @@ TEST_F(GuitaristCornerTest, TheLockedCaseOpensItsLock) {
 }
 
 TEST_F(GuitaristCornerTest, TheSolvedCaseOpensOnceASecondLaterAndThenTheSocket) {
-    complete(Guitarist4::CASE_LOCKED);
+    complete(ConditionIds::WHITE_GUITAR_CASE_LOCK_SOLVED);
     openCorner();
-    EXPECT_TRUE(isComplete(Guitarist4::CASE_OPENED)) << "recorded before the wait";
+    EXPECT_TRUE(isComplete(ConditionIds::WHITE_GUITAR_CASE_OPENED)) << "recorded before the wait";
     EXPECT_FALSE(visible("open"));
     ASSERT_TRUE(tapPath(CORNER + "box"));
     EXPECT_NE(top<Guitarist4>(), nullptr) << "a tap before the case is open on screen does nothing";
@@ -63,24 +65,24 @@ TEST_F(GuitaristCornerTest, TheSolvedCaseOpensOnceASecondLaterAndThenTheSocket) 
 }
 
 TEST_F(GuitaristCornerTest, TheEffectorDroppedOnTheSocketStartsTheGameOnTheCorner) {
-    complete(Guitarist4::CASE_LOCKED);
-    complete(Guitarist4::CASE_OPENED);
-    ASSERT_TRUE(testsupport::holdItem(Guitarist4::EFFECTOR));
-    ASSERT_TRUE(testsupport::holdItem(Guitarist4::BRUSH));
+    complete(ConditionIds::WHITE_GUITAR_CASE_LOCK_SOLVED);
+    complete(ConditionIds::WHITE_GUITAR_CASE_OPENED);
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::EFFECTOR));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::BRUSH));
     push(Guitarist4::create());
     push(GuitarCaseOpen::create());
     seconds(0.1);
 
     // Another item dropped on the socket is refused.
-    ASSERT_TRUE(dropOn(Guitarist4::BRUSH, "GameScene/layer/GuitarCaseOpen/front/touch"));
+    ASSERT_TRUE(dropOn(ItemIds::BRUSH, "GameScene/layer/GuitarCaseOpen/front/touch"));
     seconds(1.0);
     EXPECT_NE(top<GuitarCaseOpen>(), nullptr);
-    EXPECT_FALSE(used(Guitarist4::EFFECTOR));
+    EXPECT_FALSE(used(ItemIds::EFFECTOR));
 
-    ASSERT_TRUE(dropOn(Guitarist4::EFFECTOR, "GameScene/layer/GuitarCaseOpen/front/touch"));
+    ASSERT_TRUE(dropOn(ItemIds::EFFECTOR, "GameScene/layer/GuitarCaseOpen/front/touch"));
     // The bar calls mix 0.7 s after the release; the game comes 3.6 s after that.
     seconds(0.8);
-    EXPECT_TRUE(used(Guitarist4::EFFECTOR));
+    EXPECT_TRUE(used(ItemIds::EFFECTOR));
     seconds(2.5);
     EXPECT_NE(top<GuitarCaseOpen>(), nullptr) << "the case stays until the screen is black";
     seconds(1.1);
@@ -100,7 +102,7 @@ TEST_F(GuitaristCornerTest, TheEffectorDroppedOnTheSocketStartsTheGameOnTheCorne
 
 TEST_F(GuitaristCornerTest, TheSolvedGameRevealsTheGuitaristOnceAndTheBrushOnTheChair) {
     openSolvedCorner();
-    EXPECT_TRUE(isComplete(Guitarist4::GUITARIST_SHOWN));
+    EXPECT_TRUE(isComplete(ConditionIds::GUITARIST_BACK));
     seconds(1.8);
     EXPECT_EQ(opacity("guitarist"), 0.0f);
     seconds(1.3);
@@ -113,7 +115,7 @@ TEST_F(GuitaristCornerTest, TheSolvedGameRevealsTheGuitaristOnceAndTheBrushOnThe
     ASSERT_NE(top<GuitaristChair4>(), nullptr);
     ASSERT_TRUE(tapPath("GameScene/layer/GuitaristChair4/front/item"));
     seconds(1.0);
-    EXPECT_TRUE(got(Guitarist4::BRUSH));
+    EXPECT_TRUE(got(ItemIds::BRUSH));
     play->removeObjectLayer();
     seconds(0.1);
     EXPECT_EQ(opacity("item"), 0.0f) << "the brush left the chair";
@@ -137,7 +139,7 @@ TEST_F(GuitaristCornerTest, TheAmplifierShowsTheDiceAndGivesTheCorkscrew) {
     EXPECT_FALSE(node("GameScene/layer/Amp4/front/guitarist")->isVisible());
     ASSERT_TRUE(tapPath("GameScene/layer/Amp4/front/item"));
     seconds(1.0);
-    EXPECT_TRUE(got(Amp4::CORKSCREW));
+    EXPECT_TRUE(got(ItemIds::CORKSCREW));
     play->removeObjectLayer();
     seconds(0.1);
     EXPECT_FALSE(visible("cork"));

@@ -6,6 +6,8 @@
 #include "chapters/night_town/Rope2.h"
 #include "chapters/night_town/SuitcaseWoman2.h"
 #include "chapters/night_town/WomanHeel2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace lobbytest {
 namespace {
@@ -18,22 +20,22 @@ TEST_F(CleanerTest, TheTipBecomesTheHoseAndTheEmptyPaperArrivesAtFiveSeconds) {
     openOver<Cleaner2>();
     ASSERT_TRUE(tapIn("Cleaner2", "touch"));
     EXPECT_EQ(opacityIn("Cleaner2", "hose"), 0) << "a tap with nothing held does nothing";
-    dragOnto(Cleaner2::TIP, "Cleaner2", "touch");
+    dragOnto(ItemIds::CLEANER_TIP, "Cleaner2", "touch");
     EXPECT_FALSE(buttonsShown());
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
     seconds(4.0);
-    EXPECT_FALSE(got(Cleaner2::EMPTY_PAPER));
+    EXPECT_FALSE(got(ItemIds::EMPTY_PAPER));
     EXPECT_EQ(played(SoundManager::fileName::CLEANER), 1);
     seconds(1.3);
-    EXPECT_TRUE(got(Cleaner2::EMPTY_PAPER));
-    EXPECT_TRUE(used(Cleaner2::TIP));
+    EXPECT_TRUE(got(ItemIds::EMPTY_PAPER));
+    EXPECT_TRUE(used(ItemIds::CLEANER_TIP));
     EXPECT_EQ(opacityIn("Cleaner2", "paper"), 0);
     closeItemView();
     back();
 }
 
 TEST_F(CleanerTest, AReopenedFloorShowsTheHoseFitted) {
-    openOver<Cleaner2>({{Cleaner2::TIP}, {}}, {Cleaner2::EMPTY_PAPER});
+    openOver<Cleaner2>({{ItemIds::CLEANER_TIP}, {}}, {ItemIds::EMPTY_PAPER});
     EXPECT_EQ(opacityIn("Cleaner2", "hose"), 255);
 }
 
@@ -45,7 +47,7 @@ TEST_F(SuitcaseTest, TheSuitcaseOpensOnEveryVisitAndTheSniperIsTakenOnce) {
     EXPECT_TRUE(shownIn("SuitcaseWoman2", "open"));
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(tapIn("SuitcaseWoman2", "item", 1.0));
-    EXPECT_TRUE(got(SuitcaseWoman2::SNIPER));
+    EXPECT_TRUE(got(ItemIds::RIFLE));
     closeItemView();
     back();
     game()->addObjectLayer(SuitcaseWoman2::create());
@@ -57,14 +59,14 @@ TEST_F(SuitcaseTest, TheSuitcaseOpensOnEveryVisitAndTheSniperIsTakenOnce) {
 }
 
 TEST_F(SuitcaseTest, TheHeelPicturesChangeWhenTheHeelCloseUpIsLeft) {
-    openOver<SuitcaseWoman2>({}, {SuitcaseWoman2::BOND});
+    openOver<SuitcaseWoman2>({}, {ItemIds::BOND});
     EXPECT_FALSE(shownIn("SuitcaseWoman2", "bond")) << "the bond was taken";
     EXPECT_FALSE(shownIn("SuitcaseWoman2", "white"));
     ASSERT_TRUE(tapIn("SuitcaseWoman2", "heel_touch"));
     ASSERT_NE(top<WomanHeel2>(), nullptr);
-    dragOnto(SuitcaseWoman2::BOND, "WomanHeel2", "touch");
+    dragOnto(ItemIds::BOND, "WomanHeel2", "touch");
     seconds(3.0);
-    ASSERT_TRUE(complete(SuitcaseWoman2::BOND_CONDITION));
+    ASSERT_TRUE(complete(ConditionIds::HEEL_GLUED));
     EXPECT_FALSE(shownIn("SuitcaseWoman2", "white")) << "not redrawn while covered";
     back();
     ASSERT_NE(top<SuitcaseWoman2>(), nullptr);
@@ -76,14 +78,14 @@ TEST_F(RopeTest, TheWrongItemIsRefusedAndTheKnifeCutsThenPopsAtThreeSeconds) {
     openOver<Hotel2>();
     ASSERT_TRUE(tapIn("Hotel2", "center"));
     ASSERT_NE(top<Rope2>(), nullptr);
-    dragOnto(Cleaner2::TIP, "Rope2", "touch");
+    dragOnto(ItemIds::CLEANER_TIP, "Rope2", "touch");
     EXPECT_TRUE(shownIn("Rope2", "rope"));
-    EXPECT_FALSE(used(Cleaner2::TIP));
+    EXPECT_FALSE(used(ItemIds::CLEANER_TIP));
     ASSERT_TRUE(tapIn("Rope2", "item", 1.0));
-    EXPECT_TRUE(got(Rope2::BOND));
+    EXPECT_TRUE(got(ItemIds::BOND));
     closeItemView();
-    dragOnto(Rope2::KNIFE, "Rope2", "touch");
-    EXPECT_TRUE(used(Rope2::KNIFE));
+    dragOnto(ItemIds::KNIFE, "Rope2", "touch");
+    EXPECT_TRUE(used(ItemIds::KNIFE));
     seconds(1.7);
     EXPECT_TRUE(shownIn("Rope2", "rope"));
     seconds(0.4);

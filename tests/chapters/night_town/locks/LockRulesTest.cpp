@@ -5,6 +5,8 @@
 
 #include "LocksFixture.h"
 
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/base/Log.h"
 
 namespace locktest {
@@ -99,7 +101,7 @@ TEST_F(LockRulesTest, AWrongRowDoesNothingAndStaysForTheNextVisit) {
     press("GuitarCaseInput2", "1");
     press("GuitarCaseInput2", "4");
     seconds(1.0);
-    EXPECT_FALSE(complete(2022));
+    EXPECT_FALSE(complete(ConditionIds::LOBBY_GUITAR_CASE_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 0);
     ASSERT_TRUE(driver.tap(engine::Driver::pathOf(game->backButton)));
     seconds(1.0);
@@ -116,21 +118,22 @@ TEST_F(LockRulesTest, TheAnswerWithoutItsPrerequisiteWaitsForIt) {
         std::function<void()> fulfil;
     };
     const std::vector<Case> cases = {
-        {"TrashInput2", [] { ProgressManager::getInstance()->complateCondition(2096); }},
+        {"TrashInput2", [] { ProgressManager::getInstance()->complateCondition(ConditionIds::COW_GONE); }},
         {"SuitcaseYellowInput1",
          [] {
-             ProgressManager::getInstance()->complateCondition(2007);
-             ProgressManager::getInstance()->complateCondition(2086);
+             ProgressManager::getInstance()->complateCondition(ConditionIds::COUNTER_JUICE_SOLVED);
+             ProgressManager::getInstance()->complateCondition(ConditionIds::WAITER_CALLED);
          }},
-        {"CounterJuiceInput", [] { ProgressManager::getInstance()->complateCondition(2095); }},
-        {"GuitarCaseInput2", [] { ItemManager::getInstance()->getItem(GuitarCaseInput2::CORKSCREW)->use(); }},
+        {"CounterJuiceInput", [] { ProgressManager::getInstance()->complateCondition(ConditionIds::TARGET_HIT); }},
+        {"GuitarCaseInput2", [] { ItemManager::getInstance()->getItem(ItemIds::CORKSCREW)->use(); }},
         {"TutorialInput", [] { TutorialSentence::count = TutorialInput::SOLVE_STEP; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lock);
         restart();
         LockCase lock = byName(c.lock);
-        if (c.lock == "SuitcaseYellowInput1") ProgressManager::getInstance()->complateCondition(2007);
+        if (c.lock == "SuitcaseYellowInput1")
+            ProgressManager::getInstance()->complateCondition(ConditionIds::COUNTER_JUICE_SOLVED);
         lock.prerequisite = {};
         open(lock);
         enter(lock, lock.answer);
@@ -152,16 +155,16 @@ TEST_F(LockRulesTest, TheTuktukForgetsItsPressesWhenLeft) {
     open(tuktuk, 2);
     enter(tuktuk, tuktuk.answer);
     seconds(0.5);
-    EXPECT_FALSE(complete(2014)) << "the balloons are not popped";
+    EXPECT_FALSE(complete(ConditionIds::TUKTUK_LOCK_SOLVED)) << "the balloons are not popped";
     ASSERT_TRUE(driver.tap(engine::Driver::pathOf(game->backButton)));
     seconds(1.0);
-    ProgressManager::getInstance()->complateCondition(2097);
+    ProgressManager::getInstance()->complateCondition(ConditionIds::BALLOONS_POPPED);
     open(tuktuk, 0, false);
     seconds(1.0);
-    EXPECT_FALSE(complete(2014)) << "the run must be pressed again";
+    EXPECT_FALSE(complete(ConditionIds::TUKTUK_LOCK_SOLVED)) << "the run must be pressed again";
     enter(tuktuk, tuktuk.answer);
     seconds(0.1);
-    EXPECT_TRUE(complete(2014));
+    EXPECT_TRUE(complete(ConditionIds::TUKTUK_LOCK_SOLVED));
 }
 
 TEST_F(LockRulesTest, ASolvedLockReopenedShowsItsStartAndIgnoresPresses) {
@@ -187,7 +190,7 @@ TEST_F(LockRulesTest, ASolvedLockReopenedShowsItsStartAndIgnoresPresses) {
 
 TEST_F(LockRulesTest, TheSolvedJuiceLockReopensWithTheAnswerAndBothStraws) {
     LockCase juice = byName("CounterJuiceInput");
-    ItemManager::getInstance()->getItem(CounterJuiceInput::RIFLE)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::RIFLE_WITH_SCOPE)->obtainItem();
     open(juice);
     enter(juice, juice.answer);
     seconds(3.0);
@@ -262,7 +265,7 @@ TEST_F(LockRulesTest, TheTutorialLockAtItsSecondStepClearsAnAnswerSetEarlier) {
     open(byName("TutorialInput"));
     seconds(1.0);
     EXPECT_EQ(TutorialInput::currentBarList, TutorialInput::CORRECT_BAR_LIST) << "no coach mark before step 2";
-    EXPECT_FALSE(complete(2197)) << "not solvable before step 3";
+    EXPECT_FALSE(complete(ConditionIds::TUTORIAL_BOX_LOCK_SOLVED)) << "not solvable before step 3";
 }
 
 TEST_F(LockRulesTest, TwoTouchesOnAKeyInOneFrameCountOnce) {
@@ -293,7 +296,7 @@ TEST_F(LockRulesTest, TwoLastPressesInOneFrameSolveOnce) {
     driver.tap(engine::Driver::worldCentre(node("GuitarCaseInput2", "4")));
     EXPECT_EQ(GuitarCaseInput2::currentPasswords, GuitarCaseInput2::CORRECT_PASSWORDS);
     seconds(4.0);
-    EXPECT_TRUE(complete(2022));
+    EXPECT_TRUE(complete(ConditionIds::LOBBY_GUITAR_CASE_LOCK_SOLVED));
     EXPECT_EQ(played(SoundManager::fileName::CORRECT), 1);
 }
 

@@ -2,6 +2,8 @@
 // wait with the back button off, the success sound once, the condition and the lock's own end.
 
 #include "LocksFixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace locktest {
 namespace {
@@ -57,12 +59,12 @@ TEST_F(LockSolveTest, EachSolveSetsTheEntryBackToItsStartExceptTheJuiceLock) {
 
     restart();
     LockCase juice = chapterLocks()[5];
-    ItemManager::getInstance()->getItem(CounterJuiceInput::RIFLE)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::RIFLE_WITH_SCOPE)->obtainItem();
     open(juice);
     enter(juice, juice.answer);
     seconds(0.4);
     EXPECT_EQ(CounterJuiceInput::currentBarList, CounterJuiceInput::CORRECT_BAR_LIST) << "keeps the answer";
-    EXPECT_TRUE(ProgressManager::isUsed(CounterJuiceInput::RIFLE)) << "the rifle is used up";
+    EXPECT_TRUE(ProgressManager::isUsed(ItemIds::RIFLE_WITH_SCOPE)) << "the rifle is used up";
     auto* straw = node("CounterJuiceInput", "straw");
     ASSERT_NE(straw, nullptr);
     EXPECT_EQ(straw->getOpacity(), 0) << "the straws wait 1 s";
@@ -76,7 +78,7 @@ TEST_F(LockSolveTest, TheSecondAnswerOfTheRightTableOpensItToo) {
     open(table);
     enter(table, barPresses(TableRightInput1::DEFAULT_BAR_LIST, TableRightInput1::CORRECT_BAR_LIST2, 4, 1));
     seconds(0.4);
-    EXPECT_TRUE(complete(2018));
+    EXPECT_TRUE(complete(ConditionIds::RIGHT_TABLE_LOCK_SOLVED));
 }
 
 TEST_F(LockSolveTest, TheTuktukDrivesOffInsideTheFadeWithItsSound) {
@@ -100,7 +102,7 @@ TEST_F(LockSolveTest, OnlyTheLastPressesCountInASequenceLock) {
     for (const auto& p : piano.answer) presses.push_back(p);
     enter(piano, presses);
     seconds(0.4);
-    EXPECT_TRUE(complete(2024)) << "wrong presses before the run do not matter";
+    EXPECT_TRUE(complete(ConditionIds::PIANO_LOCK_SOLVED)) << "wrong presses before the run do not matter";
 }
 
 TEST_F(LockSolveTest, WhileTheAnswerStandsTheLockCanBeNeitherChangedNorLeft) {
@@ -114,7 +116,7 @@ TEST_F(LockSolveTest, WhileTheAnswerStandsTheLockCanBeNeitherChangedNorLeft) {
     tapNode(game->backButton);
     EXPECT_EQ(depth(), before) << "the back button takes no touches";
     seconds(0.3);
-    EXPECT_TRUE(complete(2024)) << "the tap in between changed nothing";
+    EXPECT_TRUE(complete(ConditionIds::PIANO_LOCK_SOLVED)) << "the tap in between changed nothing";
 }
 
 TEST_F(LockSolveTest, APressThatBreaksTheAnswerKeepsTheLockOpen) {
@@ -125,15 +127,15 @@ TEST_F(LockSolveTest, APressThatBreaksTheAnswerKeepsTheLockOpen) {
     presses.insert(presses.begin(), "1");
     enter(wood, presses);
     seconds(1.0);
-    EXPECT_FALSE(complete(2026));
+    EXPECT_FALSE(complete(ConditionIds::WOOD_BAG_LOCK_SOLVED));
     EXPECT_TRUE(game->backButton->isTouchEnabled()) << "a wrong row leaves the way out open";
     // Three more presses bring the first bar round to its answer.
     press("WoodBagInput3", "1", 0.1);
     press("WoodBagInput3", "1", 0.1);
     press("WoodBagInput3", "1", 0.2);
-    EXPECT_FALSE(complete(2026));
+    EXPECT_FALSE(complete(ConditionIds::WOOD_BAG_LOCK_SOLVED));
     seconds(0.15);
-    EXPECT_TRUE(complete(2026));
+    EXPECT_TRUE(complete(ConditionIds::WOOD_BAG_LOCK_SOLVED));
 }
 
 }  // namespace

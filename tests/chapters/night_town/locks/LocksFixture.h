@@ -19,6 +19,7 @@
 #include "chapters/night_town/WhiteBoxInput4.h"
 #include "chapters/night_town/WoodBagInput3.h"
 #include "data/Item.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/testing/Driver.h"
@@ -92,7 +93,7 @@ inline std::vector<LockCase> chapterLocks() {
         // The run is taken once the effector lying in the tuk-tuk has been picked up.
         {"TuktukInput1",
          [] {
-             ItemManager::getInstance()->getItem(TuktukInput1::EFFECTOR)->obtainItem();
+             ItemManager::getInstance()->getItem(ItemIds::EFFECTOR)->obtainItem();
              return TuktukInput1::create();
          },
          {{}, {2097}}, keyPresses(TuktukInput1::CORRECT_ARRAY),

@@ -5,16 +5,12 @@
 #include "chapters/night_town/PugNumber2.h"
 #include "chapters/night_town/WomanHeel2.h"
 #include "chapters/night_town/piano/ViewTwoFixture.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace {
 
 using viewtwo::ViewTwoTest;
-constexpr int PART = 1016;
-constexpr int BOND = 1017;
-constexpr int SNIPER = 1021;
-constexpr int WING_PEN = 1030;
-constexpr int CHICKEN = 1015;
 
 TEST_F(ViewTwoTest, APugBarksOnceASecond) {
     for (const char* cls : {"Pug2", "PugNumber2"}) {
@@ -42,18 +38,18 @@ TEST_F(ViewTwoTest, ThePugLeavesTheNumberOnceFed) {
     EXPECT_TRUE(visible(path("PugNumber2", "pug")));
     restart();
     scene = nullptr;
-    open<PugNumber2>({{CHICKEN}, {}});
+    open<PugNumber2>({{ItemIds::FRIED_CHICKEN}, {}});
     EXPECT_FALSE(visible(path("PugNumber2", "pug")));
     EXPECT_TRUE(visible(path("PugNumber2", "number")));
 }
 
 TEST_F(ViewTwoTest, TheHeelPartWithoutTheBondFallsOffAndStays) {
     open<WomanHeel2>();
-    ASSERT_TRUE(testsupport::holdItem(PART));
-    ASSERT_TRUE(drop(PART, path("WomanHeel2", "touch")));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::HEEL_PARTS));
+    ASSERT_TRUE(drop(ItemIds::HEEL_PARTS, path("WomanHeel2", "touch")));
     seconds(2.0);
-    EXPECT_FALSE(used(PART));
-    EXPECT_GE(scene->getItemListLayer()->slotOf(PART), 0);
+    EXPECT_FALSE(used(ItemIds::HEEL_PARTS));
+    EXPECT_GE(scene->getItemListLayer()->slotOf(ItemIds::HEEL_PARTS), 0);
     EXPECT_EQ(opacity(path("WomanHeel2", "parts")), 0);
     EXPECT_FLOAT_EQ(node(path("WomanHeel2", "parts"))->getPositionY(), WomanHeel2::PART_Y);
     EXPECT_FLOAT_EQ(node(path("WomanHeel2", "parts"))->getRotation(), 0.0f);
@@ -65,17 +61,17 @@ TEST_F(ViewTwoTest, TheBondLeavesTheBarOnlyAfterItsSecondUse) {
         SCOPED_TRACE(penFirst ? "wing pen first" : "heel first");
         restart();
         scene = nullptr;
-        open<WomanHeel2>(penFirst ? playtest::Progress{{WING_PEN}, {}} : playtest::Progress{});
-        ASSERT_TRUE(testsupport::holdItem(BOND));
-        ASSERT_TRUE(drop(BOND, path("WomanHeel2", "touch")));
+        open<WomanHeel2>(penFirst ? playtest::Progress{{ItemIds::WING_PEN_BROKEN}, {}} : playtest::Progress{});
+        ASSERT_TRUE(testsupport::holdItem(ItemIds::BOND));
+        ASSERT_TRUE(drop(ItemIds::BOND, path("WomanHeel2", "touch")));
         seconds(1.1);
         EXPECT_TRUE(done(2093));
         EXPECT_EQ(opacity(path("WomanHeel2", "bond")), 255);
-        EXPECT_EQ(used(BOND), penFirst);
-        EXPECT_EQ(scene->getItemListLayer()->slotOf(BOND) < 0, penFirst);
+        EXPECT_EQ(used(ItemIds::BOND), penFirst);
+        EXPECT_EQ(scene->getItemListLayer()->slotOf(ItemIds::BOND) < 0, penFirst);
         if (!penFirst) {
             // A second bond on the heel is refused.
-            ASSERT_TRUE(drop(BOND, path("WomanHeel2", "touch")));
+            ASSERT_TRUE(drop(ItemIds::BOND, path("WomanHeel2", "touch")));
             EXPECT_EQ(played(SoundManager::fileName::INK), 1);
         }
     }
@@ -90,12 +86,12 @@ TEST_F(ViewTwoTest, TheMendedHeelSendsTheLadyAwayOnlyWithTheSniperTaken) {
         scene->addObjectLayer(playtest::RecordingLayer::create());  // the lady's suitcase close-up
         open<WomanHeel2>();
         if (sniper) {
-            ASSERT_TRUE(testsupport::holdItem(SNIPER));
+            ASSERT_TRUE(testsupport::holdItem(ItemIds::RIFLE));
         }
-        ASSERT_TRUE(testsupport::holdItem(PART));
+        ASSERT_TRUE(testsupport::holdItem(ItemIds::HEEL_PARTS));
         const size_t depth = scene->getObjectLayers().size();
-        ASSERT_TRUE(drop(PART, path("WomanHeel2", "touch")));  // t = 0.3 after the use
-        EXPECT_TRUE(used(PART));
+        ASSERT_TRUE(drop(ItemIds::HEEL_PARTS, path("WomanHeel2", "touch")));  // t = 0.3 after the use
+        EXPECT_TRUE(used(ItemIds::HEEL_PARTS));
         seconds(1.0);
         EXPECT_EQ(opacity(path("WomanHeel2", "parts")), 255);
         seconds(3.0);  // t = 4.3

@@ -5,20 +5,18 @@
 #include "chapters/night_town/PianoInput2.h"
 #include "chapters/night_town/PianoView2.h"
 #include "chapters/night_town/piano/ViewTwoFixture.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace {
 
 using viewtwo::ViewTwoTest;
-constexpr int NOTE = 1033;
-constexpr int HANDLE = 1028;
-constexpr int OTHER = 1011;
 
 const std::string KEYS = ViewTwoTest::path("Piano2", "touch");
 
 TEST_F(ViewTwoTest, TheKeysOpenTheLockWithAnyItemButTheNote) {
     open<PianoView2>();
-    ASSERT_TRUE(testsupport::holdItem(OTHER));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::MAGIC_HAND));
     ASSERT_TRUE(tapPath(path("PianoView2", "touch")));
     seconds(0.6);
     ASSERT_NE(top<Piano2>(), nullptr);
@@ -29,20 +27,21 @@ TEST_F(ViewTwoTest, TheKeysOpenTheLockWithAnyItemButTheNote) {
 
 TEST_F(ViewTwoTest, TheNoteFadesInAndLeavesTheBarAfterASecond) {
     open<Piano2>();
-    ASSERT_TRUE(testsupport::holdItem(NOTE));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::MUSIC_NOTE));
     ItemListLayer* bar = scene->getItemListLayer();
-    const engine::Vec2 from = engine::Driver::worldCentre(bar->itemBtns[static_cast<size_t>(bar->slotOf(NOTE))]);
+    const engine::Vec2 from =
+        engine::Driver::worldCentre(bar->itemBtns[static_cast<size_t>(bar->slotOf(ItemIds::MUSIC_NOTE))]);
     ASSERT_TRUE(engine::Driver().drag(from, KEYS, 12));
     seconds(0.75);  // the bar uses the item 0.7 s after the release
     EXPECT_EQ(played(SoundManager::fileName::PAPER), 1);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
-    EXPECT_FALSE(used(NOTE));
+    EXPECT_FALSE(used(ItemIds::MUSIC_NOTE));
     seconds(0.5);
     EXPECT_EQ(opacity(path("Piano2", "note")), 255);
-    EXPECT_FALSE(used(NOTE));
+    EXPECT_FALSE(used(ItemIds::MUSIC_NOTE));
     seconds(0.6);
-    EXPECT_TRUE(used(NOTE));
-    EXPECT_LT(bar->slotOf(NOTE), 0);
+    EXPECT_TRUE(used(ItemIds::MUSIC_NOTE));
+    EXPECT_LT(bar->slotOf(ItemIds::MUSIC_NOTE), 0);
     EXPECT_NE(top<Piano2>(), nullptr) << "placing the note opens no lock";
     seconds(0.2);
     EXPECT_FALSE(GameManager::getInstance()->isIgnoringInteractionEvents());
@@ -50,10 +49,10 @@ TEST_F(ViewTwoTest, TheNoteFadesInAndLeavesTheBarAfterASecond) {
 
 TEST_F(ViewTwoTest, TheNoteOffTheKeysIsRefused) {
     open<Piano2>();
-    ASSERT_TRUE(testsupport::holdItem(NOTE));
-    ASSERT_TRUE(drop(NOTE, path("Piano2", "open")));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::MUSIC_NOTE));
+    ASSERT_TRUE(drop(ItemIds::MUSIC_NOTE, path("Piano2", "open")));
     seconds(1.0);
-    EXPECT_FALSE(used(NOTE));
+    EXPECT_FALSE(used(ItemIds::MUSIC_NOTE));
 }
 
 TEST_F(ViewTwoTest, OnceSolvedTheKeysDoNothingWithoutTheNote) {
@@ -65,7 +64,7 @@ TEST_F(ViewTwoTest, OnceSolvedTheKeysDoNothingWithoutTheNote) {
 }
 
 TEST_F(ViewTwoTest, TheSolvedLockOpensThePianoViewOnceWithItsSound) {
-    open<PianoView2>({{NOTE}, {}});
+    open<PianoView2>({{ItemIds::MUSIC_NOTE}, {}});
     EXPECT_TRUE(visible(path("PianoView2", "pianist")));
     EXPECT_TRUE(visible(path("PianoView2", "paper")));
     EXPECT_FALSE(visible(path("PianoView2", "open")));
@@ -90,7 +89,7 @@ TEST_F(ViewTwoTest, TheSolvedLockOpensThePianoViewOnceWithItsSound) {
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(tapPath(path("PianoView2", "item")));
     seconds(1.0);
-    EXPECT_TRUE(got(HANDLE));
+    EXPECT_TRUE(got(ItemIds::WING_PEN_HANDLE));
 
     // Reopened: open at once, the handle gone, no second sound.
     ASSERT_TRUE(tapPath("GameScene/itemViewLayer/ItemViewLayer/close"));

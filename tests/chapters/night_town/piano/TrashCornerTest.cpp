@@ -6,14 +6,12 @@
 #include "chapters/night_town/TrashInput2.h"
 #include "chapters/night_town/TrashView2.h"
 #include "chapters/night_town/piano/ViewTwoFixture.h"
+#include "data/ItemIds.h"
 #include "framework/GameManager.h"
 
 namespace {
 
 using viewtwo::ViewTwoTest;
-constexpr int NET = 1006;
-constexpr int HAND = 1011;
-constexpr int BLADE = 1008;
 
 TEST_F(ViewTwoTest, TheBinOpensOnlyThroughItsSolvedLock) {
     open<TrashView2>({{}, {2096}});
@@ -39,7 +37,7 @@ TEST_F(ViewTwoTest, TheBinOpensOnlyThroughItsSolvedLock) {
     EXPECT_FALSE(visible(path("Trash2", "touch")));
     ASSERT_TRUE(tapPath(path("Trash2", "item")));
     seconds(1.0);
-    EXPECT_TRUE(got(BLADE));
+    EXPECT_TRUE(got(ItemIds::CUTTER_BLADE));
     EXPECT_EQ(TrashInput2::currentBarList, TrashInput2::DEFAULT_BAR_LIST);
 }
 
@@ -75,7 +73,7 @@ TEST_F(ViewTwoTest, TheMagicHandIsOneItemInEveryCloseUpOfTheCorner) {
         seconds(0.6);
         ASSERT_TRUE(tapPath(path(c.where, c.widget)));
         seconds(1.0);
-        EXPECT_TRUE(got(HAND));
+        EXPECT_TRUE(got(ItemIds::MAGIC_HAND));
         ASSERT_TRUE(tapPath("GameScene/itemViewLayer/ItemViewLayer/close"));
         seconds(0.6);
         if (std::string(c.where) != "TrashView2") {
@@ -89,22 +87,23 @@ TEST_F(ViewTwoTest, TheMagicHandIsOneItemInEveryCloseUpOfTheCorner) {
 
 TEST_F(ViewTwoTest, TheNetOnTheBagPlaysTheCardboardManAndBringsTheBox) {
     open<TrashView2>();
-    ASSERT_TRUE(testsupport::holdItem(NET));
-    ASSERT_TRUE(testsupport::holdItem(BLADE));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::NET));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::CUTTER_BLADE));
     ASSERT_TRUE(tapPath(path("TrashView2", "bag")));
     seconds(0.6);
     ASSERT_NE(top<GarbageBag2>(), nullptr);
     // Wrong item and wrong spot first: nothing happens.
-    ASSERT_TRUE(drop(BLADE, path("GarbageBag2", "touch")));
-    ASSERT_TRUE(drop(NET, path("GarbageBag2", "item")));
-    EXPECT_FALSE(used(NET));
-    EXPECT_FALSE(used(BLADE));
+    ASSERT_TRUE(drop(ItemIds::CUTTER_BLADE, path("GarbageBag2", "touch")));
+    ASSERT_TRUE(drop(ItemIds::NET, path("GarbageBag2", "item")));
+    EXPECT_FALSE(used(ItemIds::NET));
+    EXPECT_FALSE(used(ItemIds::CUTTER_BLADE));
 
     ItemListLayer* bar = scene->getItemListLayer();
-    const engine::Vec2 from = engine::Driver::worldCentre(bar->itemBtns[static_cast<size_t>(bar->slotOf(NET))]);
+    const engine::Vec2 from =
+        engine::Driver::worldCentre(bar->itemBtns[static_cast<size_t>(bar->slotOf(ItemIds::NET))]);
     ASSERT_TRUE(engine::Driver().drag(from, path("GarbageBag2", "touch"), 12));
-    for (int i = 0; i < 120 && !used(NET); ++i) frames(1);  // t = 0: the net is used
-    ASSERT_TRUE(used(NET));
+    for (int i = 0; i < 120 && !used(ItemIds::NET); ++i) frames(1);  // t = 0: the net is used
+    ASSERT_TRUE(used(ItemIds::NET));
     EXPECT_EQ(played(SoundManager::fileName::CUSHION), 1);
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     seconds(0.5);

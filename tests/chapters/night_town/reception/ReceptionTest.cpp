@@ -11,18 +11,12 @@
 #include "chapters/night_town/Paper2.h"
 #include "chapters/night_town/SuitcasePink2.h"
 #include "data/Condition.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/core/DrawNode.h"
 
 namespace {
 
-constexpr int PEN_TIP = 1029;
-constexpr int EMPTY_PAPER = 1024;
-constexpr int PEN = 1031;
-constexpr int INK_PEN = 1032;
-constexpr int MUSIC_NOTE = 1033;
-constexpr int BELL_RUNG = 2091;
-constexpr int RECEPTIONIST_HERE = 2092;
-constexpr int OPENING2_SEEN = 2125;
 
 class ReceptionTest : public view3test::View3Test {
 protected:
@@ -56,7 +50,7 @@ TEST_F(ReceptionTest, CounterOpensTheSuitcaseWhileTheGuestStandsThereAndTheTipIs
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(tapIn("SuitcasePink2", "item"));
     closeItemView();
-    EXPECT_TRUE(got(PEN_TIP));
+    EXPECT_TRUE(got(ItemIds::PEN_TIP));
     back();
     ASSERT_TRUE(tapIn("Counter2", "touch"));
     ASSERT_TRUE(tapIn("SuitcasePink2", "touch"));
@@ -70,15 +64,15 @@ TEST_F(ReceptionTest, BellOnlyRingsWithoutThePaperAndCallsTheReceptionistWithIt)
     ASSERT_NE(top<Bell2>(), nullptr);
     ASSERT_TRUE(tapIn("Bell2", "touch", 1.2));
     EXPECT_EQ(played(SoundManager::fileName::CALL_BELL), 1);
-    EXPECT_FALSE(complete(BELL_RUNG));
+    EXPECT_FALSE(complete(ConditionIds::RECEPTION_BELL_RUNG));
     EXPECT_NE(top<Bell2>(), nullptr);
 
-    ItemManager::getInstance()->getItem(EMPTY_PAPER)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::EMPTY_PAPER)->obtainItem();
     ASSERT_TRUE(tapIn("Bell2", "touch", 0.1));
-    EXPECT_TRUE(complete(BELL_RUNG));
+    EXPECT_TRUE(complete(ConditionIds::RECEPTION_BELL_RUNG));
     seconds(2.6);
     ASSERT_NE(top<Counter2>(), nullptr) << "the bell pops under the black fade";
-    EXPECT_TRUE(complete(RECEPTIONIST_HERE));
+    EXPECT_TRUE(complete(ConditionIds::RECEPTIONIST_CAME));
     EXPECT_EQ(opacityIn("Counter2", "waiter"), 0);
     seconds(2.2);
     EXPECT_EQ(opacityIn("Counter2", "waiter"), 255);
@@ -88,13 +82,15 @@ TEST_F(ReceptionTest, BellOnlyRingsWithoutThePaperAndCallsTheReceptionistWithIt)
 }
 
 TEST_F(ReceptionTest, InklessPenAndNoPenWriteNothing) {
-    openOver<Counter2>({{MUSIC_NOTE, PEN_TIP}, {BELL_RUNG, RECEPTIONIST_HERE}}, {PEN, PEN_TIP});
+    openOver<Counter2>(
+        {{ItemIds::MUSIC_NOTE, ItemIds::PEN_TIP}, {ConditionIds::RECEPTION_BELL_RUNG, ConditionIds::RECEPTIONIST_CAME}},
+        {ItemIds::WING_PEN, ItemIds::PEN_TIP});
     EXPECT_EQ(opacityIn("Counter2", "waiter"), 255);
     ASSERT_TRUE(tapIn("Counter2", "touch"));
     ASSERT_NE(top<Paper2>(), nullptr);
     stroke(zigzag(20));
     EXPECT_EQ(top<Paper2>()->getStrokeCount(), 0.0f);
-    select(PEN);
+    select(ItemIds::WING_PEN);
     stroke(zigzag(20), false);
     EXPECT_TRUE(shownIn("Paper2", "action")) << "the inkless pen follows the finger";
     EXPECT_EQ(top<Paper2>()->getStrokeCount(), 0.0f);
@@ -105,11 +101,13 @@ TEST_F(ReceptionTest, InklessPenAndNoPenWriteNothing) {
 }
 
 TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
-    openOver<Counter2>({{MUSIC_NOTE, PEN_TIP}, {BELL_RUNG, RECEPTIONIST_HERE}}, {INK_PEN, PEN_TIP});
-    ProgressManager::getInstance()->getCondition(OPENING2_SEEN)->reset();
+    openOver<Counter2>(
+        {{ItemIds::MUSIC_NOTE, ItemIds::PEN_TIP}, {ConditionIds::RECEPTION_BELL_RUNG, ConditionIds::RECEPTIONIST_CAME}},
+        {ItemIds::WING_PEN_INK, ItemIds::PEN_TIP});
+    ProgressManager::getInstance()->getCondition(ConditionIds::HOTEL_NIGHT_OPENING_SEEN)->reset();
     ASSERT_TRUE(tapIn("Counter2", "touch"));
     ASSERT_NE(top<Paper2>(), nullptr);
-    select(INK_PEN);
+    select(ItemIds::WING_PEN_INK);
     // A short stroke: the first move draws nothing, each later one a segment; the lift leaves a dot.
     stroke(zigzag(10));
     EXPECT_EQ(top<Paper2>()->getStrokeCount(), 9.0f);
@@ -117,10 +115,10 @@ TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
     // A tap leaves at most a dot and never signs.
     stroke({engine::Vec2(300, 700)});
     EXPECT_EQ(top<Paper2>()->getStrokeCount(), 9.0f);
-    EXPECT_FALSE(used(INK_PEN));
+    EXPECT_FALSE(used(ItemIds::WING_PEN_INK));
 
     stroke(zigzag(130), false);
-    EXPECT_TRUE(used(INK_PEN));
+    EXPECT_TRUE(used(ItemIds::WING_PEN_INK));
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     ASSERT_TRUE(engine::Driver().touchUp(engine::Vec2(300, 700)));
     seconds(3.6);
@@ -142,7 +140,7 @@ TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
     ASSERT_TRUE(tapPath("GameScene/layer/Opening2/skip"));
     seconds(7.2);
     EXPECT_NE(top<HotelNight5_8>(), nullptr);
-    EXPECT_TRUE(complete(OPENING2_SEEN));
+    EXPECT_TRUE(complete(ConditionIds::HOTEL_NIGHT_OPENING_SEEN));
     EXPECT_TRUE(buttonsShown());
     EXPECT_TRUE(MemoManager::getInstance()->memoEnabled);
     EXPECT_NE(game()->hotelNightBack, nullptr);
@@ -151,9 +149,9 @@ TEST_F(ReceptionTest, SignatureEndsTheChapterInTheHotelAtNightWithItsOpening) {
 // The previous point is clamped to bounds that differ from the writing area, and leaving the
 // register drops the drawing.
 TEST_F(ReceptionTest, SegmentsStartFromTheClampedPreviousPointAndBackDiscardsTheDrawing) {
-    openOver<Counter2>({{MUSIC_NOTE, PEN_TIP}, {}}, {INK_PEN, PEN_TIP});
+    openOver<Counter2>({{ItemIds::MUSIC_NOTE, ItemIds::PEN_TIP}, {}}, {ItemIds::WING_PEN_INK, ItemIds::PEN_TIP});
     ASSERT_TRUE(tapIn("Counter2", "touch"));
-    select(INK_PEN);
+    select(ItemIds::WING_PEN_INK);
     // Shifted: (200, 460) then (300, 470): in the band under 490, so the segment starts at y 490.
     stroke({engine::Vec2(220, 480), engine::Vec2(220, 480), engine::Vec2(320, 490)});
     engine::Node* base = nodeIn("Paper2", "base");

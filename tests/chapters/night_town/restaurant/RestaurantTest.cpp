@@ -18,6 +18,8 @@
 #include "chapters/night_town/Waiter1.h"
 #include "chapters/night_town/WaiterCork1.h"
 #include "chapters/night_town/view4/View4Fixture.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "framework/GameManager.h"
 #include "data/ProgressManager.h"
@@ -90,7 +92,7 @@ TEST_F(RestaurantTest, TheBellsMoveTheWaiterAndOnlyTheFarAndCounterBellsRecordTh
         const size_t depth = game()->getObjectLayers().size();
         for (const auto& [layer, spot] : walk.taps) through(layer, spot, 0.5);
         EXPECT_EQ(TableView1::WaiterPosition, walk.to);
-        EXPECT_EQ(complete(2086), walk.called);
+        EXPECT_EQ(complete(ConditionIds::WAITER_CALLED), walk.called);
         seconds(2.2);
         EXPECT_EQ(game()->getObjectLayers().size(), depth + walk.taps.size() - 2) << "the bell popped in the dark";
         EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents()) << "input blocked for the walk";
@@ -129,7 +131,7 @@ TEST_F(RestaurantTest, TheLeftOfTheRestaurantOpensTheWaiterAtTheCentreAndTheLeft
     through("TableView1", "left");
     EXPECT_NE(top<Waiter1>(), nullptr);
     through("Waiter1", "obj", 1.0);
-    EXPECT_TRUE(ProgressManager::isGot(1020)) << "the scope taken from his hand";
+    EXPECT_TRUE(ProgressManager::isGot(ItemIds::SCOPE)) << "the scope taken from his hand";
     closeItemView();
     EXPECT_FALSE(shown("Waiter1", "obj") && opacity("Waiter1", "obj") > 0);
     back();
@@ -154,7 +156,7 @@ TEST_F(RestaurantTest, TheLeftTableShowsTheChickenOnceThePuzzleIsSolved) {
     EXPECT_FALSE(shown("TableLeft1", "broken"));
     EXPECT_FALSE(shown("TableLeft1", "touch"));
     through("TableLeft1", "chicken", 1.0);
-    EXPECT_TRUE(ProgressManager::isGot(1013));
+    EXPECT_TRUE(ProgressManager::isGot(ItemIds::CHICKEN));
     closeItemView();
     back();
     through("TableView1", "left");
@@ -165,9 +167,9 @@ TEST_F(RestaurantTest, TheLeftTableShowsTheChickenOnceThePuzzleIsSolved) {
 TEST_F(RestaurantTest, TheToastPlaysOnceWhenTheBottleIsOpenAndTheLeftSeatTaken) {
     // Corkscrew and heel parts used, the rifle got.
     openRestaurant({{1018, 1016}, {}});
-    ItemManager::getInstance()->getItem(1021)->obtainItem();
+    ItemManager::getInstance()->getItem(ItemIds::RIFLE)->obtainItem();
     through("TableView1", "over");
-    EXPECT_TRUE(complete(2090)) << "recorded as the toast starts";
+    EXPECT_TRUE(complete(ConditionIds::TOAST_PLAYED)) << "recorded as the toast starts";
     EXPECT_TRUE(GameManager::getInstance()->isIgnoringInteractionEvents());
     seconds(2.2);
     EXPECT_TRUE(shown("TableOverThere1", "bar"));
@@ -181,7 +183,7 @@ TEST_F(RestaurantTest, TheToastPlaysOnceWhenTheBottleIsOpenAndTheLeftSeatTaken) 
 TEST_F(RestaurantTest, WithoutTheLeftGuestTheOpenedBottlePlaysNoToast) {
     openRestaurant({{1018}, {}});
     through("TableView1", "over");
-    EXPECT_FALSE(complete(2090));
+    EXPECT_FALSE(complete(ConditionIds::TOAST_PLAYED));
     EXPECT_FALSE(shown("TableOverThere1", "bar"));
     EXPECT_TRUE(shown("TableOverThere1", "bottle_table_touch"));
     EXPECT_FALSE(shown("TableOverThere1", "waiter_touch")) << "the waiter has done his part";
@@ -194,29 +196,29 @@ TEST_F(RestaurantTest, TheWaiterIgnoresATapWithoutTheCorkscrew) {
     through("TableOverThere1", "waiter_touch");
     ASSERT_NE(top<WaiterCork1>(), nullptr);
     through("WaiterCork1", "touch", 4.0);
-    EXPECT_FALSE(ProgressManager::isUsed(1018));
-    EXPECT_FALSE(ProgressManager::isGot(1019));
+    EXPECT_FALSE(ProgressManager::isUsed(ItemIds::CORKSCREW));
+    EXPECT_FALSE(ProgressManager::isGot(ItemIds::CORK));
     EXPECT_TRUE(shown("WaiterCork1", "cork"));
 }
 
 TEST_F(RestaurantTest, TheWaiterOpensTheBottleWithTheCorkscrewAndRefusesOtherItems) {
     TableView1::WaiterPosition = "Over";
     openRestaurant();
-    ASSERT_TRUE(testsupport::holdItem(1016));
-    ASSERT_TRUE(testsupport::holdItem(1018));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::HEEL_PARTS));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::CORKSCREW));
     through("TableView1", "over");
     through("TableOverThere1", "waiter_touch");
     ASSERT_NE(top<WaiterCork1>(), nullptr);
     EXPECT_TRUE(dropItem(1016, on("WaiterCork1", "touch")));
     seconds(4.0);
-    EXPECT_FALSE(ProgressManager::isUsed(1016)) << "the heel parts are no use here";
+    EXPECT_FALSE(ProgressManager::isUsed(ItemIds::HEEL_PARTS)) << "the heel parts are no use here";
     EXPECT_TRUE(shown("WaiterCork1", "cork"));
     EXPECT_TRUE(dropItem(1018, on("WaiterCork1", "touch")));
     seconds(2.2);
     EXPECT_FALSE(shown("WaiterCork1", "cork"));
     seconds(1.0);
-    EXPECT_TRUE(ProgressManager::isUsed(1018));
-    EXPECT_TRUE(ProgressManager::isGot(1019));
+    EXPECT_TRUE(ProgressManager::isUsed(ItemIds::CORKSCREW));
+    EXPECT_TRUE(ProgressManager::isGot(ItemIds::CORK));
     seconds(1.0);
     closeItemView();
     back();
@@ -241,9 +243,9 @@ TEST_F(RestaurantTest, TheCounterPuzzleCyclesItsBarsAndLetsTheManInWithoutClosin
     EXPECT_FALSE(shown("Counter1", "1/2"));
     // Button 2 to 0; button 3 stays at 2: {1, 0, 2}.
     through("Counter1", "2");
-    EXPECT_FALSE(complete(2040)) << "not before 0.3 s without a press";
+    EXPECT_FALSE(complete(ConditionIds::COUNTER_PLATES_SOLVED)) << "not before 0.3 s without a press";
     seconds(0.4);
-    EXPECT_TRUE(complete(2040));
+    EXPECT_TRUE(complete(ConditionIds::COUNTER_PLATES_SOLVED));
     EXPECT_EQ(Counter1::currentBarList, Counter1::DEFAULT_BAR_LIST);
     seconds(2.5);
     EXPECT_EQ(opacity("Counter1", "man"), 255);
@@ -275,7 +277,7 @@ TEST_F(RestaurantTest, TheRightTableLockSendsTheWomanFromTheFarTableToTheRightTa
     for (const char* button : {"1", "1", "1", "2", "3", "3"}) through("TableRightInput1", button, 0.25);
     seconds(3.0);
     ASSERT_NE(top<Counter1>(), nullptr) << "the counter plays the departure";
-    EXPECT_TRUE(complete(2019));
+    EXPECT_TRUE(complete(ConditionIds::WOMAN_MOVED));
     seconds(6.0);
     ASSERT_NE(top<TableRight1>(), nullptr) << "the counter popped itself under the fade";
     EXPECT_TRUE(shown("TableRight1", "woman"));
@@ -299,7 +301,7 @@ TEST_F(RestaurantTest, TheTurnedChairShowsTheInkOnlyAfterTheWomanHasLeft) {
     EXPECT_TRUE(shown("Counter1", "item"));
     through("Counter1", "chair");
     through("CounterChair1", "item", 1.0);
-    EXPECT_TRUE(ProgressManager::isGot(1026));
+    EXPECT_TRUE(ProgressManager::isGot(ItemIds::INK));
     closeItemView();
     back();
     EXPECT_FALSE(shown("Counter1", "item")) << "the ink is got";

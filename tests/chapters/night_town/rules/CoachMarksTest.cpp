@@ -7,6 +7,7 @@
 #include "chapters/night_town/TutorialCorn.h"
 #include "chapters/night_town/TutorialInput.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(CoachMarksTest, TheLockAndTheCornShowTheirMarkOnlyAtTheirOwnStep) {
             SCOPED_TRACE(std::string(opening.layer) + " at step " + std::to_string(step));
             restart();
             startTown();
-            select(1165);
+            select(ItemIds::DRIVER);
             TutorialSentence::count = step;
             game()->addObjectLayer(opening.create());
             seconds(0.1);

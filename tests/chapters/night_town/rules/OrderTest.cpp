@@ -12,6 +12,8 @@
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/WaiterCork1.h"
 #include "chapters/night_town/WomanHeel2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace {
 
@@ -30,9 +32,9 @@ TEST_F(OrderTest, TheHeelMendedBeforeTheRifleIsTakenLetsTheLadyGoOnceItIs) {
     through("SuitcaseWoman2", "heel_touch");
     ASSERT_NE(top<WomanHeel2>(), nullptr);
     const size_t layers = depth();
-    dragOnto(WomanHeel2::PART, "WomanHeel2", "touch");
+    dragOnto(ItemIds::HEEL_PARTS, "WomanHeel2", "touch");
     seconds(5.0);
-    EXPECT_TRUE(used(WomanHeel2::PART));
+    EXPECT_TRUE(used(ItemIds::HEEL_PARTS));
     EXPECT_EQ(depth(), layers) << "without the rifle taken she does not walk off";
     EXPECT_EQ(played(SoundManager::fileName::WALK), 0);
     back(0.5);
@@ -41,7 +43,7 @@ TEST_F(OrderTest, TheHeelMendedBeforeTheRifleIsTakenLetsTheLadyGoOnceItIs) {
     through("SuitcaseWoman2", "touch");
     ASSERT_TRUE(shownIn("SuitcaseWoman2", "item"));
     through("SuitcaseWoman2", "item", 1.0);
-    EXPECT_TRUE(got(WomanHeel2::SNIPER));
+    EXPECT_TRUE(got(ItemIds::RIFLE));
     closeItemView();
     back(0.5);
     ASSERT_NE(top<Hotel2>(), nullptr);
@@ -56,7 +58,7 @@ TEST_F(OrderTest, TheHeelMendedBeforeTheRifleIsTakenLetsTheLadyGoOnceItIs) {
     EXPECT_TRUE(shownIn("TableView1", "left_woman"));
     through("TableView1", "over", 0.2);
     EXPECT_TRUE(shownOn("TableOverThere1", "left")) << "her seat at the far table";
-    EXPECT_TRUE(complete(2090)) << "the opened bottle and her seat start the toast";
+    EXPECT_TRUE(complete(ConditionIds::TOAST_PLAYED)) << "the opened bottle and her seat start the toast";
     seconds(2.5);
     EXPECT_EQ(played(SoundManager::fileName::CHEERS), 1);
     EXPECT_TRUE(shownOn("TableOverThere1", "bar"));
@@ -77,7 +79,7 @@ TEST_F(OrderTest, TheWaiterCalledAwayBeforeTheCorkscrewMustBeRungBackForIt) {
     through("Counter1", "waiter_touch");
     through("CounterBell1", "touch", 6.5);
     ASSERT_EQ(TableView1::WaiterPosition, "Counter");
-    EXPECT_TRUE(complete(2086));
+    EXPECT_TRUE(complete(ConditionIds::WAITER_CALLED));
     back(0.5);
 
     ASSERT_NE(top<TableOverThere1>(), nullptr);
@@ -100,8 +102,8 @@ TEST_F(OrderTest, TheWaiterCalledAwayBeforeTheCorkscrewMustBeRungBackForIt) {
     ASSERT_NE(top<WaiterCork1>(), nullptr);
     dragOnto(1018, "WaiterCork1", "touch");
     seconds(3.5);
-    EXPECT_TRUE(used(1018));
-    EXPECT_TRUE(got(1019)) << "the cork";
+    EXPECT_TRUE(used(ItemIds::CORKSCREW));
+    EXPECT_TRUE(got(ItemIds::CORK)) << "the cork";
 }
 
 }  // namespace

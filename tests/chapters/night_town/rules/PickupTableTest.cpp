@@ -25,6 +25,7 @@
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/TuktukInput1.h"
 #include "chapters/night_town/WaiterCork1.h"
+#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 
 namespace {
@@ -158,15 +159,15 @@ TEST_F(PickupTableTest, TheTuktukWaitsForItsEffector) {
         seconds(0.5);
     };
     run();
-    EXPECT_FALSE(complete(2014)) << "the run waits while the effector is in the tuk-tuk";
+    EXPECT_FALSE(complete(ConditionIds::TUKTUK_LOCK_SOLVED)) << "the run waits while the effector is in the tuk-tuk";
     back(0.5);
     ASSERT_NE(top<Tuktuk1>(), nullptr);
     ASSERT_TRUE(shownOn("Tuktuk1", "effector"));
     through("Tuktuk1", "effector", 1.0);
-    EXPECT_TRUE(got(1001));
+    EXPECT_TRUE(got(ItemIds::EFFECTOR));
     closeItemView();
     run();
-    EXPECT_TRUE(complete(2014)) << "with the effector got the run drives off";
+    EXPECT_TRUE(complete(ConditionIds::TUKTUK_LOCK_SOLVED)) << "with the effector got the run drives off";
 }
 
 // The knife on the rope first: the cut waits while the bond lies beside it.
@@ -174,17 +175,17 @@ TEST_F(PickupTableTest, TheRopeWaitsForItsBond) {
     openOver<Hotel2>();
     through("Hotel2", "center");
     ASSERT_NE(top<Rope2>(), nullptr);
-    dragOnto(Rope2::KNIFE, "Rope2", "touch");
+    dragOnto(ItemIds::KNIFE, "Rope2", "touch");
     seconds(3.0);
-    EXPECT_FALSE(used(Rope2::KNIFE)) << "the cut waits";
+    EXPECT_FALSE(used(ItemIds::KNIFE)) << "the cut waits";
     ASSERT_NE(top<Rope2>(), nullptr);
     ASSERT_TRUE(shownOn("Rope2", "item"));
     through("Rope2", "item", 1.0);
-    EXPECT_TRUE(got(Rope2::BOND));
+    EXPECT_TRUE(got(ItemIds::BOND));
     closeItemView();
-    dragOnto(Rope2::KNIFE, "Rope2", "touch");
+    dragOnto(ItemIds::KNIFE, "Rope2", "touch");
     seconds(4.0);
-    EXPECT_TRUE(used(Rope2::KNIFE)) << "with the bond got the rope is cut";
+    EXPECT_TRUE(used(ItemIds::KNIFE)) << "with the bond got the rope is cut";
 }
 
 // The score laid first (the guest gone to the piano): the counter still leads to his suitcase
@@ -197,7 +198,7 @@ TEST_F(PickupTableTest, TheGuestsSuitcaseStaysOpenToTheCounterWhileItHoldsTheNib
     through("SuitcasePink2", "touch");
     ASSERT_TRUE(shownOn("SuitcasePink2", "item"));
     through("SuitcasePink2", "item", 1.0);
-    EXPECT_TRUE(got(1029));
+    EXPECT_TRUE(got(ItemIds::PEN_TIP));
     closeItemView();
     back(0.5);
     through("Counter2", "touch");
@@ -227,8 +228,8 @@ TEST_F(PickupTableTest, TheBottlesOpeningHandsOverTheCork) {
     openOver<WaiterCork1>();
     dragOnto(1018, "WaiterCork1", "touch");
     seconds(WaiterCork1::MIX_BLOCK + 1.0);
-    EXPECT_TRUE(used(1018));
-    EXPECT_TRUE(got(1019));
+    EXPECT_TRUE(used(ItemIds::CORKSCREW));
+    EXPECT_TRUE(got(ItemIds::CORK));
 }
 
 }  // namespace

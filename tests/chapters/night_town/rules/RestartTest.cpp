@@ -13,6 +13,7 @@
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/TutorialSentence.h"
 #include "chapters/night_town/Waiter1.h"
+#include "data/ConditionIds.h"
 #include "framework/FrameLayer.h"
 #include "ui/MenuLayer.h"
 
@@ -73,7 +74,7 @@ TEST_F(RestartTest, ANewGameFromTheMenuSendsTheWaiterToTheFarTableAndKeepsOnlyTh
     EXPECT_EQ(CounterJuiceInput::currentBarList, CounterJuiceInput::DEFAULT_BAR_LIST);
     EXPECT_EQ(Counter1::currentBarList, (std::vector<int>{0, 2, 2})) << "the counter keeps its plates";
     EXPECT_EQ(TutorialSentence::count, 0);
-    EXPECT_FALSE(complete(2014));
+    EXPECT_FALSE(complete(ConditionIds::TUKTUK_LOCK_SOLVED));
 
     // The next start of the night town: the room and the restaurant show him at the far table
     // with his bottle, the left of the restaurant leads to the left table, and the counter and

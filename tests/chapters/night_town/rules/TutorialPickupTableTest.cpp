@@ -7,6 +7,7 @@
 #include <string>
 
 #include "RulesFixture.h"
+#include "data/ItemIds.h"
 #include "engine/base/RefPtr.h"
 #include "ui/Driver.h"
 
@@ -23,8 +24,6 @@ struct Pickup {
 constexpr Pickup HANDLE = {1163, "TutorialBox", "GameScene/layer/TutorialRoom/front/box",
                            "the finished driver (1165) got hides the room's box",
                            "the driver is made only in the handle's own item view, with the screw part on it"};
-constexpr int SCREW = 1164;
-constexpr int DRIVER = 1165;
 
 class TutorialPickupTableTest : public rulestest::RulesTest {};
 
@@ -37,7 +36,7 @@ TEST_F(TutorialPickupTableTest, TheBoxLeadsToTheHandleWhileTheDriverIsNotMade) {
     ASSERT_TRUE(tapPath("GameScene/TutorialSentence/1"));
     seconds(0.6);
     EXPECT_FALSE(got(HANDLE.item));
-    EXPECT_FALSE(got(DRIVER));
+    EXPECT_FALSE(got(ItemIds::DRIVER));
     ASSERT_TRUE(shownIn("TutorialRoom", "box"));
     ASSERT_TRUE(tapPath(HANDLE.spot));
     seconds(0.5);
@@ -49,17 +48,17 @@ TEST_F(TutorialPickupTableTest, TheBoxLeadsToTheHandleWhileTheDriverIsNotMade) {
 TEST_F(TutorialPickupTableTest, OnlyTheHandlesOwnViewMakesTheDriver) {
     SCOPED_TRACE(HANDLE.reason);
     startTown();
-    for (int selected : {SCREW, HANDLE.item}) {
+    for (int selected : {ItemIds::DRIVER_SCREW, HANDLE.item}) {
         SCOPED_TRACE(selected);
-        hold(SCREW);
+        hold(ItemIds::DRIVER_SCREW);
         hold(HANDLE.item);
         select(selected);
-        engine::RefPtr<Driver> screwView(Driver::createWithItemType(SCREW));
+        engine::RefPtr<Driver> screwView(Driver::createWithItemType(ItemIds::DRIVER_SCREW));
         ASSERT_NE(screwView.get(), nullptr);
         EXPECT_FALSE(screwView->canMix()) << "the screw part's view makes nothing";
         engine::RefPtr<Driver> handleView(Driver::createWithItemType(HANDLE.item));
         ASSERT_NE(handleView.get(), nullptr);
-        EXPECT_EQ(handleView->canMix(), selected == SCREW);
+        EXPECT_EQ(handleView->canMix(), selected == ItemIds::DRIVER_SCREW);
     }
 }
 

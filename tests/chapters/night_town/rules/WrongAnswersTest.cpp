@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../locks/LocksFixture.h"
+#include "data/ItemIds.h"
 
 namespace locktest {
 namespace {
@@ -131,7 +132,8 @@ TEST_F(WrongRowsTest, EveryBarLockRefusesEachRowThatMissesByOneBar) {
         SCOPED_TRACE(c.lock.name);
         restart();
         if (c.lock.name == "TutorialInput") TutorialSentence::count = TutorialInput::SOLVE_STEP;
-        if (c.lock.name == "CounterJuiceInput") ItemManager::getInstance()->getItem(CounterJuiceInput::RIFLE)->obtainItem();
+        if (c.lock.name == "CounterJuiceInput")
+            ItemManager::getInstance()->getItem(ItemIds::RIFLE_WITH_SCOPE)->obtainItem();
         LockLayer* layer = open(c.lock);
         std::vector<int> shown = c.start;
         for (const std::vector<int>& row : wrongRows(c)) {

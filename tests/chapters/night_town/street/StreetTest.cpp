@@ -9,17 +9,12 @@
 #include "chapters/night_town/Ketchap2.h"
 #include "chapters/night_town/Man2.h"
 #include "chapters/night_town/OverThere2.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace streettest {
 namespace {
 
-constexpr int NEEDLE = 1010;
-constexpr int CHICKEN = 1015;
-constexpr int HEEL_PART = 1016;
-constexpr int BRUSH = 1002;
-constexpr int RED_BRUSH = 1003;
-constexpr int GIRL_GONE = 2097;
-constexpr int NOSE_POPPED = 2098;
 
 std::string balloon(int i) { return std::to_string(i); }
 std::string area(int i) { return "touch_" + std::to_string(i); }
@@ -36,17 +31,17 @@ TEST_F(StreetTest, TheGirlAndTheTouchBothOpenTheBalloonsAndTheElephantGivesTheHe
     ASSERT_TRUE(tapIn("OverThere2", "elephant", 1.0));
     ASSERT_NE(top<ElephantNose2>(), nullptr);
     ASSERT_TRUE(tapIn("ElephantNose2", "item", 1.0));
-    EXPECT_TRUE(got(HEEL_PART));
+    EXPECT_TRUE(got(ItemIds::HEEL_PARTS));
     closeItemView();
     EXPECT_EQ(opacityIn("ElephantNose2", "item"), 0) << "the pick-up faded";
 }
 
 TEST_F(StreetTest, BalloonsIgnoreTapsWithoutTheNeedleAndForgetAPartialVisit) {
-    openOver<OverThere2>({}, {NEEDLE});
+    openOver<OverThere2>({}, {ItemIds::NEEDLE});
     ASSERT_TRUE(tapIn("OverThere2", "girl"));
     ASSERT_TRUE(tapIn("Balloons2", area(1), 1.5));
     EXPECT_TRUE(shownIn("Balloons2", balloon(1))) << "no item held";
-    select(NEEDLE);
+    select(ItemIds::NEEDLE);
     for (int i = 1; i <= 5; ++i) {
         ASSERT_TRUE(tapIn("Balloons2", area(i), 0.5));
         EXPECT_TRUE(shownIn("Balloons2", balloon(i))) << "pops 1 s after the tap";
@@ -55,7 +50,7 @@ TEST_F(StreetTest, BalloonsIgnoreTapsWithoutTheNeedleAndForgetAPartialVisit) {
         EXPECT_FALSE(shownIn("Balloons2", area(i)));
     }
     EXPECT_EQ(played(SoundManager::fileName::CRACKER), 5);
-    EXPECT_FALSE(complete(GIRL_GONE));
+    EXPECT_FALSE(complete(ConditionIds::BALLOONS_POPPED));
     back();
     ASSERT_TRUE(tapIn("OverThere2", "girl"));
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(shownIn("Balloons2", balloon(i))) << "all six again, balloon " << i;
@@ -67,15 +62,15 @@ class SixthBalloonTest : public StreetTest, public ::testing::WithParamInterface
 TEST_P(SixthBalloonTest, TheSixthBalloonSendsTheGirlAwayAndOpensTheWayToTheHotel) {
     const bool noseDone = GetParam();
     playtest::Progress progress;
-    if (noseDone) progress.completed.push_back(NOSE_POPPED);
-    openOver<OverThere2>(progress, {NEEDLE});
+    if (noseDone) progress.completed.push_back(ConditionIds::TRUNK_BALLOON_POPPED);
+    openOver<OverThere2>(progress, {ItemIds::NEEDLE});
     ASSERT_TRUE(tapIn("OverThere2", "girl"));
-    select(NEEDLE);
+    select(ItemIds::NEEDLE);
     for (int i = 1; i <= 5; ++i) ASSERT_TRUE(tapIn("Balloons2", area(i), 1.2));
     // The last one by a drag from the bar onto its area.
-    dragOnto(NEEDLE, "Balloons2", area(6));
-    EXPECT_TRUE(complete(GIRL_GONE));
-    EXPECT_EQ(used(NEEDLE), noseDone);
+    dragOnto(ItemIds::NEEDLE, "Balloons2", area(6));
+    EXPECT_TRUE(complete(ConditionIds::BALLOONS_POPPED));
+    EXPECT_EQ(used(ItemIds::NEEDLE), noseDone);
     EXPECT_FALSE(buttonsShown()) << "input held while the girl leaves";
     seconds(4.5);
     ASSERT_NE(top<OverThere2>(), nullptr) << "the balloons left by themselves";
@@ -88,14 +83,14 @@ TEST_P(SixthBalloonTest, TheSixthBalloonSendsTheGirlAwayAndOpensTheWayToTheHotel
 INSTANTIATE_TEST_SUITE_P(NosePoppedBefore, SixthBalloonTest, ::testing::Bool());
 
 TEST_F(StreetTest, TheChickenBringsThePugOverAndTheStreetLosesIt) {
-    openOver<Man2>({}, {CHICKEN});
+    openOver<Man2>({}, {ItemIds::FRIED_CHICKEN});
     EXPECT_EQ(opacityIn("Man2", "pug_over"), 255);
     EXPECT_EQ(opacityIn("Man2", "pug"), 0);
     EXPECT_TRUE(shownIn("Man2", "girl"));
     ASSERT_TRUE(tapIn("Man2", "touch", 0.5));
-    EXPECT_FALSE(used(CHICKEN)) << "a tap with nothing held";
-    dragOnto(CHICKEN, "Man2", "touch");
-    EXPECT_TRUE(used(CHICKEN));
+    EXPECT_FALSE(used(ItemIds::FRIED_CHICKEN)) << "a tap with nothing held";
+    dragOnto(ItemIds::FRIED_CHICKEN, "Man2", "touch");
+    EXPECT_TRUE(used(ItemIds::FRIED_CHICKEN));
     seconds(3.2);
     EXPECT_EQ(opacityIn("Man2", "chicken"), 255);
     EXPECT_EQ(opacityIn("Man2", "pug_over"), 0);
@@ -113,7 +108,7 @@ TEST_F(StreetTest, TheChickenBringsThePugOverAndTheStreetLosesIt) {
 }
 
 TEST_F(StreetTest, ThePugBarksOnceASecond) {
-    openOver<Man2>({{}, {GIRL_GONE}});
+    openOver<Man2>({{}, {ConditionIds::BALLOONS_POPPED}});
     EXPECT_FALSE(shownIn("Man2", "girl"));
     ASSERT_TRUE(tapIn("Man2", "pug_touch", 0.5));
     EXPECT_EQ(played(SoundManager::fileName::PUG), 1);
@@ -124,17 +119,17 @@ TEST_F(StreetTest, ThePugBarksOnceASecond) {
 }
 
 TEST_F(StreetTest, TheBrushTurnsRedInTheKetchup) {
-    openOver<Ketchap2>({}, {BRUSH});
+    openOver<Ketchap2>({}, {ItemIds::BRUSH});
     EXPECT_FALSE(shownIn("Ketchap2", "box"));
     ASSERT_TRUE(tapIn("Ketchap2", "touch", 0.5));
-    EXPECT_FALSE(used(BRUSH)) << "a tap with nothing held";
-    dragOnto(BRUSH, "Ketchap2", "touch");
-    EXPECT_FALSE(got(RED_BRUSH));
+    EXPECT_FALSE(used(ItemIds::BRUSH)) << "a tap with nothing held";
+    dragOnto(ItemIds::BRUSH, "Ketchap2", "touch");
+    EXPECT_FALSE(got(ItemIds::RED_BRUSH));
     seconds(1.0);
     EXPECT_EQ(played(SoundManager::fileName::INK), 1) << "the ink 1 s after the use";
     seconds(1.2);
-    EXPECT_TRUE(used(BRUSH));
-    EXPECT_TRUE(got(RED_BRUSH));
+    EXPECT_TRUE(used(ItemIds::BRUSH));
+    EXPECT_TRUE(got(ItemIds::RED_BRUSH));
 }
 
 }  // namespace

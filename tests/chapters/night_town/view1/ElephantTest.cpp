@@ -6,6 +6,8 @@
 #include "chapters/night_town/ElephantView1.h"
 #include "chapters/night_town/MapView1.h"
 #include "chapters/night_town/SuitcaseYellowInput1.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace view1test {
 namespace {
@@ -22,8 +24,8 @@ TEST_F(ElephantTest, LockedSuitcaseOpensItsLock) {
 }
 
 TEST_F(ElephantTest, SolvedSuitcaseOpensOnceByItselfThenOnTap) {
-    MapView1* map = push<MapView1>({{}, {MapView1::LOCK_SOLVED}});
-    EXPECT_TRUE(complete(MapView1::OPENED));
+    MapView1* map = push<MapView1>({{}, {ConditionIds::YELLOW_SUITCASE_LOCK_SOLVED}});
+    EXPECT_TRUE(complete(ConditionIds::YELLOW_SUITCASE_OPENED));
     EXPECT_FALSE(map->openWidget->isVisible());
     seconds(0.6);
     EXPECT_TRUE(map->openWidget->isVisible());
@@ -31,11 +33,12 @@ TEST_F(ElephantTest, SolvedSuitcaseOpensOnceByItselfThenOnTap) {
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(tapOn(map->item));
     seconds(1.5);
-    EXPECT_TRUE(got(MapView1::KNIFE));
+    EXPECT_TRUE(got(ItemIds::KNIFE));
 
     // Later openings: closed, and a tap opens it at once, without the knife once it is got.
     restart();
-    map = push<MapView1>({{}, {MapView1::LOCK_SOLVED, MapView1::OPENED}}, {MapView1::KNIFE});
+    map = push<MapView1>({{}, {ConditionIds::YELLOW_SUITCASE_LOCK_SOLVED, ConditionIds::YELLOW_SUITCASE_OPENED}},
+                         {ItemIds::KNIFE});
     seconds(1.5);
     EXPECT_FALSE(map->openWidget->isVisible());
     ASSERT_TRUE(tapOn(map->touchWidget));
@@ -55,55 +58,55 @@ TEST_F(ElephantTest, NeedleOnTheNoseBeforeOrAfterTheBalloons) {
         SCOPED_TRACE(c.name);
         restart();
         playtest::Progress progress;
-        if (c.balloonsFirst) progress.completed.push_back(ElephantNose1::BALLOONS_POPPED);
+        if (c.balloonsFirst) progress.completed.push_back(ConditionIds::BALLOONS_POPPED);
         ElephantView1* elephant = push<ElephantView1>(progress);
-        ASSERT_TRUE(testsupport::holdItem(ElephantNose1::NEEDLE));
+        ASSERT_TRUE(testsupport::holdItem(ItemIds::NEEDLE));
         seconds(0.5);
         ASSERT_TRUE(tapOn(elephant->touchWidget));
         seconds(0.5);
         auto* nose = top<ElephantNose1>();
         ASSERT_NE(nose, nullptr);
-        ASSERT_TRUE(drop(ElephantNose1::NEEDLE, nose->touchWidget));
-        EXPECT_TRUE(complete(ElephantNose1::NOSE_POPPED));
-        EXPECT_EQ(used(ElephantNose1::NEEDLE), c.balloonsFirst);
+        ASSERT_TRUE(drop(ItemIds::NEEDLE, nose->touchWidget));
+        EXPECT_TRUE(complete(ConditionIds::TRUNK_BALLOON_POPPED));
+        EXPECT_EQ(used(ItemIds::NEEDLE), c.balloonsFirst);
         seconds(2.1);
         EXPECT_FALSE(nose->balloon->isVisible());
         EXPECT_EQ(played(SoundManager::fileName::CRACKER), 1);
         seconds(2.5);  // 4.6 s: the nose is gone
         EXPECT_EQ(top<ElephantView1>(), elephant);
-        EXPECT_EQ(complete(ElephantView1::ENDING_PLAYED), c.balloonsFirst);
+        EXPECT_EQ(complete(ConditionIds::ELEPHANT_LEFT), c.balloonsFirst);
         seconds(7.0);  // 11.6 s
         if (c.balloonsFirst) {
             EXPECT_EQ(top<ElephantView1>(), nullptr);
             EXPECT_EQ(game()->getObjectLayers().size(), 1u);
         } else {
             EXPECT_EQ(top<ElephantView1>(), elephant);
-            EXPECT_TRUE(got(ElephantNose1::NEEDLE));
+            EXPECT_TRUE(got(ItemIds::NEEDLE));
         }
     }
 }
 
 TEST_F(ElephantTest, AReopenedNosePopsAgainWhileTheBalloonsStand) {
-    ElephantNose1* nose = push<ElephantNose1>({{}, {ElephantNose1::NOSE_POPPED}});
+    ElephantNose1* nose = push<ElephantNose1>({{}, {ConditionIds::TRUNK_BALLOON_POPPED}});
     EXPECT_TRUE(nose->balloon->isVisible());
-    ASSERT_TRUE(testsupport::holdItem(ElephantNose1::NEEDLE));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::NEEDLE));
     seconds(0.5);
-    ASSERT_TRUE(drop(ElephantNose1::NEEDLE, nose->touchWidget));
+    ASSERT_TRUE(drop(ItemIds::NEEDLE, nose->touchWidget));
     seconds(2.1);
     EXPECT_FALSE(nose->balloon->isVisible());
     EXPECT_EQ(played(SoundManager::fileName::CRACKER), 1);
-    EXPECT_FALSE(used(ElephantNose1::NEEDLE));
+    EXPECT_FALSE(used(ItemIds::NEEDLE));
     seconds(2.5);
     EXPECT_EQ(top<ElephantNose1>(), nullptr);
 }
 
 TEST_F(ElephantTest, OtherItemsDoNotPopTheNose) {
     ElephantNose1* nose = push<ElephantNose1>();
-    ASSERT_TRUE(testsupport::holdItem(1027));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::KNIFE));
     seconds(0.5);
     ASSERT_TRUE(drop(1027, nose->touchWidget));
     seconds(3.0);
-    EXPECT_FALSE(complete(ElephantNose1::NOSE_POPPED));
+    EXPECT_FALSE(complete(ConditionIds::TRUNK_BALLOON_POPPED));
     EXPECT_TRUE(nose->balloon->isVisible());
     EXPECT_EQ(top<ElephantNose1>(), nose);
 }

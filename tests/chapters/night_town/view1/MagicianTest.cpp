@@ -5,6 +5,7 @@
 #include "chapters/night_town/Magician1.h"
 #include "chapters/night_town/Tuktuk1.h"
 #include "chapters/night_town/TuktukInput1.h"
+#include "data/ItemIds.h"
 
 namespace view1test {
 namespace {
@@ -17,7 +18,7 @@ struct Order {
 };
 
 TEST_F(MagicianTest, EitherOrderPerformsTheTrickOnce) {
-    for (const Order& order : {Order{Magician1::CHICKEN, Magician1::STICK}, Order{Magician1::STICK, Magician1::CHICKEN}}) {
+    for (const Order& order : {Order{ItemIds::CHICKEN, ItemIds::STICK}, Order{ItemIds::STICK, ItemIds::CHICKEN}}) {
         SCOPED_TRACE(order.first);
         restart();
         Magician1* magician = push<Magician1>();
@@ -28,17 +29,17 @@ TEST_F(MagicianTest, EitherOrderPerformsTheTrickOnce) {
         seconds(1.1);
         EXPECT_TRUE(used(order.first));
         EXPECT_FALSE(used(order.second));
-        engine::ui::Widget* firstPicture = order.first == Magician1::CHICKEN ? magician->bird : magician->stick;
+        engine::ui::Widget* firstPicture = order.first == ItemIds::CHICKEN ? magician->bird : magician->stick;
         EXPECT_EQ(firstPicture->getOpacity(), 255);
 
         ASSERT_TRUE(drop(order.second, magician->touchWidget));
         seconds(2.2);
         EXPECT_TRUE(magician->chicken->isVisible());
         EXPECT_EQ(played(SoundManager::fileName::MAGIC), 1);
-        EXPECT_FALSE(got(Magician1::FRIED_CHICKEN));
+        EXPECT_FALSE(got(ItemIds::FRIED_CHICKEN));
         seconds(2.2);
         EXPECT_FALSE(magician->chicken->isVisible());
-        EXPECT_TRUE(got(Magician1::FRIED_CHICKEN));
+        EXPECT_TRUE(got(ItemIds::FRIED_CHICKEN));
         EXPECT_TRUE(used(order.second));
     }
 }
@@ -52,13 +53,14 @@ TEST_F(MagicianTest, ReopeningShowsWhatWasPlaced) {
     };
     const Case cases[] = {
         {{}, 0, 0},
-        {{{Magician1::CHICKEN}, {}}, 255, 0},
-        {{{Magician1::STICK}, {}}, 0, 255},
-        {{{Magician1::CHICKEN, Magician1::STICK}, {}}, 0, 255, true},
+        {{{ItemIds::CHICKEN}, {}}, 255, 0},
+        {{{ItemIds::STICK}, {}}, 0, 255},
+        {{{ItemIds::CHICKEN, ItemIds::STICK}, {}}, 0, 255, true},
     };
     for (const Case& c : cases) {
         restart();
-        Magician1* magician = c.friedChickenGot ? push<Magician1>(c.progress, {Magician1::FRIED_CHICKEN}) : push<Magician1>(c.progress);
+        Magician1* magician =
+            c.friedChickenGot ? push<Magician1>(c.progress, {ItemIds::FRIED_CHICKEN}) : push<Magician1>(c.progress);
         EXPECT_EQ(magician->bird->getOpacity(), c.bird);
         EXPECT_EQ(magician->stick->getOpacity(), c.stick);
         EXPECT_FALSE(magician->chicken->isVisible());
@@ -68,14 +70,14 @@ TEST_F(MagicianTest, ReopeningShowsWhatWasPlaced) {
 
 TEST_F(MagicianTest, OtherItemsDoNothing) {
     Magician1* magician = push<Magician1>();
-    ASSERT_TRUE(testsupport::holdItem(1027));
+    ASSERT_TRUE(testsupport::holdItem(ItemIds::KNIFE));
     seconds(0.5);
     ASSERT_TRUE(drop(1027, magician->touchWidget));
     seconds(5.0);
-    EXPECT_FALSE(used(1027));
+    EXPECT_FALSE(used(ItemIds::KNIFE));
     EXPECT_EQ(magician->bird->getOpacity(), 0);
     EXPECT_EQ(magician->stick->getOpacity(), 0);
-    EXPECT_FALSE(got(Magician1::FRIED_CHICKEN));
+    EXPECT_FALSE(got(ItemIds::FRIED_CHICKEN));
 }
 
 TEST_F(MagicianTest, TuktukGivesTheEffectorAndOpensItsLock) {
@@ -89,10 +91,10 @@ TEST_F(MagicianTest, TuktukGivesTheEffectorAndOpensItsLock) {
     ASSERT_TRUE(tuktuk->effector->isVisible());
     ASSERT_TRUE(tapOn(tuktuk->effector));
     seconds(1.5);
-    EXPECT_TRUE(got(Tuktuk1::EFFECTOR));
+    EXPECT_TRUE(got(ItemIds::EFFECTOR));
 
     restart();
-    tuktuk = push<Tuktuk1>({}, {Tuktuk1::EFFECTOR});
+    tuktuk = push<Tuktuk1>({}, {ItemIds::EFFECTOR});
     EXPECT_FALSE(tuktuk->effector->isVisible());
 }
 

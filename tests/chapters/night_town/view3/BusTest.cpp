@@ -6,13 +6,12 @@
 #include "chapters/night_town/Window3.h"
 #include "chapters/night_town/WoodBag3.h"
 #include "chapters/night_town/WoodBagInput3.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace view3test {
 namespace {
 
-constexpr int CARROT = 1004;
-constexpr int LOCK_SOLVED = 2026;
-constexpr int OPENED = 2027;
 
 using BusTest = View3Test;
 
@@ -46,9 +45,9 @@ TEST_F(BusTest, TheSolvedLockOpensTheBagOnceAndTheCarrotIsTaken) {
             seconds(0.25);
         }
     for (int frame = 0; frame < 300 && !top<WoodBag3>(); ++frame) seconds(1.0 / 60.0);
-    EXPECT_TRUE(complete(LOCK_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::WOOD_BAG_LOCK_SOLVED));
     ASSERT_NE(top<WoodBag3>(), nullptr) << "the lock popped itself";
-    EXPECT_TRUE(complete(OPENED)) << "recorded when the bag is drawn again";
+    EXPECT_TRUE(complete(ConditionIds::WOOD_BAG_OPENED)) << "recorded when the bag is drawn again";
     EXPECT_FALSE(shownIn("WoodBag3", "open"));
     engine::AudioEngine::getInstance().clearPlayed();
     seconds(0.9);
@@ -59,7 +58,7 @@ TEST_F(BusTest, TheSolvedLockOpensTheBagOnceAndTheCarrotIsTaken) {
     EXPECT_TRUE(shownIn("WoodBag3", "item"));
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN_LIGHT), 1);
     ASSERT_TRUE(tapIn("WoodBag3", "item", 1.0));
-    EXPECT_TRUE(got(CARROT));
+    EXPECT_TRUE(got(ItemIds::CARROT));
     closeItemView();
     EXPECT_TRUE(!shownIn("WoodBag3", "item") || opacityIn("WoodBag3", "item") == 0) << "taken";
 }
@@ -70,11 +69,15 @@ TEST_F(BusTest, LaterVisitsShowTheBagShutAndOneTapOpensIt) {
         playtest::Progress progress;
         bool carrotShown;
     };
-    for (const Case& c : {Case{"left before the 1 s step", {{}, {2096, LOCK_SOLVED, OPENED}}, true},
-                          Case{"carrot taken", {{}, {2096, LOCK_SOLVED, OPENED}}, false}}) {
+    for (const Case& c : {Case{"left before the 1 s step",
+                               {{}, {2096, ConditionIds::WOOD_BAG_LOCK_SOLVED, ConditionIds::WOOD_BAG_OPENED}},
+                               true},
+                          Case{"carrot taken",
+                               {{}, {2096, ConditionIds::WOOD_BAG_LOCK_SOLVED, ConditionIds::WOOD_BAG_OPENED}},
+                               false}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openOver<WoodBag3>(c.progress, c.carrotShown ? std::vector<int>{} : std::vector<int>{CARROT});
+        openOver<WoodBag3>(c.progress, c.carrotShown ? std::vector<int>{} : std::vector<int>{ItemIds::CARROT});
         seconds(1.5);
         EXPECT_FALSE(shownIn("WoodBag3", "open"));
         EXPECT_FALSE(shownIn("WoodBag3", "item"));

@@ -7,15 +7,12 @@
 #include "chapters/night_town/Manhole3.h"
 #include "chapters/night_town/VeldriaFlag4.h"
 #include "chapters/night_town/Watch3.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace view3test {
 namespace {
 
-constexpr int RED_BRUSH = 1003;
-constexpr int CARROT = 1004;
-constexpr int KEY = 1005;
-constexpr int COW_GONE = 2096;
-constexpr int RABBIT_OUT = 2099;
 
 class ManholeCowTest : public View3Test {
 protected:
@@ -39,8 +36,8 @@ TEST_F(ManholeCowTest, TheCowLeavesOnlyOnceTheFlagIsPaintedAndOnlyItsOwnLayerGoe
     };
     const Case cases[] = {
         {"before the flag is painted: a picture", {}, From::ROOM_SPOT, false},
-        {"pushed over the painted flag", {{RED_BRUSH}, {}}, From::OVER_FLAG, true},
-        {"the app closed before the cow left: from the room's spot", {{RED_BRUSH}, {}}, From::ROOM_SPOT, true},
+        {"pushed over the painted flag", {{ItemIds::RED_BRUSH}, {}}, From::OVER_FLAG, true},
+        {"the app closed before the cow left: from the room's spot", {{ItemIds::RED_BRUSH}, {}}, From::ROOM_SPOT, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +57,7 @@ TEST_F(ManholeCowTest, TheCowLeavesOnlyOnceTheFlagIsPaintedAndOnlyItsOwnLayerGoe
         engine::AudioEngine::getInstance().clearPlayed();
         Cow3* cow = top<Cow3>();
         ASSERT_NE(cow, nullptr);
-        EXPECT_EQ(complete(COW_GONE), c.leaves) << "recorded at once";
+        EXPECT_EQ(complete(ConditionIds::COW_GONE), c.leaves) << "recorded at once";
         engine::Node* front = cow->views.at(0);
         seconds(1.9);
         EXPECT_FLOAT_EQ(front->getScale(), 1.0f) << "still until 2 s";
@@ -100,11 +97,11 @@ TEST_F(ManholeCowTest, ATappedCowBellowsAndHidesItsSpotForASecond) {
     EXPECT_FALSE(tapPath(pathIn("Cow3", "touch")));
     seconds(1.0);
     EXPECT_TRUE(shownIn("Cow3", "touch"));
-    EXPECT_FALSE(complete(COW_GONE));
+    EXPECT_FALSE(complete(ConditionIds::COW_GONE));
 }
 
 TEST_F(ManholeCowTest, ACowPushedOverDuringItsFadeIsNotTheOneThatGoes) {
-    openOver<Cow3>({{RED_BRUSH}, {}});
+    openOver<Cow3>({{ItemIds::RED_BRUSH}, {}});
     seconds(5.2);  // the fade has begun
     game()->addObjectLayer(Watch3::create());
     size_t stacked = depth();
@@ -117,16 +114,16 @@ TEST_F(ManholeCowTest, TheFirstTapOnlyLiftsTheLidAndTheRabbitThenTakesTheCarrotF
     for (bool drag : {false, true}) {
         SCOPED_TRACE(drag ? "carrot dragged" : "carrot selected and tapped");
         restart();
-        openOver<Manhole3>({{}, {COW_GONE}});
+        openOver<Manhole3>({{}, {ConditionIds::COW_GONE}});
         EXPECT_EQ(opacityIn("Manhole3", "rabbit"), 0);
         EXPECT_EQ(opacityIn("Manhole3", "carrot"), 0);
         EXPECT_TRUE(shownIn("Manhole3", "key"));
-        dragOnto(CARROT, "Manhole3", "touch");
-        EXPECT_FALSE(complete(RABBIT_OUT)) << "a drop on the closed manhole is refused";
-        select(CARROT);
+        dragOnto(ItemIds::CARROT, "Manhole3", "touch");
+        EXPECT_FALSE(complete(ConditionIds::RABBIT_OUT)) << "a drop on the closed manhole is refused";
+        select(ItemIds::CARROT);
         ASSERT_TRUE(tapIn("Manhole3", "touch", 0.0));
-        EXPECT_TRUE(complete(RABBIT_OUT)) << "at the tap";
-        EXPECT_FALSE(used(CARROT)) << "the first tap only opens";
+        EXPECT_TRUE(complete(ConditionIds::RABBIT_OUT)) << "at the tap";
+        EXPECT_FALSE(used(ItemIds::CARROT)) << "the first tap only opens";
         EXPECT_EQ(played(SoundManager::fileName::MANHOLE), 1);
         seconds(1.55);
         EXPECT_NEAR(nodeIn("Manhole3", "lid")->getScale(), Manhole3::OPEN_LID_SCALE, 1e-4);
@@ -134,31 +131,31 @@ TEST_F(ManholeCowTest, TheFirstTapOnlyLiftsTheLidAndTheRabbitThenTakesTheCarrotF
         EXPECT_EQ(played(SoundManager::fileName::BTN_CUTE), 1);
 
         if (drag) {
-            dragOnto(CARROT, "Manhole3", "touch");
+            dragOnto(ItemIds::CARROT, "Manhole3", "touch");
         } else {
-            select(CARROT);
+            select(ItemIds::CARROT);
             ASSERT_TRUE(tapIn("Manhole3", "touch", 0.05));
         }
         EXPECT_EQ(played(SoundManager::fileName::GREATE), 1);
         EXPECT_FALSE(buttonsShown());
         seconds(1.0);
         EXPECT_EQ(opacityIn("Manhole3", "carrot"), 255);
-        EXPECT_FALSE(used(CARROT));
+        EXPECT_FALSE(used(ItemIds::CARROT));
         seconds(1.0);
-        EXPECT_TRUE(used(CARROT));
-        EXPECT_TRUE(got(KEY));
+        EXPECT_TRUE(used(ItemIds::CARROT));
+        EXPECT_TRUE(got(ItemIds::NIGHT_PHONE_BOX_KEY));
         closeItemView();
         EXPECT_TRUE(shownIn("Manhole3", "key")) << "stays until the key is used";
     }
 }
 
 TEST_F(ManholeCowTest, TheOpenManholeRefusesOtherItemsAndAnEmptyHand) {
-    openOver<Manhole3>({{}, {COW_GONE, RABBIT_OUT}});
+    openOver<Manhole3>({{}, {ConditionIds::COW_GONE, ConditionIds::RABBIT_OUT}});
     ASSERT_TRUE(tapIn("Manhole3", "touch", 2.5));
-    dragOnto(RED_BRUSH, "Manhole3", "touch");
+    dragOnto(ItemIds::RED_BRUSH, "Manhole3", "touch");
     seconds(2.5);
     EXPECT_EQ(played(SoundManager::fileName::GREATE), 0);
-    EXPECT_FALSE(got(KEY));
+    EXPECT_FALSE(got(ItemIds::NIGHT_PHONE_BOX_KEY));
 }
 
 TEST_F(ManholeCowTest, LaterVisitsRedrawTheManholeFromProgress) {
@@ -169,11 +166,26 @@ TEST_F(ManholeCowTest, LaterVisitsRedrawTheManholeFromProgress) {
         int rabbit, carrot;
         bool key;
     };
-    for (const Case& c : {Case{"closed", {{}, {COW_GONE}}, 1.0f, 0, 0, true},
-                          Case{"rabbit out", {{}, {COW_GONE, RABBIT_OUT}}, Manhole3::OPEN_LID_SCALE, 255, 0, true},
-                          Case{"carrot given", {{CARROT}, {COW_GONE, RABBIT_OUT}}, Manhole3::OPEN_LID_SCALE, 255, 255, true},
-                          Case{"key used", {{CARROT, KEY}, {COW_GONE, RABBIT_OUT}}, Manhole3::OPEN_LID_SCALE, 255, 255,
-                               false}}) {
+    for (const Case& c :
+         {Case{"closed", {{}, {ConditionIds::COW_GONE}}, 1.0f, 0, 0, true},
+          Case{"rabbit out",
+               {{}, {ConditionIds::COW_GONE, ConditionIds::RABBIT_OUT}},
+               Manhole3::OPEN_LID_SCALE,
+               255,
+               0,
+               true},
+          Case{"carrot given",
+               {{ItemIds::CARROT}, {ConditionIds::COW_GONE, ConditionIds::RABBIT_OUT}},
+               Manhole3::OPEN_LID_SCALE,
+               255,
+               255,
+               true},
+          Case{"key used",
+               {{ItemIds::CARROT, ItemIds::NIGHT_PHONE_BOX_KEY}, {ConditionIds::COW_GONE, ConditionIds::RABBIT_OUT}},
+               Manhole3::OPEN_LID_SCALE,
+               255,
+               255,
+               false}}) {
         SCOPED_TRACE(c.name);
         restart();
         openOver<Manhole3>(c.progress);

@@ -5,14 +5,12 @@
 #include "chapters/night_town/TelephoneBox3.h"
 #include "chapters/night_town/TelephoneBoxFloor3.h"
 #include "chapters/night_town/TelephoneBoxKey3.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 
 namespace view3test {
 namespace {
 
-constexpr int KEY = 1005;
-constexpr int NET = 1006;
-constexpr int CARROT = 1004;
-constexpr int UNLOCKED = 2094;
 
 using TelephoneBoxTest = View3Test;
 
@@ -29,12 +27,12 @@ TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxByATapOrADragAndTheNetIsTakenFromTheFl
         ASSERT_TRUE(tapIn("TelephoneBoxKey3", "touch")) << "no item: nothing";
         EXPECT_NE(top<TelephoneBoxKey3>(), nullptr);
         if (drag) {
-            dragOnto(KEY, "TelephoneBoxKey3", "touch");
+            dragOnto(ItemIds::NIGHT_PHONE_BOX_KEY, "TelephoneBoxKey3", "touch");
         } else {
-            select(KEY);
+            select(ItemIds::NIGHT_PHONE_BOX_KEY);
             ASSERT_TRUE(tapIn("TelephoneBoxKey3", "touch", 0.05));
         }
-        EXPECT_TRUE(used(KEY)) << "the key leaves the bar at once";
+        EXPECT_TRUE(used(ItemIds::NIGHT_PHONE_BOX_KEY)) << "the key leaves the bar at once";
         EXPECT_FALSE(buttonsShown()) << "the header and footer are off";
         seconds(1.0);
         EXPECT_GT(opacityIn("TelephoneBoxKey3", "1"), 200) << "picture 1 in";
@@ -45,9 +43,9 @@ TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxByATapOrADragAndTheNetIsTakenFromTheFl
         seconds(0.5);  // 5.05
         ASSERT_NE(top<TelephoneBox3>(), nullptr) << "the lock popped at 5 s";
         EXPECT_FALSE(shownIn("TelephoneBox3", "key"));
-        EXPECT_FALSE(complete(UNLOCKED));
+        EXPECT_FALSE(complete(ConditionIds::NIGHT_PHONE_BOX_OPENED));
         seconds(1.15);  // 6.2
-        EXPECT_TRUE(complete(UNLOCKED));
+        EXPECT_TRUE(complete(ConditionIds::NIGHT_PHONE_BOX_OPENED));
         EXPECT_TRUE(buttonsShown());
         EXPECT_TRUE(shownIn("TelephoneBox3", "open"));
         EXPECT_TRUE(shownIn("TelephoneBox3", "item")) << "the net on the floor";
@@ -56,7 +54,7 @@ TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxByATapOrADragAndTheNetIsTakenFromTheFl
         ASSERT_TRUE(tapIn("TelephoneBox3", "touch"));
         ASSERT_NE(top<TelephoneBoxFloor3>(), nullptr);
         ASSERT_TRUE(tapIn("TelephoneBoxFloor3", "item", 1.0));
-        EXPECT_TRUE(got(NET));
+        EXPECT_TRUE(got(ItemIds::NET));
         closeItemView();
         back();
         EXPECT_FALSE(shownIn("TelephoneBox3", "item")) << "the box shows no net once taken";
@@ -66,13 +64,13 @@ TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxByATapOrADragAndTheNetIsTakenFromTheFl
 TEST_F(TelephoneBoxTest, AnotherItemIsRefusedByTheLock) {
     openOver<TelephoneBox3>();
     ASSERT_TRUE(tapIn("TelephoneBox3", "touch"));
-    dragOnto(CARROT, "TelephoneBoxKey3", "touch");
+    dragOnto(ItemIds::CARROT, "TelephoneBoxKey3", "touch");
     EXPECT_NE(top<TelephoneBoxKey3>(), nullptr);
-    select(CARROT);
+    select(ItemIds::CARROT);
     ASSERT_TRUE(tapIn("TelephoneBoxKey3", "touch", 6.0));
     EXPECT_NE(top<TelephoneBoxKey3>(), nullptr);
-    EXPECT_FALSE(used(CARROT));
-    EXPECT_FALSE(complete(UNLOCKED));
+    EXPECT_FALSE(used(ItemIds::CARROT));
+    EXPECT_FALSE(complete(ConditionIds::NIGHT_PHONE_BOX_OPENED));
 }
 
 TEST_F(TelephoneBoxTest, LaterVisitsOpenTheDoorWithTheFirstTapAndLeadToTheFloorWithTheNext) {
@@ -81,11 +79,13 @@ TEST_F(TelephoneBoxTest, LaterVisitsOpenTheDoorWithTheFirstTapAndLeadToTheFloorW
         playtest::Progress progress;
         bool netShown;
     };
-    for (const Case& c : {Case{"net still there", {{KEY}, {UNLOCKED}}, true},
-                          Case{"net taken", {{KEY}, {UNLOCKED}}, false}}) {
+    for (const Case& c :
+         {Case{"net still there", {{ItemIds::NIGHT_PHONE_BOX_KEY}, {ConditionIds::NIGHT_PHONE_BOX_OPENED}}, true},
+          Case{"net taken", {{ItemIds::NIGHT_PHONE_BOX_KEY}, {ConditionIds::NIGHT_PHONE_BOX_OPENED}}, false}}) {
         SCOPED_TRACE(c.name);
         restart();
-        openOver<TelephoneBox3>(c.progress, c.netShown ? std::vector<int>{KEY} : std::vector<int>{KEY, NET});
+        openOver<TelephoneBox3>(c.progress, c.netShown ? std::vector<int>{ItemIds::NIGHT_PHONE_BOX_KEY}
+                                                       : std::vector<int>{ItemIds::NIGHT_PHONE_BOX_KEY, ItemIds::NET});
         seconds(1.5);
         EXPECT_FALSE(shownIn("TelephoneBox3", "open")) << "closed as the scene file has it";
         EXPECT_FALSE(shownIn("TelephoneBox3", "key"));
@@ -103,11 +103,11 @@ TEST_F(TelephoneBoxTest, LaterVisitsOpenTheDoorWithTheFirstTapAndLeadToTheFloorW
 
 TEST_F(TelephoneBoxTest, AKeyUsedBeforeTheBoxRecordedItUnlocksOnTheNextVisit) {
     // The app closed between the key's turn and the box's 1 s step.
-    openOver<TelephoneBox3>({{KEY}, {}});
-    EXPECT_FALSE(complete(UNLOCKED));
+    openOver<TelephoneBox3>({{ItemIds::NIGHT_PHONE_BOX_KEY}, {}});
+    EXPECT_FALSE(complete(ConditionIds::NIGHT_PHONE_BOX_OPENED));
     EXPECT_FALSE(shownIn("TelephoneBox3", "open"));
     seconds(1.0);
-    EXPECT_TRUE(complete(UNLOCKED));
+    EXPECT_TRUE(complete(ConditionIds::NIGHT_PHONE_BOX_OPENED));
     EXPECT_TRUE(shownIn("TelephoneBox3", "open"));
     EXPECT_TRUE(shownIn("TelephoneBox3", "item"));
     EXPECT_EQ(played(SoundManager::fileName::DOOR_OPEN), 1);

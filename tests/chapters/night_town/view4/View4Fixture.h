@@ -6,6 +6,7 @@
 
 #include "../NightTownFixture.h"
 #include "chapters/night_town/FenceView4.h"
+#include "data/ConditionIds.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/testing/Driver.h"
 #include "framework/SoundManager.h"
@@ -14,7 +15,6 @@
 
 namespace view4 {
 
-constexpr int WOMAN_LEFT = 2096;
 
 class View4Test : public nighttown::NightTownTest {
 protected:
@@ -35,7 +35,7 @@ protected:
     // The fence close-up, from the room's spot once the woman with the flag has left.
     void openFence(const playtest::Progress& progress) {
         playtest::Progress p = progress;
-        p.completed.push_back(WOMAN_LEFT);
+        p.completed.push_back(ConditionIds::COW_GONE);
         startBack(p);
         ASSERT_TRUE(tapPath("GameScene/layer/KarsunNight1_4/back/fence"));
         seconds(0.2);

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "data/ConditionIds.h"
 #include "engine/platform/JniBridge.h"
 #include "engine/ui/ImageView.h"
 #include "framework/play/PlayFixture.h"
@@ -126,7 +127,7 @@ TEST_F(BarsTest, BandsShowTheLayersPicturesOnTallScreensElseBlack) {
         restart();
         engine::JniBridge::setJavaVM(sharedVm());
         host(c.band, false);
-        if (c.tutorialDone) ProgressManager::getInstance()->getCondition(2001)->complate();
+        if (c.tutorialDone) ProgressManager::getInstance()->getCondition(ConditionIds::TUTORIAL_DONE)->complate();
         for (const char* number : {"3", "4"}) {
             std::string base = std::string("texture/Band ") + number;
             if (c.files == PNG || c.files == BOTH) writableFile(base + ".png");

@@ -4,6 +4,7 @@
 #include <jni.h>
 
 #include "../LeftFixture.h"
+#include "data/ItemIds.h"
 #include "engine/platform/JniBridge.h"
 #include "support/SharedJavaVm.h"
 
@@ -43,7 +44,7 @@ TEST_F(TabletTest, ReturnedBallComesBackAfterTheDevicesFlightTime) {
     for (const Device& d : DEVICES) {
         SCOPED_TRACE(d.name);
         tablet(d.tablet);
-        startBeach({{BeachView19::AIR_PUMP}, {}});
+        startBeach({{ItemIds::BEACH_AIR_PUMP}, {}});
         pushOver<BeachView19>();
         // The finger held down returns the ball in the window's first frame.
         ASSERT_TRUE(engine::Driver().touchDown(skyPoint()));

@@ -4,6 +4,8 @@
 
 #include "../RightFixture.h"
 #include "chapters/beach/Cottage18.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "support/HostScreen.h"
 
 namespace righttest {
@@ -31,7 +33,7 @@ TEST_F(CottagePlacementTest, TheHutsViewFollowsTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host(c.band, c.tablet);
-        Cottage18* hut = openBeach<Cottage18>({{Cottage18::COTTAGE_KEY}, {Cottage18::OPENED}});
+        Cottage18* hut = openBeach<Cottage18>({{ItemIds::COTTAGE_KEY}, {ConditionIds::COTTAGE_OPENED}});
         ASSERT_NE(hut, nullptr);
         engine::Node* view = hut->views.at(0);
         EXPECT_FLOAT_EQ(view->getPositionY(), -c.drop);

@@ -6,6 +6,7 @@
 #include "chapters/day_town/Chouchin16.h"
 #include "chapters/day_town/Fence16.h"
 #include "chapters/day_town/KarsunDaytime13_16_BackScroll.h"
+#include "data/ConditionIds.h"
 #include "engine/ui/ImageView.h"
 #include "support/HostScreen.h"
 
@@ -16,7 +17,7 @@ using TabletTest = testsupport::OnHostScreen<DayTownTest>;
 
 TEST_F(TabletTest, OnATabletTheLanternOpensTheStripSitsLowerAndTheFenceIsRaised) {
     host(0.0f, true);
-    startTown({{1067}, {BUS_GONE}});
+    startTown({{1067}, {ConditionIds::DAY_BUS_LEFT}});
     ASSERT_NE(game()->karsunDaytimeBack, nullptr);
     EXPECT_FLOAT_EQ(game()->karsunDaytimeBack->leftStrip->getPositionY(), -200.0f);
     EXPECT_FLOAT_EQ(game()->karsunDaytimeBack->rightStrip->getPositionY(), -200.0f);

@@ -4,6 +4,8 @@
 #include "../LeftFixture.h"
 #include "chapters/evening_town/BusStation23.h"
 #include "chapters/evening_town/VendingMachinePocket23.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "support/HostScreen.h"
 
 namespace eveningleft {
@@ -21,7 +23,7 @@ protected:
 };
 
 TEST_F(TabletTest, ATabletLowersThePocketsWhiteBy20Points) {
-    const playtest::Progress bought = {{ItemIds::EVENING_MONEY}, {BusStation23::BUS_LEFT}};
+    const playtest::Progress bought = {{ItemIds::EVENING_MONEY}, {ConditionIds::EVENING_BUS_LEFT}};
     host(0.0f, false);
     startEvening(bought, {ItemIds::EVENING_MONEY});
     const float phone = whiteY();

@@ -7,6 +7,8 @@
 #include "../RestFixture.h"
 #include "chapters/evening_town/TableCenter21.h"
 #include "chapters/evening_town/TableRightBell21.h"
+#include "data/ConditionIds.h"
+#include "data/ItemIds.h"
 #include "engine/platform/JniBridge.h"
 #include "support/SharedJavaVm.h"
 
@@ -47,10 +49,10 @@ TEST_F(TabletTest, OnATabletTheBellSitsAt642AndAHalfAndTheSparks120Lower) {
     const float phoneSparks = particleY();
     restart();
     setTablet(true);
-    openOverEvening<TableRightBell21>({{ItemIds::EVENING_CORKSCREW}, {WINE_POURED}});
+    openOverEvening<TableRightBell21>({{ItemIds::EVENING_CORKSCREW}, {ConditionIds::WINE_POURED}});
     EXPECT_FLOAT_EQ(top<TableRightBell21>()->views.at(0)->getPositionY(), TableRightBell21::TABLET_Y);
     ASSERT_TRUE(tapIn("TableRightBell21", "touch", 0.2)) << "the raised bell still takes its tap";
-    EXPECT_TRUE(complete(BELL_RUNG));
+    EXPECT_TRUE(complete(ConditionIds::RIGHT_TABLE_BELL_RUNG));
     seconds(5.0);
     pushOver<TableCenter21>();
     EXPECT_FLOAT_EQ(particleY(), phoneSparks - TableCenter21::TABLET_PARTICLE_DROP);

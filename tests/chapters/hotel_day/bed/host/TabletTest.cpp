@@ -6,6 +6,7 @@
 
 #include "../BedWallFixture.h"
 #include "chapters/hotel_day/BedView10.h"
+#include "data/ConditionIds.h"
 #include "engine/platform/JniBridge.h"
 #include "support/SharedJavaVm.h"
 
@@ -47,7 +48,7 @@ TEST_F(TabletTest, TheHubFitsTheDeviceTheHostReports) {
         restart();
         engine::JniBridge::setJavaVM(sharedVm());
         tablet(c.tablet);
-        BedView10* hub = openDay<BedView10>({{}, {MAN_WOKEN}});
+        BedView10* hub = openDay<BedView10>({{}, {ConditionIds::CLOCK_SOLVED}});
         ASSERT_NE(hub, nullptr);
         engine::Node* view = hub->views.at(0);
         EXPECT_FLOAT_EQ(view->getScale(), c.scale);
