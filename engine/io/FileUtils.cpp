@@ -159,8 +159,10 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    // A copy first: `paths` may be our own list (setSearchPaths(getSearchPaths())).
+    const std::vector<std::string> given = paths;
     _searchPaths.clear();
-    for (const std::string& p : paths) addSearchPath(p);
+    for (const std::string& p : given) addSearchPath(p);
     forgetLookups();
 }
 

@@ -176,6 +176,15 @@ TEST_F(FileLookupTest, ASearchPathChangeResolvesAfresh) {
     EXPECT_EQ(files().fullPathForFilename("top.png"), root.path() + "top.png");
 }
 
+TEST_F(FileLookupTest, TheSearchPathsSetToThemselvesStayAsTheyWere) {
+    root.write("res/B/shared.png", "B");
+    const std::vector<std::string> before = files().getSearchPaths();
+    ASSERT_FALSE(before.empty());
+    files().setSearchPaths(files().getSearchPaths());
+    EXPECT_EQ(files().getSearchPaths(), before);
+    EXPECT_EQ(files().fullPathForFilename("shared.png"), folderB() + "shared.png");
+}
+
 TEST_F(FileLookupTest, NamesWithDotPartsAndAbsoluteNamesAreAlwaysLookedUpAfresh) {
     ASSERT_EQ(files().fullPathForFilename("../B/new.png"), "");
     ASSERT_EQ(files().fullPathForFilename(folderB() + "new.png"), "");
