@@ -157,7 +157,7 @@ Hint* ProgressManager::getHint() {
                 if (n < 2000) {
                     if (!hasKey) engine::log("hint %s: no condition key for condition %d", id.c_str(), n);
                     bool askGet = hasKey && k == CsvConstants::Keys::Item::IS_GET;
-                    if (askGet && heldCount == FULL_BAR && n < (ItemIds::Range::FIRST_BONUS - 1)) itemFullFlg = true;
+                    if (askGet && heldCount == FULL_BAR && n < ItemIds::Range::FIRST_BONUS) itemFullFlg = true;
                     passed = flag(itemTable, n, askGet ? isGetColumn : isUseColumn);
                 } else if (n < 3000) {
                     passed = flag(conditionTable, n, isComplateColumn);
@@ -326,14 +326,14 @@ void ProgressManager::resetGingerBread() {
         items->setValue(id, CsvConstants::Keys::Item::IS_USE, "0");
     };
     for (const std::string& id : itemIds)
-        if (Vesk::Common::stoi(id) > (ItemIds::Range::FIRST_BONUS - 1)) clearItem(id);
+        if (Vesk::Common::stoi(id) >= ItemIds::Range::FIRST_BONUS) clearItem(id);
     for (const std::string& id : itemIds) {
         int n = Vesk::Common::stoi(id);
         if (n >= ItemIds::Range::FIRST_EVENING && n <= ItemIds::Range::LAST_EVENING) clearItem(id);
     }
     CsvData* conditionTable = registry->getCsvData(CsvConstants::FileName::CONDITION);
     for (const std::string& id : conditionTable->getValues(CsvConstants::Keys::ID))
-        if (Vesk::Common::stoi(id) > (ConditionIds::Range::FIRST_EVENING - 1))
+        if (Vesk::Common::stoi(id) >= ConditionIds::Range::FIRST_EVENING)
             conditionTable->setValue(id, CsvConstants::Keys::Condition::IS_COMPLATE, "0");
     getCondition(ConditionIds::MASSAGE_DONE)->reset();
     getCondition(ConditionIds::MASSAGE_FIGURE_GONE)->reset();

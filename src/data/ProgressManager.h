@@ -34,7 +34,6 @@ public:
     void resetAllData();
     void resetGingerBread();
 
-
     // The one home of the short progress questions the game asks everywhere.
     static bool isComplete(ConditionType condition);
     static bool isStoryCleared();

@@ -39,7 +39,6 @@ constexpr float EASE_RATE = 2.0f;
 constexpr float POP_TIME = 0.1f;
 constexpr float FIRST_STEP = 0.1f;
 constexpr float SECOND_STEP = 0.2f;
-constexpr int FIRST_BONUS = ItemIds::Range::FIRST_BONUS - 1;
 constexpr int TUTORIAL_LOCKED_STEP = 4;
 
 bool any(ItemManager::ItemType type, std::initializer_list<int> types) {
@@ -153,7 +152,7 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType type) {
                                                scene->setBtnVisble(false, false, false);
                                                if (scene->layerTouchBlock) scene->layerTouchBlock->setVisible(true);
                                            }
-                                           if (itemType <= FIRST_BONUS) return;
+                                           if (itemType < ItemIds::Range::FIRST_BONUS) return;
                                            bonusPanel = dynamic_cast<engine::ui::ImageView*>(root->getChildByName("layer"));
                                            if (!bonusPanel) {
                                                engine::log("%s: no bonus panel \"layer\"", LAYER_NAME);

@@ -2,7 +2,6 @@
 // The rifle: the scope fits while its close view is hidden, the cork while it is shown; a tap
 // toggles the close view until the cork is in.
 
-#include "data/ItemIds.h"
 #include "ui/ItemLayer.h"
 
 class Sniper : public ItemLayer {

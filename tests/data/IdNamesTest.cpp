@@ -163,13 +163,13 @@ TEST(IdNamesScan, LeavesTheNumbersThatAreNoIds) {
     EXPECT_EQ(findings("src/a.h", "int d = 1082 + 1, e = n - 2115;", items, conditions).size(), 2u);
 }
 
-// Enabled once the classes name their ids from the headers; until then it lists what is left.
-TEST(IdNames, DISABLED_NoSourceFileHoldsANumericIdOrASecondName) {
+// A numeric id or a second name written anywhere in src/ fails here, with the name to use.
+TEST(IdNames, NoSourceFileHoldsANumericIdOrASecondName) {
     const std::vector<std::string> found = sourceFindings();
     EXPECT_TRUE(found.empty()) << found.size() << " ids to take from ItemIds.h and ConditionIds.h:\n" << joined(found);
 }
 
-TEST(IdNames, DISABLED_ItemIdsKeepsNoOldNames) {
+TEST(IdNames, ItemIdsKeepsNoOldNames) {
     const idscan::Catalogue items = idscan::itemCatalogue();
     for (const auto& [old, name] : items.oldNames)
         ADD_FAILURE() << "ItemIds::" << old << " is still there: use ItemIds::" << name;

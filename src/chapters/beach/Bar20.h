@@ -5,7 +5,6 @@
 // counter (2123) and hands over the shaker there; until he is fully there, the binoculars used on
 // the counter give a look at the banana boat.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Bar20 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The waiter behind the bar (view 20), there once the bar's bell has called him: he holds out the
 // shaker (item 1101) to pick up.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BarWaiter20 : public CloseUpLayer {

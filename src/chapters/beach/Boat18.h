@@ -3,7 +3,6 @@
 // rod (item 1098) has fished there, then to the line hanging from it until the scissors (item
 // 1110) have cut it; the box that the cut line brings up is shown and leads to its close-up.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Boat18 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The box on the boat (view 18), shut by its digit lock: solved, it opens once by itself and
 // the key (item 1109) inside is a pick-up; later a tap opens it again.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class BoatBox18 : public LockedCloseUp {

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/DigitLock.h"
 
 class BoatBoxInput18 : public DigitLock {

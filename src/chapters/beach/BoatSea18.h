@@ -2,7 +2,6 @@
 // The water beside the boat (view 18): the mended fishing rod (item 1098) used on it brings up
 // the wedding book (item 1099) after 4 s and leaves the bar; the close-up stays open.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BoatSea18 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The line hanging from the boat into the water (view 18): the scissors (item 1110) cut it, and
 // the close-up leaves under a black fade, on which the box comes down onto the boat.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BoatYarn18 : public CloseUpLayer {

@@ -3,7 +3,6 @@
 // solved it opens by itself the first time and with a tap on later visits, and holds the tennis
 // ball (item 1085).
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class CoolerBoxRed20 : public LockedCloseUp {

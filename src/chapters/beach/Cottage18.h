@@ -5,7 +5,6 @@
 // opens it. Two further spots show the swim ring and the surfboards; the view is placed by the
 // screen's shape.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Cottage18 : public CloseUpLayer {

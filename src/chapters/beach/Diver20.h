@@ -2,7 +2,6 @@
 // The diver at the bar (view 20): given the air tank (item 1100) he puts it on and dives; the
 // close-up leaves under a black fade with the splash, and he is gone from every view after.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Diver20 : public CloseUpLayer {

@@ -3,7 +3,6 @@
 // Once solved it opens by itself the first time and with a tap on later visits, and holds the
 // bond (item 1111).
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class GuitarCase20 : public LockedCloseUp {

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/PressSequenceLock.h"
 
 class GuitarCaseInput20 : public PressSequenceLock {

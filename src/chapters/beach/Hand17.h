@@ -7,7 +7,6 @@
 // between finds the ring used and the story not cleared, and its play scene plays the ending
 // again (UnfinishedSteps).
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BaseLayer;

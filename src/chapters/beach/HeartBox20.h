@@ -3,7 +3,6 @@
 // two pictures and it opens on the ring (item 1102). It is drawn shut at every visit; once the
 // key has been used a tap opens it at once.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class HeartBox20 : public CloseUpLayer {

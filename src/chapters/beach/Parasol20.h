@@ -3,7 +3,6 @@
 // opening its close-up. The pug lies there until the tennis ball (item 1085) has been thrown; the
 // camera (item 1086) lies there until it is picked up in the pug's close-up.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Parasol20 : public CloseUpLayer {

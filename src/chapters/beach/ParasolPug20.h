@@ -3,7 +3,6 @@
 // and lies on the camera (item 1086), which can be picked up only once the tennis ball (item 1085)
 // thrown by the pitching machine of view 18 has sent it away.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class ParasolPug20 : public CloseUpLayer {

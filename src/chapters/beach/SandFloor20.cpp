@@ -47,6 +47,7 @@ bool SandFloor20::canMix() {
 void SandFloor20::mix() {
     if (cutting) return;
     cutting = true;
+    // The knife's other use, the hammock: whichever comes second uses the knife up.
     if (ProgressManager::isComplete(ConditionIds::HAMMOCK_CUT))
         ItemManager::getInstance()->removeItem(ItemIds::BEACH_KNIFE);
     GameManager* game = GameManager::getInstance();

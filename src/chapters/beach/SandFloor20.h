@@ -6,13 +6,11 @@
 // surfboard be picked up. The knife leaves the bar at the second of its two uses (here and the
 // hammock's, 2056).
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class SandFloor20 : public CloseUpLayer {
 public:
     static constexpr const char* LAYER_NAME = "SandFloor20.csb";
-    // The knife's other use.
     static constexpr float CUT_BLOCK = 4.0f;
 
     static SandFloor20* create();

@@ -3,7 +3,6 @@
 // solved it opens by itself the first time and with a tap on later visits, and holds the air-pump
 // handle (item 1106). The open picture's texture goes with the close-up.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class SuitcaseDiver20 : public LockedCloseUp {

@@ -2,7 +2,6 @@
 // The surfboards beside the hut (view 18), a picture; the air tank drawn among them is gone once
 // the tank (item 1100) is got.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Surfboard18 : public CloseUpLayer {

@@ -5,7 +5,6 @@
 // he has been called to the bar (2122) he is no longer drawn. The guest sits until the chalk
 // (item 1103) is used, then his scissors (item 1110) lie there to be taken.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Table18 : public CloseUpLayer {

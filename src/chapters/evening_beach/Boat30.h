@@ -3,7 +3,6 @@
 // opens Shark30 until it is brushed away (item 1132 used); then "touch" leads to the fishing line
 // (FishingYarn30) and, once the worm is on it (item 1130 used), to the boat's chair (BoatChair30).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class Boat30 : public EveningCloseUp {

@@ -4,7 +4,6 @@
 // palette, the foot and the finished art open. Once the broken brush and the paints are both
 // used, its redraw gives the new brush (item 1147).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class Elephant31 : public EveningCloseUp {

@@ -3,7 +3,6 @@
 // 1144), whose piece then stays; with the paints already used, a black-out follows. Once the art
 // is done, a tap on the nose takes the new brush (item 1147).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class ElephantNose31 : public EveningCloseUp {

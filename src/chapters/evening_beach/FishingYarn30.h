@@ -2,7 +2,6 @@
 // The boat's fishing line (view 30): the worm (item 1130) goes on its hook; from then on the
 // boat shows the catch and leads to its chair instead. The worm's used flag is the record.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class FishingYarn30 : public EveningCloseUp {

@@ -3,7 +3,6 @@
 // solved it opens by itself the first time (2220) and with a tap on later visits, and holds the
 // ice dish (item 1118). Its large open picture leaves the texture cache with the close-up.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class GuitarCase32 : public EveningCloseUp {

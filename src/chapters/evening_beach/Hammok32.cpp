@@ -24,6 +24,7 @@ bool Hammok32::canMix() {
 void Hammok32::mix() {
     // Cut once: a second drop before the block is up starts nothing more.
     if (ProgressManager::isComplete(ConditionIds::EVENING_HAMMOCK_CUT)) return;
+    // The knife's other use, the elephant's net: whichever comes second uses the knife up.
     if (ProgressManager::isComplete(ConditionIds::ELEPHANT_NET_CUT))
         ItemManager::getInstance()->removeItem(ItemIds::EVENING_KNIFE);
     ProgressManager::getInstance()->complateCondition(ConditionIds::EVENING_HAMMOCK_CUT);

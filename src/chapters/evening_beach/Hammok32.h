@@ -3,13 +3,11 @@
 // the beach. Input is blocked for 17 s; the cut flashes, and under a black fade the close-up
 // leaves with the cut and the fall, handing over to the room's closing sequence.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class Hammok32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Hammok32.csb";
-    // The knife's other use, the elephant's net: whichever comes second uses the knife up.
     static constexpr float BLOCK = 17.0f;
     static constexpr float ACTION_FADE = 1.0f;
     static constexpr float ACTION_HOLD = 1.0f;

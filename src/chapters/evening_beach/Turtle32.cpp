@@ -30,6 +30,7 @@ bool Turtle32::canMix() {
 void Turtle32::mix() {
     // Burst once: a second drop before the block is up starts nothing more.
     if (ProgressManager::isComplete(ConditionIds::TURTLE_BALLOON_BURST)) return;
+    // The porcupinefish's other use, the hotel's parasol: whichever comes second uses it up.
     if (ProgressManager::isComplete(ConditionIds::PARASOL_FLOAT_BURST))
         ItemManager::getInstance()->removeItem(ItemIds::PORCUPINEFISH_BIG);
     ProgressManager::getInstance()->complateCondition(ConditionIds::TURTLE_BALLOON_BURST);

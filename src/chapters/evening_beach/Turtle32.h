@@ -8,7 +8,6 @@
 class Turtle32 : public EveningCloseUp {
 public:
     static constexpr const char* LAYER_NAME = "Turtle32.csb";
-    // The porcupinefish's other use, the hotel's parasol: whichever comes second uses it up.
     static constexpr float PULSE = 3.5f;
     static constexpr float PULSE_RATE = 2.0f;
     static constexpr float BLOCK = 5.0f;

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/BarLock.h"
 
 class BedDrawerLeftInputTop26 : public BarLock {

@@ -3,7 +3,6 @@
 // the bar lock until its opened condition 2214 and holds a bonus collectible; the bottom one holds
 // the corkscrew (item 1151).
 
-#include "data/ItemIds.h"
 #include "framework/DrawerChest.h"
 
 class BedDrawerRight26 : public DrawerChest {

@@ -2,7 +2,6 @@
 // The pillow on the evening hotel's bed (view 26): a plain container; lifting it ("touch")
 // uncovers item 1125 ("item"). Every opening starts with the pillow down.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class Pillow26 : public EveningCloseUp {

@@ -3,7 +3,6 @@
 // Once solved it opens by itself the first time (2222) and with a tap on later visits, and holds
 // the broken brush (item 1144).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class BlueBox24 : public EveningCloseUp {

@@ -1,7 +1,6 @@
 #pragma once
 // The man's bag at the bus stop (view 23), a plain container holding the mop head (item 1140).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class BusBag23 : public EveningCloseUp {

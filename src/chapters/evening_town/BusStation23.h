@@ -5,7 +5,6 @@
 // under a black fade, only while it is still on top. Afterwards the people and the man are gone
 // and the pug's bench shows.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 namespace engine::ui {

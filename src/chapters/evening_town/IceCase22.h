@@ -2,7 +2,6 @@
 // The ice case behind the shop's counter (view 22), open once the people have gone: the ice
 // dish (item 1118) used on it comes back filled with ice (item 1142).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class IceCase22 : public EveningCloseUp {

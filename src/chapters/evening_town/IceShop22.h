@@ -5,7 +5,6 @@
 // over 1 s. Once the lock is solved the swim ring (item 1152) can be taken and "beach" leads,
 // through a black fade, into the evening hotel, pushed over the shop.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class IceShop22 : public EveningCloseUp {

@@ -4,7 +4,6 @@
 // the next one fall, which completes condition 2244, and from then on the tap opens the
 // restaurant. The ride and the fall live only as long as the layer.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class OverThere21 : public CloseUpLayer {

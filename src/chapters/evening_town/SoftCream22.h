@@ -2,7 +2,6 @@
 // The soft-cream stand of the ice-cream shop (view 22), a plain container: its lid opens at once
 // onto the whipped-cream bottle (item 1153).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class SoftCream22 : public EveningCloseUp {

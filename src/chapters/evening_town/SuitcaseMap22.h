@@ -3,7 +3,6 @@
 // Once solved it opens by itself the first time (2204) and with a tap on later visits, and holds
 // the bond (item 1154).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class SuitcaseMap22 : public EveningCloseUp {

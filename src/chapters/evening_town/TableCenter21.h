@@ -4,7 +4,6 @@
 // burst over him more often, and the fifth drink of one visit lays him out (condition 2227).
 // The drinks are counted only while the layer is open.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine {

@@ -3,7 +3,6 @@
 // eats the pasta behind a black fade; the brush (item 1147) dipped in the empty plate becomes
 // the red brush (item 1148).
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class TableCenterPasta21 : public CloseUpLayer {

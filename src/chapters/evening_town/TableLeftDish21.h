@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {

@@ -1,7 +1,6 @@
 #pragma once
 // The floor of the telephone box of view 23, where the cutter (item 1146) lies until it is taken.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class TelephoneFloor23 : public EveningCloseUp {

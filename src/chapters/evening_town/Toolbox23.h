@@ -3,7 +3,6 @@
 // solved it opens by itself the first time (2206) and with a tap on later visits, and holds the
 // tuktuk's key (item 1157).
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class Toolbox23 : public EveningCloseUp {

@@ -2,7 +2,6 @@
 // The trash can of the right view (view 22), a plain container whose banana (item 1149) lies on
 // top, in sight and within reach whether the lid is open or not.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class Trash22 : public EveningCloseUp {

@@ -3,7 +3,6 @@
 // money and its pocket holds the drink (item 1114) bought with it, drawn there ("item", a picture
 // only) while the money is used and the drink not yet taken.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class VendingMachine23 : public EveningCloseUp {

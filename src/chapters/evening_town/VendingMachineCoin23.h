@@ -3,7 +3,6 @@
 // shows as a coin that fades in and shrinks into the slot; then the money is used and the slot
 // closes itself with the machine's sound, 3.5 s after the drop, under an input block as long.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class VendingMachineCoin23 : public EveningCloseUp {

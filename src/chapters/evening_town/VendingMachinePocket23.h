@@ -2,7 +2,6 @@
 // The vending machine's delivery pocket (view 23): the drink (item 1114) lies there once the
 // money has been inserted, until it is taken.
 
-#include "data/ItemIds.h"
 #include "framework/EveningCloseUp.h"
 
 class VendingMachinePocket23 : public EveningCloseUp {

@@ -2,7 +2,6 @@
 // The corked wine bottle of the evening restaurant's right table (view 21): the corkscrew
 // (item 1151) pulls the cork, and the bottle leaves under a black fade for the table to pour.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class WineBottle21 : public CloseUpLayer {

@@ -1,7 +1,6 @@
 #pragma once
 // The aquarium with the phone (item 1043) at the bottom: the fishing net (item 1042) fishes it out.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Aquarium7 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The bath tub full of water: the empty cup (item 1037) dipped into it becomes the cup of water
 // (item 1038), which puts out the fire in the fireplace.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BathTab8 : public CloseUpLayer {

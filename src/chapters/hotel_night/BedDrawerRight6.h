@@ -1,7 +1,6 @@
 #pragma once
 // The bed's right drawer, open: the empty cup (item 1037) until it is picked up.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class BedDrawerRight6 : public CloseUpLayer {

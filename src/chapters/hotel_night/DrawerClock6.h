@@ -7,7 +7,6 @@
 #include <array>
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/BarLock.h"
 
 namespace engine::ui {

@@ -2,7 +2,6 @@
 // The bath tub's faucet, stopped by a cork: the corkscrew (item 1040) pulls the cork, water runs
 // into the tub under a black fade, and the player comes out of it before the full bath tub.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Faucet8 : public CloseUpLayer {

@@ -1,5 +1,6 @@
 #include "chapters/hotel_night/Fireplace7.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"

@@ -2,7 +2,6 @@
 // The fireplace: a fire crackles over the fishing net (item 1042) until the cup of water (item
 // 1038) puts it out; then the net can be picked up.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Fireplace7 : public CloseUpLayer {

@@ -3,7 +3,6 @@
 // open their own close-up. It shows the fire, the pug's remote control and the phone in the
 // aquarium until their items have been used or taken.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class FireplaceView7 : public CloseUpLayer {

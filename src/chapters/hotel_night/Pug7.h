@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "data/ItemIds.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/Widget.h"
 #include "framework/CloseUpLayer.h"

@@ -3,7 +3,6 @@
 // once solved it opens by itself the first time and with a tap on later visits, and holds the
 // corkscrew (item 1040) the bath's faucet needs.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class SuitcaseMan7 : public LockedCloseUp {

@@ -5,7 +5,6 @@
 // once that is solved (2011) the screen is dark again and shows the number. The board's left part
 // opens the drawer close-up.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {

@@ -4,7 +4,6 @@
 // Open, it shows the battery (item 1035) until that is picked up; a tap on the drawer or anywhere
 // else on the view closes it again, and a tap on the closed drawer opens it.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class TvBoardLeft5 : public LockedCloseUp {

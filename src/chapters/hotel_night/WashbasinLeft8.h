@@ -2,7 +2,6 @@
 // The shelf left of the washbasin: the remote control's second battery (item 1036) lies there,
 // beside a note of the order in which the remote's keys are pressed.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class WashbasinLeft8 : public CloseUpLayer {

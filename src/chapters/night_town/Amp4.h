@@ -2,7 +2,6 @@
 // The guitarist's amplifier: the corkscrew (item 1018) lies beside it, and the dice on it are the
 // case lock's clue; the guitarist is seen from here once the effector game is solved.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Amp4 : public CloseUpLayer {

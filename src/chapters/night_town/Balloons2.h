@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "engine/base/Vector.h"
 #include "framework/CloseUpLayer.h"
 

@@ -15,7 +15,6 @@
 
 #include <string>
 
-#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/base/Vec2.h"
 #include "framework/GameLayer.h"

@@ -1,5 +1,6 @@
 #include "chapters/night_town/CardboardMan4.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // The close-up of the cardboard man, view 4: the cutter handle is seen on him until it is got.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class CardboardMan4 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The lobby floor with the cleaner (view 2): the cleaner's tip (item 1023) becomes his hose, the
 // paper on the floor is sucked away and the empty paper (item 1024) is left to the player.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Cleaner2 : public CloseUpLayer {

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/BarLock.h"
 
 class CounterJuiceInput : public BarLock {

@@ -3,7 +3,6 @@
 // (item 1003 used), it records that it leaves (condition 2096), zooms in, bellows and closes
 // itself under a black fade.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Cow3 : public CloseUpLayer {

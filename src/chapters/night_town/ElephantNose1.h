@@ -2,7 +2,6 @@
 // The balloon on the elephant's nose (view 1): the needle (item 1010) pops it. The needle is used
 // up here only when the view-2 balloons are already popped.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class ElephantNose1 : public CloseUpLayer {

@@ -1,5 +1,6 @@
 #include "chapters/night_town/ElephantNose2.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 ElephantNose2* ElephantNose2::create() { return engine::finishCreate(new ElephantNose2()); }

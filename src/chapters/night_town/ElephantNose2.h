@@ -1,7 +1,6 @@
 #pragma once
 // The elephant's nose on the street (view 2), holding the heel part (item 1016).
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class ElephantNose2 : public CloseUpLayer {

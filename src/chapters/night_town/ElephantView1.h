@@ -2,7 +2,6 @@
 // The elephant of view 1: its nose holds a balloon (ElephantNose1). When that balloon is the
 // second of the needle's two targets, the elephant plays a one-time ending and leaves.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class ElephantView1 : public CloseUpLayer {

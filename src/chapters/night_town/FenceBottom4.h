@@ -1,7 +1,6 @@
 #pragma once
 // The foot of the fence: the broken dish lies out of reach until the magic hand fetches it.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class FenceBottom4 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The centre of the fence: the rifle used here looks through its sight, at the target while it
 // stands and at the container ship once it is down. The rifle stays in the bar.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class FenceCenter4 : public CloseUpLayer {

@@ -4,6 +4,7 @@
 
 #include "chapters/night_town/CardboardMan4.h"
 #include "chapters/night_town/TrashView2.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"

@@ -3,7 +3,6 @@
 // net (item 1006) dropped on it catches the fluttering figures: a cut-scene shows the cardboard
 // man of view 4 and brings the closed box into the corner. The magic hand (item 1011) lies here too.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/DigitLock.h"
 
 class GuitarCaseInput2 : public DigitLock {

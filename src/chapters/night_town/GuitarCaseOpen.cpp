@@ -1,5 +1,6 @@
 #include "chapters/night_town/GuitarCaseOpen.h"
 
+#include "data/ItemIds.h"
 #include "data/ItemManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"

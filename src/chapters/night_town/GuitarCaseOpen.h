@@ -2,7 +2,6 @@
 // The guitarist's open case: the effector (item 1001) plugged into its socket starts the effector
 // game, which then lies directly on the corner.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class GuitarCaseOpen : public CloseUpLayer {

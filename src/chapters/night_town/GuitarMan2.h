@@ -2,7 +2,6 @@
 // The guitar player in the hotel lobby (view 2) with his closed case: the case's digit lock, then
 // the cleaner's tip (item 1023) inside.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class GuitarMan2 : public LockedCloseUp {

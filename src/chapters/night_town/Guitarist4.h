@@ -2,7 +2,6 @@
 // The guitarist's corner of view 4: the white case (its lock, then the socket for the effector and
 // the effector game), the amplifier, the chair and, once the game is solved, the guitarist.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Guitarist4 : public CloseUpLayer {

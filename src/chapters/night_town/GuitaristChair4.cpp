@@ -1,5 +1,6 @@
 #include "chapters/night_town/GuitaristChair4.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 GuitaristChair4* GuitaristChair4::create() { return engine::finishCreate(new GuitaristChair4()); }

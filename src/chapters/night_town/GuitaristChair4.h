@@ -1,7 +1,6 @@
 #pragma once
 // The guitarist's chair, where the brush (item 1002) lies once the effector game is solved.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class GuitaristChair4 : public CloseUpLayer {

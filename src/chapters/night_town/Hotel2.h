@@ -2,7 +2,6 @@
 // The hotel lobby (view 2), hub of the lobby's close-ups. Its pictures follow their progress:
 // the woman and her suitcase, the rope before the counter, the cleaner, the man by the piano.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Hotel2 : public CloseUpLayer {

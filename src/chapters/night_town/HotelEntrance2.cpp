@@ -3,6 +3,7 @@
 #include "chapters/night_town/Hotel2.h"
 #include "chapters/night_town/Pug2.h"
 #include "chapters/night_town/PugNumber2.h"
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"

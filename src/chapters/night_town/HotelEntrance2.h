@@ -2,7 +2,6 @@
 // The hotel entrance at the end of the street (view 2). A pug sits in the door until the man on
 // the square has had item 1015; then the door leads into the lobby through a black fade.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class HotelEntrance2 : public CloseUpLayer {

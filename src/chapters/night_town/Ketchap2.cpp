@@ -1,5 +1,6 @@
 #include "chapters/night_town/Ketchap2.h"
 
+#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"

@@ -2,7 +2,6 @@
 // The ketchup stand by the square (view 2). The brush (item 1002) dipped in it becomes the red
 // brush (item 1003) the flag painting needs; the box and the opened box follow the rubbish corner.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {

@@ -2,7 +2,6 @@
 // The street magician of view 1: given the chicken (item 1013) and the stick (item 1014), in
 // either order, he performs his trick and hands over the fried chicken (item 1015).
 
-#include "data/ItemIds.h"
 #include "engine/core/ParticleSystemQuad.h"
 #include "framework/CloseUpLayer.h"
 

@@ -2,7 +2,6 @@
 // The man on the square with the pug (view 2). The fried chicken (item 1015) used on the man
 // brings the pug over to him; from then on the pug is gone from the street and the hotel entrance.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {

@@ -2,7 +2,6 @@
 // The manhole of view 3, once the cow has gone: a tap lifts the lid and a rabbit comes out
 // (condition 2099); it takes the carrot (item 1004) and gives the telephone box's key (1005).
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Manhole3 : public CloseUpLayer {

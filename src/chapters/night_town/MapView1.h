@@ -2,7 +2,6 @@
 // The yellow suitcase under the map of view 1: its bar lock opens it once, by itself, and the
 // knife (item 1027) inside is then a pick-up; later a tap opens it again.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class MapView1 : public LockedCloseUp {

@@ -2,7 +2,6 @@
 // The street beyond the square (view 2): the hub of the girl with the balloons, the elephant and,
 // once the girl has gone, the hotel entrance.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class OverThere2 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The piano's keys (view 2). The note (item 1033) is laid on the piano here; a tap on the keys
 // opens the piano lock until it is solved, after which the lid stands open.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {

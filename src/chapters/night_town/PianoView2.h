@@ -3,7 +3,6 @@
 // once the note (item 1033) lies on the piano the pianist sits at it with his sheet, and once the
 // piano lock is solved its lid opens on the wing pen's handle (item 1028).
 
-#include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "framework/CloseUpLayer.h"
 

@@ -2,7 +2,6 @@
 // The number at the hotel entrance (view 2). The pug sits in front of it until it has had the
 // fried chicken (item 1015); a tap on it barks as the pug close-up does.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class PugNumber2 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The rope before the reception counter of the lobby (view 2): the knife (item 1027) cuts it,
 // and the bond (item 1017) lies beside it.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Rope2 : public CloseUpLayer {

@@ -2,7 +2,6 @@
 // The woman with the suitcase in the lobby (view 2). The suitcase opens with a tap and holds the
 // sniper (item 1021); her broken heel leads to the heel close-up.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class SuitcaseWoman2 : public CloseUpLayer {

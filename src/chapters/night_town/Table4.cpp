@@ -1,5 +1,6 @@
 #include "chapters/night_town/Table4.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 Table4* Table4::create() { return engine::finishCreate(new Table4()); }

@@ -1,7 +1,6 @@
 #pragma once
 // The table close-up of view 4, shown once the net is used: the cutter handle is picked up here.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Table4 : public CloseUpLayer {

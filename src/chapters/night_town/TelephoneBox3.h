@@ -2,7 +2,6 @@
 // The telephone box on the left wall (view 3): locked until the rabbit's key (item 1005) is used
 // on its lock; then the first tap of a visit opens the door and the next leads to the floor.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class TelephoneBox3 : public CloseUpLayer {

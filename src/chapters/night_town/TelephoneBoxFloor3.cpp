@@ -1,5 +1,6 @@
 #include "chapters/night_town/TelephoneBoxFloor3.h"
 
+#include "data/ItemIds.h"
 #include "engine/base/Create.h"
 
 TelephoneBoxFloor3* TelephoneBoxFloor3::create() { return engine::finishCreate(new TelephoneBoxFloor3()); }

@@ -1,7 +1,6 @@
 #pragma once
 // The floor inside the open telephone box: the net (item 1006) lies there.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class TelephoneBoxFloor3 : public CloseUpLayer {

@@ -1,7 +1,6 @@
 #pragma once
 // The lock of the telephone box's door: the key (item 1005) turns in it and the lock closes.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class TelephoneBoxKey3 : public CloseUpLayer {

@@ -3,7 +3,6 @@
 // opens on the cutter blade (item 1008); the magic hand (item 1011) lies on it at any time. The
 // box and the net that the corner's other close-ups bring are drawn from progress.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class Trash2 : public LockedCloseUp {

@@ -2,7 +2,6 @@
 // The rubbish corner close-up of view 2: the hub of the bin, the garbage bag and, once the net
 // has caught the fluttering figures, the cardboard box. The magic hand (item 1011) lies here too.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine {

@@ -2,7 +2,6 @@
 // The parked tuk-tuk of view 1: the effector (item 1001) lies in it for the taking, and its
 // buttons open the press-sequence lock that drives it off.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 class Tuktuk1 : public CloseUpLayer {

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "data/ItemIds.h"
 #include "framework/PressSequenceLock.h"
 
 class TuktukInput1 : public PressSequenceLock {

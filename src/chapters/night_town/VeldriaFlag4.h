@@ -2,7 +2,6 @@
 // The blank flag of view 4: painted with the red brush (item 1003) by the finger; after enough
 // segments the painted flag shows, the brush is used up, the cow leaves (Cow3) and the woman falls.
 
-#include "data/ItemIds.h"
 #include "engine/base/Vec2.h"
 #include "framework/CloseUpLayer.h"
 

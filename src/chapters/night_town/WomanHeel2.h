@@ -3,7 +3,6 @@
 // (item 1016); a part fitted without the bond falls off again. Once the heel is mended and the
 // sniper (item 1021) has been taken from her suitcase, the lady walks off: her two close-ups go.
 
-#include "data/ItemIds.h"
 #include "framework/CloseUpLayer.h"
 
 namespace engine::ui {

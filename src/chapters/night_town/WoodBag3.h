@@ -3,7 +3,6 @@
 // by itself the first time and with a tap on later visits, and holds the carrot (item 1004).
 // The open bag's picture leaves the texture cache with the close-up.
 
-#include "data/ItemIds.h"
 #include "framework/LockedCloseUp.h"
 
 class WoodBag3 : public LockedCloseUp {

@@ -10,7 +10,6 @@
 #include "../BeachFixture.h"
 #include "chapters/beach/SantaBagInput17.h"
 #include "chapters/beach/ToolboxSandInput17.h"
-#include "data/ItemIds.h"
 
 namespace fronttest {
 

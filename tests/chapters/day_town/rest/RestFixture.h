@@ -12,7 +12,6 @@
 #include "chapters/day_town/GuitarCaseInput13.h"
 #include "chapters/day_town/KarsunDaytime13_16.h"
 #include "chapters/day_town/Restaurant13.h"
-#include "data/ItemIds.h"
 
 namespace resttest {
 

@@ -19,7 +19,6 @@ namespace eveningform {
 
 class EveningTest : public hoteldaytest::HotelDayTest {
 protected:
-    // The how-to-move pages of the stage's first start, seen.
     static constexpr const char* EVENING_ROOM = "KarsunEvening21_24";
 
     void SetUp() override {

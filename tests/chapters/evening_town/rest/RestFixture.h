@@ -14,7 +14,6 @@
 #include "chapters/evening_town/OverThere21.h"
 #include "chapters/evening_town/Restaurant21.h"
 #include "data/ConditionIds.h"
-#include "data/ItemIds.h"
 
 namespace eveningrest {
 

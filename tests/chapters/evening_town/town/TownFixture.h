@@ -11,7 +11,6 @@
 #include "../../day_town/room/DayTownFixture.h"
 #include "chapters/evening_town/KarsunEvening21_24.h"
 #include "data/ConditionIds.h"
-#include "data/ItemIds.h"
 
 namespace eveningtown {
 
