@@ -30,7 +30,6 @@
 
 namespace {
 
-
 bool complete(int condition) { return ProgressManager::isComplete(condition); }
 bool got(int item) { return ProgressManager::isGot(item); }
 bool used(int item) { return ProgressManager::isUsed(item); }

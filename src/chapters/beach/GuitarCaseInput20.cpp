@@ -21,6 +21,7 @@ void GuitarCaseInput20::playPress(engine::ui::Widget*) {
 bool GuitarCaseInput20::prerequisite() const { return ProgressManager::isGot(ItemIds::BEACH_BINOCULARS); }
 
 void GuitarCaseInput20::beforeCondition() {
+    // The binoculars' other use, the Santa bag's lock: whichever comes second uses them up.
     if (ProgressManager::isComplete(ConditionIds::SANTA_BAG_LOCK_SOLVED))
         ItemManager::getInstance()->removeItem(ItemIds::BEACH_BINOCULARS);
 }

@@ -14,11 +14,6 @@
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
-namespace {
-
-
-}  // namespace
-
 HotelNight5_8* HotelNight5_8::create() { return engine::finishCreate(new HotelNight5_8()); }
 
 HotelNight5_8::HotelNight5_8()

@@ -12,9 +12,6 @@
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
-namespace {
-}  // namespace
-
 Bell2* Bell2::create() { return engine::finishCreate(new Bell2()); }
 
 bool Bell2::init() {

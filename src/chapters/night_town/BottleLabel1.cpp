@@ -4,9 +4,6 @@
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
-namespace {
-}  // namespace
-
 BottleLabel1* BottleLabel1::create() { return engine::finishCreate(new BottleLabel1()); }
 
 bool BottleLabel1::init() {

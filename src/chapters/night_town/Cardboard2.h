@@ -36,7 +36,6 @@ public:
     static constexpr const char* TRACK_PREFIX = "street";
     static constexpr int PIECE_COUNT = 2;
 
-
     static constexpr int BLADE_CATEGORY = 1;
     static constexpr int PIECE_CATEGORY = 2;
     static constexpr int TRACK_CATEGORY = 4;

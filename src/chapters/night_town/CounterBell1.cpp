@@ -6,9 +6,6 @@
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
-namespace {
-}  // namespace
-
 CounterBell1::CounterBell1()
     : CallBellLayer({.position = &TableView1::WaiterPosition,
                      .place = TableView1::COUNTER,

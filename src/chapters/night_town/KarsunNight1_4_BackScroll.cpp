@@ -7,9 +7,6 @@
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
-namespace {
-}  // namespace
-
 KarsunNight1_4_BackScroll* KarsunNight1_4_BackScroll::create() {
     return engine::finishCreate(new KarsunNight1_4_BackScroll());
 }

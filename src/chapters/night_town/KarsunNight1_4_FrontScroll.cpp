@@ -5,9 +5,6 @@
 #include "engine/base/Create.h"
 #include "framework/LayerDress.h"
 
-namespace {
-}  // namespace
-
 KarsunNight1_4_FrontScroll* KarsunNight1_4_FrontScroll::create() {
     return engine::finishCreate(new KarsunNight1_4_FrontScroll());
 }

@@ -8,9 +8,6 @@
 #include "framework/SoundManager.h"
 #include "ui/TutorialLayer.h"
 
-namespace {
-}  // namespace
-
 Opening1* Opening1::create() { return engine::finishCreate(new Opening1()); }
 
 bool Opening1::init() {

@@ -14,9 +14,6 @@
 #include "framework/SceneManager.h"
 #include "framework/SoundManager.h"
 
-namespace {
-}  // namespace
-
 Safer4* Safer4::create() { return engine::finishCreate(new Safer4()); }
 
 bool Safer4::init() {

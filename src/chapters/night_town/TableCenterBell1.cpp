@@ -6,9 +6,6 @@
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
-namespace {
-}  // namespace
-
 TableCenterBell1::TableCenterBell1()
     : CallBellLayer({.position = &TableView1::WaiterPosition, .place = TableView1::CENTER}) {}
 

@@ -6,9 +6,6 @@
 #include "engine/base/Create.h"
 #include "minigames/HaxagonPuzzle.h"
 
-namespace {
-}  // namespace
-
 TableLeft1* TableLeft1::create() { return engine::finishCreate(new TableLeft1()); }
 
 bool TableLeft1::init() {

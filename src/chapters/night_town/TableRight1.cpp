@@ -5,9 +5,6 @@
 #include "data/ProgressManager.h"
 #include "engine/base/Create.h"
 
-namespace {
-}  // namespace
-
 TableRight1* TableRight1::create() { return engine::finishCreate(new TableRight1()); }
 
 bool TableRight1::init() {

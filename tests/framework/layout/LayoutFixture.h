@@ -47,7 +47,6 @@ inline constexpr std::pair<const char*, const char*> PANELS[] = {
 
 class LayoutTest : public playtest::PlayTest {
 protected:
-
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
     virtual void configureHost() {}

@@ -19,7 +19,6 @@ namespace minigametest {
 
 class MiniGameTest : public fwtest::FrameworkTest {
 protected:
-
     void SetUp() override {
         FrameworkTest::SetUp();
         complete(ConditionIds::TUTORIAL_DONE);

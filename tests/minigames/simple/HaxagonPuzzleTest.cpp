@@ -10,7 +10,6 @@
 namespace simplegames {
 namespace {
 
-
 class HaxagonPuzzleTest : public SimpleGamesTest {
 protected:
     HaxagonPuzzle* open(bool withItem) {

@@ -15,7 +15,6 @@
 namespace backtest {
 namespace {
 
-
 class LocksTest : public BackTest {
 protected:
     // The container over the room and its lock pushed by a tap on the shut container.

@@ -13,7 +13,6 @@
 namespace backtest {
 namespace {
 
-
 class RestartTest : public BackTest {
 protected:
     // The process ends here and the game starts again from what reached the disk.

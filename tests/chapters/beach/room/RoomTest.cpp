@@ -34,7 +34,6 @@
 namespace beachtest {
 namespace {
 
-
 class RoomTest : public BeachTest {
 protected:
     struct Look {

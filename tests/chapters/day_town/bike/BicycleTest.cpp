@@ -14,7 +14,6 @@
 namespace daytownbike {
 namespace {
 
-
 using BicycleTest = BikeTest;
 
 TEST_F(BicycleTest, TheHubOpensItsCloseUpsAndTheCleanerIsTakenFromTheCage) {

@@ -15,7 +15,6 @@ namespace daytownbike {
 
 class BikeTest : public daytowntest::DayTownTest {
 protected:
-
     void SetUp() override {
         DayTownTest::SetUp();
         using SM = SoundManager::fileName;

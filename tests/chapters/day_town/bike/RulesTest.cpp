@@ -30,7 +30,6 @@
 namespace daytownbike {
 namespace {
 
-
 class RulesTest : public BikeTest {};
 
 TEST_F(RulesTest, EachCloseUpFailsWithALineNamingItsFileAndTheMissingNode) {

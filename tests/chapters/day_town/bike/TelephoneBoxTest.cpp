@@ -11,7 +11,6 @@
 namespace daytownbike {
 namespace {
 
-
 using TelephoneBoxTest = BikeTest;
 
 TEST_F(TelephoneBoxTest, TheKeyTurnsTheBoxOpensAndTheManShowsFromTheNextVisit) {

@@ -13,7 +13,6 @@
 namespace daytownbike {
 namespace {
 
-
 using TrapTest = BikeTest;
 
 TEST_F(TrapTest, TheSpannerWaitsForTheSweetPotatoThenOpensTheTrapAndTheSteakGoesIn) {

@@ -15,7 +15,6 @@
 namespace resttest {
 namespace {
 
-
 using BoardTest = RestTest;
 
 TEST_F(BoardTest, TheChalkWaitsForTheWipeAndTheWipeKeepsTheBoardOpen) {

@@ -20,7 +20,6 @@
 namespace resttest {
 namespace {
 
-
 class RestaurantTest : public RestTest {
 protected:
     // The hub with the chalk used (the room's spot leads here then) and the corkscrew used when

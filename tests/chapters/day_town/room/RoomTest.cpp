@@ -32,7 +32,6 @@
 namespace daytowntest {
 namespace {
 
-
 class RoomTest : public DayTownTest {
 protected:
     template <typename T>

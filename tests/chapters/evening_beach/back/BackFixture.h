@@ -15,7 +15,6 @@ namespace eveningbeach {
 
 class BackTest : public eveningtown::TownTest {
 protected:
-
     void SetUp() override {
         TownTest::SetUp();
         using SM = SoundManager::fileName;

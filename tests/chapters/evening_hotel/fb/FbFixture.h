@@ -17,7 +17,6 @@ namespace eveninghotelfb {
 
 class FbTest : public eveningform::EveningTest {
 protected:
-
     void SetUp() override {
         EveningTest::SetUp();
         using SM = SoundManager::fileName;

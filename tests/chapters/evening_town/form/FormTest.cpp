@@ -14,7 +14,6 @@
 namespace eveningform {
 namespace {
 
-
 std::string band(const char* name, double y) {
     return std::string(R"({"type": "ImageView", "name": ")") + name + R"(", "position": [320, )" +
            std::to_string(y) + R"(], "size": [640, 125]})";

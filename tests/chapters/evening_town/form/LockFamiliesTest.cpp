@@ -17,7 +17,6 @@
 namespace eveningform {
 namespace {
 
-
 class TestDigitLock : public DigitLock {
 public:
     static constexpr const char* LAYER_NAME = "TestDigitLock.csb";

@@ -19,7 +19,6 @@ namespace eveningrest {
 
 class EveningRestTest : public resttest::RestTest {
 protected:
-
     void SetUp() override {
         RestTest::SetUp();
         using SM = SoundManager::fileName;

@@ -21,7 +21,6 @@
 namespace eveningrest {
 namespace {
 
-
 class RestaurantTest : public EveningRestTest {
 protected:
     static bool blocked() { return GameManager::getInstance()->isIgnoringInteractionEvents(); }

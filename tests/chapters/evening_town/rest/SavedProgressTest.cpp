@@ -14,7 +14,6 @@
 namespace eveningrest {
 namespace {
 
-
 class SavedProgressTest : public EveningRestTest {};
 
 TEST_F(SavedProgressTest, TheFallIsSavedAsItHappensAndTheStreetThenLeadsToTheRestaurant) {

@@ -10,7 +10,6 @@
 namespace eveningrest {
 namespace {
 
-
 class StreetTest : public EveningRestTest {
 protected:
     OverThere21* street() { return top<OverThere21>(); }

@@ -14,7 +14,6 @@
 namespace hotelbath {
 namespace {
 
-
 class BackDoorTubTest : public BathTest {
 protected:
     // One use of the scissors on the leaves, by a tap or a drop; returns when the cut has begun.

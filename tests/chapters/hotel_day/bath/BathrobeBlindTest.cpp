@@ -15,7 +15,6 @@
 namespace hotelbath {
 namespace {
 
-
 class BathrobeBlindTest : public BathTest {
 protected:
     static float zoom() { return engine::Driver::find("GameScene/layer/Blind12/front")->getScale(); }

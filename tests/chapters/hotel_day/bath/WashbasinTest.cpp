@@ -17,7 +17,6 @@
 namespace hotelbath {
 namespace {
 
-
 using WashbasinTest = BathTest;
 
 TEST_F(WashbasinTest, TheHubDrawsTheCornerFromProgressAndItsCentreLeadsByTheMan) {

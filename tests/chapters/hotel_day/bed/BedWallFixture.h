@@ -13,7 +13,6 @@ namespace hoteldaybed {
 
 class BedWallTest : public hoteldaytest::HotelDayTest {
 protected:
-
     void SetUp() override {
         HotelDayTest::SetUp();
         using SM = SoundManager::fileName;

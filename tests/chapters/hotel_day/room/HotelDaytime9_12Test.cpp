@@ -26,7 +26,6 @@
 namespace hoteldaytest {
 namespace {
 
-
 using RoomTest = HotelDayTest;
 
 TEST_F(RoomTest, EverySpotOnEveryWallOpensItsCloseUp) {

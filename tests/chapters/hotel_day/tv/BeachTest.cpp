@@ -15,7 +15,6 @@ namespace {
 
 using SM = SoundManager::fileName;
 
-
 class BeachTest : public TvDayTest {
 protected:
     static engine::Node* parasolTouch() { return nodeIn("Parasol9", "touch"); }

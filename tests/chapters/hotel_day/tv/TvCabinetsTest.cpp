@@ -19,7 +19,6 @@ namespace {
 
 using SM = SoundManager::fileName;
 
-
 class TvCabinetsTest : public TvDayTest {
 protected:
     // A point of the cabinet's view that no spot covers.

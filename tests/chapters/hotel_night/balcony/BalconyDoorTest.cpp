@@ -17,7 +17,6 @@
 
 namespace {
 
-
 class BalconyDoorTest : public view6test::View6Test {
 protected:
     static bool isRoomOnTop() { return top<HotelNight5_8>() != nullptr; }

@@ -14,7 +14,6 @@
 namespace hotelcloseup {
 namespace {
 
-
 using BathroomTest = HotelCloseUpTest;
 
 TEST_F(BathroomTest, TheWashbasinLeadsToTheShelfWhereTheBatteryIsTakenBesideTheRemotesKeyOrder) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class BedTest : public view6test::View6Test {
 protected:
     // The cord's spot and a point `down` below it, on the screen.

@@ -18,7 +18,6 @@
 namespace hotelcloseup {
 namespace {
 
-
 using FireplaceCornerTest = HotelCloseUpTest;
 
 TEST_F(FireplaceCornerTest, TheHubOpensEachCloseUpAndShowsWhatIsStillThere) {

@@ -11,7 +11,6 @@
 namespace hotellocks {
 namespace {
 
-
 class LoungeTest : public HotelCloseUpTest {
 protected:
     // The suitcase's answer through the lock's buttons; returns once the lock has popped.

@@ -21,7 +21,6 @@
 namespace hotelnight {
 namespace {
 
-
 template <typename T>
 bool onTop() {
     auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());

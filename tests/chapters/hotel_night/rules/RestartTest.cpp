@@ -33,7 +33,6 @@
 namespace hotelrules {
 namespace {
 
-
 class HotelRestartTest : public RestartTest {
 protected:
     // The chapter's first half through the room: the remote from the pug, the shelf's battery,

@@ -20,7 +20,6 @@ namespace tvtest {
 
 class TvTest : public hotelnight::HotelNightTest {
 protected:
-
     void SetUp() override {
         HotelNightTest::SetUp();
         using SM = SoundManager::fileName;

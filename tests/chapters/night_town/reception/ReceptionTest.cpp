@@ -17,7 +17,6 @@
 
 namespace {
 
-
 class ReceptionTest : public view3test::View3Test {
 protected:
     void SetUp() override {

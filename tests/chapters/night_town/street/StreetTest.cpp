@@ -15,7 +15,6 @@
 namespace streettest {
 namespace {
 
-
 std::string balloon(int i) { return std::to_string(i); }
 std::string area(int i) { return "touch_" + std::to_string(i); }
 

@@ -12,7 +12,6 @@
 namespace view3test {
 namespace {
 
-
 using BusTest = View3Test;
 
 TEST_F(BusTest, TheBusLeadsToTheBagAndTheWindow) {

@@ -13,7 +13,6 @@
 namespace view3test {
 namespace {
 
-
 class ManholeCowTest : public View3Test {
 protected:
     void turnToLeftWall() {

@@ -11,7 +11,6 @@
 namespace view3test {
 namespace {
 
-
 using TelephoneBoxTest = View3Test;
 
 TEST_F(TelephoneBoxTest, TheKeyOpensTheBoxByATapOrADragAndTheNetIsTakenFromTheFloor) {

@@ -15,7 +15,6 @@
 
 namespace view4 {
 
-
 class View4Test : public nighttown::NightTownTest {
 protected:
     void SetUp() override {
