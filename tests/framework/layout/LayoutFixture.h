@@ -472,18 +472,13 @@ protected:
         const Case cases[] = {
             {"Opening1", {}, ConditionIds::NIGHT_TOWN_OPENING_SEEN, false},
             {"Opening2", {{ItemIds::WING_PEN_INK}, {}}, ConditionIds::HOTEL_NIGHT_OPENING_SEEN, true},
-            {"Opening3",
-             {{ItemIds::WING_PEN_INK}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
-             ConditionIds::HOTEL_DAY_OPENING_SEEN,
-             true},
-            {"Opening4",
-             {{ItemIds::WING_PEN_INK, ItemIds::HANDSET}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
-             ConditionIds::DAY_TOWN_OPENING_SEEN,
-             true},
+            {"Opening3", {{ItemIds::WING_PEN_INK}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
+             ConditionIds::HOTEL_DAY_OPENING_SEEN, true},
+            {"Opening4", {{ItemIds::WING_PEN_INK, ItemIds::HANDSET}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
+             ConditionIds::DAY_TOWN_OPENING_SEEN, true},
             {"Opening5",
              {{ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
-             ConditionIds::BEACH_OPENING_SEEN,
-             true},
+             ConditionIds::BEACH_OPENING_SEEN, true},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);

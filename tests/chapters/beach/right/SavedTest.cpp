@@ -23,13 +23,9 @@ TEST_F(SavedTest, TheRecordsOfTheOpeningsAndTheWalkOutliveTheGameEndingMidway) {
     };
     const Case cases[] = {
         {"the hut", {{ItemIds::COTTAGE_KEY}, {}}, [this] { pushOver<Cottage18>(); }, ConditionIds::COTTAGE_OPENED},
-        {"the waiter",
-         {{1093}, {ConditionIds::CAFE_BELL_RUNG}},
-         [this] { pushOver<Table18>(); },
+        {"the waiter", {{1093}, {ConditionIds::CAFE_BELL_RUNG}}, [this] { pushOver<Table18>(); },
          ConditionIds::CAFE_WAITER_CAME},
-        {"the box",
-         {{ItemIds::BEACH_CHALK}, {ConditionIds::BOAT_BOX_LOCK_SOLVED}},
-         [this] { pushOver<BoatBox18>(); },
+        {"the box", {{ItemIds::BEACH_CHALK}, {ConditionIds::BOAT_BOX_LOCK_SOLVED}}, [this] { pushOver<BoatBox18>(); },
          ConditionIds::BOAT_BOX_OPENED},
     };
     for (const Case& c : cases) {

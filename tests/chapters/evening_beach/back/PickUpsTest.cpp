@@ -29,23 +29,11 @@ struct PickUp {
 
 std::vector<PickUp> pickUps() {
     return {
-        {"CoolerBoxRed32",
-         "item",
-         ItemIds::EVENING_FISH_NET,
-         {{1141}, {2230, 2217, 2218}},
-         true,
+        {"CoolerBoxRed32", "item", ItemIds::EVENING_FISH_NET, {{1141}, {2230, 2217, 2218}}, true,
          [] { return CoolerBoxRed32::create(); }},
-        {"GuitarCase32",
-         "item",
-         ItemIds::ICE_DISHER,
-         {{}, {2242, 2219, 2220}},
-         true,
+        {"GuitarCase32", "item", ItemIds::ICE_DISHER, {{}, {2242, 2219, 2220}}, true,
          [] { return GuitarCase32::create(); }},
-        {"HammokFloor32",
-         "flower",
-         ItemIds::HAMMOCK_FLOWER,
-         {{}, {2242}},
-         false,
+        {"HammokFloor32", "flower", ItemIds::HAMMOCK_FLOWER, {{}, {2242}}, false,
          [] { return HammokFloor32::create(); }},
     };
 }

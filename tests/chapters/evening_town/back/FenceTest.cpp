@@ -148,9 +148,7 @@ TEST_F(FenceTest, TheBondLeavesTheBarOnlyAtItsLastUse) {
         {"elephant only", {ConditionIds::TRUNK_GLUED}, {}, false},
         {"rod and fork, no elephant", {}, {ItemIds::EVENING_FISHING_ROD, ItemIds::EVENING_FORK}, false},
         {"elephant and rod", {ConditionIds::TRUNK_GLUED}, {ItemIds::EVENING_FISHING_ROD}, false},
-        {"every other use done",
-         {ConditionIds::TRUNK_GLUED},
-         {ItemIds::EVENING_FISHING_ROD, ItemIds::EVENING_FORK},
+        {"every other use done", {ConditionIds::TRUNK_GLUED}, {ItemIds::EVENING_FISHING_ROD, ItemIds::EVENING_FORK},
          true},
     };
     for (const Case& c : cases) {

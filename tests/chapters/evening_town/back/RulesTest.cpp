@@ -42,24 +42,12 @@ TEST_F(RulesTest, EveryPickUpStaysReachableFromTheRoomUntilTaken) {
         int item;
     };
     const std::vector<PickUp> table = {
-        {"key, parasol closed over the ice",
-         {{ItemIds::EVENING_SWIM_RING, ItemIds::ICE_CREAM}, {}},
-         {{"", "table"}, {"ParasolView24", "stand"}},
-         "ParasolClose24",
-         "item",
-         ItemIds::EVENING_PHONE_BOX_KEY},
-        {"fence flower, wire cut",
-         {{ItemIds::MOP_TIP, ItemIds::EVENING_NIPPER}, {ConditionIds::EVENING_BUS_LEFT}},
-         {{"", "fence"}, {"FenceView24", "clean_touch"}},
-         "FenceBottom24",
-         "flower",
-         ItemIds::FENCE_FLOWER},
-        {"chair flower, note handed over",
-         {{ItemIds::EVENING_MUSIC_NOTE}, {}},
-         {{"", "guitarist"}, {"Guitarist24", "chair"}},
-         "GuitarChair24",
-         "item",
-         ItemIds::GUITAR_CHAIR_FLOWER},
+        {"key, parasol closed over the ice", {{ItemIds::EVENING_SWIM_RING, ItemIds::ICE_CREAM}, {}},
+         {{"", "table"}, {"ParasolView24", "stand"}}, "ParasolClose24", "item", ItemIds::EVENING_PHONE_BOX_KEY},
+        {"fence flower, wire cut", {{ItemIds::MOP_TIP, ItemIds::EVENING_NIPPER}, {ConditionIds::EVENING_BUS_LEFT}},
+         {{"", "fence"}, {"FenceView24", "clean_touch"}}, "FenceBottom24", "flower", ItemIds::FENCE_FLOWER},
+        {"chair flower, note handed over", {{ItemIds::EVENING_MUSIC_NOTE}, {}},
+         {{"", "guitarist"}, {"Guitarist24", "chair"}}, "GuitarChair24", "item", ItemIds::GUITAR_CHAIR_FLOWER},
     };
     for (const PickUp& p : table) {
         SCOPED_TRACE(p.name);
@@ -106,17 +94,11 @@ TEST_F(RulesTest, EachUseRunsOnceWhenItArrivesTwice) {
     using SM = SoundManager::fileName;
     const std::vector<Use> uses = {
         {"bond on the fence", [] { return Mop24::create(); }, {}, ItemIds::EVENING_BOND, SM::INK},
-        {"tip on the bond",
-         [] { return Mop24::create(); },
-         {{}, {ConditionIds::MOP_GLUED}},
-         ItemIds::MOP_TIP,
+        {"tip on the bond", [] { return Mop24::create(); }, {{}, {ConditionIds::MOP_GLUED}}, ItemIds::MOP_TIP,
          SM::CART},
         {"nipper on the wire", [] { return FenceBottom24::create(); }, {}, ItemIds::EVENING_NIPPER, SM::SCISSORS},
-        {"note on the stand",
-         [] { return MusicNote24::create(); },
-         {{ItemIds::PENCIL}, {}},
-         ItemIds::EVENING_MUSIC_NOTE,
-         SM::PAPER},
+        {"note on the stand", [] { return MusicNote24::create(); }, {{ItemIds::PENCIL}, {}},
+         ItemIds::EVENING_MUSIC_NOTE, SM::PAPER},
         {"ring on the parasol", [] { return ParasolView24::create(); }, {}, ItemIds::EVENING_SWIM_RING, SM::GREATE},
         {"ice on the open stand", [] { return ParasolOpen24::create(); }, {}, ItemIds::ICE_CREAM, SM::GREATE},
         {"ice on the closed stand", [] { return ParasolClose24::create(); }, {}, ItemIds::ICE_CREAM, SM::GREATE},

@@ -188,11 +188,7 @@ TEST_F(RightViewTest, EveryPickUpStaysReachableUntilTaken) {
         {"IceShop22", [] { return IceShop22::create(); }, {{}, {2230, 2231}}, "", "ukiwa", ItemIds::EVENING_SWIM_RING},
         {"SoftCream22", [] { return SoftCream22::create(); }, {}, "touch", "item", ItemIds::GAS_CYLINDER},
         {"Trash22", [] { return Trash22::create(); }, {}, "", "banana", ItemIds::EVENING_BANANA},
-        {"SuitcaseMap22",
-         [] { return SuitcaseMap22::create(); },
-         {{}, {2203, 2204}},
-         "touch",
-         "item",
+        {"SuitcaseMap22", [] { return SuitcaseMap22::create(); }, {{}, {2203, 2204}}, "touch", "item",
          ItemIds::EVENING_BOND},
         {"BlueBox24", [] { return BlueBox24::create(); }, {{}, {2221, 2222}}, "touch", "item", ItemIds::BRUSH_BROKEN},
     };

@@ -33,20 +33,10 @@ struct PickUp {
 
 const std::vector<PickUp>& pickUps() {
     static const std::vector<PickUp> rows = {
-        {"MopHeadInTheBag",
-         {},
-         {},
-         "station",
-         {{"BusStation23", "man", 0.3}, {"BusBag23", "touch", 0.3}},
-         "BusBag23",
+        {"MopHeadInTheBag", {}, {}, "station", {{"BusStation23", "man", 0.3}, {"BusBag23", "touch", 0.3}}, "BusBag23",
          ItemIds::MOP_TIP},
-        {"DrinkInThePocket",
-         {{ItemIds::EVENING_MONEY}, {ConditionIds::EVENING_BUS_LEFT}},
-         {ItemIds::EVENING_MONEY},
-         "vm",
-         {{"VendingMachine23", "pocket", 0.3}},
-         "VendingMachinePocket23",
-         ItemIds::EVENING_DRINK},
+        {"DrinkInThePocket", {{ItemIds::EVENING_MONEY}, {ConditionIds::EVENING_BUS_LEFT}}, {ItemIds::EVENING_MONEY},
+         "vm", {{"VendingMachine23", "pocket", 0.3}}, "VendingMachinePocket23", ItemIds::EVENING_DRINK},
         {"KeyInTheToolbox",
          {{ItemIds::MOP_TIP},
           {ConditionIds::EVENING_BUS_LEFT, ConditionIds::EVENING_TOOLBOX_LOCK_SOLVED,
@@ -58,10 +48,8 @@ const std::vector<PickUp>& pickUps() {
          ItemIds::TUKTUK_KEY},
         {"CutterOnTheFloor",
          {{ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, {ConditionIds::EVENING_PHONE_BOX_OPENED}},
-         {ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS},
-         "telephone",
-         {{"TelephoneBox23", "touch", 0.3}, {"TelephoneBox23", "touch", 0.3}},
-         "TelephoneFloor23",
+         {ItemIds::EVENING_PHONE_BOX_KEY, ItemIds::EVENING_SCISSORS}, "telephone",
+         {{"TelephoneBox23", "touch", 0.3}, {"TelephoneBox23", "touch", 0.3}}, "TelephoneFloor23",
          ItemIds::EVENING_CUTTER},
     };
     return rows;

@@ -120,10 +120,7 @@ TEST_F(BackDoorTubTest, TheChairShowsTheWomanAndTheHandsetOnlyOnceTheToothPasteI
     const Case cases[] = {
         {"before the brushing", {{ItemIds::HOTEL_SCISSORS}, {}}, {}, false, false},
         {"after it", {{ItemIds::HOTEL_SCISSORS, ItemIds::TOOTHPASTE}, {2104}}, {}, true, true},
-        {"the handset taken",
-         {{ItemIds::HOTEL_SCISSORS, ItemIds::TOOTHPASTE}, {2104}},
-         {ItemIds::HANDSET},
-         true,
+        {"the handset taken", {{ItemIds::HOTEL_SCISSORS, ItemIds::TOOTHPASTE}, {2104}}, {ItemIds::HANDSET}, true,
          false},
     };
     for (const Case& c : cases) {

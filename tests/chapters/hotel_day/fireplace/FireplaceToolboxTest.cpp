@@ -198,9 +198,7 @@ TEST_F(FireplaceTest, EachPickUpStaysInReachUntilTakenWhateverTheGroupHasDone) {
     const PickUp pickUps[] = {
         {ItemIds::FIREPLACE_GLASS, "Fireplace11", "fireplace", {}},
         {ItemIds::FIREPLACE_GLASS, "Fireplace11", "fireplace", later},
-        {ItemIds::HOTEL_BINOCULARS,
-         "Toolbox11",
-         "toolbox",
+        {ItemIds::HOTEL_BINOCULARS, "Toolbox11", "toolbox",
          {{ItemIds::HOTEL_SCISSORS}, {ConditionIds::HOTEL_TOOLBOX_LOCK_SOLVED}}},
         {ItemIds::HOTEL_BINOCULARS, "Toolbox11", "toolbox", later},
     };

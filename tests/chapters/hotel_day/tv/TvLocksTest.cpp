@@ -64,17 +64,9 @@ struct WrongEntry {
 
 const WrongEntry WRONG[] = {
     {"one press changed",
-     [](const std::vector<int>& a, int keys) {
-         std::vector<int> w = a;
-         w[2] = w[2] % keys + 1;
-         return w;
-     }},
+     [](const std::vector<int>& a, int keys) { std::vector<int> w = a; w[2] = w[2] % keys + 1; return w; }},
     {"first press changed",
-     [](const std::vector<int>& a, int keys) {
-         std::vector<int> w = a;
-         w[0] = w[0] % keys + 1;
-         return w;
-     }},
+     [](const std::vector<int>& a, int keys) { std::vector<int> w = a; w[0] = w[0] % keys + 1; return w; }},
     {"rotated by one",
      [](const std::vector<int>& a, int) {
          std::vector<int> w(a.begin() + 1, a.end());

@@ -28,12 +28,8 @@ TEST_F(FireplaceCornerTest, TheHubOpensEachCloseUpAndShowsWhatIsStillThere) {
         bool fire, remocon, phone;
     };
     for (const Case& c : {Case{"nothing done", {}, {}, true, true, true},
-                          Case{"fire out, remote taken",
-                               {{ItemIds::CUP_OF_WATER}, {}},
-                               {ItemIds::CUP_OF_WATER, ItemIds::REMOCON},
-                               false,
-                               false,
-                               true},
+                          Case{"fire out, remote taken", {{ItemIds::CUP_OF_WATER}, {}},
+                               {ItemIds::CUP_OF_WATER, ItemIds::REMOCON}, false, false, true},
                           Case{"phone fished out",
                                {{ItemIds::CUP_OF_WATER, ItemIds::FISH_NET}, {}},
                                {ItemIds::CUP_OF_WATER, ItemIds::FISH_NET, ItemIds::SMART_PHONE},

@@ -157,12 +157,8 @@ TEST_F(TelevisionTest, EachStateDrawsItsScreenAndOnlyTheLitScreenStartsTheLineDr
     const StateCase cases[] = {
         {"dark", {}, 0.0f, false, true, false},
         {"lit", {{ItemIds::REMOCON}, {ConditionIds::TV_SWITCHED_ON}}, 1.0f, false, false, true},
-        {"solved",
-         {{ItemIds::REMOCON}, {ConditionIds::TV_SWITCHED_ON, ConditionIds::LINE_DRAWING_SOLVED}},
-         0.0f,
-         true,
-         false,
-         false},
+        {"solved", {{ItemIds::REMOCON}, {ConditionIds::TV_SWITCHED_ON, ConditionIds::LINE_DRAWING_SOLVED}}, 0.0f, true,
+         false, false},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -115,21 +115,12 @@ struct ReopenCase {
 TEST_F(DrawerTest, ReopenedItIsDrawnFromProgressAndOpensByItselfOnlyBeforeItsOpenedCondition) {
     const ReopenCase cases[] = {
         {"solved, not yet opened", {ConditionIds::TV_DRAWER_LOCK_SOLVED}, {}, true, true},
-        {"solved, not yet opened, battery taken",
-         {ConditionIds::TV_DRAWER_LOCK_SOLVED},
-         {ItemIds::BATTERY_A},
-         true,
+        {"solved, not yet opened, battery taken", {ConditionIds::TV_DRAWER_LOCK_SOLVED}, {ItemIds::BATTERY_A}, true,
          false},
-        {"the game ended before the opening",
-         {ConditionIds::TV_DRAWER_LOCK_SOLVED, ConditionIds::TV_DRAWER_OPENED},
-         {},
-         false,
-         true},
-        {"opened before, battery taken",
-         {ConditionIds::TV_DRAWER_LOCK_SOLVED, ConditionIds::TV_DRAWER_OPENED},
-         {ItemIds::BATTERY_A},
-         false,
-         false},
+        {"the game ended before the opening", {ConditionIds::TV_DRAWER_LOCK_SOLVED, ConditionIds::TV_DRAWER_OPENED}, {},
+         false, true},
+        {"opened before, battery taken", {ConditionIds::TV_DRAWER_LOCK_SOLVED, ConditionIds::TV_DRAWER_OPENED},
+         {ItemIds::BATTERY_A}, false, false},
     };
     for (const ReopenCase& c : cases) {
         SCOPED_TRACE(c.name);

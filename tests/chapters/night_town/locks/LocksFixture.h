@@ -92,12 +92,8 @@ inline std::vector<LockCase> chapterLocks() {
          2},
         // The run is taken once the effector lying in the tuk-tuk has been picked up.
         {"TuktukInput1",
-         [] {
-             ItemManager::getInstance()->getItem(ItemIds::EFFECTOR)->obtainItem();
-             return TuktukInput1::create();
-         },
-         {{}, {2097}}, keyPresses(TuktukInput1::CORRECT_ARRAY),
-         2014, SM::VANITY_BTN, 2},
+         [] { ItemManager::getInstance()->getItem(ItemIds::EFFECTOR)->obtainItem(); return TuktukInput1::create(); },
+         {{}, {2097}}, keyPresses(TuktukInput1::CORRECT_ARRAY), 2014, SM::VANITY_BTN, 2},
     };
 }
 
