@@ -34,27 +34,18 @@ TEST_F(PickUpsTest, EachPickUpIsReachedThroughItsHoldersUntilTaken) {
         const char* pickUp;
     };
     const std::vector<Case> cases = {
-        {"fishing rod",
-         ItemIds::EVENING_FISHING_ROD_HANDLE,
+        {"fishing rod", ItemIds::EVENING_FISHING_ROD_HANDLE,
          {{ItemIds::FIRE_EXTINGUISHER, 1159},
           {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN, ConditionIds::MASSAGE_DONE,
-           ConditionIds::MASSAGE_FIGURE_GONE}},
-         RIGHT,
-         {{nullptr, "door"}, {"Door26", "touch"}},
-         "FishingRodFloor26",
+           ConditionIds::MASSAGE_FIGURE_GONE}}, RIGHT, {{nullptr, "door"}, {"Door26", "touch"}}, "FishingRodFloor26",
          "item"},
         {"nipper", ItemIds::EVENING_NIPPER,
          {{ItemIds::FIRE_EXTINGUISHER, 1159}, {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN}},
          LEFT, {{nullptr, "fireplace"}, {"FireplaceView27", "fireplace"}}, "Fireplace27", "nipper"},
-        {"driver",
-         ItemIds::FLAT_SCREWDRIVER,
+        {"driver", ItemIds::FLAT_SCREWDRIVER,
          {{ItemIds::FIRE_EXTINGUISHER, 1159},
           {ConditionIds::EVENING_HAMMOCK_CUT, ConditionIds::CLOSING_MASSAGE_SHOWN, ConditionIds::MASSAGE_DONE,
-           ConditionIds::MASSAGE_FIGURE_GONE}},
-         RIGHT,
-         {{nullptr, "bed_massage"}},
-         "MassageBed26",
-         "item"},
+           ConditionIds::MASSAGE_FIGURE_GONE}}, RIGHT, {{nullptr, "bed_massage"}}, "MassageBed26", "item"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,18 +42,12 @@ TEST_F(RulesTest, EveryPickUpOfTheBedWallIsStillTakenAfterTheStepsThatComeLater)
         std::vector<std::pair<const char*, const char*>> taps;
     } rows[] = {
         {ItemIds::SWIM_RING, true, {{"BedView10", "bed"}, {"Bed10", "ukiwa"}}},
-        {ItemIds::CLOCK_BATTERY_B,
-         true,
-         {{"BedView10", "right"},
-          {"BedDrawerViewRight10", "touch"},
-          {"BedDrawerRight10", "touch2"},
+        {ItemIds::CLOCK_BATTERY_B, true,
+         {{"BedView10", "right"}, {"BedDrawerViewRight10", "touch"}, {"BedDrawerRight10", "touch2"},
           {"BedDrawerRight10", "open2/item"}}},
         {ItemIds::HOTEL_SCISSORS, false, {{"MassageBed10", "scissors"}}},
-        {ItemIds::GOGGLES,
-         true,
-         {{"BedView10", "left"},
-          {"BedDrawerViewLeft10", "touch"},
-          {"BedDrawerLeft10", "touch1"},
+        {ItemIds::GOGGLES, true,
+         {{"BedView10", "left"}, {"BedDrawerViewLeft10", "touch"}, {"BedDrawerLeft10", "touch1"},
           {"BedDrawerLeft10", "open1/item"}}},
     };
     for (const auto& row : rows) {
