@@ -286,6 +286,17 @@ std::vector<std::string> RestartSweep::play(const Restart& restart) {
         if (!second.empty()) {
             const GamePoint& acting = reference->points[restart.kills.front().action];
             const bool game = !acting.stack.empty() && acting.stack.back().game;
+            // The win that closes the game: its outcome reaches the disk with the win, so the
+            // player goes on from where the game left him, and never plays it again.
+            const std::vector<GamePoint::Layer>& after = reference->points[restart.kills.front().resume].stack;
+            const bool closedByWin = game && std::none_of(after.begin(), after.end(), [&acting](const GamePoint::Layer& layer) {
+                                         return layer.name == acting.stack.back().name;
+                                     });
+            if (closedByWin) {
+                failures.push_back(where + ": after a restart inside the win that closes " + acting.stack.back().name +
+                                   ", " + failure + "\n  and with the step done again, " + second);
+                return failures;
+            }
             if (game || (!acting.stack.empty() && KnownWays::replayedElsewise(acting.stack.back().name))) {
                 // Inside a mini-game whose board this start builds anew (its own draws, its level
                 // from the store, its timing): the script's fixed moves do not fit it. The player
