@@ -458,6 +458,7 @@ void DrawObjGame::clearAnimation() {
     game->hiddenButtons(CLEAR_TIME);
     showClearLabel();
     writeClearKeys(false);
+    recordStorySolve(SOLVED_CONDITION);
     runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_TIME), engine::CallFunc::create([this] {
                                            if (bonus) {
                                                clearLabel->setOpacity(0);
@@ -468,7 +469,7 @@ void DrawObjGame::clearAnimation() {
                                        })));
 }
 
-void DrawObjGame::close() { closeStory(SOLVED_CONDITION); }
+void DrawObjGame::close() { closeStory(); }
 
 void DrawObjGame::showLevelSelect() {
     drawing = false;

@@ -277,6 +277,8 @@ void EffectorGame::clearAnimation() {
     manager->beginIgnoringInteractionEvents(block);
     manager->hiddenButtons(block);
     ItemManager::getInstance()->removeItem(EFFECTOR_ITEM);
+    // The story's outcome with the item's use: input is blocked until the game closes.
+    if (!bonus) ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
     MiniGameHelper::writeClearMarks(level, !hintButton->isVisible());
     runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_NEXT_DELAY), engine::CallFunc::create([this] {
@@ -308,7 +310,6 @@ void EffectorGame::clearAnimation() {
 }
 
 void EffectorGame::close() {
-    if (!bonus) ProgressManager::getInstance()->complateCondition(SOLVED_CONDITION);
     engine::RefPtr<EffectorGame> self(this);
     SceneManager::getInstance()->fade([self] { MiniGameHelper::popIfTop(self.get()); });
 }

@@ -508,6 +508,7 @@ void YadokariWalk::clearAnimation() {
     showClearLabel();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, FULL_VOLUME);
     writeClearKeys(true);
+    recordStorySolve(SOLVED_CONDITION);
     engine::RefPtr<YadokariWalk> self(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(t), engine::CallFunc::create([self] {
                                            YadokariWalk* walk = self.get();
@@ -528,7 +529,7 @@ void YadokariWalk::clearAnimation() {
                                        })));
 }
 
-void YadokariWalk::close() { closeStory(SOLVED_CONDITION); }
+void YadokariWalk::close() { closeStory(); }
 
 void YadokariWalk::showLevelSelect() {
     const int stored = getStoredLevel();
