@@ -459,6 +459,7 @@ void DrawObjGame::clearAnimation() {
     game->hiddenButtons(CLEAR_TIME);
     showClearLabel();
     writeClearKeys(false);
+    recordStorySolve(ConditionIds::LINE_DRAWING_SOLVED);
     runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_TIME), engine::CallFunc::create([this] {
                                            if (bonus) {
                                                clearLabel->setOpacity(0);
@@ -469,7 +470,7 @@ void DrawObjGame::clearAnimation() {
                                        })));
 }
 
-void DrawObjGame::close() { closeStory(ConditionIds::LINE_DRAWING_SOLVED); }
+void DrawObjGame::close() { closeStory(); }
 
 void DrawObjGame::showLevelSelect() {
     drawing = false;

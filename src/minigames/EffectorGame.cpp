@@ -279,6 +279,8 @@ void EffectorGame::clearAnimation() {
     manager->beginIgnoringInteractionEvents(block);
     manager->hiddenButtons(block);
     ItemManager::getInstance()->removeItem(ItemIds::EFFECTOR);
+    // The story's outcome with the item's use: input is blocked until the game closes.
+    if (!bonus) ProgressManager::getInstance()->complateCondition(ConditionIds::EFFECTOR_GAME_SOLVED);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, 1.0f);
     MiniGameHelper::writeClearMarks(level, !hintButton->isVisible());
     runAction(engine::Sequence::create(engine::DelayTime::create(CLEAR_NEXT_DELAY), engine::CallFunc::create([this] {
@@ -310,7 +312,6 @@ void EffectorGame::clearAnimation() {
 }
 
 void EffectorGame::close() {
-    if (!bonus) ProgressManager::getInstance()->complateCondition(ConditionIds::EFFECTOR_GAME_SOLVED);
     engine::RefPtr<EffectorGame> self(this);
     SceneManager::getInstance()->fade([self] { MiniGameHelper::popIfTop(self.get()); });
 }

@@ -423,6 +423,12 @@ void HaxagonPuzzle::clearAnimation() {
         blackOverlay->setTouchEnabled(true);
     }
     engine::UserDefault::getInstance().setIntegerForKey(KEY, level);
+    if (!bonus) {
+        // The story's outcome at the win: input is blocked and the bar hidden until the game
+        // closes, and an app ended before that finds the table's puzzle done.
+        ProgressManager::getInstance()->complateCondition(ConditionIds::HEXAGON_SOLVED);
+        ItemManager::getInstance()->removeItem(ItemIds::DISH_BROKEN);
+    }
     complate->runAction(engine::FadeIn::create(CLEAR_FADE));
     base->runAction(engine::FadeOut::create(CLEAR_FADE));
     runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY), engine::CallFunc::create([this] {
@@ -433,10 +439,6 @@ void HaxagonPuzzle::clearAnimation() {
 
 void HaxagonPuzzle::close() {
     GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (!bonus) {
-        ProgressManager::getInstance()->complateCondition(ConditionIds::HEXAGON_SOLVED);
-        ItemManager::getInstance()->removeItem(ItemIds::DISH_BROKEN);
-    }
     MiniGameHelper::popIfTop(this);
 }
 

@@ -259,10 +259,13 @@ void PhysicsGameLayer::showCard(engine::ui::Widget* card, float delay, SentenceM
 
 void PhysicsGameLayer::showSkipDialog(std::function<void()> onYes) { MiniGameHelper::showSkipDialog(std::move(onYes)); }
 
-void PhysicsGameLayer::closeStory(ProgressManager::ConditionType solved) {
+void PhysicsGameLayer::recordStorySolve(ProgressManager::ConditionType solved) {
+    if (!bonus) ProgressManager::getInstance()->complateCondition(solved);
+}
+
+void PhysicsGameLayer::closeStory() {
     GameManager::getInstance()->endIgnoringInteractionEvents();
     if (!bonus) {
-        ProgressManager::getInstance()->complateCondition(solved);
         if (ItemManager::getInstance()->getCurrentItemCount() == FULL_INVENTORY) {
             if (FrameLayer* dialog = FrameLayer::createWithText(
                     FrameLayer::ONE_BUTTON, SentenceManager::getInstance()->getSentence(INVENTORY_FULL),

@@ -111,9 +111,12 @@ protected:
 
     // The skip's Yes / No dialog (sentence 84, no icon, its inner "frame" hidden); Yes runs onYes.
     void showSkipDialog(std::function<void()> onYes);
-    // The solved story game's close: the input block ends, the story condition is completed (with
-    // the full-inventory warning), and the layer leaves the stack.
-    void closeStory(ProgressManager::ConditionType solved);
+    // The story's outcome at the decisive win, with the level's keys (input is blocked through the
+    // clear that follows): the condition completed, unless replayed from the title.
+    void recordStorySolve(ProgressManager::ConditionType solved);
+    // The solved story game's close: the input block ends, the full-inventory warning shows when
+    // the bar is full, and the layer leaves the stack.
+    void closeStory();
     // The write-only clear keys "SlidePuzzle_" + level and "SlidePuzzleHint_" + level.
     void writeClearKeys(bool flush);
     // COLLISION, then the star particle at the point for 2 s.

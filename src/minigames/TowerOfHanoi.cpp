@@ -285,11 +285,13 @@ void TowerOfHanoi::clearAnimation() {
     auto& store = engine::UserDefault::getInstance();
     store.setBoolForKey(KEY + std::to_string(level), true);
     store.flush();
+    // The story's outcome with the level's mark: input is blocked until the game closes, and an
+    // app ended before that finds the tower solved, not a level to play again.
+    if (!bonus) ProgressManager::getInstance()->complateCondition(ConditionIds::HANOI_SOLVED);
 }
 
 void TowerOfHanoi::close() {
     GameManager::getInstance()->endIgnoringInteractionEvents();
-    if (!bonus) ProgressManager::getInstance()->complateCondition(ConditionIds::HANOI_SOLVED);
     MiniGameHelper::popIfTop(this);
 }
 

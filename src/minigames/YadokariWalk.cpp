@@ -509,6 +509,7 @@ void YadokariWalk::clearAnimation() {
     showClearLabel();
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, FULL_VOLUME);
     writeClearKeys(true);
+    recordStorySolve(ConditionIds::CRAB_PATH_SOLVED);
     engine::RefPtr<YadokariWalk> self(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(t), engine::CallFunc::create([self] {
                                            YadokariWalk* walk = self.get();
@@ -529,7 +530,7 @@ void YadokariWalk::clearAnimation() {
                                        })));
 }
 
-void YadokariWalk::close() { closeStory(ConditionIds::CRAB_PATH_SOLVED); }
+void YadokariWalk::close() { closeStory(); }
 
 void YadokariWalk::showLevelSelect() {
     const int stored = getStoredLevel();

@@ -38,6 +38,8 @@ playwalk::Milestone milestoneOf(const GamePoint& point) {
     return m;
 }
 
+bool onPlayScene(const GamePoint& point) { return point.scene.rfind("play", 0) == 0; }
+
 std::string seconds(unsigned frames) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", frames / 60.0);
@@ -116,7 +118,8 @@ std::vector<std::string> RestartSweep::sequenceLayers(const KillPoint& kill) con
 }
 
 RestartSweep::Outcome RestartSweep::runFrom(const Restart& restart, size_t resume, bool redoForgotten, bool stopAtHintStep,
-                                            const std::vector<std::string>& visits, bool stopAfterResume) {
+                                            const std::vector<std::string>& visits, bool stopAfterResume,
+                                            size_t through) {
     Outcome outcome;
     restartOn(reference->states[restart.disk]);
     engine::Log::clear();
@@ -136,6 +139,7 @@ RestartSweep::Outcome RestartSweep::runFrom(const Restart& restart, size_t resum
     plan.nightRestaurant = script != "day_town.txt";
     plan.visits = visits;
     plan.stopAfterResume = stopAfterResume;
+    plan.through = through;
     outcome.run = std::make_unique<ResumedRun>(*reference, commands, lines, folder, plan);
 
     host::HostOptions options;
@@ -222,6 +226,7 @@ std::vector<std::string> RestartSweep::play(const Restart& restart) {
 
     size_t resume = tutorialStart(restart.resume);
     std::vector<std::string> usedVisits;
+    size_t through = GamePoint::NONE;
     Outcome outcome = runFrom(restart, resume, true, false);
     std::string failure = failureOf(outcome, resume);
     if (!failure.empty() && outcome.run->unreachable != GamePoint::NONE) {
@@ -255,6 +260,23 @@ std::vector<std::string> RestartSweep::play(const Restart& restart) {
             }
         }
     }
+    if (!failure.empty() && onPlayScene(reference->points[restart.kills.front().action])) {
+        // The start finishes the step by itself (the story's ending played again from the ring
+        // used): the player goes on into the play scene the app ended on and waits while the game
+        // plays the sequence, then goes on from where the script stood when the sequence was over
+        // (the clear scene, which the script's own taps then leave).
+        Outcome finished = runFrom(restart, restart.resume, true, false, {}, false, restart.kills.front().action);
+        const std::string fourth = failureOf(finished, restart.resume);
+        if (fourth.empty()) {
+            ++counts.finishedByStart;
+            resume = restart.resume;
+            through = restart.kills.front().action;
+            outcome = std::move(finished);
+            failure.clear();
+        } else {
+            failure += "\n  and with the player gone on into the play scene to let the game finish the step, " + fourth;
+        }
+    }
     if (!failure.empty()) {
         // The place may want the step again (a mini-game's level won again): the player starts the
         // action that was running when the app ended once more, from its first move on its screen.
@@ -264,6 +286,17 @@ std::vector<std::string> RestartSweep::play(const Restart& restart) {
         if (!second.empty()) {
             const GamePoint& acting = reference->points[restart.kills.front().action];
             const bool game = !acting.stack.empty() && acting.stack.back().game;
+            // The win that closes the game: its outcome reaches the disk with the win, so the
+            // player goes on from where the game left him, and never plays it again.
+            const std::vector<GamePoint::Layer>& after = reference->points[restart.kills.front().resume].stack;
+            const bool closedByWin = game && std::none_of(after.begin(), after.end(), [&acting](const GamePoint::Layer& layer) {
+                                         return layer.name == acting.stack.back().name;
+                                     });
+            if (closedByWin) {
+                failures.push_back(where + ": after a restart inside the win that closes " + acting.stack.back().name +
+                                   ", " + failure + "\n  and with the step done again, " + second);
+                return failures;
+            }
             if (game || (!acting.stack.empty() && KnownWays::replayedElsewise(acting.stack.back().name))) {
                 // Inside a mini-game whose board this start builds anew (its own draws, its level
                 // from the store, its timing): the script's fixed moves do not fit it. The player
@@ -331,12 +364,12 @@ std::vector<std::string> RestartSweep::play(const Restart& restart) {
         // hint's step must play from the restart.
         ++counts.followed;
         size_t from = resume;
-        Outcome followed = runFrom(restart, from, false, true, usedVisits);
+        Outcome followed = runFrom(restart, from, false, true, usedVisits, false, through);
         if (!followed.run->resumeError.empty() && followed.run->unreachable != GamePoint::NONE) {
             // The close-up the script stood on needs the waiter elsewhere: the player follows the
             // hint from where the script leaves it.
             from = leftBehind(resume, followed.run->unreachable);
-            if (from < commands.size()) followed = runFrom(restart, from, false, true, usedVisits);
+            if (from < commands.size()) followed = runFrom(restart, from, false, true, usedVisits, false, through);
         }
         const ResumedRun& follow = *followed.run;
         const std::string followFailure = failureOf(followed, from);

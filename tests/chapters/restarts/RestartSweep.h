@@ -9,7 +9,9 @@
 //
 // When that does not play, the player tries as a player would, in turn: goes on from where the
 // script leaves a close-up no spot leads to any more; goes first to the close-ups the interrupted
-// step's sequence opened by itself (where the step finishes from what is saved); does the
+// step's sequence opened by itself (where the step finishes from what is saved); goes on into the
+// play scene the app ended on, where the start plays the rest of the sequence by itself (the story's
+// ending, on to the clear scene), and on from where the script stood after it; does the
 // interrupted step again from its first move. A restart inside a mini-game whose board the start
 // builds anew (its own draws, its level from the store, its timing) only has to lead back to the
 // game: the script's fixed moves do not fit the new board.
@@ -57,6 +59,9 @@ public:
         size_t visited = 0;
         // Restarts inside a mini-game the start builds anew, the rest not followed.
         size_t notFollowed = 0;
+        // Restarts whose step the start finishes by itself once the player goes on into the play
+        // scene.
+        size_t finishedByStart = 0;
     };
 
     // `restartOn` ends the app and starts a new process on the folder holding the given state.
@@ -77,7 +82,8 @@ public:
 private:
     struct Outcome;
     Outcome runFrom(const Restart& restart, size_t resume, bool redoForgotten, bool stopAtHintStep,
-                    const std::vector<std::string>& visits = {}, bool stopAfterResume = false);
+                    const std::vector<std::string>& visits = {}, bool stopAfterResume = false,
+                    size_t through = GamePoint::NONE);
     // The close-ups the kill's sequence opened by itself, between its action and the next one.
     std::vector<std::string> sequenceLayers(const KillPoint& kill) const;
     // "" when the run played; else what went wrong, with the way back.

@@ -78,7 +78,8 @@ TEST_P(RestartSweepTest, EveryKillPointRestartsAndTheChapterStillEnds) {
     std::cout << shard.script << " shard " << shard.shard + 1 << "/" << shard.shards << ": " << totals.restarts << " of "
               << restarts.size() << " restarts (" << totals.killPoints << " kill points); " << totals.stoppedEarly
               << " stopped at a later restart point, " << totals.visited << " went first to what the sequence opened, "
-              << totals.leftBehind << " left a close-up behind, " << totals.stepRedone << " did the step again, "
+              << totals.leftBehind << " left a close-up behind, " << totals.finishedByStart
+              << " let the start finish the step, " << totals.stepRedone << " did the step again, "
               << totals.notFollowed << " not followed; " << totals.followed
               << " hints followed without the waiter called back; CPU " << referenceTime << " s for the reference run, "
               << cpuSeconds() - started - referenceTime << " s for the restarts\n";

@@ -60,6 +60,12 @@ const engine::Node* findShown(const engine::Node* root, const std::string& name)
     return nullptr;
 }
 
+// Whether the node shows: it and every node above it visible.
+bool isShown(const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return node != nullptr;
+}
 
 bool inTransition() { return engine::Director::getInstance()->isInTransition(); }
 
@@ -153,18 +159,22 @@ bool ResumedRun::replay(size_t action) {
 
 bool ResumedRun::enter() {
     const GamePoint& target = reference.points[plan.resume];
+    // Where the player goes first: where the script stood, or the play scene whose sequence the
+    // app ended inside.
+    const size_t entry = plan.through != GamePoint::NONE ? plan.through : plan.resume;
     if (!stepUntil(titleTakesTaps, 40.0)) return fail("the title never took a tap after the start");
-    // The title's taps that led where the script stood: those before it on the title, or those
-    // that led into the play scene it stood on.
-    size_t end = plan.resume;
-    if (!onTitle(target)) {
+    // The title's taps that led there: those before it on the title, or those that led into the
+    // play scene it stood on.
+    size_t end = entry;
+    if (!onTitle(reference.points[entry])) {
         while (end > 0 && onPlay(reference.points[end - 1])) --end;
     }
     size_t start = end;
     while (start > 0 && onTitle(reference.points[start - 1])) --start;
     for (size_t i = start; i < end; ++i)
         if (isPlayerAction(commands[i]) && !replay(i)) return false;
-    if (onTitle(target)) return true;
+    if (plan.through != GamePoint::NONE && !settle(target)) return false;
+    if (!onPlay(target)) return true;
     if (!stepUntil([] { return playScene() != nullptr; }, 40.0)) return fail("the play scene never came");
     engine::Driver().advance(1.0);
     GameScene* game = playScene();
@@ -435,12 +445,7 @@ bool ResumedRun::redoOnTop(const GamePoint& target, size_t at, bool view) {
 
 // Whether a tap on the node would reach a shown node now: a tap on one hidden since (a pattern
 // already entered) is not a thing the player can do again.
-bool ResumedRun::landsNow(const std::string& path) {
-    const engine::Node* node = engine::Driver::find(path);
-    for (const engine::Node* n = node; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return node != nullptr;
-}
+bool ResumedRun::landsNow(const std::string& path) { return isShown(engine::Driver::find(path)); }
 
 namespace {
 
@@ -466,6 +471,21 @@ bool inputBlocked() {
     return false;
 }
 
+// The running scene takes a tap now: no input block, and a shown button (a widget taking touches)
+// that a tap on its centre reaches.
+bool screenTakesTaps() {
+    if (inputBlocked()) return false;
+    const engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    return findWhere(SceneManager::getInstance()->getMainLayer(), [dispatcher](engine::Node* node) {
+               auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+               if (!widget || !widget->isTouchEnabled() || !isShown(widget)) return false;
+               for (const engine::EventListenerTouchOneByOne* listener :
+                    dispatcher->getTouchClaimersAt(engine::Driver::worldCentre(widget)))
+                   if (listener->getAssociatedNode() == widget) return true;
+               return false;
+           }) != nullptr;
+}
+
 // The path of the tutorial's coach-mark panel on screen; "" when none shows.
 std::string shownCoachMark() {
     GameScene* game = playScene();
@@ -486,6 +506,25 @@ std::string shownGamePages() {
 }
 
 }  // namespace
+
+bool ResumedRun::settle(const GamePoint& target) {
+    note("the app ended inside line " + std::to_string(commands[plan.through].line) +
+         "'s sequence: on into the play scene, where the game finishes the step by itself");
+    // Settled: a second on end with input taken on a screen that takes taps (past the play
+    // scene's first frames, before its start pushes the sequence again).
+    unsigned calm = 0;
+    const bool settled = stepUntil([&calm] {
+        calm = screenTakesTaps() ? calm + 1 : 0;
+        return calm >= 60;
+    }, 90.0);
+    const GamePoint now = GamePoint::capture(false);
+    if (!settled) return fail("the game never takes a tap again; it shows \"" + now.describeScreen() + "\"");
+    note("  the game settles on \"" + now.describeScreen() + "\"");
+    if (now.scene != target.scene)
+        return fail("the start comes up on \"" + now.describeScreen() + "\", the script stood on \"" +
+                    target.describeScreen() + "\"");
+    return true;
+}
 
 bool ResumedRun::waitForTap(const ScriptCommand& command, int line, size_t at) {
     const bool byPoint = command.kind == ScriptCommand::Kind::TOUCH || command.kind == ScriptCommand::Kind::DRAG ||

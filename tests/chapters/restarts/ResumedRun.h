@@ -7,7 +7,10 @@
 // gets the player's own taps on it again (a drawer that shut when it was left, a lock's
 // half-entered digits); the item close-up is opened again. What a new process forgets and a
 // player redoes, when `redoForgotten` is set: the waiters' places, each restored by the player's
-// last call of that waiter (his bell rung again) once the way to his bell is open.
+// last call of that waiter (his bell rung again) once the way to his bell is open. Where the start
+// finishes the interrupted step by itself (`through`), the player first goes on into the play scene
+// the app ended on and waits until a screen takes taps again, which must be the one the script
+// stood on (the clear scene after the story's ending).
 //
 // Along the rest the player acts as a player does: waits while the screen takes no taps (a place
 // finishing a step from what is saved), goes back to where the script stood when such a place
@@ -46,6 +49,11 @@ public:
         std::vector<std::string> visits;
         // End the run as soon as the player is back where the script stood.
         bool stopAfterResume = false;
+        // The command whose sequence the app ended inside, when the start finishes its step by
+        // itself: the player goes on into that command's play scene from the title and waits while
+        // the game plays the rest of the sequence (input blocked, on to the clear scene, say) until
+        // a screen takes taps again, which must be the resume's; NONE to go straight there.
+        size_t through = GamePoint::NONE;
     };
 
     ResumedRun(const ReferenceRun& reference, const std::vector<host::ScriptCommand>& commands,
@@ -96,6 +104,9 @@ private:
     void solveEffector(int line);
     bool effectorSolved = false;
     bool enter();
+    // The game left to finish the step by itself, until a screen takes taps; then that screen
+    // compared with the target's.
+    bool settle(const GamePoint& target);
     // Back to the target's screen: the layers above what the start shows closed, each missing layer
     // pushed again by a tap that pushed it (the room below it turned to the wall it faced then), the
     // top room turned to its wall, the item close-up opened or the item selected.

@@ -64,9 +64,9 @@ TEST_F(LevelsTest, TheStoryPlaysLevelsOneToFiveUpTheScreenAndCompletesItsConditi
     }
     EXPECT_EQ(storedLevel(), 6);
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_5"));
-    EXPECT_FALSE(isComplete(ConditionIds::CRAB_PATH_SOLVED)) << "only once the clear has been shown";
+    EXPECT_TRUE(isComplete(ConditionIds::CRAB_PATH_SOLVED)) << "recorded at the last goal, with the stored level";
+    EXPECT_EQ(play->getObjectLayers().size(), 2u) << "the clear shows before the game leaves";
     seconds(3.1);
-    EXPECT_TRUE(isComplete(ConditionIds::CRAB_PATH_SOLVED));
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the solved story game leaves the stack";
 }
 

@@ -66,9 +66,9 @@ TEST_F(LevelsTest, TheStoryPlaysLevelsOneToFourFromTheTutorialAndCompletesItsCon
     }
     EXPECT_EQ(storedLevel(), 5);
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_4"));
-    EXPECT_FALSE(isComplete(ConditionIds::LINE_DRAWING_SOLVED)) << "only once the clear has been shown";
+    EXPECT_TRUE(isComplete(ConditionIds::LINE_DRAWING_SOLVED)) << "recorded at the last goal, with the stored level";
+    EXPECT_EQ(play->getObjectLayers().size(), 2u) << "the clear shows before the game leaves";
     seconds(3.1);
-    EXPECT_TRUE(isComplete(ConditionIds::LINE_DRAWING_SOLVED));
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the solved story game leaves the stack";
 }
 

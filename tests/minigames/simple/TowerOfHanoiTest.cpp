@@ -104,14 +104,14 @@ TEST_F(TowerOfHanoiTest, TheStoryBoardIsSolvedByItsMovesAndCompletesItsCondition
     ASSERT_EQ(game->getDiscs().size(), 5u);
     playMoves(game, solution(5, 3));
     EXPECT_EQ(onPeg(game, 3), 5);
-    EXPECT_FALSE(isComplete(ConditionIds::HANOI_SOLVED)) << "the story closes 2 s after the clear";
+    EXPECT_TRUE(isComplete(ConditionIds::HANOI_SOLVED)) << "recorded at the win, with the level's key";
+    EXPECT_TRUE(isTop(game)) << "the story closes 2 s after the clear";
     EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi1")) << "the key is written at once";
     // ... and flushed: the store's file on disk already holds it.
     std::ifstream file(writable.path() + engine::UserDefault::FILE_NAME);
     const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(saved.find("\"TowerOfHanoi1\""), std::string::npos) << saved;
     seconds(2.1);
-    EXPECT_TRUE(isComplete(ConditionIds::HANOI_SOLVED));
     EXPECT_FALSE(isTop(game));
 }
 
@@ -181,7 +181,6 @@ TEST_F(TowerOfHanoiTest, TheSkipAsksFirstAndItsYesSolvesAtOnceOnce) {
     EXPECT_FALSE(TowerOfHanoi::ClearFlg) << "the request ends with its use";
     EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi1"));
     seconds(2.1);
-    EXPECT_TRUE(isComplete(ConditionIds::HANOI_SOLVED));
     EXPECT_FALSE(isTop(game));
 }
 

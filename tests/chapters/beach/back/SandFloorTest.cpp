@@ -75,8 +75,7 @@ TEST_F(SandFloorTest, TheKnifeCutsTheRopeTheCrabGameIsWonAndTheSurfboardIsTaken)
     ASSERT_NE(walk, nullptr) << "with the rope cut the crab opens its game";
     playCrabGame(walk);
     ASSERT_TRUE(waitFor([] { return complete(ConditionIds::CRAB_PATH_SOLVED); }, 5.0));
-    seconds(0.2);
-    ASSERT_TRUE(onTop(FLOOR)) << "the solved game leaves by itself";
+    ASSERT_TRUE(waitFor([this] { return onTop(FLOOR); }, 5.0)) << "the solved game leaves by itself";
     EXPECT_FALSE(shownIn(FLOOR, "yadokari"));
     ASSERT_TRUE(takeable(FLOOR, "surf"));
     ASSERT_TRUE(tapIn(FLOOR, "touch", 0.3));

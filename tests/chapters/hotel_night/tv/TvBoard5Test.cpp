@@ -209,9 +209,8 @@ TEST_F(TelevisionTest, TheLineDrawingPlayedFromTheLitScreenComesBackToTheNumberO
         ASSERT_TRUE(framesToGoal(n).has_value());
         if (n < DrawObjGame::LAST_STORY_LEVEL) seconds(3.1);
     }
-    EXPECT_FALSE(complete(ConditionIds::LINE_DRAWING_SOLVED));
+    EXPECT_TRUE(complete(ConditionIds::LINE_DRAWING_SOLVED)) << "recorded at the last goal, as the clear shows";
     seconds(3.1);
-    EXPECT_TRUE(complete(ConditionIds::LINE_DRAWING_SOLVED));
     ASSERT_NE(tv(), nullptr) << "the clear returns to the television";
     EXPECT_TRUE(tv()->isVisible());
     EXPECT_EQ(screenScale(), 0.0f);
