@@ -267,7 +267,8 @@ TEST_F(RulesTest, FourShotsComeBackToTheFirstPose) {
     EXPECT_EQ(Camera14::Pose, 1);
 }
 
-// G23: every one-time pick-up of these close-ups, its holder and what could seal it. 1066: the
+// A close-up holding a one-time pick-up stays reachable until it is taken. Every one-time pick-up
+// of these close-ups, its holder and what could seal it. 1066: the
 // room hides the woman's feet and the camera once the red brush (1078) is used; play cannot get
 // 1078 before 1066: 1078 needs the brush 1077 (Toolbox15, whose lock needs 1076 used), 1076 lies
 // in FenceBox16, which shows only once the air pump 1067 is used, and 1067 is made of 1066. The

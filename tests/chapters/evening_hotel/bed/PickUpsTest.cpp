@@ -1,4 +1,4 @@
-// Every one-time find of the bed's close-ups (G23): until it is taken, its close-up stays
+// Every one-time find of the bed's close-ups: until it is taken, its close-up stays
 // reachable from the bed and shows it again after back; once taken, it is gone for good.
 
 #include <gtest/gtest.h>
