@@ -3,6 +3,7 @@
 // started again on what that folder holds: every table and the key-value store read back from
 // disk.
 
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -27,9 +28,11 @@ struct AtRestart {
 
 class KeptStateTest : public shelltest::ShellTest {
 protected:
-    // The app ends and starts again (music off again, as the fixture starts it).
-    void restartApp() {
+    // The app ends and starts again (music off again, as the fixture starts it). `killed`, when
+    // given, leaves the data folder as a kill left it, once the old process is gone.
+    void restartApp(const std::function<void()>& killed = {}) {
         shelltest::dropSingletons();
+        if (killed) killed();
         auto& files = engine::FileUtils::getInstance();
         files.setResourceRoot(std::string(TARNWICK_SOURCE_DIR) + "/");
         files.setWritablePath(writable.path());

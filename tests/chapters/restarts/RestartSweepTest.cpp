@@ -14,8 +14,6 @@
 
 #include "../KeptStateFixture.h"
 #include "RestartSweep.h"
-#include "data/DataManager.h"
-#include "engine/io/FileUtils.h"
 
 namespace restarts {
 namespace {
@@ -56,12 +54,7 @@ TEST_P(RestartSweepTest, EveryKillPointRestartsAndTheChapterStillEnds) {
     const Shard& shard = GetParam();
     if (*shard.keptState) startFrom(shard.keptState);
     RestartSweep sweep(shard.script, writable.path(), [this](const DiskState& state) {
-        shelltest::dropSingletons();
-        state.restore(writable.path());
-        auto& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(std::string(TARNWICK_SOURCE_DIR) + "/");
-        files.setWritablePath(writable.path());
-        DataManager::getInstance()->saveBgmVolume(0);
+        restartApp([&] { state.restore(writable.path()); });
     });
     const double started = cpuSeconds();
     std::string error;
