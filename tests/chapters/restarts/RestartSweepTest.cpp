@@ -32,10 +32,12 @@ std::vector<Shard> shards() {
         const char* keptState;
         int shards;
     };
+    // Each shard plays the script's reference run again: a script has more than one only where
+    // its restarts cost several reference runs (the night town's tutorial room).
     const Script scripts[] = {
-        {"night_town.txt", "", 4},       {"hotel_night.txt", "night_town_end", 2},
-        {"hotel_day.txt", "hotel_night_end", 3}, {"day_town.txt", "hotel_day_end", 4},
-        {"beach.txt", "day_town_end", 4},        {"evening.txt", "story_cleared", 5},
+        {"night_town.txt", "", 3},       {"hotel_night.txt", "night_town_end", 1},
+        {"hotel_day.txt", "hotel_night_end", 1}, {"day_town.txt", "hotel_day_end", 1},
+        {"beach.txt", "day_town_end", 1},        {"evening.txt", "story_cleared", 1},
         {"replay.txt", "evening_end", 1},
     };
     std::vector<Shard> all;
