@@ -264,20 +264,10 @@ bool ResumedRun::navigate(const GamePoint& target, size_t at) {
     if (now.stack.empty() || now.stack.front().name != target.stack.front().name)
         return fail("the start comes up on \"" + now.describeScreen() + "\", the script stood on \"" +
                     target.describeScreen() + "\"");
-    if (now.viewed) {
-        if (!tapPath("GameScene/itemViewLayer/ItemViewLayer/close")) return false;
-        driver.advance(1.0);
-        now = GamePoint::capture();
-    }
     size_t same = 1;
     while (same < now.stack.size() && same < target.stack.size() && now.stack[same].name == target.stack[same].name)
         ++same;
-    for (int tries = 0; now.stack.size() > same; ++tries) {
-        if (tries == 8) return fail("the back button does not close " + now.stack.back().name);
-        if (!tapPath("GameScene/footer/back")) return false;
-        driver.advance(1.0);
-        now = GamePoint::capture();
-    }
+    if (!backTo(same, true, "the back button does not close " + now.stack.back().name)) return false;
     for (size_t j = same; j < target.stack.size(); ++j) {
         const std::vector<size_t> pushers = pushersOf(target, j, at);
         if (pushers.empty()) return fail(target.stack[j].name + " was pushed by the game, not by a tap");
@@ -315,13 +305,7 @@ bool ResumedRun::navigate(const GamePoint& target, size_t at) {
                        " again leads to \"" + now.describeScreen() + "\", not to " + target.stack[j].name;
                 if (now.stack.size() == j && !now.viewed) continue;
                 // Back to where the push was tried.
-                for (int tries = 0; now.stack.size() > j || now.viewed; ++tries) {
-                    if (tries == 8) return fail(why + ", and the back button does not lead back");
-                    if (!tapPath(now.viewed ? "GameScene/itemViewLayer/ItemViewLayer/close" : "GameScene/footer/back"))
-                        return false;
-                    driver.advance(1.0);
-                    now = GamePoint::capture(false);
-                }
+                if (!backTo(j, true, why + ", and the back button does not lead back")) return false;
                 break;
             }
             if (pushed) break;
@@ -426,13 +410,9 @@ bool ResumedRun::redoOnTop(const GamePoint& target, size_t at, bool view) {
             // It leads on now (a spot that pushed a lock opens its drawer once solved, or the other
             // way round): back, and the next one.
             note("  it leads to \"" + now.describeScreen() + "\": back");
-            for (int tries = 0; now.stack.size() > target.stack.size() || (!view && now.viewed); ++tries) {
-                if (tries == 8) return fail("the back button does not lead back to \"" + target.describeScreen() + "\"");
-                if (!tapPath(now.viewed && !view ? "GameScene/itemViewLayer/ItemViewLayer/close" : "GameScene/footer/back"))
-                    return false;
-                engine::Driver().advance(1.0);
-                now = GamePoint::capture(false);
-            }
+            if (!backTo(target.stack.size(), !view, "the back button does not lead back to \"" + target.describeScreen() + "\""))
+                return false;
+            now = GamePoint::capture(false);
         }
         if (!now.sameStack(target) || (view && !now.viewed))
             return fail(path + " again leads to \"" + now.describeScreen() +
@@ -643,14 +623,17 @@ bool ResumedRun::runTaps(const std::string& taps) {
     return true;
 }
 
-bool ResumedRun::backToRoom() {
+bool ResumedRun::backToRoom() { return backTo(1, true, "the back button does not lead back to the room"); }
+
+bool ResumedRun::backTo(size_t depth, bool closeView, const std::string& failure) {
     engine::Driver driver;
-    GamePoint now = GamePoint::capture();
-    for (int tries = 0; now.stack.size() > 1 || now.viewed; ++tries) {
-        if (tries == 8) return fail("the back button does not lead back to the room");
-        if (!tapPath(now.viewed ? "GameScene/itemViewLayer/ItemViewLayer/close" : "GameScene/footer/back")) return false;
+    GamePoint now = GamePoint::capture(false);
+    for (int tries = 0; now.stack.size() > depth || (closeView && now.viewed); ++tries) {
+        if (tries == 8) return fail(failure);
+        if (!tapPath(closeView && now.viewed ? "GameScene/itemViewLayer/ItemViewLayer/close" : "GameScene/footer/back"))
+            return false;
         driver.advance(1.0);
-        now = GamePoint::capture();
+        now = GamePoint::capture(false);
     }
     return true;
 }

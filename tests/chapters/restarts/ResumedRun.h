@@ -121,6 +121,9 @@ private:
     bool runTaps(const std::string& taps);
     bool visit(const std::string& layer);
     bool backToRoom();
+    // The item close-up closed (when `closeView`) and the back button tapped until at most `depth`
+    // layers are left; false with `failure` when eight taps do not get there.
+    bool backTo(size_t depth, bool closeView, const std::string& failure);
     bool callWaiter(bool night, const std::string& place, const std::string& why);
     // The calls still to make, each tried from the room until it can be made.
     void callWaiters();
