@@ -14,6 +14,7 @@
 #include "chapters/day_town/Restaurant13.h"
 #include "chapters/night_town/TableView1.h"
 #include "chapters/night_town/TutorialSentence.h"
+#include "data/ItemIds.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -327,6 +328,13 @@ bool ResumedRun::navigate(const GamePoint& target, size_t at) {
             for (int got : target.got)
                 if (!target.used.count(got) && bar->slotOf(got) >= 0 && (at == GamePoint::NONE || !reference.points[openedAt(at)].got.count(got)))
                     item = got;
+        }
+        if (!item && target.viewed < ItemIds::Range::FIRST_BONUS && target.got.count(target.viewed) &&
+            !target.used.count(target.viewed)) {
+            // A bar item the script held there, gone from the bar: the start lost it (a collectible's
+            // close-up has no slot to come back to).
+            return fail("the item close-up of " + std::to_string(target.viewed) +
+                        " cannot be opened again: the item the script held there is in no slot of the bar");
         }
         if (!item) {
             // A pick-up's close-up (a collectible, an item put away at once): the start does not
