@@ -47,6 +47,31 @@ inline constexpr std::pair<const char*, const char*> PANELS[] = {
 
 class LayoutTest : public playtest::PlayTest {
 protected:
+    // What the chapter whose room it is starts from: the items and conditions of the chapters
+    // before it (the tutorial's and the night town's, none).
+    static Progress chapterStart(Room room) {
+        switch (room) {
+            case Room::NIGHT_TOWN:
+            case Room::TUTORIAL: return {};
+            case Room::HOTEL_NIGHT: return {{ItemIds::WING_PEN_INK}, {}};
+            case Room::HOTEL_DAY: return {{ItemIds::WING_PEN_INK}, {ConditionIds::DRAWER_CLOCK_SOLVED}};
+            case Room::DAY_TOWN:
+                return {{ItemIds::WING_PEN_INK, ItemIds::HANDSET}, {ConditionIds::DRAWER_CLOCK_SOLVED}};
+            case Room::BEACH:
+                return {{ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER}, {ConditionIds::DRAWER_CLOCK_SOLVED}};
+            case Room::EVENING_TOWN: return {{}, {ConditionIds::STORY_CLEARED, ConditionIds::HOW_TO_MOVE_SHOWN}};
+        }
+        return {};
+    }
+    // The base's items and conditions, then the case's own.
+    static Progress withBase(Progress base, const Progress& own) {
+        base.used.insert(base.used.end(), own.used.begin(), own.used.end());
+        base.completed.insert(base.completed.end(), own.completed.begin(), own.completed.end());
+        return base;
+    }
+    // The story cleared as its last chapter leaves it: the beach's start, the bonus stage reached.
+    static Progress storyCleared() { return withBase(chapterStart(Room::BEACH), chapterStart(Room::EVENING_TOWN)); }
+
     // Called after each fresh start, before the play scene is built: the host variant sets the
     // band and the tablet flag here.
     virtual void configureHost() {}
@@ -86,14 +111,17 @@ protected:
     static void expectReachable(float band, int atLeast, engine::Node* root = nullptr) {
         const layoutcheck::Report report = layoutcheck::check(band, root);
         EXPECT_GE(report.checked, atLeast);
-        for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
-        for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
+        expectNoFaults(report);
     }
 
     // One control only (a piece of a row, a drop target): on the screen and taken at its centre.
     static void expectTakeable(float band, engine::ui::Widget* widget) {
         layoutcheck::Report report;
         layoutcheck::checkControl(band, widget, report);
+        expectNoFaults(report);
+    }
+
+    static void expectNoFaults(const layoutcheck::Report& report) {
         for (const std::string& fault : report.offScreen) ADD_FAILURE() << "off the screen: " << fault;
         for (const std::string& fault : report.covered) ADD_FAILURE() << "covered: " << fault;
     }
@@ -347,48 +375,12 @@ protected:
         for (const CloseUpCase& c : closeUpCases(folder)) {
             SCOPED_TRACE(c.name);
             GameScene* game = nullptr;
-            switch (roomOf(folder)) {
-                case Room::TUTORIAL:
-                    // The tutorial room starts every tutorial afresh: the progress comes after it.
-                    game = startTutorial();
-                    setProgress(c.progress, false);
-                    break;
-                case Room::NIGHT_TOWN: game = start(c.progress, c.got); break;
-                case Room::HOTEL_NIGHT: {
-                    Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), ItemIds::WING_PEN_INK);
-                    game = start(progress, c.got);
-                    break;
-                }
-                case Room::HOTEL_DAY: {
-                    Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), ItemIds::WING_PEN_INK);
-                    progress.completed.insert(progress.completed.begin(), ConditionIds::DRAWER_CLOCK_SOLVED);
-                    game = start(progress, c.got);
-                    break;
-                }
-                case Room::BEACH: {
-                    Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(),
-                                         {ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER});
-                    progress.completed.insert(progress.completed.begin(), ConditionIds::DRAWER_CLOCK_SOLVED);
-                    game = start(progress, c.got);
-                    break;
-                }
-                case Room::DAY_TOWN: {
-                    Progress progress = c.progress;
-                    progress.used.insert(progress.used.begin(), {ItemIds::WING_PEN_INK, ItemIds::HANDSET});
-                    progress.completed.insert(progress.completed.begin(), ConditionIds::DRAWER_CLOCK_SOLVED);
-                    game = start(progress, c.got);
-                    break;
-                }
-                case Room::EVENING_TOWN: {
-                    Progress progress = c.progress;
-                    progress.completed.insert(progress.completed.begin(),
-                                              {ConditionIds::STORY_CLEARED, ConditionIds::HOW_TO_MOVE_SHOWN});
-                    game = start(progress, c.got);
-                    break;
-                }
+            if (roomOf(folder) == Room::TUTORIAL) {
+                // The tutorial room starts every tutorial afresh: the progress comes after it.
+                game = startTutorial();
+                setProgress(c.progress, false);
+            } else {
+                game = start(withBase(chapterStart(roomOf(folder)), c.progress), c.got);
             }
             ASSERT_NE(game, nullptr);
             ObjectLayer* layer = c.create();
@@ -431,7 +423,7 @@ protected:
         for (const bool cleared : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (cleared ? " after the story" : " in the story"));
-            GameScene* game = start(cleared ? Progress{{1032, 1061, 1082}, {2084, 2002, 2003}} : Progress{});
+            GameScene* game = start(cleared ? storyCleared() : Progress{});
             ASSERT_NE(game, nullptr);
             ObjectLayer* layer = c.create();
             ASSERT_NE(layer, nullptr);
@@ -465,26 +457,22 @@ protected:
     void checkOpenings(float band) {
         struct Case {
             const char* name;
-            Progress progress;
+            Room chapter;
             int seen;
             bool tapToStart;
         };
         const Case cases[] = {
-            {"Opening1", {}, ConditionIds::NIGHT_TOWN_OPENING_SEEN, false},
-            {"Opening2", {{ItemIds::WING_PEN_INK}, {}}, ConditionIds::HOTEL_NIGHT_OPENING_SEEN, true},
-            {"Opening3", {{ItemIds::WING_PEN_INK}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
-             ConditionIds::HOTEL_DAY_OPENING_SEEN, true},
-            {"Opening4", {{ItemIds::WING_PEN_INK, ItemIds::HANDSET}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
-             ConditionIds::DAY_TOWN_OPENING_SEEN, true},
-            {"Opening5",
-             {{ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER}, {ConditionIds::DRAWER_CLOCK_SOLVED}},
-             ConditionIds::BEACH_OPENING_SEEN, true},
+            {"Opening1", Room::NIGHT_TOWN, ConditionIds::NIGHT_TOWN_OPENING_SEEN, false},
+            {"Opening2", Room::HOTEL_NIGHT, ConditionIds::HOTEL_NIGHT_OPENING_SEEN, true},
+            {"Opening3", Room::HOTEL_DAY, ConditionIds::HOTEL_DAY_OPENING_SEEN, true},
+            {"Opening4", Room::DAY_TOWN, ConditionIds::DAY_TOWN_OPENING_SEEN, true},
+            {"Opening5", Room::BEACH, ConditionIds::BEACH_OPENING_SEEN, true},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             restart();
             configureHost();
-            setProgress(c.progress, false);
+            setProgress(chapterStart(c.chapter), false);
             for (int id : OPENINGS_DONE)
                 if (id != c.seen) ProgressManager::getInstance()->getCondition(id)->complate();
             GameScene* game = startPlay();
@@ -566,9 +554,7 @@ protected:
                               {"BeachEvening_29_33", [] { return BeachEvening_29_33::create(); }}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            GameScene* game = start(
-                {{ItemIds::WING_PEN_INK, ItemIds::HANDSET, ItemIds::NIPPER},
-                 {ConditionIds::DRAWER_CLOCK_SOLVED, ConditionIds::STORY_CLEARED, ConditionIds::HOW_TO_MOVE_SHOWN}});
+            GameScene* game = start(storyCleared());
             ASSERT_NE(game, nullptr);
             ObjectLayer* room = c.create();
             ASSERT_NE(room, nullptr);
