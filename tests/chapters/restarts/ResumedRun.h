@@ -91,6 +91,8 @@ public:
     std::string standInPlace;
     // Whether the call the stand-in hint asks for was made.
     bool callsMade() const { return standInCalled; }
+    // The level of the script's stack that no tap leads to any more; NONE when all could be pushed.
+    size_t unreachable = GamePoint::NONE;
 
 private:
     bool resume();
@@ -166,10 +168,6 @@ private:
     bool standInCalled = false;
     // The pick-up's item close-up the script stood on did not come back after the start.
     bool viewGone = false;
-public:
-    // The level of the script's stack that no tap leads to any more; NONE when all could be pushed.
-    size_t unreachable = GamePoint::NONE;
-private:
 };
 
 }  // namespace restarts
