@@ -2,7 +2,6 @@
 
 #include "chapters/beach/Hand17.h"
 #include "chapters/day_town/BusStation15.h"
-#include "data/ConditionIds.h"
 #include "data/ItemIds.h"
 #include "data/ProgressManager.h"
 #include "framework/GameScene.h"
@@ -11,8 +10,7 @@
 
 void UnfinishedSteps::finishRecords() {
     Remocon::finishBatteries();
-    if (ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP) && !ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT))
-        ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
+    BusStation15::recordDeparture();
 }
 
 bool UnfinishedSteps::endingPending() {

@@ -461,6 +461,9 @@ void DangoPuzzle::clearAnimation() {
     manager->createTouchBlockLayer(block);
     manager->hiddenButtons(block);
     ItemManager::getInstance()->removeItem(ItemIds::RIFLE_WITH_SCOPE);
+    // The story's outcome at the last board's win, with its mark and the item's use: input is
+    // blocked until the game closes, and an app ended before that finds the counter's juice served.
+    if (level >= LAST_STORY_LEVEL) ProgressManager::getInstance()->complateCondition(ConditionIds::COUNTER_JUICE_SOLVED);
     runAction(engine::Sequence::create(engine::DelayTime::create(STORY_NEXT_DELAY), engine::CallFunc::create([this] {
                                            if (level >= LAST_STORY_LEVEL) {
                                                close();
@@ -479,8 +482,6 @@ void DangoPuzzle::close() {
     showClearLabel();
     runAction(engine::Sequence::create(engine::DelayTime::create(CLOSE_DELAY), engine::CallFunc::create([this] {
                                            if (!bonus) {
-                                               ProgressManager::getInstance()->complateCondition(
-                                                   ConditionIds::COUNTER_JUICE_SOLVED);
                                                if (ItemManager::getInstance()->getCurrentItemCount() >= FULL_INVENTORY) {
                                                    auto* sentences = SentenceManager::getInstance();
                                                    if (FrameLayer* warning = FrameLayer::createWithText(

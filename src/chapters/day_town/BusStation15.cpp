@@ -39,12 +39,18 @@ void BusStation15::loadLayer() {
     people->setOpacity(gone ? 0 : 255);
     sign->setVisible(gone);
     touchWidget->setVisible(gone);
-    if (ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP) && !gone) {
-        // Recorded before the wait: no later redraw starts a second departure.
-        ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
+    // Recorded before the wait: no later redraw starts a second departure.
+    if (recordDeparture()) {
         BusStation15* self = this;
         after(DEPARTURE_DELAY, [self] { self->depart(); });
     }
+}
+
+bool BusStation15::recordDeparture() {
+    if (!ProgressManager::isUsed(ItemIds::DAY_AIR_PUMP) || ProgressManager::isComplete(ConditionIds::DAY_BUS_LEFT))
+        return false;
+    ProgressManager::getInstance()->complateCondition(ConditionIds::DAY_BUS_LEFT);
+    return true;
 }
 
 void BusStation15::depart() {

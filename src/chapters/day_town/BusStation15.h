@@ -40,6 +40,9 @@ public:
 
     // Whether the people still wait (their picture fully opaque).
     bool peopleWait() const;
+    // Records the departure (2115) once the air pump has been used on the tire and it is not yet
+    // recorded; whether it recorded it now. The redraw and a start (UnfinishedSteps) share it.
+    static bool recordDeparture();
 
     // The departure on a bus stop (the evening's too): the bus shows its picture, drives up to the
     // stop, stands and leaves while the people fade out after `peopleWait`; then its texture is

@@ -9,7 +9,10 @@
 
 #include "data/Condition.h"
 #include "data/ConditionIds.h"
+#include "data/CsvConstants.h"
+#include "data/CsvData.h"
 #include "data/ProgressManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/GameScene.h"
@@ -34,6 +37,12 @@ protected:
     static void complete(int condition) { ProgressManager::getInstance()->complateCondition(condition); }
     static bool isComplete(int condition) {
         return ProgressManager::getInstance()->getCondition(condition)->isComplate();
+    }
+    // Whether the condition table on the disk holds the condition complete, as the next start reads it.
+    static bool isCompleteOnDisk(int condition) {
+        engine::RefPtr<CsvData> saved(CsvData::create(CsvConstants::FileName::CONDITION));
+        saved->releaseRef();
+        return saved->getValue(std::to_string(condition), CsvConstants::Keys::Condition::IS_COMPLATE) == "1";
     }
 
     template <typename T>

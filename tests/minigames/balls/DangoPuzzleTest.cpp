@@ -93,10 +93,12 @@ TEST_F(DangoFlowTest, TheStoryPlaysLevelsOneToThreeThenCompletesItsConditionAndC
         ASSERT_TRUE(solveByTouch(level));
         EXPECT_EQ(savedCell(level, "clear"), "1");
         EXPECT_TRUE(ItemManager::getInstance()->getItem(ItemIds::RIFLE_WITH_SCOPE)->isUse());
-        EXPECT_FALSE(isComplete(ConditionIds::COUNTER_JUICE_SOLVED)) << "only the last story board completes it";
+        // Only the last story board completes it, at its win: the clear that follows is a picture.
+        EXPECT_EQ(isComplete(ConditionIds::COUNTER_JUICE_SOLVED), level == 3);
         if (level < 3) driver.advance(4.2);
     }
     EXPECT_EQ(savedCell(3, "hint"), "0") << "solved without the hint";
+    EXPECT_TRUE(isCompleteOnDisk(ConditionIds::COUNTER_JUICE_SOLVED)) << "on the disk with the board's mark";
     driver.advance(2.2);
     EXPECT_TRUE(isComplete(ConditionIds::COUNTER_JUICE_SOLVED));
     driver.advance(1.0);

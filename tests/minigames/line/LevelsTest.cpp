@@ -67,6 +67,7 @@ TEST_F(LevelsTest, TheStoryPlaysLevelsOneToFourFromTheTutorialAndCompletesItsCon
     EXPECT_EQ(storedLevel(), 5);
     EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("SlidePuzzle_4"));
     EXPECT_TRUE(isComplete(ConditionIds::LINE_DRAWING_SOLVED)) << "recorded at the last goal, with the stored level";
+    EXPECT_TRUE(isCompleteOnDisk(ConditionIds::LINE_DRAWING_SOLVED)) << "and on the disk, before the close";
     EXPECT_EQ(play->getObjectLayers().size(), 2u) << "the clear shows before the game leaves";
     seconds(3.1);
     EXPECT_EQ(play->getObjectLayers().size(), 1u) << "the solved story game leaves the stack";

@@ -72,6 +72,7 @@ TEST_F(EffectorGameTest, TheStoryBoardIsSolvedByItsTapsAndCompletesItsConditionA
     EXPECT_TRUE(isUsed(ItemIds::EFFECTOR));
     EXPECT_TRUE(store().getBoolForKey("SlidePuzzle_1"));
     EXPECT_FALSE(store().getBoolForKey("SlidePuzzleHint_1", true));
+    EXPECT_TRUE(isCompleteOnDisk(ConditionIds::EFFECTOR_GAME_SOLVED)) << "on the disk at the winning tap";
     seconds(1.6);
     EXPECT_TRUE(isComplete(ConditionIds::EFFECTOR_GAME_SOLVED));
     EXPECT_TRUE(isTop(game)) << "popped under the black fade";

@@ -55,6 +55,7 @@ TEST_F(HaxagonPuzzleTest, TheStoryBoardIsTiledByItsSolutionAndUsesUpThePiece) {
     placeAll(game);
     EXPECT_EQ(freeCells(game), 0);
     EXPECT_EQ(store().getIntegerForKey("HaxagonPuzzle"), 10);
+    EXPECT_TRUE(isCompleteOnDisk(ConditionIds::HEXAGON_SOLVED)) << "on the disk at the winning move";
     seconds(2.1);
     EXPECT_TRUE(isComplete(ConditionIds::HEXAGON_SOLVED));
     EXPECT_TRUE(isUsed(ItemIds::DISH_BROKEN));

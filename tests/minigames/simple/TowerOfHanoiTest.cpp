@@ -105,6 +105,7 @@ TEST_F(TowerOfHanoiTest, TheStoryBoardIsSolvedByItsMovesAndCompletesItsCondition
     playMoves(game, solution(5, 3));
     EXPECT_EQ(onPeg(game, 3), 5);
     EXPECT_TRUE(isComplete(ConditionIds::HANOI_SOLVED)) << "recorded at the win, with the level's key";
+    EXPECT_TRUE(isCompleteOnDisk(ConditionIds::HANOI_SOLVED)) << "and on the disk, before the close";
     EXPECT_TRUE(isTop(game)) << "the story closes 2 s after the clear";
     EXPECT_TRUE(store().getBoolForKey("TowerOfHanoi1")) << "the key is written at once";
     // ... and flushed: the store's file on disk already holds it.
