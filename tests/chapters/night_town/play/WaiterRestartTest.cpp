@@ -18,21 +18,23 @@ constexpr int CHICKEN_ROW = 3030;
 // The far table's stand-in: ring its bell to call the waiter there.
 constexpr int FAR_TABLE_STAND_IN = 3036;
 
+// From the title after the restart into the restaurant, where the left table opens the waiter at
+// the centre, not the table; the far table's bell rung, then the left table opened.
+const std::string BACK_TO_THE_LEFT_TABLE =
+    "wait 12\ntap TitleScene/fade\nwait 10\nexpect top KarsunNight1_4\nstate\n"
+    "tap GameScene/layer/KarsunNight1_4/front/center\nwait 1\nexpect top TableView1\n"
+    "tap GameScene/layer/TableView1/front/left\nwait 1\nexpect top Waiter1\ntap GameScene/footer/back\nwait 1\n"
+    "tap GameScene/layer/TableView1/front/over\nwait 1\nexpect top TableOverThere1\n"
+    "tap GameScene/layer/TableOverThere1/front/table\nwait 1\nexpect top TableOverThereBell1\n"
+    "tap GameScene/layer/TableOverThereBell1/front/touch\nwait 8\nexpect top TableOverThere1\n"
+    "tap GameScene/footer/back\nwait 1\nexpect top TableView1\nstate\n"
+    "tap GameScene/layer/TableView1/front/left\nwait 1\nexpect top TableLeft1\n";
+
 using WaiterRestartTest = chapterplay::KeptStateTest;
 
 TEST_F(WaiterRestartTest, TheHintCallsTheWaiterAwayFromTheCentreThenBackToTheChicken) {
-    const std::string resume =
-        "wait 12\ntap TitleScene/fade\nwait 10\nexpect top KarsunNight1_4\nstate\n"
-        "tap GameScene/layer/KarsunNight1_4/front/center\nwait 1\nexpect top TableView1\n"
-        // The left table opens the waiter at the centre, not the table.
-        "tap GameScene/layer/TableView1/front/left\nwait 1\nexpect top Waiter1\ntap GameScene/footer/back\nwait 1\n"
-        "tap GameScene/layer/TableView1/front/over\nwait 1\nexpect top TableOverThere1\n"
-        "tap GameScene/layer/TableOverThere1/front/table\nwait 1\nexpect top TableOverThereBell1\n"
-        "tap GameScene/layer/TableOverThereBell1/front/touch\nwait 8\nexpect top TableOverThere1\n"
-        "tap GameScene/footer/back\nwait 1\nexpect top TableView1\nstate\n"
-        "tap GameScene/layer/TableView1/front/left\nwait 1\nexpect top TableLeft1\n";
-    const Halves halves = playWithRestart("night_town.txt", "\ntap GameScene/layer/TableLeft1/front/chicken", resume,
-                                          "state\n", {{}, FAR_TABLE_STAND_IN});
+    const Halves halves = playWithRestart("night_town.txt", "\ntap GameScene/layer/TableLeft1/front/chicken",
+                                          BACK_TO_THE_LEFT_TABLE, "state\n", {{}, FAR_TABLE_STAND_IN});
     ASSERT_GE(halves.after.size(), 2u);
     EXPECT_EQ(halves.before.back().hint, CHICKEN_ROW) << "before the end the waiter stood at the far table";
     EXPECT_EQ(halves.after[1].hint, CHICKEN_ROW) << "the far table's bell brings the chicken's row back";
@@ -50,14 +52,7 @@ TEST_F(WaiterRestartTest, TheRightTablesCodeCallsTheWaiterAwayFromTheLeftTablesC
         "tap GameScene/header/ItemListLayer/itemList/menu\nwait 1\ntap GameScene/MenuLayer/hint\nwait 1\n"
         "tap GameScene/HintViewLayer/hintTexture/close\nwait 1\ntap GameScene/MenuLayer/close\nwait 1\n";
     const std::string resume =
-        "wait 12\ntap TitleScene/fade\nwait 10\nexpect top KarsunNight1_4\nstate\n"
-        "tap GameScene/layer/KarsunNight1_4/front/center\nwait 1\nexpect top TableView1\n"
-        "tap GameScene/layer/TableView1/front/left\nwait 1\nexpect top Waiter1\ntap GameScene/footer/back\nwait 1\n"
-        "tap GameScene/layer/TableView1/front/over\nwait 1\nexpect top TableOverThere1\n"
-        "tap GameScene/layer/TableOverThere1/front/table\nwait 1\nexpect top TableOverThereBell1\n"
-        "tap GameScene/layer/TableOverThereBell1/front/touch\nwait 8\nexpect top TableOverThere1\n"
-        "tap GameScene/footer/back\nwait 1\nexpect top TableView1\nstate\n"
-        "tap GameScene/layer/TableView1/front/left\nwait 1\nexpect top TableLeft1\n"
+        BACK_TO_THE_LEFT_TABLE +
         "expect visible GameScene/layer/TableLeft1/front/setting\ntap GameScene/footer/back\nwait 1\n"
         "expect top TableView1\n";
     const Halves halves = playWithRestart("night_town.txt", "\n# The right table's lock", resume,
