@@ -50,10 +50,11 @@ struct WaiterRule {
 
 // Every hint whose step needs the waiter elsewhere than he stands gets the stand-in that calls
 // him there. His place is not saved and every start puts him at the centre, which blocks both
-// restaurants' left tables: the night town's hexagon plate and its chicken (3029, 3030), the day
-// town's pizza, cut and lifted (3152, 3154).
+// restaurants' left tables: the night town's hexagon plate, its chicken and its cutlery, the right
+// table's lock code (3029, 3030, 3053), the day town's pizza, cut and lifted (3152, 3154).
 const WaiterRule WAITER_RULES[] = {
     {3029, false, "Center", true, 3036},   {3030, false, "Center", true, 3036},
+    {3053, false, "Center", true, 3036},
     {3040, false, "Center", false, 3039},  {3038, false, "Over", false, 3036},
     {3049, false, "Counter", false, 3037}, {3138, true, "Center", false, 3039},
     {3144, true, "Counter", false, 3037},  {3145, true, "Counter", false, 3037},

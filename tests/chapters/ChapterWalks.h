@@ -32,7 +32,7 @@ inline void expectNightTown(const std::vector<Milestone>& walk, std::string& rec
     const playwalk::Rows rows = playwalk::hintRows();
     // The waiter's substitutes: given in place of a row while he stands elsewhere.
     const std::map<int, int> substituteFor = {{3029, 3036}, {3030, 3036}, {3038, 3036}, {3040, 3039},
-                                              {3049, 3037}};
+                                              {3049, 3037}, {3053, 3036}};
     const std::set<int> substitutes = {3036, 3037, 3039};
     // Every row of the tutorial and the night town is a step of the script, done in row order.
     playwalk::expectStepsInRowOrder(walk, rows, 3000, 3069, substitutes);

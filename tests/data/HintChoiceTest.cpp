@@ -101,12 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                       WaiterCase{3147, "Counter", "Center", 3037}, WaiterCase{3147, "Center", "Counter", 3147},
                       WaiterCase{3148, "Counter", "Center", 3037}, WaiterCase{3148, "Center", "Counter", 3148},
                       // The left tables, shut while the waiter stands at the centre (as after a
-                      // start): the chicken on the night town's, the pizza cut and lifted on the
-                      // day town's; the cooler box's nudge needs no waiter.
+                      // start): the chicken and the cutlery (the right table's code) on the night
+                      // town's, the pizza cut and lifted on the day town's; the cooler box's nudge
+                      // needs no waiter.
                       WaiterCase{3030, "Center", "Counter", 3036}, WaiterCase{3030, "Over", "Center", 3030},
-                      WaiterCase{3030, "Counter", "Center", 3030}, WaiterCase{3152, "Center", "Center", 3037},
-                      WaiterCase{3152, "Center", "Counter", 3152}, WaiterCase{3154, "Over", "Center", 3037},
-                      WaiterCase{3154, "Center", "Counter", 3154}, WaiterCase{3153, "Center", "Center", 3153},
+                      WaiterCase{3030, "Counter", "Center", 3030}, WaiterCase{3053, "Center", "Counter", 3036},
+                      WaiterCase{3053, "Counter", "Center", 3053}, WaiterCase{3053, "Over", "Center", 3053},
+                      WaiterCase{3152, "Center", "Center", 3037}, WaiterCase{3152, "Center", "Counter", 3152},
+                      WaiterCase{3154, "Over", "Center", 3037}, WaiterCase{3154, "Center", "Counter", 3154},
+                      WaiterCase{3153, "Center", "Center", 3153},
                       WaiterCase{3001, "Center", "Counter", 3001}));
 
 namespace {
