@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/ConditionIds.h"
 #include "data/Constants.h"
 #include "data/ItemIds.h"
 #include "data/ItemManager.h"
@@ -59,7 +60,11 @@ void BM_DragAndDropCycle(benchmark::State& state) {
     std::filesystem::create_directories(writable);
     files.setWritablePath(writable);
     for (const auto& path : Constants::SearchPath::LIST) files.addSearchPath(path);
-    for (int id : {2001, 2124, 2125, 2126, 2127, 2128}) ProgressManager::getInstance()->getCondition(id)->complate();
+    for (ProgressManager::ConditionType id :
+         {ConditionIds::TUTORIAL_DONE, ConditionIds::NIGHT_TOWN_OPENING_SEEN, ConditionIds::HOTEL_NIGHT_OPENING_SEEN,
+          ConditionIds::HOTEL_DAY_OPENING_SEEN, ConditionIds::DAY_TOWN_OPENING_SEEN,
+          ConditionIds::BEACH_OPENING_SEEN})
+        ProgressManager::getInstance()->getCondition(id)->complate();
     ItemManager::getInstance()->getItem(ItemIds::SCOPE)->obtainItem();
     engine::Director::getInstance()->runWithScene(SceneManager::getInstance()->scene(SceneManager::GAME));
     engine::Driver driver;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/ConditionIds.h"
 #include "data/Constants.h"
 #include "data/ProgressManager.h"
 #include "engine/core/Director.h"
@@ -38,7 +39,12 @@ DrawObjGame* startBusiestLevel() {
     std::filesystem::create_directories(writable);
     files.setWritablePath(writable);
     for (const auto& path : Constants::SearchPath::LIST) files.addSearchPath(path);
-    for (int id : {2001, 2010, 2124, 2125, 2126, 2127, 2128}) ProgressManager::getInstance()->getCondition(id)->complate();
+    for (ProgressManager::ConditionType id :
+         {ConditionIds::TUTORIAL_DONE, ConditionIds::LINE_DRAWING_TUTORIAL_SEEN,
+          ConditionIds::NIGHT_TOWN_OPENING_SEEN, ConditionIds::HOTEL_NIGHT_OPENING_SEEN,
+          ConditionIds::HOTEL_DAY_OPENING_SEEN, ConditionIds::DAY_TOWN_OPENING_SEEN,
+          ConditionIds::BEACH_OPENING_SEEN})
+        ProgressManager::getInstance()->getCondition(id)->complate();
     engine::Director::getInstance()->runWithScene(SceneManager::getInstance()->scene(SceneManager::GAME));
     frames(180);
     auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getMainLayer());

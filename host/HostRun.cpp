@@ -8,10 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "HostJvm.h"
@@ -269,8 +267,8 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
     }
     std::vector<ScriptCommand> commands;
     if (!options.scriptFile.empty()) {
-        // A folder opens as a stream that reads nothing: it would pass as an empty script. A device
-        // or a pipe may never end (/dev/zero) or wait for a writer, and a file past the limit would
+        // A folder would pass as an empty script. A device or a pipe may never end (/dev/zero) or
+        // wait for a writer, and a file past the limit (also one that grows while it is read) would
         // be read whole into memory: neither is read.
         const fs::file_status status = fs::status(options.scriptFile, ec);
         if (fs::is_directory(status)) {
@@ -281,19 +279,21 @@ int HostRun::run(const HostOptions& options, const std::string& executableFolder
             out.error("the script " + options.scriptFile + " is not a regular file (a device, a pipe or a socket)");
             return SCRIPT_ERROR;
         }
-        if (const std::uintmax_t size = fs::file_size(options.scriptFile, ec); !ec && size > PlayScript::MAX_SCRIPT_BYTES) {
-            out.error("the script " + options.scriptFile + " has " + std::to_string(size) + " bytes, more than the " +
+        std::string text;
+        using Read = engine::FileUtils::BoundedRead;
+        const Read read = engine::FileUtils::getInstance().readFileUpTo(options.scriptFile, PlayScript::MAX_SCRIPT_BYTES, text);
+        if (read == Read::TOO_LARGE) {
+            const std::uintmax_t size = fs::file_size(options.scriptFile, ec);
+            const std::string has = ec ? std::string("more") : std::to_string(size) + " bytes, more";
+            out.error("the script " + options.scriptFile + " has " + has + " than the " +
                       std::to_string(PlayScript::MAX_SCRIPT_BYTES) + " a script may have");
             return SCRIPT_ERROR;
         }
-        std::ifstream file(options.scriptFile);
-        std::stringstream text;
-        if (file) text << file.rdbuf();
-        if (!file || file.bad()) {
+        if (read != Read::READ) {
             out.error("cannot read the script " + options.scriptFile);
             return SCRIPT_ERROR;
         }
-        if (!PlayScript::parse(text.str(), commands, error)) {
+        if (!PlayScript::parse(text, commands, error)) {
             out.error(options.scriptFile + ": " + error);
             return SCRIPT_ERROR;
         }

@@ -236,14 +236,13 @@ bool PlayScript::runStroke(engine::Driver& driver, const ScriptCommand& c, std::
             error = "no node at \"" + waypoint.path + "\"";
             return false;
         }
-        if (!waypoint.offset) {
-            points.push_back(engine::Driver::worldCentre(node));
-            continue;
-        }
-        // In the node's own units: the offset scales with the node and every node above it.
+        // The centre, or beside it in the node's own units: the offset scales with the node and
+        // every node above it.
         const engine::Size& size = node->getContentSize();
         const engine::Vec2 point =
-            node->convertToWorldSpace(engine::Vec2(size.width / 2 + waypoint.x, size.height / 2 + waypoint.y));
+            waypoint.offset
+                ? node->convertToWorldSpace(engine::Vec2(size.width / 2 + waypoint.x, size.height / 2 + waypoint.y))
+                : engine::Driver::worldCentre(node);
         if (!touchable(point, waypoint.path, error)) return false;
         points.push_back(point);
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -110,6 +111,45 @@ void syncFolder(const std::string& folder) {
     ::fsync(fd);
     ++folderSyncs;
     ::close(fd);
+}
+
+// The file at the path, to the end or just past the limit (the file may grow or shrink while it
+// is read): `out` holds it when READ and is left empty otherwise. Non-blocking, so that a FIFO by
+// that name cannot hold the open; regular files ignore it.
+template <typename Buffer>
+FileUtils::BoundedRead readUpTo(const std::string& path, size_t limit, Buffer& out) {
+    using BoundedRead = FileUtils::BoundedRead;
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? BoundedRead::ABSENT : BoundedRead::UNREADABLE;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return BoundedRead::UNREADABLE;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > limit) {
+        ::close(fd);
+        return BoundedRead::TOO_LARGE;
+    }
+    out.reserve(static_cast<size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            if (n == 0) return BoundedRead::READ;
+            out.clear();
+            return BoundedRead::UNREADABLE;
+        }
+        if (out.size() + static_cast<size_t>(n) > limit) {
+            ::close(fd);
+            out.clear();
+            out.shrink_to_fit();
+            return BoundedRead::TOO_LARGE;
+        }
+        out.insert(out.end(), buffer, buffer + n);
+    }
 }
 }  // namespace
 
@@ -289,30 +329,8 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
     // An absolute name is opened as it is: the open and its fstat say whether it is a file.
     const std::string path = isAbsolutePath(filename) ? filename : fullPathForFilename(filename);
-    if (path.empty()) return {};
-    // Non-blocking, so that a FIFO by that name cannot hold the open; regular files ignore it.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return {};
     std::vector<unsigned char> data;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {};
-    }
-    if (info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
-    // Read to the end rather than to the size seen: the file may grow or shrink meanwhile.
-    unsigned char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            data.clear();
-            break;
-        }
-        if (n == 0) break;
-        data.insert(data.end(), buffer, buffer + n);
-    }
-    ::close(fd);
+    if (path.empty() || readUpTo(path, SIZE_MAX, data) != BoundedRead::READ) return {};
     return data;
 }
 
@@ -433,39 +451,7 @@ int FileUtils::removeTemporaryFiles(const std::string& folder,
 }
 
 FileUtils::BoundedRead FileUtils::readFileUpTo(const std::string& fullPath, size_t limit, std::string& text) const {
-    text.clear();
-    // Non-blocking, so that a FIFO by that name cannot hold the open; regular files ignore it.
-    int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? BoundedRead::ABSENT : BoundedRead::UNREADABLE;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return BoundedRead::UNREADABLE;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > limit) {
-        ::close(fd);
-        return BoundedRead::TOO_LARGE;
-    }
-    text.reserve(static_cast<size_t>(info.st_size));
-    // To the end or just past the limit: the file may grow meanwhile.
-    char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            if (n == 0) return BoundedRead::READ;
-            text.clear();
-            return BoundedRead::UNREADABLE;
-        }
-        if (text.size() + static_cast<size_t>(n) > limit) {
-            ::close(fd);
-            text.clear();
-            text.shrink_to_fit();
-            return BoundedRead::TOO_LARGE;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-    }
+    return readUpTo(fullPath, limit, text);
 }
 
 std::string FileUtils::asideName(const std::string& fullPath, const std::string& mark) const {

@@ -52,8 +52,11 @@ std::shared_ptr<const SceneFileNode> SceneFileCache::tree(const std::string& fil
         }
         generation = _generation;
     }
-    // A missing file is logged by the reader, as is a bad one, at every read.
-    std::shared_ptr<const SceneFileNode> read(SceneFileReader::readFile(file));
+    // The file found above, not looked up again; a missing file is logged by the reader, as is a
+    // bad one, at every read.
+    std::shared_ptr<const SceneFileNode> read(
+        path.empty() ? SceneFileReader::readFile(file)
+                     : SceneFileReader::readString(FileUtils::getInstance().getStringFromFile(path), file));
     if (!read || key.empty()) return read;
     std::lock_guard<std::mutex> lock(_mutex);
     if (generation == _generation) _trees.emplace(key, read);

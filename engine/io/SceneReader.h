@@ -1,8 +1,9 @@
 #pragma once
 // Builds engine nodes from scene files: SceneFileReader reads and validates a file once per
-// process and SceneFileCache keeps its tree for the builds after, and every description becomes the matching node (Node, Layer, ui::Widget, ui::ImageView, ui::Button,
-// ui::Text, Sprite, ParticleSystemQuad, ui::ScrollView, ui::ListView) with every field applied and
-// its children added in file order at their z. A scroll view's children go into its container, a
+// process and SceneFileCache keeps its tree for the builds after, and every description becomes
+// the matching node (Node, Layer, ui::Widget, ui::ImageView, ui::Button, ui::Text, Sprite,
+// ParticleSystemQuad, ui::ScrollView, ui::ListView) with every field applied and its children
+// added in file order at their z. A scroll view's children go into its container, a
 // list view's widget children become its items.
 //
 // Pictures load through the TextureCache: without a size in the file a node takes its picture's;

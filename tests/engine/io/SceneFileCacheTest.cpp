@@ -103,6 +103,17 @@ TEST_F(SceneFileCacheTest, EveryChangeThatMayConcernTheFileReadsItAnew) {
              replaceUnnoticed(root.path() + "res/Next.csb", scene("second"));
              files.renameFile(root.path() + "res/Next.csb", path);
          }},
+        {"removed through FileUtils, then put back unnoticed",
+         [&] {
+             ASSERT_TRUE(files.removeFile(path));
+             replaceUnnoticed(path, scene("second"));
+         }},
+        {"kept aside through FileUtils, then put back unnoticed",
+         [&] {
+             std::string problem;
+             ASSERT_FALSE(files.keepAside(path, "old", problem).empty()) << problem;
+             replaceUnnoticed(path, scene("second"));
+         }},
         {"a search path added", [&] { files.addSearchPath("elsewhere"); }},
         {"the search paths set again",
          [&] {
